@@ -1,0 +1,40 @@
+// The dialogs seam: every message, question and chooser of the program goes
+// through the current Dialoge. The real one shows Qt dialogs; tests install
+// a scripted one (tests/support/Skript_Dialoge.h) that never blocks.
+#pragma once
+
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <optional>
+
+class Dialoge {
+public:
+    virtual ~Dialoge() = default;
+
+    // Plain information box (ShowMessage).
+    virtual void Meldung(const QString& text) = 0;
+    // Error box with the error icon and one OK button.
+    virtual void Fehler(const QString& text) = 0;
+    // "Sicherheitsabfrage": Yes/No ("Ja"/"Nein"), question icon; true on Yes.
+    virtual bool Sicherheitsabfrage(const QString& text) = 0;
+
+    // Choosers answer "" when cancelled.
+    virtual QString Datei_oeffnen(const QString& titel, const QString& startordner,
+                                  const QString& filter = QString()) = 0;
+    virtual QString Ordner_waehlen(const QString& titel, const QString& startordner) = 0;
+    virtual QString Datei_speichern(const QString& titel, const QString& startordner,
+                                    const QString& vorschlag = QString(),
+                                    const QString& filter = QString()) = 0;
+    virtual std::optional<QFont> Schrift_waehlen(const QFont& start) = 0;
+    virtual std::optional<QDate> Datum_waehlen(const QDate& start) = 0;
+};
+
+// The process-wide seam. Until one is set, the Qt dialogs are used.
+Dialoge& dialoge();
+// Installs another implementation (not owned); nullptr restores the Qt one.
+void Dialoge_setzen(Dialoge* neue);
+
+// Shorthands used all over the program.
+inline void ShowMessage(const QString& text) { dialoge().Meldung(text); }
+inline bool Sicherheitsabfrage(const QString& text) { return dialoge().Sicherheitsabfrage(text); }

@@ -1,0 +1,29 @@
+// Hexadecimal digests of texts and files (upper case, byte 0 first).
+// This library depends on Qt Core and libgcrypt only, so Vardex can link it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Empty text gives "" (nothing is hashed).
+QString SHA256_Text(const QString& text);
+
+// File digests: a file that cannot be opened reports "Unable to open file"
+// through the error reporter and gives "". An empty file gives the digest
+// of the empty message.
+QString SHA256_Datei(const QString& pfad);
+QString SHA1_Datei(const QString& pfad);
+QString RIPEMD160_Datei(const QString& pfad);
+QString Tiger_Datei(const QString& pfad);
+QString MD5_Datei(const QString& pfad);
+
+// MD5 of a string's UTF-8 bytes (the empty string is hashed too).
+QString MD5_Text(const QString& text);
+
+// Upper-case hex of raw bytes.
+QString Hex_gross(const QByteArray& bytes);
+
+// Where "Unable to open file" goes; zettora routes it to a message box.
+using Digest_Fehler_Melder = std::function<void(const QString&)>;
+void Digest_Fehlermelder_setzen(Digest_Fehler_Melder melder);

@@ -1,0 +1,100 @@
+#include "platform/Dialoge.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* aktives_fenster() { return QApplication::activeWindow(); }
+
+class Qt_Dialoge final : public Dialoge {
+public:
+    void Meldung(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                        aktives_fenster());
+        box.exec();
+    }
+
+    void Fehler(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
+                        aktives_fenster());
+        box.exec();
+    }
+
+    bool Sicherheitsabfrage(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Sicherheitsabfrage"), text,
+                        QMessageBox::NoButton, aktives_fenster());
+        QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+        box.exec();
+        return box.clickedButton() == ja;
+    }
+
+    QString Datei_oeffnen(const QString& titel, const QString& startordner, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(aktives_fenster(), titel, startordner, filter);
+    }
+
+    QString Ordner_waehlen(const QString& titel, const QString& startordner) override
+    {
+        return QFileDialog::getExistingDirectory(aktives_fenster(), titel, startordner);
+    }
+
+    QString Datei_speichern(const QString& titel, const QString& startordner, const QString& vorschlag,
+                            const QString& filter) override
+    {
+        const QString start = vorschlag.isEmpty() ? startordner : startordner + vorschlag;
+        return QFileDialog::getSaveFileName(aktives_fenster(), titel, start, filter);
+    }
+
+    std::optional<QFont> Schrift_waehlen(const QFont& start) override
+    {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, start, aktives_fenster());
+        if (!ok)
+            return std::nullopt;
+        return f;
+    }
+
+    std::optional<QDate> Datum_waehlen(const QDate& start) override
+    {
+        QDialog dlg(aktives_fenster());
+        dlg.setWindowTitle(QStringLiteral("Datum wählen"));
+        auto* layout = new QVBoxLayout(&dlg);
+        auto* kalender = new QCalendarWidget(&dlg);
+        kalender->setSelectedDate(start.isValid() ? start : QDate::currentDate());
+        layout->addWidget(kalender);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dlg);
+        layout->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+        QObject::connect(kalender, &QCalendarWidget::activated, &dlg, &QDialog::accept);
+        if (dlg.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return kalender->selectedDate();
+    }
+};
+
+Dialoge*& aktuelle() {
+    static Dialoge* d = nullptr;
+    return d;
+}
+
+} // namespace
+
+Dialoge& dialoge()
+{
+    static Qt_Dialoge echte;
+    return aktuelle() ? *aktuelle() : echte;
+}
+
+void Dialoge_setzen(Dialoge* neue) { aktuelle() = neue; }

@@ -1,0 +1,63 @@
+#include "platform/Digests.h"
+#include "support/Testordner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Fall {
+    const char* routine;
+    QByteArray inhalt;
+    const char* erwartet;
+};
+
+QString digest(const QString& routine, const QString& pfad)
+{
+    if (routine == "SHA256") return SHA256_Datei(pfad);
+    if (routine == "SHA1") return SHA1_Datei(pfad);
+    if (routine == "RIPEMD160") return RIPEMD160_Datei(pfad);
+    if (routine == "Tiger") return Tiger_Datei(pfad);
+    return MD5_Datei(pfad);
+}
+
+} // namespace
+
+TEST(Digests, FilesMatchPublishedVectors)
+{
+    const Fall faelle[] = {
+        {"SHA256", "abc", "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"},
+        {"SHA256", "", "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855"},
+        {"SHA1", "abc", "A9993E364706816ABA3E25717850C26C9CD0D89D"},
+        {"SHA1", "", "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709"},
+        {"RIPEMD160", "abc", "8EB208F7E05D987A9B044A8E98C6B087F15A0BFC"},
+        {"RIPEMD160", "", "9C1185A5C5E9FC54612808977EE8F548B2258D31"},
+        {"Tiger", "abc", "2AAB1484E8C158F2BFB8C5FF41B57A525129131C957B5F93"},
+        {"Tiger", "", "3293AC630C13F0245F92BBB1766E16167A4E58492DDE73F3"},
+        {"MD5", "abc", "900150983CD24FB0D6963F7D28E17F72"},
+    };
+    Testordner ordner;
+    for (const Fall& f : faelle) {
+        const QString pfad = ordner.schreiben("f.bin", f.inhalt);
+        EXPECT_EQ(digest(f.routine, pfad), QString(f.erwartet)) << f.routine << " of '" << f.inhalt.constData() << "'";
+    }
+}
+
+TEST(Digests, TextDigestOfEmptyTextIsEmpty)
+{
+    EXPECT_EQ(SHA256_Text(""), QString());
+    EXPECT_EQ(SHA256_Text("abc"), QString("BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD"));
+    // UTF-8 bytes of the text: "ä" is C3 A4.
+    EXPECT_EQ(SHA256_Text(QString::fromUtf8("\xC3\xA4")), SHA256_Text(QString(QChar(0xE4))));
+    EXPECT_EQ(MD5_Text(""), QString("D41D8CD98F00B204E9800998ECF8427E"));
+}
+
+TEST(Digests, UnreadableFileReportsAndGivesEmpty)
+{
+    QStringList gemeldet;
+    Digest_Fehlermelder_setzen([&](const QString& t) { gemeldet << t; });
+    Testordner ordner;
+    EXPECT_EQ(SHA1_Datei(ordner.datei("fehlt")), QString());
+    EXPECT_EQ(Tiger_Datei(ordner.pfad()), QString()); // a folder
+    EXPECT_EQ(gemeldet, QStringList({"Unable to open file", "Unable to open file"}));
+    Digest_Fehlermelder_setzen([](const QString&) {});
+}
