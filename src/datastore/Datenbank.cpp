@@ -1,0 +1,214 @@
+#include "datastore/Datenbank.h"
+
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "platform/DatenGrid.h"
+#include "platform/Dialoge.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/Listen_laden.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPushButton>
+
+const char* const Schema_Tabellen[6] = {
+    "CREATE TABLE \"tRubrik\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, \"rRubrik\" VARCHAR(60) NOT NULL , "
+    "R1 TEXT, R2 TEXT, R3 TEXT, R4 TEXT, R5 TEXT)",
+    "CREATE TABLE \"tSchlagw\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rSchlagw\" VARCHAR (51) NOT "
+    "NULL , S1 TEXT, S2 TEXT, S3 TEXT, S4 TEXT, S5 TEXT)",
+    "CREATE TABLE \"tU\" ( \"rUID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rU1a\" VARCHAR(300) NOT NULL, "
+    "\"rU1b\" VARCHAR(300) NOT NULL, \"rU1c\" VARCHAR(300) NOT NULL, \"rU1d\" VARCHAR(300) NOT NULL, \"rU2a\" Text, "
+    "\"rU2b\" Text, \"rU2c\" Text, \"rU2d\" Text, \"rU3a\" INTEGER, \"rU3b\" INTEGER, \"rU3c\" INTEGER, \"rU3d\" "
+    "INTEGER )",
+    "CREATE TABLE \"tC\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rFKText\" INTEGER NOT NULL , "
+    "\"rFKSchlagw\" INTEGER NOT NULL , C1 TEXT, C2 TEXT, C3 TEXT, C4 TEXT, C5 TEXT, FOREIGN KEY(rFKText) REFERENCES "
+    "tText(rID) ON DELETE CASCADE, FOREIGN KEY(rFKSchlagw) REFERENCES tSchlagw(rID) ON DELETE CASCADE )",
+    "CREATE TABLE \"tE\" ( \"rEID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rEFKSW1\" INTEGER NOT NULL , "
+    "\"rEFKSW2\" INTEGER NOT NULL , D1 TEXT, D2 TEXT, D3 TEXT, D4 TEXT, D5 TEXT, FOREIGN KEY(rEFKSW1) REFERENCES "
+    "tSchlagw(rID) ON DELETE CASCADE, FOREIGN KEY(rEFKSW2) REFERENCES tSchlagw(rID) ON DELETE CASCADE )",
+    "CREATE TABLE \"tText\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rTitel\" VARCHAR(90) NOT NULL, "
+    "\"rText\" TEXT, \"rHinweis\" TEXT, \"rFKRubrik\" INTEGER DEFAULT \"1\", \"rDatumerstellt\" CHAR, "
+    "\"rDatumgeaendert\" CHAR, T1 TEXT, T2 TEXT, T3 TEXT, T4 TEXT, T5 TEXT, \"X1\" VARCHAR(100), \"X2\" VARCHAR(100), "
+    "\"X3\" VARCHAR(10), \"X4\" INT, \"X5\" INTEGER, \"Y1\" TEXT, \"Y2\" TEXT, \"Y3\" TEXT, \"Y4\" TEXT, X6 INTEGER, MC "
+    "Text, Z1 INTEGER , FOREIGN KEY(rFKRubrik) REFERENCES tRubrik(rID) ON DELETE NO ACTION )",
+};
+
+namespace {
+
+Verbindung* conn() { return Form_DB_Init->ZConn1; }
+
+void Standardzeilen_einfuegen(Verbindung* v)
+{
+    v->ExecuteGuarded("  INSERT INTO  tSchlagw ( rSchlagw ) VALUES (\"#kein Schlagwort zugeordnet!\")  ");
+    v->ExecuteGuarded("  INSERT INTO  tSchlagw ( rSchlagw ) VALUES (\"MeinSchlagwort\")  ");
+    v->ExecuteGuarded("  INSERT INTO  tRubrik ( rRubrik ) VALUES (\"#keine Rubrik zugeordnet\")  ");
+    if (!v->ExecuteGuarded("  INSERT INTO  tRubrik ( rRubrik ) VALUES (\"MeineRubrik\")  "))
+        ShowMessage("Fehler");
+    if (!v->ExecuteGuarded(
+            "INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, "
+            "T5, X1, X2, X3, X4, X5, X6, Y1, Y2, Y3, Y4, MC, Z1) VALUES (\"Default-Eintrag\", \"#1A_Dieser "
+            "Default-Eintrag kann später gelöscht werden\", \"x\", \"1\", \"1900  01  01  16:38:51\", \"1901  01  01  "
+            "17:40:55\", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"))
+        ShowMessage("Fehler");
+}
+
+void Tabellen_anlegen(Verbindung* v)
+{
+    for (const char* sql : Schema_Tabellen)
+        v->ExecuteDirect(QString::fromUtf8(sql));
+}
+
+void neu_vorbereiten(Abfrage* q)
+{
+    q->Close();
+    q->setConnection(conn());
+}
+
+void Grid_binden(QWidget* fenster, const QString& grid, Datenquelle* quelle)
+{
+    if (auto* g = Fenster_Objekt<DatenGrid>(fenster, grid))
+        g->setDatenquelle(quelle);
+}
+
+} // namespace
+
+void Schema_anlegen(const QString& pfad)
+{
+    Verbindung v("Schema");
+    v.setDatabase(pfad);
+    v.Connect(true);
+    Tabellen_anlegen(&v);
+    Standardzeilen_einfuegen(&v);
+}
+
+void Datenbank_erstellen(const QString& name, int meldung)
+{
+    const QString pfad = Pfad_Dt + name + ".reza";
+    if (QFileInfo::exists(pfad)) {
+        ShowMessage("Diesen Datenbank-Namen gibt es schon!!");
+        return;
+    }
+    conn()->Disconnect();
+    conn()->setDatabase(pfad);
+    conn()->Connect(true);
+    if (meldung == 1)
+        ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
+    Tabellen_anlegen(conn());
+    Standardzeilen_einfuegen(conn());
+    Aktuelle_Datenbank = pfad;
+    Datenbank_oeffnen(Aktuelle_Datenbank);
+    Aufrufzaehler = 0;
+    Datensatz_anzeigen(0);
+}
+
+void Datenbank_oeffnen(const QString& pfad)
+{
+    TForm_DB_Init* db = Form_DB_Init;
+    conn()->Disconnect();
+    conn()->setDatabase(pfad);
+    conn()->Connect(false); // only creation makes new files
+    QApplication::processEvents();
+    conn()->ExecuteDirect("VACUUM");
+
+    const char* const upgrade[] = {
+        "ALTER TABLE tText ADD COLUMN X1 VARCHAR(100) ", "ALTER TABLE tText ADD COLUMN X2 INT ",
+        "ALTER TABLE tText ADD COLUMN X3 VARCHAR(10) ",  "ALTER TABLE tText ADD COLUMN X4 INT ",
+        "ALTER TABLE tText ADD COLUMN X5 INTEGER ",      "ALTER TABLE tText ADD COLUMN Z1 INTEGER ",
+        "ALTER TABLE tText ADD COLUMN Y1 Text ",         "ALTER TABLE tText ADD COLUMN Y2 Text ",
+        "ALTER TABLE tText ADD COLUMN Y3 Text ",         "ALTER TABLE tText ADD COLUMN Y4 Text ",
+        "ALTER TABLE tText ADD COLUMN MC Text ",
+    };
+    for (const char* sql : upgrade)
+        conn()->ExecuteGuarded(sql);
+
+    // Plain indexes for the link tables (kept by every later open).
+    for (const char* sql : {"CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
+                            "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
+                            "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
+                            "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)"})
+        conn()->ExecuteGuarded(sql);
+
+    for (Abfrage* q : {db->QText, db->QText, db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok, db->QC, db->QE,
+                       db->QESw_gelbe_Liste, db->QText_ID, db->QTextok, db->QC_2, db->QSchlag_mn_Auswahl})
+        neu_vorbereiten(q);
+    for (Abfrage* q : {db->QText, db->QTextok, db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok,
+                       db->QESw_gelbe_Liste, db->QE})
+        q->Open();
+    for (Datenquelle* d : {db->DSText, db->DSTextok, db->DSSchlag, db->DSRubrik, db->DSC, db->DSC_2, db->DSSchlagok,
+                           db->DSRubrikok, db->DSE, db->DSESw_gelbe_Liste})
+        d->setEnabled(true);
+
+    conn()->ExecuteDirect("UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null");
+    conn()->ExecuteDirect("UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\" ");
+    conn()->ExecuteDirect("UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0 ");
+    conn()->ExecuteDirect("UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3 ");
+    conn()->ExecuteDirect("UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null");
+    conn()->ExecuteDirect("UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null");
+
+    Alle_Texte_laden();
+    Alle_Texte_laden_ok();
+    Alle_Texte_laden_ID();
+    Schlagworte_laden();
+    Rubriken_laden();
+    Textlinks_laden();
+    Schlagwortlinks_laden();
+    Gelbe_Liste_laden();
+    Schlagworte_Auswahl_laden();
+
+    db->QSchlagok->Open();
+    db->QRubrikok->Open();
+    db->QESw_gelbe_Liste->Open();
+
+    QWidget* liste = Fenster_FGrd();
+    Grid_binden(liste, "DBGridTitel", db->DSText);
+    Grid_binden(liste, "DBGridSchlagwort", db->DSSchlag);
+    Grid_binden(liste, "DBGridGruppe_B", db->DSESw_gelbe_Liste);
+    Grid_binden(liste, "DBGridRubrik", db->DSRubrik);
+    Grid_binden(liste, "DBGridSchlagok", db->DSSchlagok);
+    Grid_binden(liste, "DBGridTitelok", db->DSTextok);
+    Grid_binden(Fenster_nach_Name("Form_SW_Gruppe"), "DBGrid_Schlagw_Gruppe_alle", db->DSSchlag_mn_Auswahl);
+
+    conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
+    Leere_Spalten_nullen();
+}
+
+void Leere_Spalten_nullen()
+{
+    for (const char* spalte : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"})
+        conn()->ExecuteGuarded(QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(spalte));
+}
+
+void Wortdatenbank_oeffnen()
+{
+    TForm_DB_Init* db = Form_DB_Init;
+    Verbindung* w = db->ZWords;
+    for (Abfrage* q : {db->QWords, db->QWords_2, db->QWords_3, db->QWords_File})
+        q->Close();
+    w->Disconnect();
+    w->setDatabase(Datei_Wortdatenbank);
+    const bool neu = !QFileInfo::exists(Datei_Wortdatenbank);
+    w->Connect(neu);
+    if (neu) {
+        w->ExecuteDirect("CREATE TABLE \"w_allg\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_allg\" "
+                         "VARCHAR)  ");
+        w->ExecuteDirect("CREATE TABLE \"w_key\"  (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_key\"  "
+                         "VARCHAR) ");
+        w->ExecuteDirect("CREATE TABLE \"w_pfad\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , "
+                         "\"rw_FileName\" VARCHAR , \"rw_FilePfad\" VARCHAR )  ");
+        w->ExecuteDirect("INSERT INTO w_key (rw_key) VALUES ('Zettora')");
+    }
+    db->QWords->Open();
+    db->DSWords->setEnabled(true);
+    db->QWords_2->Open();
+    db->DSWords_2->setEnabled(true);
+    db->QWords_3->Open();
+    db->DSWords_3->setEnabled(true);
+    Grid_binden(Fenster_nach_Name("Form_Haeufige_Suchworte"), "DBGrid_Suchworte", db->DSWords_3);
+    Grid_binden(Fenster_nach_Name("F_Autokeys"), "DBGrid_Word_allg", db->DSWords);
+    w->ExecuteDirect("DELETE from \"w_Pfad\"");
+    QWidget* import = Fenster_nach_Name("Form_Import");
+    for (const char* knopf : {"Bt_Alle_Files_in_DB_einlesen", "Bt_Nur_ein_File_in_DB_einlesen"})
+        if (auto* b = Fenster_Objekt<QPushButton>(import, knopf))
+            b->setEnabled(false);
+}

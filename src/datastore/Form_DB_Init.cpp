@@ -1,0 +1,181 @@
+#include "datastore/Form_DB_Init.h"
+
+#include "datastore/Fenster.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Texte_zum_Schlagwort_ok.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QGuiApplication>
+
+TForm_DB_Init* Form_DB_Init = nullptr;
+
+namespace {
+
+const QStringList tText_alle = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt",
+                                "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "Y1", "Y2",
+                                "X3", "X4", "X5", "Y3", "Y4", "X6", "MC", "Z1"};
+
+// Title lists keep every column but the body for all rows; the body of the
+// current row is read by rID when asked for.
+QStringList ohne_text(const QStringList& felder)
+{
+    QStringList aus = felder;
+    aus.removeAll("rText");
+    return aus;
+}
+
+} // namespace
+
+TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form_DB_Init");
+    ZConn1 = new Verbindung("ZConn1", this);
+    ZConn1->setSecureDelete(true);
+    ZWords = new Verbindung("ZWords", this);
+
+    QText = neue_abfrage(ZConn1, "QText", "Select * from tText ORDER BY rTitel COLLATE NOCASE ASC", tText_alle);
+    QText_ID = neue_abfrage(ZConn1, "QText_ID", "Select * from tText ORDER BY rTitel",
+                            {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert",
+                             "T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3"});
+    QTextok = neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
+                           {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
+    for (Abfrage* a : {QText, QText_ID, QTextok})
+        a->setSchmaleFelder("tText", "rID", ohne_text(tText_alle));
+    QSchlag = neue_abfrage(ZConn1, "QSchlag", "Select * from tSchlagw ORDER BY rSchlagw",
+                           {"rID", "rSchlagw", "S1", "S2", "S3", "S4", "S5"});
+    QSchlagok = neue_abfrage(ZConn1, "QSchlagok", "Select * from tSchlagw ORDER BY rSchlagw", {"rID", "rSchlagw"});
+    QRubrik = neue_abfrage(ZConn1, "QRubrik", "Select * from tRubrik ORDER BY rRubrik", {"rID", "rRubrik"});
+    QRubrikok = neue_abfrage(ZConn1, "QRubrikok", "SELECT   *  FROM tRubrik", {"rID", "rRubrik"});
+    QC = neue_abfrage(ZConn1, "QC", "Select * from tC", {"rID", "rFKText", "rFKSchlagw"});
+    QC_2 = neue_abfrage(ZConn1, "QC_2", "Select * from tC", {"rID", "rFKText", "rFKSchlagw"});
+    QE = neue_abfrage(ZConn1, "QE", "Select * from tE ", {"rEID", "rEFKSW1", "rEFKSW2"});
+    QESw_gelbe_Liste = neue_abfrage(ZConn1, "QESw_gelbe_Liste", "Select * from tSchlagw", {"rID", "rSchlagw", "S1"});
+    QSchlag_mn_Auswahl =
+        neue_abfrage(ZConn1, "QSchlag_mn_Auswahl", "Select * from tSchlagw ORDER BY rSchlagw", {"rID", "rSchlagw"});
+    QWords = neue_abfrage(ZWords, "QWords", "Select * from w_allg ORDER BY rw_allg COLLATE NOCASE ASC", {"rw_allg"});
+    QWords_2 = neue_abfrage(ZWords, "QWords_2", "Select * from w_key ORDER BY rw_key COLLATE NOCASE ASC", {});
+    QWords_3 = neue_abfrage(ZWords, "QWords_3", "Select * from w_key ORDER BY rw_key COLLATE NOCASE ASC", {"rw_key"});
+    QWords_File = neue_abfrage(ZWords, "QWords_File", "Select * from w_pfad ORDER BY rw_FileName COLLATE NOCASE ASC",
+                               {"rw_FileName", "rw_FilePfad"});
+
+    DSText = neue_quelle(QText, "DSText");
+    DSText_ID = neue_quelle(QText_ID, "DSText_ID");
+    DSTextok = neue_quelle(QTextok, "DSTextok");
+    DSSchlag = neue_quelle(QSchlag, "DSSchlag");
+    DSSchlagok = neue_quelle(QSchlagok, "DSSchlagok");
+    DSRubrik = neue_quelle(QRubrik, "DSRubrik");
+    DSRubrikok = neue_quelle(QRubrikok, "DSRubrikok");
+    DSC = neue_quelle(QC, "DSC");
+    DSC_2 = neue_quelle(QC, "DSC_2");
+    DSE = neue_quelle(QE, "DSE");
+    DSESw_gelbe_Liste = neue_quelle(QESw_gelbe_Liste, "DSESw_gelbe_Liste");
+    DSSchlag_mn_Auswahl = neue_quelle(QSchlag_mn_Auswahl, "DSSchlag_mn_Auswahl");
+    DSWords = neue_quelle(QWords, "DSWords");
+    DSWords_2 = neue_quelle(QWords_2, "DSWords_2");
+    DSWords_3 = neue_quelle(QWords_3, "DSWords_3");
+    DSWords_File = neue_quelle(QWords_File, "DSWords_File");
+
+    connect(DSText, &Datenquelle::DataChange, this, &TForm_DB_Init::DSTextDataChange);
+    connect(DSTextok, &Datenquelle::DataChange, this, &TForm_DB_Init::DSTextokDataChange);
+    connect(DSSchlag, &Datenquelle::DataChange, this, &TForm_DB_Init::DSSchlagDataChange);
+    connect(DSRubrik, &Datenquelle::DataChange, this, &TForm_DB_Init::DSRubrikDataChange);
+    connect(DSSchlagok, &Datenquelle::DataChange, this, &TForm_DB_Init::DSSchlagokDataChange);
+}
+
+Abfrage* TForm_DB_Init::neue_abfrage(Verbindung* v, const QString& name, const QString& sql,
+                                     const QStringList& felder)
+{
+    auto* a = new Abfrage(v, name, this);
+    a->setSQL(sql);
+    a->setFeldliste(felder);
+    return a;
+}
+
+Datenquelle* TForm_DB_Init::neue_quelle(Abfrage* a, const QString& name) { return new Datenquelle(a, name, this); }
+
+Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, int ohne_begrenzung)
+{
+    if (ohne_begrenzung != 0)
+        return {0, 0};
+    return {hoehe - hoehe / 8, breite - breite / 8};
+}
+
+void TForm_DB_Init::Flag_Constraints_einstellen()
+{
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const QSize groesse = schirm ? schirm->size() : QSize(1920, 1080);
+    const Groessengrenzen g = Groessengrenzen_berechnen(groesse.width(), groesse.height(), Ohne_Groessenbegrenzung);
+    const int min_groesse[] = {550, 556};
+    const QString namen[] = {"F_Text", "FGrd"};
+    for (int i = 0; i < 2; ++i) {
+        QWidget* w = Fenster_nach_Name(namen[i]);
+        if (!w)
+            continue;
+        w->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
+                          g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);
+        w->setMinimumSize(min_groesse[i], min_groesse[i]);
+    }
+}
+
+void TForm_DB_Init::DSTextDataChange()
+{
+    QWidget* analyse = Fenster_nach_Name("F_Autokeys");
+    if (auto* liste = Fenster_Objekt<QListWidget>(analyse, "ListBx_im_akt_Text_vorkommende_Worte"))
+        liste->clear();
+    if (analyse)
+        analyse->hide();
+    if (QWidget* austausch = Fenster_nach_Name("Form_Wort_austauschen"))
+        austausch->hide();
+    Komponente_verbergen("F_Text", "Pn_Bild_Link");
+}
+
+void TForm_DB_Init::DSTextokDataChange()
+{
+    if (auto* l = Fenster_Objekt<QLabel>(Fenster_FGrd(), "Lb_weitere_Titel"))
+        l->setText(" " + QString::number(QTextok->RecordCount()) + " ");
+}
+
+void TForm_DB_Init::DSSchlagDataChange() { Komponente_verbergen("FGrd", "Pn_Schlagw_und_Rubrik_aendern"); }
+
+void TForm_DB_Init::DSRubrikDataChange()
+{
+    Komponente_verbergen("FGrd", "Pn_Schlagw_und_Rubrik_aendern");
+    Texte_zum_Schlagwort_ok();
+}
+
+void TForm_DB_Init::DSSchlagokDataChange() { Texte_zum_Schlagwort_ok(); }
+
+namespace {
+
+void alle_texte(Abfrage* q)
+{
+    q->Close();
+    q->SQL_Clear();
+    q->SQL_Add("Select * from tText ORDER BY UPPER(RTitel)");
+    q->Open();
+}
+
+} // namespace
+
+void Alle_Texte_laden()
+{
+    alle_texte(Form_DB_Init->QText);
+    if (auto* e = Fenster_Objekt<QLineEdit>(Fenster_FGrd(), "EditSuchTitel"))
+        e->clear();
+    Anzahl_Texte_gesamt = Form_DB_Init->QText->RecordCount();
+}
+
+void Alle_Texte_laden_ok()
+{
+    alle_texte(Form_DB_Init->QTextok);
+    Anzahl_Texte_gesamt = Form_DB_Init->QTextok->RecordCount();
+}
+
+void Alle_Texte_laden_ID()
+{
+    alle_texte(Form_DB_Init->QText_ID);
+    Anzahl_Texte_gesamt = Form_DB_Init->QText_ID->RecordCount();
+}

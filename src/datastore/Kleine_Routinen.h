@@ -1,0 +1,18 @@
+// Small shared routines: trimming, the key filter, tooltips, repetition.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Without leading and trailing characters below code 33.
+QString Trimmen(const QString& s);
+
+// The key itself when allowed, otherwise the character 0.
+QChar Zeichen_erlaubt(QChar taste);
+
+void Tooltips_umschalten();
+void Tooltips_anwenden();
+
+// The piece repeated until the result is at least laenge long (at least once).
+// An empty piece gives "".
+QString Zeichenkette_wiederholen(const QString& stueck, int laenge);

@@ -1,0 +1,46 @@
+#include "datastore/Tooltip_Anzeige.h"
+
+#include "datastore/Fenster.h"
+#include "platform/Beschriftung.h"
+#include "platform/Farben.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Swallows tooltip events while hover help is off.
+class Tooltip_Sperre : public QObject {
+public:
+    bool aus = false;
+    bool eventFilter(QObject*, QEvent* e) override { return aus && e->type() == QEvent::ToolTip; }
+};
+
+Tooltip_Sperre* sperre()
+{
+    static Tooltip_Sperre* s = [] {
+        auto* neu = new Tooltip_Sperre;
+        if (qApp)
+            qApp->installEventFilter(neu);
+        return neu;
+    }();
+    return s;
+}
+
+} // namespace
+
+bool Tooltips_sichtbar() { return !sperre()->aus; }
+
+void Tooltip_Anzeige_anwenden(bool an)
+{
+    sperre()->aus = !an;
+    if (QWidget* panel = Fenster_Objekt<QWidget>(Fenster_F_Text(), "PnTooltipsanzeige")) {
+        Hintergrund_setzen(panel, an ? 0x49F830 : 0x5353FF);
+        Schriftfarbe_setzen(panel, an ? 0xFF0000 : 0xFFFFFF);
+        Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
+    }
+    if (auto* menue = Fenster_Objekt<QAction>(Fenster_FGrd(), "MI_TTips1"))
+        menue->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
+}

@@ -1,0 +1,12 @@
+// The window Form_Vorschau.
+#pragma once
+
+#include <QWidget>
+
+class TForm_Vorschau : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm_Vorschau(QWidget* parent = nullptr);
+};
+
+extern TForm_Vorschau* Form_Vorschau;

@@ -1,0 +1,382 @@
+#include "platform/Abfrage.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace {
+
+// Frequent tiny values share one string instead of allocating each time.
+QVariant als_wert(sqlite3_stmt* st, int spalte)
+{
+    switch (sqlite3_column_type(st, spalte)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(st, spalte)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, spalte));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
+        const int laenge = sqlite3_column_bytes(st, spalte);
+        static const QVariant leer = QVariant(QString(""));
+        static const QVariant null_text = QVariant(QString("0"));
+        if (laenge == 0)
+            return leer;
+        if (laenge == 1 && text[0] == '0')
+            return null_text;
+        return QVariant(QString::fromUtf8(text, laenge));
+    }
+    }
+}
+
+sqlite3_stmt* vorbereiten(sqlite3* db, const QByteArray& sql, const char** rest)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, rest) != SQLITE_OK)
+        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    return st;
+}
+
+void binden(sqlite3_stmt* st, const QHash<QString, QVariant>& parameter)
+{
+    for (auto it = parameter.begin(); it != parameter.end(); ++it) {
+        const int i = sqlite3_bind_parameter_index(st, (":" + it.key()).toUtf8().constData());
+        if (i <= 0)
+            continue;
+        const QVariant& v = it.value();
+        if (v.isNull())
+            sqlite3_bind_null(st, i);
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                 v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong)
+            sqlite3_bind_int64(st, i, v.toLongLong());
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, i, v.toDouble());
+        else {
+            const QByteArray b = v.toString().toUtf8();
+            sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+QString schluessel_text(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+Abfrage::Abfrage(Verbindung* v, const QString& name, QObject* parent) : QObject(parent), verbindung(v)
+{
+    setObjectName(name);
+}
+
+void Abfrage::SQL_Clear() { sql.clear(); }
+
+void Abfrage::SQL_Add(const QString& zeile)
+{
+    if (!sql.isEmpty())
+        sql += '\n';
+    sql += zeile;
+}
+
+void Abfrage::setSQL(const QString& text) { sql = text; }
+
+void Abfrage::ParamByName(const QString& name, const QVariant& wert) { parameter[name] = wert; }
+
+void Abfrage::setSchmaleFelder(const QString& tabelle, const QString& schluessel, const QStringList& felder)
+{
+    schmal_tabelle = tabelle;
+    schmal_schluessel = schluessel;
+    schmal_felder = felder;
+}
+
+QString Abfrage::ausgefuehrtes_sql() const
+{
+    if (schmal_tabelle.isEmpty())
+        return sql;
+    // "SELECT * FROM t" or "SELECT t.* FROM t ...": read the narrow columns only.
+    static const QRegularExpression stern(
+        QStringLiteral("^\\s*select\\s+(distinct\\s+)?(\\w+\\.)?\\*\\s+from\\s+"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto treffer = stern.match(sql);
+    if (!treffer.hasMatch())
+        return sql;
+    const QString praefix = treffer.captured(2).isEmpty() ? schmal_tabelle + "." : treffer.captured(2);
+    QStringList spalten;
+    for (const QString& f : schmal_felder)
+        spalten << praefix + f;
+    return "SELECT " + treffer.captured(1) + spalten.join(", ") + " FROM " + sql.mid(treffer.capturedEnd());
+}
+
+void Abfrage::Open()
+{
+    if (aktiv)
+        return;
+    sqlite3* db = verbindung->handle();
+    const QByteArray text = ausgefuehrtes_sql().toUtf8();
+    sqlite3_stmt* st = vorbereiten(db, text, nullptr);
+    binden(st, parameter);
+
+    emit ZeilenWerdenErsetzt();
+    const int n = sqlite3_column_count(st);
+    QStringList spalten_namen;
+    for (int i = 0; i < n; ++i)
+        spalten_namen << QString::fromUtf8(sqlite3_column_name(st, i));
+    // Which result column feeds which field.
+    QVector<int> quelle;
+    if (feldliste.isEmpty()) {
+        namen.clear();
+        for (int i = 0; i < n; ++i) {
+            if (!namen.contains(spalten_namen[i], Qt::CaseInsensitive)) {
+                namen << spalten_namen[i];
+                quelle << i;
+            }
+        }
+    } else {
+        namen.clear();
+        for (const QString& f : feldliste) {
+            const int i = spalten_namen.indexOf(QRegularExpression("^" + QRegularExpression::escape(f) + "$",
+                                                                   QRegularExpression::CaseInsensitiveOption));
+            if (i < 0 && ist_schmal_nachladbar(f))
+                continue; // read on demand
+            namen << f;
+            quelle << i;
+        }
+    }
+    namen_index.clear();
+    for (int i = 0; i < namen.size(); ++i)
+        namen_index.insert(namen[i].toLower(), i);
+
+    zeilen.clear();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVector<QVariant> zeile(quelle.size());
+        for (int i = 0; i < quelle.size(); ++i)
+            if (quelle[i] >= 0)
+                zeile[i] = als_wert(st, quelle[i]);
+        zeilen.push_back(std::move(zeile));
+    }
+    sqlite3_finalize(st);
+    locate_index.clear();
+    nachlade_schluessel = -1;
+    if (rc != SQLITE_DONE) {
+        zeilen.clear();
+        emit ZeilenErsetzt();
+        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    aktiv = true;
+    aktuell = zeilen.isEmpty() ? -1 : 0;
+    bof = true;
+    eof = zeilen.isEmpty();
+    emit ZeilenErsetzt();
+    melden();
+}
+
+void Abfrage::Close()
+{
+    if (!aktiv)
+        return;
+    emit ZeilenWerdenErsetzt();
+    aktiv = false;
+    zeilen.clear();
+    locate_index.clear();
+    aktuell = -1;
+    bof = eof = true;
+    emit ZeilenErsetzt();
+    melden();
+}
+
+void Abfrage::Refresh()
+{
+    const int alt = aktuell;
+    Close();
+    DisableControls();
+    Open();
+    if (alt >= 0 && !zeilen.isEmpty())
+        position(qMin(alt, RecordCount() - 1));
+    EnableControls();
+}
+
+void Abfrage::ExecSQL()
+{
+    sqlite3* db = verbindung->handle();
+    const QByteArray text = sql.toUtf8();
+    const char* anfang = text.constData();
+    const char* ende = anfang + text.size();
+    while (anfang < ende) {
+        const char* rest = nullptr;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, anfang, int(ende - anfang), &st, &rest) != SQLITE_OK)
+            throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        if (!st) { // whitespace or comment only
+            anfang = rest;
+            continue;
+        }
+        binden(st, parameter);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        anfang = rest;
+    }
+}
+
+void Abfrage::melden()
+{
+    if (unterdrueckt > 0) {
+        verpasst = true;
+        return;
+    }
+    emit DataChange();
+}
+
+void Abfrage::EnableControls()
+{
+    if (unterdrueckt > 0)
+        --unterdrueckt;
+    if (unterdrueckt == 0 && verpasst) {
+        verpasst = false;
+        emit DataChange();
+    }
+}
+
+void Abfrage::position(int zeile)
+{
+    aktuell = zeile;
+    melden();
+}
+
+void Abfrage::setRecNo(int zeile)
+{
+    if (zeilen.isEmpty())
+        return;
+    zeile = qBound(0, zeile, RecordCount() - 1);
+    bof = eof = false;
+    if (zeile != aktuell)
+        position(zeile);
+}
+
+void Abfrage::First()
+{
+    if (zeilen.isEmpty())
+        return;
+    bof = true;
+    eof = false;
+    if (aktuell != 0)
+        position(0);
+}
+
+void Abfrage::Last()
+{
+    if (zeilen.isEmpty())
+        return;
+    eof = true;
+    bof = false;
+    if (aktuell != RecordCount() - 1)
+        position(RecordCount() - 1);
+}
+
+void Abfrage::Next()
+{
+    bof = false;
+    if (aktuell + 1 >= RecordCount()) {
+        eof = true;
+        return;
+    }
+    position(aktuell + 1);
+}
+
+void Abfrage::Prior()
+{
+    eof = false;
+    if (aktuell <= 0) {
+        bof = true;
+        return;
+    }
+    position(aktuell - 1);
+}
+
+void Abfrage::MoveBy(int schritte)
+{
+    if (zeilen.isEmpty())
+        return;
+    const int ziel = aktuell + schritte;
+    bof = ziel <= 0;
+    eof = ziel >= RecordCount() - 1;
+    const int z = qBound(0, ziel, RecordCount() - 1);
+    if (z != aktuell)
+        position(z);
+}
+
+int Abfrage::index_von(const QString& feld) const { return namen_index.value(feld.toLower(), -1); }
+
+bool Abfrage::ist_schmal_nachladbar(const QString& feld) const
+{
+    return !schmal_tabelle.isEmpty() && (feldliste.isEmpty() || feldliste.contains(feld, Qt::CaseInsensitive)) &&
+           index_von(schmal_schluessel) >= 0;
+}
+
+bool Abfrage::Locate(const QString& feld, const QVariant& wert, bool ohne_gross_klein, bool teilschluessel)
+{
+    const int spalte = index_von(feld);
+    if (spalte < 0 || zeilen.isEmpty())
+        return false;
+    const QString gesucht = schluessel_text(wert);
+    int treffer = -1;
+    if (!ohne_gross_klein && !teilschluessel) {
+        auto& index = locate_index[feld.toLower()];
+        if (index.isEmpty()) {
+            index.reserve(zeilen.size());
+            for (int i = zeilen.size() - 1; i >= 0; --i)
+                index.insert(schluessel_text(zeilen[i][spalte]), i);
+        }
+        treffer = index.value(gesucht, -1);
+    } else {
+        const Qt::CaseSensitivity cs = ohne_gross_klein ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        for (int i = 0; i < zeilen.size() && treffer < 0; ++i) {
+            const QString s = schluessel_text(zeilen[i][spalte]);
+            if (teilschluessel ? s.startsWith(gesucht, cs) : s.compare(gesucht, cs) == 0)
+                treffer = i;
+        }
+    }
+    if (treffer < 0)
+        return false;
+    bof = eof = false;
+    if (treffer != aktuell)
+        position(treffer);
+    return true;
+}
+
+QVariant Abfrage::nachladen(int zeile, const QString& feld) const
+{
+    const qint64 schluessel = zeilen[zeile][index_von(schmal_schluessel)].toLongLong();
+    const qint64 stand = verbindung->Aenderungsstand();
+    if (schluessel != nachlade_schluessel || stand != nachlade_stand) {
+        nachlade_zeile.clear();
+        sqlite3* db = verbindung->handle();
+        const QByteArray text =
+            QString("SELECT * FROM %1 WHERE %2 = ?").arg(schmal_tabelle, schmal_schluessel).toUtf8();
+        sqlite3_stmt* st = vorbereiten(db, text, nullptr);
+        sqlite3_bind_int64(st, 1, schluessel);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                nachlade_zeile.insert(QString::fromUtf8(sqlite3_column_name(st, i)).toLower(), als_wert(st, i));
+        sqlite3_finalize(st);
+        nachlade_schluessel = schluessel;
+        nachlade_stand = stand;
+    }
+    return nachlade_zeile.value(feld.toLower());
+}
+
+QVariant Abfrage::Wert(int zeile, const QString& feld) const
+{
+    if (zeile < 0 || zeile >= zeilen.size())
+        return QVariant();
+    const int spalte = index_von(feld);
+    if (spalte >= 0)
+        return zeilen[zeile][spalte];
+    if (ist_schmal_nachladbar(feld))
+        return nachladen(zeile, feld);
+    return QVariant();
+}
+
+QVariant Abfrage::FieldByName(const QString& feld) const { return Wert(aktuell, feld); }

@@ -1,0 +1,115 @@
+// A named query over a Verbindung: SQL text replaced at run time, named
+// parameters (":name"), cached result rows with a current row, navigation,
+// locate, field access by name and a change notification that can be
+// suppressed. Rows are read completely at Open; no statement stays open.
+#pragma once
+
+#include "platform/Verbindung.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class Abfrage : public QObject {
+    Q_OBJECT
+public:
+    Abfrage(Verbindung* verbindung, const QString& name, QObject* parent = nullptr);
+
+    Verbindung* Connection() const { return verbindung; }
+    void setConnection(Verbindung* v) { verbindung = v; }
+
+    // SQL text.
+    void SQL_Clear();
+    void SQL_Add(const QString& zeile);
+    void setSQL(const QString& text);
+    QString SQL() const { return sql; }
+
+    // Named parameters, bound at the next Open or ExecSQL.
+    void ParamByName(const QString& name, const QVariant& wert);
+
+    // Fixed field list: when set, only these fields exist (others of the
+    // result are dropped, missing ones read as NULL).
+    void setFeldliste(const QStringList& felder) { feldliste = felder; }
+
+    // Narrow loading for queries of the form "SELECT * FROM <tabelle> ...":
+    // only the listed fields are read for every row; any other field is read
+    // for the current row alone, by its key.
+    void setSchmaleFelder(const QString& tabelle, const QString& schluessel, const QStringList& felder);
+
+    void Open();
+    void Close();
+    bool Active() const { return aktiv; }
+    // Runs the SQL as a statement without a result.
+    void ExecSQL();
+    // Open again with the same SQL, keeping the current row where possible.
+    void Refresh();
+
+    int RecordCount() const { return int(zeilen.size()); }
+    bool IsEmpty() const { return zeilen.isEmpty(); }
+    // 0-based current row; -1 when empty.
+    int RecNo() const { return aktuell; }
+    void setRecNo(int zeile);
+    bool Eof() const { return eof; }
+    bool Bof() const { return bof; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    void MoveBy(int schritte);
+
+    // Exact match (as text); a hash lookup. With teil/ohne_gross, a scan.
+    bool Locate(const QString& feld, const QVariant& wert, bool ohne_gross_klein = false, bool teilschluessel = false);
+
+    // Fields of the current row.
+    QVariant FieldByName(const QString& feld) const;
+    QString AsString(const QString& feld) const { return FieldByName(feld).toString(); }
+    qint64 AsInteger(const QString& feld) const { return FieldByName(feld).toLongLong(); }
+    // Any row (for the grids).
+    QVariant Wert(int zeile, const QString& feld) const;
+    QStringList Felder() const { return namen; }
+    bool HatFeld(const QString& feld) const { return index_von(feld) >= 0 || ist_schmal_nachladbar(feld); }
+
+    // Change notification: DataChange after open, refill and every move,
+    // unless suppressed (counter).
+    void DisableControls() { ++unterdrueckt; }
+    void EnableControls();
+    bool ControlsDisabled() const { return unterdrueckt > 0; }
+
+signals:
+    void DataChange();
+    // The rows were replaced (always sent, for the grid models).
+    void ZeilenErsetzt();
+    void ZeilenWerdenErsetzt();
+
+private:
+    int index_von(const QString& feld) const;
+    bool ist_schmal_nachladbar(const QString& feld) const;
+    QString ausgefuehrtes_sql() const;
+    void melden();
+    void position(int zeile);
+    QVariant nachladen(int zeile, const QString& feld) const;
+
+    Verbindung* verbindung;
+    QString sql;
+    QHash<QString, QVariant> parameter;
+    QStringList feldliste;
+    QString schmal_tabelle, schmal_schluessel;
+    QStringList schmal_felder;
+
+    bool aktiv = false;
+    QStringList namen;
+    QHash<QString, int> namen_index; // lower-case name -> column
+    QVector<QVector<QVariant>> zeilen;
+    int aktuell = -1;
+    bool eof = true;
+    bool bof = true;
+    int unterdrueckt = 0;
+    bool verpasst = false;
+
+    mutable QHash<QString, QHash<QString, int>> locate_index;
+    mutable qint64 nachlade_schluessel = -1;
+    mutable qint64 nachlade_stand = -2;
+    mutable QHash<QString, QVariant> nachlade_zeile;
+};

@@ -1,0 +1,124 @@
+#include "platform/DatenGrid.h"
+
+#include <QHeaderView>
+
+Abfrage* AbfrageModell::abfrage() const { return ds ? ds->DataSet() : nullptr; }
+
+void AbfrageModell::setDatenquelle(Datenquelle* quelle)
+{
+    beginResetModel();
+    if (ds)
+        disconnect(ds, nullptr, this, nullptr);
+    ds = quelle;
+    if (ds) {
+        connect(ds, &Datenquelle::ZeilenWerdenErsetzt, this, [this] {
+            if (!zuruecksetzen_laeuft) {
+                zuruecksetzen_laeuft = true;
+                beginResetModel();
+            }
+        });
+        connect(ds, &Datenquelle::ZeilenErsetzt, this, [this] {
+            if (zuruecksetzen_laeuft) {
+                zuruecksetzen_laeuft = false;
+                endResetModel();
+            }
+        });
+    }
+    endResetModel();
+}
+
+void AbfrageModell::setSpalten(const QList<GridSpalte>& spalten)
+{
+    beginResetModel();
+    liste = spalten;
+    endResetModel();
+}
+
+QList<GridSpalte> AbfrageModell::aktive_spalten() const
+{
+    if (!liste.isEmpty() || !abfrage())
+        return liste;
+    QList<GridSpalte> alle;
+    for (const QString& f : abfrage()->Felder())
+        alle.append({f, f, 100});
+    return alle;
+}
+
+int AbfrageModell::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() || !ds || !ds->Enabled() || !abfrage() || zuruecksetzen_laeuft)
+        return 0;
+    return abfrage()->RecordCount();
+}
+
+int AbfrageModell::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(aktive_spalten().size());
+}
+
+QVariant AbfrageModell::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole) || !abfrage())
+        return {};
+    const auto spalten = aktive_spalten();
+    if (index.column() >= spalten.size())
+        return {};
+    return abfrage()->Wert(index.row(), spalten[index.column()].feld).toString();
+}
+
+QVariant AbfrageModell::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    const auto spalten = aktive_spalten();
+    return section < spalten.size() ? QVariant(spalten[section].titel) : QVariant();
+}
+
+DatenGrid::DatenGrid(QWidget* parent) : QTableView(parent), modell(new AbfrageModell(this))
+{
+    setModel(modell);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& neu) {
+        if (folgt || !neu.isValid() || !DataSource() || !DataSource()->DataSet())
+            return;
+        DataSource()->DataSet()->setRecNo(neu.row());
+    });
+}
+
+void DatenGrid::setDatenquelle(Datenquelle* quelle)
+{
+    if (DataSource())
+        disconnect(DataSource(), nullptr, this, nullptr);
+    modell->setDatenquelle(quelle);
+    if (quelle) {
+        connect(quelle, &Datenquelle::DataChange, this, &DatenGrid::Zeile_folgen);
+        connect(quelle, &Datenquelle::ZeilenErsetzt, this, &DatenGrid::Zeile_folgen);
+    }
+    Zeile_folgen();
+}
+
+void DatenGrid::setSpalten(const QList<GridSpalte>& spalten)
+{
+    modell->setSpalten(spalten);
+    for (int i = 0; i < spalten.size(); ++i)
+        setColumnWidth(i, spalten[i].breite);
+    Zeile_folgen();
+}
+
+void DatenGrid::Zeile_folgen()
+{
+    if (!DataSource() || !DataSource()->DataSet())
+        return;
+    const int zeile = DataSource()->DataSet()->RecNo();
+    folgt = true;
+    if (zeile >= 0 && zeile < modell->rowCount()) {
+        const QModelIndex idx = modell->index(zeile, qMax(0, currentIndex().column()));
+        setCurrentIndex(idx);
+        scrollTo(idx);
+    }
+    folgt = false;
+}
