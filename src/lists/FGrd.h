@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 class TFGrd : public QWidget {
@@ -17,6 +18,9 @@ public:
     void Alles_einklappen();
     // Warning line: kind 0 green, otherwise red.
     void Lb_Warnung_betreten(const QString& text, int art);
+
+    // Call statistics: 30 s, one-shot.
+    QTimer* Timer_Aufruf_Zaehler_und_Historie;
 };
 
 extern TFGrd* FGrd;
