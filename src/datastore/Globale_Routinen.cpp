@@ -54,3 +54,6 @@ void Gemeinsame_Texte_setzen()
     Meldung_alle_angezeigt =
         QStringLiteral("Es sind noch alle Datensätze angezeigt!\nBitte treffen Sie erst eine Auswahl!");
 }
+
+// The constant texts hold their values from the start.
+static const bool texte_gesetzt = (Gemeinsame_Texte_setzen(), true);

@@ -134,8 +134,8 @@ void Abfrage::Open()
         for (const QString& f : feldliste) {
             const int i = spalten_namen.indexOf(QRegularExpression("^" + QRegularExpression::escape(f) + "$",
                                                                    QRegularExpression::CaseInsensitiveOption));
-            if (i < 0 && ist_schmal_nachladbar(f))
-                continue; // read on demand
+            if (i < 0 && !schmal_tabelle.isEmpty() && spalten_namen.contains(schmal_schluessel, Qt::CaseInsensitive))
+                continue; // read on demand by key
             namen << f;
             quelle << i;
         }

@@ -1,0 +1,155 @@
+#include "platform/Abfrage.h"
+#include "platform/DatenGrid.h"
+#include "support/Testordner.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AbfrageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        v.setDatabase(ordner.datei("t.db"));
+        v.Connect(true);
+        v.ExecuteDirect("CREATE TABLE tText (rID INTEGER PRIMARY KEY, rTitel TEXT, rText TEXT, Z1 INTEGER)");
+        v.ExecuteDirect("INSERT INTO tText VALUES (1, 'Birne', 'b', 3), (2, 'apfel', 'a', NULL), "
+                        "(3, 'Citrus', 'c', 0)");
+    }
+    Testordner ordner;
+    Verbindung v{"v"};
+};
+
+} // namespace
+
+TEST_F(AbfrageTest, NamedParametersAreBoundNotSpliced)
+{
+    Abfrage q(&v, "q");
+    q.SQL_Add("SELECT * FROM tText");
+    q.SQL_Add("WHERE rTitel LIKE :Such ORDER BY rID");
+    q.ParamByName("Such", "%' OR 1=1 --%");
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0);
+    q.Close();
+    q.ParamByName("Such", "%i%");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.AsString("rtitel"), "Birne"); // field names ignore case
+    EXPECT_TRUE(q.FieldByName("Z1").isValid());
+}
+
+TEST_F(AbfrageTest, NavigationStopsAtBothEnds)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT * FROM tText ORDER BY rID");
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    q.Prior();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_EQ(q.RecNo(), 0);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.AsInteger("rID"), 3);
+    q.MoveBy(-10);
+    EXPECT_EQ(q.RecNo(), 0);
+    q.MoveBy(1);
+    EXPECT_EQ(q.AsString("rTitel"), "apfel");
+    EXPECT_TRUE(q.FieldByName("Z1").isNull());
+}
+
+TEST_F(AbfrageTest, LocateHitAndMiss)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT * FROM tText ORDER BY rID");
+    q.Open();
+    EXPECT_TRUE(q.Locate("rID", 3));
+    EXPECT_EQ(q.AsString("rTitel"), "Citrus");
+    EXPECT_TRUE(q.Locate("rID", "2")); // as text
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_FALSE(q.Locate("rID", 99));
+    EXPECT_EQ(q.RecNo(), 1); // a miss does not move
+    EXPECT_FALSE(q.Locate("rTitel", "APFEL"));
+    EXPECT_TRUE(q.Locate("rTitel", "APFEL", true));
+    EXPECT_TRUE(q.Locate("rTitel", "Cit", false, true));
+    EXPECT_EQ(q.AsInteger("rID"), 3);
+}
+
+TEST_F(AbfrageTest, ChangeNotificationAndSuppression)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT * FROM tText ORDER BY rID");
+    QSignalSpy spy(&q, &Abfrage::DataChange);
+    q.Open();
+    EXPECT_EQ(spy.count(), 1); // open
+    q.Next();
+    EXPECT_EQ(spy.count(), 2); // move
+    q.Close();
+    q.Open();
+    EXPECT_EQ(spy.count(), 4); // close and refill
+    q.DisableControls();
+    q.Next();
+    q.Next();
+    q.Locate("rID", 1);
+    EXPECT_EQ(spy.count(), 4);
+    q.EnableControls();
+    EXPECT_EQ(spy.count(), 5); // one notice for all suppressed moves
+    q.EnableControls();
+    EXPECT_EQ(spy.count(), 5);
+}
+
+TEST_F(AbfrageTest, NarrowRowsReadBodyOfCurrentRowOnly)
+{
+    Abfrage q(&v, "q");
+    q.setFeldliste({"rID", "rTitel", "rText", "Z1"});
+    q.setSchmaleFelder("tText", "rID", {"rID", "rTitel", "Z1"});
+    q.setSQL("Select * from tText ORDER BY UPPER(rTitel)");
+    q.Open();
+    EXPECT_EQ(q.AsString("rTitel"), "apfel");
+    EXPECT_EQ(q.AsString("rText"), "a");
+    q.Next();
+    EXPECT_EQ(q.AsString("rText"), "b");
+    // A change through another statement is seen at the next read.
+    v.ExecuteDirect("UPDATE tText SET rText = 'neu' WHERE rID = 1");
+    EXPECT_EQ(q.AsString("rText"), "neu");
+}
+
+TEST_F(AbfrageTest, ExecSqlErrorsAndMissingFile)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("UPDATE gibtsnicht SET a = 1");
+    EXPECT_THROW(q.ExecSQL(), DbFehler);
+    Verbindung fehlt("f");
+    fehlt.setDatabase(ordner.datei("fehlt.db"));
+    EXPECT_THROW(fehlt.Connect(), DbFehler);
+    EXPECT_FALSE(QFile::exists(ordner.datei("fehlt.db")));
+}
+
+TEST_F(AbfrageTest, DoubleQuotedValuesAreStrings)
+{
+    v.ExecuteDirect("UPDATE tText SET rText = \"0\" WHERE rID = 3");
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT rText FROM tText WHERE rID = 3");
+    q.Open();
+    EXPECT_EQ(q.AsString("rText"), "0");
+}
+
+TEST_F(AbfrageTest, GridFollowsQueryAndQueryFollowsGrid)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT * FROM tText ORDER BY rID");
+    Datenquelle ds(&q, "ds");
+    ds.setEnabled(true);
+    DatenGrid grid;
+    grid.setDatenquelle(&ds);
+    grid.setSpalten({{"rTitel", "Titel", 120}});
+    q.Open();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    q.Last();
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(1, 0), Qt::DisplayRole).toString(), "apfel");
+}
