@@ -45,6 +45,10 @@
 
 void Fenster_erzeugen()
 {
+    static bool erzeugt = false;
+    if (erzeugt)
+        return;
+    erzeugt = true;
     QApplication::setApplicationName("Zettora");
     Arbeitsblatt = new TArbeitsblatt;
     Form_DB_Init = new TForm_DB_Init;

@@ -1,4 +1,4 @@
-// Creates every window once, in the program's fixed order.
+// Creates every window once, in the program's fixed order (later calls do nothing).
 #pragma once
 
 void Fenster_erzeugen();

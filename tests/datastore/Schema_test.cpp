@@ -1,6 +1,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
@@ -13,8 +14,7 @@ class SchemaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!Form_DB_Init)
-            Form_DB_Init = new TForm_DB_Init;
+        Fenster_erzeugen();
         Pfad_Dt = ordner.pfad();
         Datei_Wortdatenbank = ordner.datei("dbWords.reza");
     }
