@@ -1,0 +1,403 @@
+#include "crypto/F_PWEingabe_Maske.h"
+
+#include "crypto/Form_cry_Maske.h"
+#include "crypto/Lotto.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+
+TF_PWEingabe_Maske* F_PWEingabe_Maske = nullptr;
+
+namespace {
+
+constexpr int Fensterbreite = 312;
+constexpr int Hoehe_2Felder = 184;
+constexpr int Hoehe_1Feld = 144;
+constexpr int Hoehe_PIN = 344;
+
+// Password edits echo "*" for every character.
+class Stern_Stil final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+QWidget* panel(QWidget* eltern, const char* name, quint32 farbe)
+{
+    auto* p = new QWidget(eltern);
+    p->setObjectName(QLatin1String(name));
+    Hintergrund_setzen(p, farbe);
+    return p;
+}
+
+QLabel* label(QWidget* eltern, const QString& text, int x, int y, int b, int h, const char* name = nullptr)
+{
+    auto* l = new QLabel(text, eltern);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    l->setGeometry(x, y, b, h);
+    return l;
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& text, const char* name, int x, int y, int b, int h)
+{
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setGeometry(x, y, b, h);
+    return k;
+}
+
+// Length in characters (code points), not UTF-16 units.
+int zeichen(const QLineEdit* ed)
+{
+    return int(ed->text().toUcs4().size());
+}
+
+bool ist_weiter_taste(int taste)
+{
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab || taste == Qt::Key_Down;
+}
+
+} // namespace
+
+TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("F_PWEingabe_Maske"));
+    Hintergrund_setzen(this, 0x808000);
+    resize(Fensterbreite, Hoehe_2Felder);
+    auto* stern = new Stern_Stil;
+    stern->setParent(this);
+
+    const auto edit = [&](QWidget* eltern, const char* name, int x, int y, int b) {
+        auto* ed = new QLineEdit(eltern);
+        ed->setObjectName(QLatin1String(name));
+        ed->setGeometry(x, y, b, 24);
+        ed->setEchoMode(QLineEdit::Password);
+        ed->setStyle(stern);
+        ed->installEventFilter(this);
+        return ed;
+    };
+
+    // Two fields (encryption).
+    Pn_cry = panel(this, "Pn_cry", 0xC3F1F1);
+    Lb_PW_neu = label(Pn_cry, QString(), 8, 4, 280, 18, "Lb_PW_neu");
+    label(Pn_cry, QStringLiteral("mindestens"), 8, 24, 72, 18);
+    Lb_Eingabezahl_1 = label(Pn_cry, QString(), 82, 24, 20, 18, "Lb_Eingabezahl_1");
+    label(Pn_cry, QStringLiteral("Zeichen"), 104, 24, 80, 18);
+    Ed_PW1 = edit(Pn_cry, "Ed_PW1", 8, 44, 280);
+    label(Pn_cry, QStringLiteral("Bitte wiederholen:"), 8, 72, 200, 18);
+    Ed_PW2 = edit(Pn_cry, "Ed_PW2", 8, 90, 280);
+    Bt_PW_cry_ok = knopf(Pn_cry, QStringLiteral("ok"), "Bt_PW_cry_ok", 8, 124, 80, 28);
+    Bt_close = knopf(Pn_cry, QStringLiteral("Eingabe abbrechen"), "Bt_close", 150, 124, 138, 28);
+
+    // One field (decryption).
+    Pn_Decry = panel(this, "Pn_Decry", 0xA5EFCC);
+    Lb_PW_eingeben = label(Pn_Decry, QString(), 8, 4, 280, 18, "Lb_PW_eingeben");
+    label(Pn_Decry, QStringLiteral("mindestens"), 8, 24, 72, 18);
+    Lb_Eingabezahl_2 = label(Pn_Decry, QString(), 82, 24, 20, 18, "Lb_Eingabezahl_2");
+    label(Pn_Decry, QStringLiteral("Zeichen"), 104, 24, 80, 18);
+    Ed_PW_decry = edit(Pn_Decry, "Ed_PW_decry", 8, 46, 280);
+    Bt_PW_decry_ok = knopf(Pn_Decry, QStringLiteral("ok"), "Bt_PW_decry_ok", 8, 84, 80, 28);
+    Bt_close1 = knopf(Pn_Decry, QStringLiteral("Eingabe abbrechen"), "Bt_close1", 150, 84, 138, 28);
+
+    // PIN with the digit pad.
+    Pn_Zahleingabe = panel(this, "Pn_Zahleingabe", 0x00FFFF);
+    Lb_PIN_Eingabe = label(Pn_Zahleingabe, QString(), 8, 4, 280, 18, "Lb_PIN_Eingabe");
+    label(Pn_Zahleingabe, QStringLiteral("(Bitte Zahl anklicken)"), 8, 22, 280, 18);
+    label(Pn_Zahleingabe, QStringLiteral("mindestens"), 8, 40, 72, 18);
+    Lb_Eingabezahl_3 = label(Pn_Zahleingabe, QString(), 82, 40, 20, 18, "Lb_Eingabezahl_3");
+    label(Pn_Zahleingabe, QStringLiteral("Zeichen"), 104, 40, 80, 18);
+    QWidget* feld = panel(Pn_Zahleingabe, "Pn_Zahlenfeld", 0xB5FBFB);
+    feld->setGeometry(4, 60, 288, 120);
+    Ed_ZahlZeigen = edit(feld, "Ed_ZahlZeigen", 4, 4, 280);
+    QFont ziffernschrift = font();
+    ziffernschrift.setBold(true);
+    ziffernschrift.setPixelSize(30);
+    for (int i = 0; i < 10; ++i) {
+        QLabel* l = label(feld, QString(), 4 + 28 * i, 34, 27, 42, nullptr);
+        l->setObjectName(QStringLiteral("Lb_zahl%1").arg(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(ziffernschrift);
+        Hintergrund_setzen(l, 0xBABAF3);
+        Schriftfarbe_setzen(l, 0xFF0000);
+        l->installEventFilter(this);
+        Lb_zahl[i] = l;
+    }
+    Bt_Zahlen_Eingabe_ok = knopf(feld, QStringLiteral("OK !"), "Bt_Zahlen_Eingabe_ok", 4, 84, 70, 28);
+    BT_Zahl_Eingabe = knopf(feld, QStringLiteral("Nochmal ..."), "BT_Zahl_Eingabe", 80, 84, 100, 28);
+    Bt_Zahlen_Eingabe_Abbrechen =
+        knopf(feld, QStringLiteral("Abbrechen"), "Bt_Zahlen_Eingabe_Abbrechen", 186, 84, 98, 28);
+    Memo1 = new QPlainTextEdit(Pn_Zahleingabe);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(4, 186, 288, 136);
+    Memo1->setReadOnly(true);
+    Memo1->setPlainText(QStringLiteral("Dieses Eingabefeld nimmt nur Zahlen an!\n\n"
+                                       "Zum Schutz vor \"Keyloggern\" wird empfohlen,\n"
+                                       "Ihre Eingabe durch Anklicken des rötlichen\n"
+                                       "Zahlenfeldes zu machen.\n"
+                                       "Die Zahlenreihenfolge ändert sich bei jedem\n"
+                                       "Aufruf!         [Button: \"Nochmal ...\"]"));
+
+    Pn_cry->setGeometry(8, 8, Fensterbreite - 16, Hoehe_2Felder - 16);
+    Pn_Decry->setGeometry(5600, 8, Fensterbreite - 16, Hoehe_1Feld - 16);
+    Pn_Zahleingabe->setGeometry(5500, 8, Fensterbreite - 16, Hoehe_PIN - 16);
+
+    connect(Bt_PW_cry_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
+    connect(Bt_PW_decry_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Entschluesseln_abschliessen);
+    connect(Bt_Zahlen_Eingabe_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Zahlen_Eingabe_ok);
+    connect(BT_Zahl_Eingabe, &QPushButton::clicked, this, [this] {
+        Ed_ZahlZeigen->clear();
+        Zahl_Eingabe_init();
+    });
+    for (QPushButton* k : {Bt_close, Bt_close1, Bt_Zahlen_Eingabe_Abbrechen})
+        connect(k, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Eingabe_abbrechen);
+    connect(Ed_ZahlZeigen, &QLineEdit::textChanged, this, &TF_PWEingabe_Maske::Zahl_Eingabe_init);
+
+    Zahl_Eingabe_init();
+    for (QPushButton* k : {Bt_PW_cry_ok, Bt_PW_decry_ok, Bt_Zahlen_Eingabe_ok})
+        k->setEnabled(false);
+}
+
+QString TF_PWEingabe_Maske::PW_Eingabe_2Felder_n()
+{
+    return modal_zeigen(1, 0, 5, QStringLiteral("Passwort-Eingabe  Verschlüsselung"));
+}
+
+QString TF_PWEingabe_Maske::PW_Eingabe_1Feld_n()
+{
+    return modal_zeigen(2, 0, 5, QStringLiteral("Passwort-Eingabe  Entschlüsselung"));
+}
+
+QString TF_PWEingabe_Maske::PW_Eingabe_PIN()
+{
+    return modal_zeigen(3, 1, 4, QStringLiteral("Pin-Eingabe"));
+}
+
+QString TF_PWEingabe_Maske::modal_zeigen(int modus, int nur_zahlen, int mindest, const QString& titel)
+{
+    Eingabe_Modus = modus;
+    Nur_Zahlen = nur_zahlen;
+    Mindest_Zeichen = mindest;
+    Eingabe_Titel = titel;
+    QCoreApplication::processEvents();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop schleife;
+    modal_schleife = &schleife;
+    if (isVisible())
+        schleife.exec();
+    modal_schleife = nullptr;
+    QCoreApplication::processEvents();
+    return PW_Ergebnis;
+}
+
+void TF_PWEingabe_Maske::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TF_PWEingabe_Maske::FormShow()
+{
+    if (Form_cry_Maske)
+        move(Form_cry_Maske->x() + 80, Form_cry_Maske->y() + 150);
+    for (QLineEdit* ed : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
+        ed->clear();
+    for (QPushButton* k : {Bt_PW_cry_ok, Bt_PW_decry_ok, Bt_Zahlen_Eingabe_ok})
+        k->setEnabled(false);
+    raise();
+    activateWindow();
+
+    struct Modus {
+        int hoehe;
+        QWidget* panel;
+        QLabel* ueberschrift;
+        QLabel* anzahl;
+        QLineEdit* erstes_feld;
+    };
+    const Modus modi[3] = {{Hoehe_2Felder, Pn_cry, Lb_PW_neu, Lb_Eingabezahl_1, Ed_PW1},
+                           {Hoehe_1Feld, Pn_Decry, Lb_PW_eingeben, Lb_Eingabezahl_2, Ed_PW_decry},
+                           {Hoehe_PIN, Pn_Zahleingabe, Lb_PIN_Eingabe, Lb_Eingabezahl_3, Ed_ZahlZeigen}};
+    if (Eingabe_Modus < 1 || Eingabe_Modus > 3)
+        return;
+    const Modus& m = modi[Eingabe_Modus - 1];
+    resize(Fensterbreite, m.hoehe);
+    m.panel->setGeometry(8, 8, Fensterbreite - 16, m.hoehe - 16);
+    int aussen = 5600;
+    for (const Modus& anderer : modi)
+        if (anderer.panel != m.panel) {
+            anderer.panel->move(aussen, 8);
+            aussen -= 100;
+        }
+    m.ueberschrift->setText(Eingabe_Titel);
+    m.anzahl->setText(QString::number(Mindest_Zeichen));
+    if (Eingabe_Modus == 3)
+        Zahl_Eingabe_init();
+    m.erstes_feld->setFocus();
+}
+
+void TF_PWEingabe_Maske::Zahl_Eingabe_init()
+{
+    const QStringList ziffern = Lotto(10, 10);
+    for (int i = 0; i < 10; ++i)
+        Lb_zahl[i]->setText(ziffern.at(i));
+}
+
+bool TF_PWEingabe_Maske::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (QLabel* l : Lb_zahl)
+            if (o == l) {
+                Ed_ZahlZeigen->setText(Ed_ZahlZeigen->text() + l->text());
+                Ed_ZahlZeigen->setCursorPosition(int(Ed_ZahlZeigen->text().size()));
+                OK_Knoepfe_pruefen();
+                return true;
+            }
+        return QWidget::eventFilter(o, e);
+    }
+    auto* ed = qobject_cast<QLineEdit*>(o);
+    if (!ed)
+        return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        return Taste_gedrueckt(ed, k->key(), k->text());
+    }
+    if (e->type() == QEvent::KeyRelease)
+        OK_Knoepfe_pruefen();
+    return QWidget::eventFilter(o, e);
+}
+
+// True when the key is consumed.
+bool TF_PWEingabe_Maske::Taste_gedrueckt(QLineEdit* ed, int taste, const QString& text)
+{
+    const bool weiter = ist_weiter_taste(taste);
+    if (ed == Ed_PW1) {
+        resize(Fensterbreite, Hoehe_2Felder);
+        if (weiter) {
+            if (zeichen(Ed_PW1) >= Mindest_Zeichen) {
+                Ed_PW2->setFocus();
+            } else {
+                ShowMessage(QStringLiteral("Ihre Eingabe hat zu wenig Zeichen!"));
+                for (QLineEdit* f : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
+                    f->clear();
+            }
+            return true;
+        }
+    } else if (ed == Ed_PW2) {
+        if (weiter) {
+            Verschluesseln_abschliessen();
+            return true;
+        }
+    } else if (ed == Ed_PW_decry) {
+        resize(Fensterbreite, Hoehe_1Feld);
+        if (weiter && zeichen(Ed_PW_decry) >= Mindest_Zeichen) {
+            Entschluesseln_abschliessen();
+            return true;
+        }
+    } else if (ed == Ed_ZahlZeigen) {
+        resize(Fensterbreite, Hoehe_PIN);
+        if (weiter && zeichen(Ed_ZahlZeigen) >= Mindest_Zeichen) {
+            Zahlen_Eingabe_ok();
+            return true;
+        }
+    }
+    // Digits-only filter: printable characters other than "0".."9" are dropped;
+    // control characters (backspace, Return, Tab) keep their effect.
+    if (Nur_Zahlen == 1 && !text.isEmpty() && text.at(0) >= QLatin1Char(' ')
+        && !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
+        return true;
+    return false;
+}
+
+void TF_PWEingabe_Maske::OK_Knoepfe_pruefen()
+{
+    const int a = zeichen(Ed_PW1);
+    const int b = zeichen(Ed_PW2);
+    Bt_PW_cry_ok->setEnabled(a >= Mindest_Zeichen && b >= Mindest_Zeichen && a == b);
+    Bt_PW_decry_ok->setEnabled(zeichen(Ed_PW_decry) >= Mindest_Zeichen);
+    Bt_Zahlen_Eingabe_ok->setEnabled(zeichen(Ed_ZahlZeigen) >= Mindest_Zeichen);
+}
+
+void TF_PWEingabe_Maske::Verschluesseln_abschliessen()
+{
+    const QString eingabe = Ed_PW1->text();
+    if (eingabe == Ed_PW2->text() && zeichen(Ed_PW1) >= Mindest_Zeichen) {
+        PW_Ergebnis = eingabe;
+        Passwort_Eingabe_schliessen();
+        return;
+    }
+    if (eingabe != Ed_PW2->text())
+        ShowMessage(QStringLiteral("Die Passworte sind nicht identisch"));
+    if (zeichen(Ed_PW1) < Mindest_Zeichen)
+        ShowMessage(QStringLiteral("Ihre Eingabe hat zu wenig Zeichen!"));
+    for (QLineEdit* f : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
+        f->clear();
+    OK_Knoepfe_pruefen();
+    PW_Ergebnis.clear();
+    Ed_PW1->setFocus();
+}
+
+void TF_PWEingabe_Maske::Entschluesseln_abschliessen()
+{
+    if (zeichen(Ed_PW_decry) < Mindest_Zeichen) {
+        ShowMessage(QStringLiteral("Ihre Eingabe hat zu wenig Zeichen!"));
+        for (QLineEdit* f : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
+            f->clear();
+        OK_Knoepfe_pruefen();
+        Ed_PW_decry->setFocus();
+        return;
+    }
+    PW_Ergebnis = Ed_PW_decry->text();
+    Passwort_Eingabe_schliessen();
+}
+
+void TF_PWEingabe_Maske::Zahlen_Eingabe_ok()
+{
+    if (zeichen(Ed_ZahlZeigen) < Mindest_Zeichen) {
+        ShowMessage(QStringLiteral("Ihre Eingabe muss mindesten 4 Zahlen beinhalten!"));
+        Zahl_Eingabe_init();
+        return;
+    }
+    PW_Ergebnis = Ed_ZahlZeigen->text();
+    Passwort_Eingabe_schliessen();
+}
+
+void TF_PWEingabe_Maske::Eingabe_abbrechen()
+{
+    PW_Ergebnis.clear();
+    Passwort_Eingabe_schliessen();
+}
+
+void TF_PWEingabe_Maske::Passwort_Eingabe_schliessen()
+{
+    for (QLineEdit* ed : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
+        ed->clear();
+    for (QPushButton* k : {Bt_PW_cry_ok, Bt_PW_decry_ok, Bt_Zahlen_Eingabe_ok})
+        k->setEnabled(false);
+    hide();
+    if (modal_schleife)
+        modal_schleife->quit();
+}
+
+// A close from outside (window manager) counts as cancelled.
+void TF_PWEingabe_Maske::closeEvent(QCloseEvent* e)
+{
+    PW_Ergebnis.clear();
+    Passwort_Eingabe_schliessen();
+    QWidget::closeEvent(e);
+}

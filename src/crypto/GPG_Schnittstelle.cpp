@@ -1,0 +1,114 @@
+#include "crypto/GPG_Schnittstelle.h"
+
+#include "crypto/GPG_Aufruf.h"
+#include "crypto/Zeilen.h"
+#include "crypto/Zeilentausch.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void fehlschlag_melden(int operation, int paranoid)
+{
+    ShowMessage(QStringLiteral("Ver-/Entschlüsselungsprozess NICHT erfolgreich!!\n\nCode: ") + QString::number(operation)
+                + QLatin1Char('-') + QString::number(paranoid));
+}
+
+// Paranoid decryption of armoured input: the scramble is undone in memory.
+// Gives the bytes to hand to gpg, or nothing when the input holds no armour.
+std::optional<QByteArray> entschluesselung_vorbereiten(const QString& passphrase, const QByteArray& eingabe,
+                                                       int operation, int paranoid)
+{
+    if (operation != GPG_Entschluesseln || paranoid != 1)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(eingabe);
+    if (!text.contains(QLatin1String("---BEGIN PGP MESSAGE---")))
+        return std::nullopt;
+    const std::optional<QString> getauscht = Paranoid_Text_tauschen(passphrase, text);
+    return getauscht ? getauscht->toUtf8() : eingabe;
+}
+
+// Paranoid armoured encryption: gpg's armour is scrambled.
+QByteArray verschluesselung_nachbereiten(const QString& passphrase, const QByteArray& armour, int operation,
+                                         int paranoid)
+{
+    if (operation != GPG_ASCII || paranoid != 1)
+        return armour;
+    const std::optional<QString> getauscht = Paranoid_Text_tauschen(passphrase, QString::fromUtf8(armour));
+    return getauscht ? getauscht->toUtf8() : armour;
+}
+
+} // namespace
+
+QString GPG_Ausgabename(const QString& eingabe, const QDateTime& zeitpunkt)
+{
+    const QFileInfo info(eingabe);
+    QString n = info.fileName() + QLatin1Char('_') + Datum_formatieren(QStringLiteral("yyyymmddt_z"), zeitpunkt);
+    n.replace(QLatin1Char(':'), QLatin1Char('_')).replace(QLatin1Char('.'), QLatin1Char('_'));
+    return info.path() + QLatin1Char('/') + n + QStringLiteral("__Ausgabe");
+}
+
+QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& ausgabe, QString& passphrase,
+                                      int operation, int paranoid)
+{
+    const QString ziel = ausgabe.isEmpty() ? GPG_Ausgabename(eingabe, uhr().jetzt()) : ausgabe;
+
+    // NewOnly: the output is created by this run or the run does not happen.
+    QFile ausgabedatei(ziel);
+    if (QFileInfo(ziel).isSymLink() || !ausgabedatei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        fehlschlag_melden(operation, paranoid);
+        return QString();
+    }
+
+    const QByteArray pp = passphrase.toUtf8();
+    bool ok = false;
+    if (operation == GPG_ASCII && paranoid == 1) {
+        const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, nullptr);
+        if (e.erfolgreich()) {
+            const QByteArray armour = verschluesselung_nachbereiten(passphrase, e.ausgabe, operation, paranoid);
+            ok = ausgabedatei.write(armour) == armour.size();
+        }
+    } else {
+        std::optional<QByteArray> daten;
+        if (operation == GPG_Entschluesseln && paranoid == 1) {
+            QFile quelle(eingabe);
+            if (quelle.open(QIODevice::ReadOnly))
+                daten = entschluesselung_vorbereiten(passphrase, quelle.readAll(), operation, paranoid);
+        }
+        const GPG_Ergebnis e = daten ? GPG_Aufruf_ausfuehren(operation, pp, QString(), *daten, &ausgabedatei)
+                                     : GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, &ausgabedatei);
+        ok = e.erfolgreich();
+    }
+    ok = ausgabedatei.flush() && ok;
+    ausgabedatei.close();
+    ok = ok && ausgabedatei.error() == QFileDevice::NoError;
+
+    if (!ok) {
+        ausgabedatei.remove();
+        fehlschlag_melden(operation, paranoid);
+        return QString();
+    }
+    passphrase = QStringLiteral("ffggf");
+    return ziel;
+}
+
+QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid)
+{
+    const QString pp = passphrase;
+    passphrase.clear();
+
+    const QByteArray eingabe = (text + QLatin1Char('\n')).toUtf8();
+    const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(
+        operation, pp.toUtf8(), QString(),
+        entschluesselung_vorbereiten(pp, eingabe, operation, paranoid).value_or(eingabe), nullptr);
+    if (!e.erfolgreich()) {
+        fehlschlag_melden(operation, paranoid);
+        return QString();
+    }
+    const QByteArray ergebnis = verschluesselung_nachbereiten(pp, e.ausgabe, operation, paranoid);
+    return Zeilen_verbinden(Zeilen_teilen(QString::fromUtf8(ergebnis)));
+}

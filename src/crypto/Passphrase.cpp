@@ -1,0 +1,69 @@
+#include "crypto/Passphrase.h"
+
+#include "crypto/Passwort_Eingabe.h"
+#include "platform/Dialoge.h"
+#include "platform/Digests.h"
+
+const QString PW_Salz = QStringLiteral("Tq7mRb2XcLp9VnWd4KsHy8ZfJg3UaE6oBt1N");
+const QString PIN_Salz = QStringLiteral("PzoRtaVkQsu");
+const QString Schluesseldatei_Salz = QStringLiteral("Nh4_JeW8qT_rYc2dMv");
+
+QString Schluesseldatei_Kennung = QStringLiteral("*");
+
+QString Paranoid_Passphrase(const QString& passwort, bool mit_pin, const QString& pin, bool mit_datei,
+                            const QString& datei_digest)
+{
+    QString p = PW_Salz + SHA256_Text(passwort);
+    if (mit_pin)
+        p += PIN_Salz + SHA256_Text(pin);
+    if (mit_datei)
+        p = datei_digest + Schluesseldatei_Salz + p;
+    return SHA256_Text(p).mid(4, 57);
+}
+
+QString Cry_Passwort_bilden(const QString& code, int decry)
+{
+    Schluesseldatei_Kennung = QStringLiteral("*");
+
+    const QString passwort =
+        decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
+    if (passwort.isEmpty())
+        return QString();
+    if (code == QLatin1String("88"))
+        return passwort;
+
+    const bool mit_pin = code == QLatin1String("12") || code == QLatin1String("14");
+    const bool mit_datei = code == QLatin1String("13") || code == QLatin1String("14");
+
+    QString pin;
+    if (mit_pin) {
+        pin = passwort_eingabe().PW_Eingabe_PIN();
+        if (pin.isEmpty())
+            return QString();
+        if (decry == 0) {
+            const QString bestaetigt = passwort_eingabe().PW_Eingabe_PIN();
+            if (bestaetigt.isEmpty() || bestaetigt != pin)
+                return QString();
+        }
+    }
+
+    QString datei_digest;
+    if (mit_datei) {
+        ShowMessage(QStringLiteral("Wählen Sie nun bitte Ihre Schlüsseldatei"));
+        const QString datei = dialoge().Datei_oeffnen(QString(), QStringLiteral("/home/"));
+        if (datei.isEmpty())
+            return QString();
+        datei_digest = SHA256_Datei(datei);
+        Schluesseldatei_Kennung = datei_digest.mid(6, 3);
+        ShowMessage(QStringLiteral("Die Kennung der Schlüsseldatei: \n\n    \" ") + Schluesseldatei_Kennung
+                    + QStringLiteral(" \"\n\nDamit haben Sie eine Kontrollmöglichkeit, ob Sie die von Ihnen "
+                                     "gewünschte Datei als Schlüsseldatei verwenden."));
+    }
+
+    return Paranoid_Passphrase(passwort, mit_pin, pin, mit_datei, datei_digest);
+}
+
+QString PW_Kennung_bilden(const QString& text)
+{
+    return MD5_Text(text).mid(4, 4).toUpper();
+}
