@@ -1,0 +1,46 @@
+#include "generator/Zeichenfundus.h"
+
+#include <QDir>
+#include <QFile>
+
+const QString Zeichenfundus_Dateiname = QStringLiteral("ZeichenFundus.txt");
+const QString Meldung_kein_Zeichenfundus =
+    QStringLiteral("Es sind noch keine Passwort-Zeichen hinterlegt!");
+const QString Meldung_Laenge_festlegen =
+    QStringLiteral("Bitte legen Sie die Zeichenlänge Ihres zu erstellenden Passworts noch fest!");
+const QString Meldung_Speichern_gescheitert =
+    QStringLiteral("Die Zeichenwahl konnte nicht gespeichert werden:\n");
+const QString Meldung_Lesen_gescheitert =
+    QStringLiteral("Die Zeichenwahl konnte nicht gelesen werden:\n");
+
+QString Zeichenfundus_Pfad(const QString& ordner)
+{
+    return QDir(ordner).filePath(Zeichenfundus_Dateiname);
+}
+
+bool Zeichenfundus_speichern(const QString& ordner, const QString& pool)
+{
+    QFile datei(Zeichenfundus_Pfad(ordner));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray zeile = pool.toUtf8() + '\n';
+    const bool geschrieben = datei.write(zeile) == zeile.size() && datei.flush();
+    datei.close();
+    return geschrieben && datei.error() == QFileDevice::NoError;
+}
+
+Zeichenfundus Zeichenfundus_laden(const QString& ordner)
+{
+    QFile datei(Zeichenfundus_Pfad(ordner));
+    if (!datei.exists())
+        return {};
+    if (!datei.open(QIODevice::ReadOnly))
+        return {Zeichenfundus::Unlesbar, QString()};
+    QString inhalt = QString::fromUtf8(datei.readAll());
+    const qsizetype ende = inhalt.indexOf(u'\n');
+    if (ende >= 0)
+        inhalt.truncate(ende);
+    if (inhalt.endsWith(u'\r'))
+        inhalt.chop(1);
+    return {Zeichenfundus::Gelesen, inhalt};
+}
