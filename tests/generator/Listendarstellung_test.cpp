@@ -1,0 +1,35 @@
+#include "generator/Listendarstellung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString leer = QStringLiteral("        "); // a line without groups
+}
+
+TEST(Listendarstellung, Achtzehn_Zeichen_fuellen_eine_Zeile)
+{
+    const QStringList z = Gruppenzeilen(QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z[0], QStringLiteral("  ABC DEF GHI  JKL MNO PQR"));
+    for (int r = 1; r < 6; ++r)
+        EXPECT_EQ(z[r], leer);
+}
+
+TEST(Listendarstellung, Einundachtzig_Zeichen_fuellen_viereinhalb_Zeilen)
+{
+    QString seed;
+    for (int i = 0; i < 27; ++i)
+        seed += QString(3, QChar(u'A' + i % 26));
+    const QStringList z = Gruppenzeilen(seed);
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z[0], QStringLiteral("  AAA BBB CCC  DDD EEE FFF"));
+    EXPECT_EQ(z[3], QStringLiteral("  SSS TTT UUU  VVV WWW XXX"));
+    EXPECT_EQ(z[4], QStringLiteral("  YYY ZZZ AAA    "));
+    EXPECT_EQ(z[5], leer);
+}
+
+TEST(Listendarstellung, Angebrochene_Gruppe_und_Nichtascii_zaehlen_Zeichen)
+{
+    EXPECT_EQ(Gruppenzeilen(QStringLiteral("äöüß§"))[0], QStringLiteral("  äöü ß§     "));
+    EXPECT_EQ(Gruppenzeilen(QString())[0], leer);
+}

@@ -1,0 +1,21 @@
+#include "generator/Tastenfilter.h"
+
+#include <gtest/gtest.h>
+
+TEST(Tastenfilter, Wortfeld)
+{
+    const std::u32string erlaubt = U"\b\r()+-/=?_0189AZaz\u00A7\u00E4\u00F6";
+    const std::u32string verworfen = U" !*.,;:@#$%&[]{}~\"'\t\u00FC\u00C4\u00D6\u00DC\u00DF\u20AC\u00B4";
+    for (const char32_t c : erlaubt)
+        EXPECT_TRUE(Zeichen_fuer_Wort_erlaubt(c)) << int(c);
+    for (const char32_t c : verworfen)
+        EXPECT_FALSE(Zeichen_fuer_Wort_erlaubt(c)) << int(c);
+}
+
+TEST(Tastenfilter, Laengenfelder)
+{
+    for (const char32_t c : std::u32string(U"\b\r0123456789"))
+        EXPECT_TRUE(Zeichen_fuer_Laenge_erlaubt(c)) << int(c);
+    for (const char32_t c : std::u32string(U" -+.aA\t\u00E4"))
+        EXPECT_FALSE(Zeichen_fuer_Laenge_erlaubt(c)) << int(c);
+}
