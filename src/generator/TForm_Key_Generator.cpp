@@ -11,6 +11,7 @@
 #include "platform/Farben.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -86,6 +87,9 @@ void TForm_Key_Generator::Verbinden()
                        static_cast<QWidget*>(Lb_KLeinbuchstaben), static_cast<QWidget*>(Lb_Zahlen),
                        static_cast<QWidget*>(Lb_Sonderzeichen), static_cast<QWidget*>(Lb_IOTA_81)})
         w->installEventFilter(this);
+    // Leaving a component onto the bare window counts as entering the window.
+    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kind->installEventFilter(this);
     connect(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, [this] { Ed_PW_AusgabeChange(); });
     connect(Bt_Feld_leeren, &QPushButton::clicked, this, [this] { Bt_Feld_leerenClick(); });
     connect(Bt_Fenster_zu, &QPushButton::clicked, this, [this] { Bt_Fenster_zuClick(); });
@@ -102,6 +106,11 @@ void TForm_Key_Generator::Verbinden()
 bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     const auto typ = ereignis->type();
+    if (typ == QEvent::Leave && objekt->parent() == this) {
+        if (Maus_ueber_dem_Fenster_selbst(mapFromGlobal(QCursor::pos())))
+            FormMouseEnter();
+        return false;
+    }
     if (typ == QEvent::MouseButtonRelease) {
         if (objekt == Lb_Grossbuchstaben)
             Klasse_Click(Lb_Grossbuchstaben, Grossbuchstaben);
@@ -156,7 +165,13 @@ void TForm_Key_Generator::showEvent(QShowEvent* e)
 void TForm_Key_Generator::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    FormMouseEnter();
+    if (Maus_ueber_dem_Fenster_selbst(e->position().toPoint()))
+        FormMouseEnter();
+}
+
+bool TForm_Key_Generator::Maus_ueber_dem_Fenster_selbst(const QPoint& punkt) const
+{
+    return rect().contains(punkt) && childAt(punkt) == nullptr;
 }
 
 void TForm_Key_Generator::FormShow()
@@ -189,6 +204,7 @@ void TForm_Key_Generator::Ed_EingabeKeyUp(int key)
             return;
         Ed_PW_Ausgabe->setText(Passwort_erzeugen(Ed_Eingabe->text(), laenge, Ed_KeyZeichen->text(),
                                                  Seed_Alphabet, ShowMessage));
+        Ed_PW_Ausgabe->setCursorPosition(0); // show the password from its start
         PW_Listendarstellung(Ed_PW_Ausgabe->text());
         BarcodeQR1->setText(Ed_PW_Ausgabe->text());
     } else if (key == Qt::Key_Tab) {

@@ -106,4 +106,6 @@ private:
     void Verbinden();
     void Laengen_setzen(const QString& laenge);
     void Klassenfarben_zuruecksetzen();
+    // The point lies on the window and on none of its components.
+    bool Maus_ueber_dem_Fenster_selbst(const QPoint& punkt) const;
 };
