@@ -81,15 +81,10 @@ TForm_Key_Generator::TForm_Key_Generator(QWidget* parent) : QWidget(parent)
 
 void TForm_Key_Generator::Verbinden()
 {
-    for (QWidget* w : {static_cast<QWidget*>(Ed_Eingabe), static_cast<QWidget*>(Ed_Max_Laenge),
-                       static_cast<QWidget*>(Ed_PW_Laenge2), static_cast<QWidget*>(Ed_KeyZeichen),
-                       static_cast<QWidget*>(Ed_PW_Ausgabe), static_cast<QWidget*>(Lb_Grossbuchstaben),
-                       static_cast<QWidget*>(Lb_KLeinbuchstaben), static_cast<QWidget*>(Lb_Zahlen),
-                       static_cast<QWidget*>(Lb_Sonderzeichen), static_cast<QWidget*>(Lb_IOTA_81)})
+    // Keys of the fields, clicks on the class labels, and leaving a component
+    // onto the bare window (which counts as entering the window).
+    for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    // Leaving a component onto the bare window counts as entering the window.
-    for (QWidget* kind : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        kind->installEventFilter(this);
     connect(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, [this] { Ed_PW_AusgabeChange(); });
     connect(Bt_Feld_leeren, &QPushButton::clicked, this, [this] { Bt_Feld_leerenClick(); });
     connect(Bt_Fenster_zu, &QPushButton::clicked, this, [this] { Bt_Fenster_zuClick(); });
