@@ -1,0 +1,271 @@
+// The password and PIN dialog driven offscreen: the three modes, the
+// messages, the digits-only filter and the shuffled pad.
+#include "crypto/F_PWEingabe_Maske.h"
+#include "crypto/Lotto.h"
+#include "support/Skript_Dialoge.h"
+#include "Wachhund.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Types text into an edit; non-ASCII characters go as single key events.
+void tippen(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(w, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString pad(const TF_PWEingabe_Maske& f)
+{
+    QString s;
+    for (const QLabel* l : f.Lb_zahl)
+        s += l->text();
+    return s;
+}
+
+QLabel* taste_fuer(const TF_PWEingabe_Maske& f, QChar ziffer)
+{
+    for (QLabel* l : f.Lb_zahl)
+        if (l->text() == QString(ziffer))
+            return l;
+    return nullptr;
+}
+
+class PWEingabe : public ::testing::Test {
+protected:
+    Wachhund wachhund{60};
+    Skript_Dialoge dialoge;
+    TF_PWEingabe_Maske f;
+
+    // Runs one modal entry; the script drives the open dialog. A dialog that
+    // is still open after 10 s is cancelled, so the test fails, not hangs.
+    QString modal(QString (TF_PWEingabe_Maske::*aufruf)(), const std::function<void()>& skript)
+    {
+        // The script runs once the dialog is shown (the entry processes
+        // pending events before showing it).
+        QTimer start;
+        QObject::connect(&start, &QTimer::timeout, &f, [&] {
+            if (!f.isVisible())
+                return;
+            start.stop();
+            skript();
+        });
+        start.start(5);
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, &f, [this] {
+            ADD_FAILURE() << "dialog still open";
+            f.Bt_close->click();
+        });
+        notbremse.start(10000);
+        return (f.*aufruf)();
+    }
+};
+
+} // namespace
+
+TEST_F(PWEingabe, Fenster_und_Sternchen)
+{
+    EXPECT_EQ(f.objectName(), "F_PWEingabe_Maske");
+    EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(f.isVisible());
+    for (QLineEdit* ed : {f.Ed_PW1, f.Ed_PW2, f.Ed_PW_decry, f.Ed_ZahlZeigen}) {
+        ed->setText(QStringLiteral("ab€"));
+        EXPECT_EQ(ed->displayText(), "***") << ed->objectName().toStdString();
+        ed->clear();
+    }
+}
+
+TEST_F(PWEingabe, Zwei_Felder)
+{
+    // Exactly 5 characters with umlauts, confirmed with Return.
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n,
+                    [&] {
+                        EXPECT_EQ(f.height(), 184);
+                        EXPECT_EQ(f.width(), 312);
+                        EXPECT_EQ(f.Pn_cry->geometry(), QRect(8, 8, 296, 168));
+                        EXPECT_GT(f.Pn_Decry->x(), 5000);
+                        EXPECT_GT(f.Pn_Zahleingabe->x(), 5000);
+                        EXPECT_EQ(f.Lb_PW_neu->text(), "Passwort-Eingabe  Verschlüsselung");
+                        EXPECT_EQ(f.Lb_Eingabezahl_1->text(), "5");
+                        EXPECT_EQ(f.focusWidget(), f.Ed_PW1);
+                        tippen(f.Ed_PW1, QStringLiteral("äö€ 1"));
+                        QTest::keyClick(f.Ed_PW1, Qt::Key_Return);
+                        EXPECT_EQ(f.focusWidget(), f.Ed_PW2);
+                        tippen(f.Ed_PW2, QStringLiteral("äö€ 1"));
+                        EXPECT_TRUE(f.Bt_PW_cry_ok->isEnabled());
+                        QTest::keyClick(f.Ed_PW2, Qt::Key_Return);
+                    }),
+              "äö€ 1");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.Ed_PW1->text().isEmpty() && f.Ed_PW2->text().isEmpty());
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+
+    // Too short, then different, then accepted by the OK button.
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n,
+                    [&] {
+                        tippen(f.Ed_PW1, QStringLiteral("abcd"));
+                        QTest::keyClick(f.Ed_PW1, Qt::Key_Tab);
+                        EXPECT_EQ(dialoge.meldungen(), QStringList{"Ihre Eingabe hat zu wenig Zeichen!"});
+                        EXPECT_TRUE(f.Ed_PW1->text().isEmpty());
+                        tippen(f.Ed_PW1, QStringLiteral("abcde"));
+                        QTest::keyClick(f.Ed_PW1, Qt::Key_Down);
+                        tippen(f.Ed_PW2, QStringLiteral("abcdf"));
+                        EXPECT_TRUE(f.Bt_PW_cry_ok->isEnabled()) << "equal lengths enable ok";
+                        f.Bt_PW_cry_ok->click();
+                        EXPECT_EQ(dialoge.meldungen().last(), "Die Passworte sind nicht identisch");
+                        EXPECT_TRUE(f.Ed_PW1->text().isEmpty() && f.Ed_PW2->text().isEmpty());
+                        EXPECT_FALSE(f.Bt_PW_cry_ok->isEnabled());
+                        EXPECT_EQ(f.focusWidget(), f.Ed_PW1);
+                        // Both messages when the entries differ and the first is short.
+                        tippen(f.Ed_PW1, QStringLiteral("ab"));
+                        QTest::keyClick(f.Ed_PW2, Qt::Key_Return);
+                        EXPECT_EQ(dialoge.meldungen().mid(2),
+                                  (QStringList{"Die Passworte sind nicht identisch", "Ihre Eingabe hat zu wenig Zeichen!"}));
+                        tippen(f.Ed_PW1, QStringLiteral("xyz12"));
+                        tippen(f.Ed_PW2, QStringLiteral("xyz1"));
+                        EXPECT_FALSE(f.Bt_PW_cry_ok->isEnabled());
+                        tippen(f.Ed_PW2, QStringLiteral("2"));
+                        f.Bt_PW_cry_ok->click();
+                    }),
+              "xyz12");
+}
+
+TEST_F(PWEingabe, Ein_Feld)
+{
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n,
+                    [&] {
+                        EXPECT_EQ(f.height(), 144);
+                        EXPECT_EQ(f.Pn_Decry->geometry(), QRect(8, 8, 296, 128));
+                        EXPECT_GT(f.Pn_cry->x(), 5000);
+                        EXPECT_EQ(f.Lb_PW_eingeben->text(), "Passwort-Eingabe  Entschlüsselung");
+                        EXPECT_EQ(f.Lb_Eingabezahl_2->text(), "5");
+                        EXPECT_EQ(f.focusWidget(), f.Ed_PW_decry);
+                        tippen(f.Ed_PW_decry, QStringLiteral("ab"));
+                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Return); // too short: ordinary effect only
+                        EXPECT_TRUE(f.isVisible());
+                        EXPECT_FALSE(f.Bt_PW_decry_ok->isEnabled());
+                        tippen(f.Ed_PW_decry, QStringLiteral("cßé"));
+                        EXPECT_TRUE(f.Bt_PW_decry_ok->isEnabled());
+                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Tab);
+                    }),
+              "abcßé");
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
+
+TEST_F(PWEingabe, PIN_mit_gemischtem_Ziffernfeld)
+{
+    QSet<QString> reihenfolgen;
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
+                    [&] {
+                        EXPECT_EQ(f.height(), 344);
+                        EXPECT_EQ(f.Pn_Zahleingabe->geometry(), QRect(8, 8, 296, 328));
+                        EXPECT_EQ(f.Lb_PIN_Eingabe->text(), "Pin-Eingabe");
+                        EXPECT_EQ(f.Lb_Eingabezahl_3->text(), "4");
+                        EXPECT_EQ(f.focusWidget(), f.Ed_ZahlZeigen);
+                        // Clicked digits: the pad holds every digit once and changes after each.
+                        for (const QChar z : QStringLiteral("90210")) {
+                            const QString vorher = pad(f);
+                            reihenfolgen << vorher;
+                            QString sortiert = vorher;
+                            std::sort(sortiert.begin(), sortiert.end());
+                            EXPECT_EQ(sortiert, "0123456789");
+                            QTest::mouseClick(taste_fuer(f, z), Qt::LeftButton);
+                        }
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "90210");
+                        EXPECT_EQ(f.Ed_ZahlZeigen->cursorPosition(), 5);
+                        // Typed: letters are dropped, digits count and shuffle too.
+                        tippen(f.Ed_ZahlZeigen, QStringLiteral("a7ä"));
+                        reihenfolgen << pad(f);
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "902107");
+                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Backspace);
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "90210");
+                        EXPECT_TRUE(f.Bt_Zahlen_Eingabe_ok->isEnabled());
+                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                    }),
+              "90210");
+    EXPECT_GE(reihenfolgen.size(), 5) << "the order changes after each digit";
+
+    // Too few digits: "OK !" refuses and shuffles; "Nochmal ..." empties.
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
+                    [&] {
+                        tippen(f.Ed_ZahlZeigen, QStringLiteral("12"));
+                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                        EXPECT_TRUE(f.isVisible());
+                        EXPECT_FALSE(f.Bt_Zahlen_Eingabe_ok->isEnabled());
+                        f.Bt_Zahlen_Eingabe_ok->setEnabled(true);
+                        const QString vorher = pad(f);
+                        f.Bt_Zahlen_Eingabe_ok->click();
+                        EXPECT_EQ(dialoge.meldungen(), QStringList{"Ihre Eingabe muss mindesten 4 Zahlen beinhalten!"});
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "12");
+                        EXPECT_NE(pad(f), vorher) << "refusing shuffles the pad";
+                        f.BT_Zahl_Eingabe->click();
+                        EXPECT_TRUE(f.Ed_ZahlZeigen->text().isEmpty());
+                        f.Bt_Zahlen_Eingabe_Abbrechen->click();
+                    }),
+              QString());
+}
+
+TEST_F(PWEingabe, Abbrechen_gibt_leer_auch_nach_frueherer_Eingabe)
+{
+    const auto annehmen = [&] {
+        tippen(f.Ed_PW_decry, QStringLiteral("geheim"));
+        f.Bt_PW_decry_ok->click();
+    };
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, annehmen), "geheim");
+    EXPECT_EQ(f.PW_Ergebnis, "geheim");
+    struct Fall {
+        QString (TF_PWEingabe_Maske::*aufruf)();
+        QPushButton* TF_PWEingabe_Maske::*knopf;
+        QLineEdit* TF_PWEingabe_Maske::*feld;
+    } const faelle[] = {
+        {&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n, &TF_PWEingabe_Maske::Bt_close, &TF_PWEingabe_Maske::Ed_PW1},
+        {&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, &TF_PWEingabe_Maske::Bt_close1, &TF_PWEingabe_Maske::Ed_PW_decry},
+        {&TF_PWEingabe_Maske::PW_Eingabe_PIN, &TF_PWEingabe_Maske::Bt_Zahlen_Eingabe_Abbrechen,
+         &TF_PWEingabe_Maske::Ed_ZahlZeigen},
+    };
+    for (const Fall& c : faelle) {
+        EXPECT_EQ(modal(c.aufruf,
+                        [&] {
+                            EXPECT_TRUE((f.*c.feld)->text().isEmpty()) << "edits emptied on show";
+                            tippen(f.*c.feld, QStringLiteral("123456"));
+                            (f.*c.knopf)->click();
+                        }),
+                  QString());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE((f.*c.feld)->text().isEmpty());
+    }
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
+
+TEST(Lotto, Zieht_verschiedene_Zahlen_gleichmaessig)
+{
+    int erste_stelle[10] = {};
+    for (int runde = 0; runde < 2000; ++runde) {
+        const QStringList z = Lotto(10, 10);
+        ASSERT_EQ(QSet<QString>(z.begin(), z.end()).size(), 10);
+        ++erste_stelle[z.first().toInt()];
+    }
+    for (const int n : erste_stelle)
+        EXPECT_GT(n, 100) << "each digit leads in about 200 of 2000 draws";
+    EXPECT_EQ(Lotto(3, 10).size(), 3);
+    try {
+        Lotto(11, 10);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Man kann nicht mehr Elemente aus einer Menge ziehen, als vorhanden!");
+    }
+}

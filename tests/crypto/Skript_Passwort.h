@@ -1,0 +1,32 @@
+// Scripted password entry for tests: answers come from a queue, every
+// request is recorded ("2Felder", "1Feld", "PIN"). Installed for its lifetime.
+#pragma once
+
+#include "crypto/Passwort_Eingabe.h"
+
+#include <QStringList>
+#include <deque>
+
+class Skript_Passwort final : public Passwort_Eingabe {
+public:
+    Skript_Passwort() { Passwort_Eingabe_setzen(this); }
+    ~Skript_Passwort() override { Passwort_Eingabe_setzen(nullptr); }
+
+    std::deque<QString> antworten; // "" (also when empty) = cancelled
+    QStringList anfragen;
+
+    QString PW_Eingabe_2Felder_n() override { return naechste(QStringLiteral("2Felder")); }
+    QString PW_Eingabe_1Feld_n() override { return naechste(QStringLiteral("1Feld")); }
+    QString PW_Eingabe_PIN() override { return naechste(QStringLiteral("PIN")); }
+
+private:
+    QString naechste(const QString& art)
+    {
+        anfragen << art;
+        if (antworten.empty())
+            return QString();
+        const QString a = antworten.front();
+        antworten.pop_front();
+        return a;
+    }
+};
