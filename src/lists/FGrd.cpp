@@ -1,18 +1,436 @@
 #include "lists/FGrd.h"
 
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd_Layout.h"
+#include "lists/Form_Vorschau.h"
+#include "lists/Listen_Aufrufe.h"
+#include "lists/Listen_Zustand.h"
+#include "lists/Sortmarker.h"
+#include "platform/Beschriftung.h"
+#include "platform/DatenGrid.h"
+#include "platform/Datum.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/F_Text.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
 TFGrd* FGrd = nullptr;
 
 TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
 {
     setObjectName("FGrd");
+    setWindowTitle(QStringLiteral("Zettora:   Datensatz-Listen"));
+    setMinimumSize(556, 556);
+    resize(1100, 700);
+
     Timer_Aufruf_Zaehler_und_Historie = new QTimer(this);
     Timer_Aufruf_Zaehler_und_Historie->setObjectName("Timer_Aufruf_Zaehler_und_Historie");
     Timer_Aufruf_Zaehler_und_Historie->setSingleShot(true);
     Timer_Aufruf_Zaehler_und_Historie->setInterval(30000);
-    setWindowTitle(QStringLiteral("Zettora:   Datensatz-Listen"));
+    connect(Timer_Aufruf_Zaehler_und_Historie, &QTimer::timeout, this, &TFGrd::Historie_aktualisieren);
+
+    Timer_Aufruf_Mouse_Wheel = new QTimer(this);
+    Timer_Aufruf_Mouse_Wheel->setObjectName("Timer_Aufruf_Mouse_Wheel");
+    Timer_Aufruf_Mouse_Wheel->setInterval(120);
+    connect(Timer_Aufruf_Mouse_Wheel, &QTimer::timeout, this, [this] {
+        Timer_Aufruf_Mouse_Wheel->stop();
+        aufrufe().Datensatz_anzeigen(0);
+    });
+
+    Timer_Gridok_gesperrt = new QTimer(this);
+    Timer_Gridok_gesperrt->setObjectName("Timer_Gridok_gesperrt");
+    Timer_Gridok_gesperrt->setInterval(500);
+    connect(Timer_Gridok_gesperrt, &QTimer::timeout, this, [this] {
+        Titelok_gesperrt = 0;
+        Timer_Gridok_gesperrt->stop();
+    });
+
+    Timer_Resize = new QTimer(this);
+    Timer_Resize->setObjectName("Timer_Resize");
+    Timer_Resize->setInterval(300);
+    connect(Timer_Resize, &QTimer::timeout, this, [this] {
+        FGrd_Resizen();
+        Timer_Resize->stop();
+    });
+
+    Aufbauen();
+    Eingaben_verbinden();
 }
 
-void TFGrd::Erster_Start_n() {}
-void TFGrd::FGrd_Resizen() {}
+QWidget* TFGrd::Komponente(const QString& name) const { return findChild<QWidget*>(name); }
+
+void TFGrd::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!Klient)
+        return;
+    MainMenu->setGeometry(0, 0, width(), 24);
+    Klient->setGeometry(0, 24, width(), height() - 24);
+    FGrd_Resizen();
+    Timer_Resize->stop();
+    Timer_Resize->start();
+}
+
+void TFGrd::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    aufrufe().Programm_beenden();
+}
+
 void TFGrd::Alles_einklappen() {}
-void TFGrd::Lb_Warnung_betreten(const QString&, int) {}
+
+// ---- layout ----
+
+void TFGrd::FGrd_Festgelegt()
+{
+    auto setzen = [this](const char* name, int links, int oben) {
+        if (QWidget* w = Komponente(name))
+            w->move(links < 0 ? w->x() : links, oben < 0 ? w->y() : oben);
+    };
+    setzen("Panel_Links", 3, 3);
+    for (const char* n : {"Panel_Mitte", "Panel_Rechts", "Pn_SW_Zuordnung"})
+        setzen(n, -1, 3);
+    setzen("DBGridTitel", -1, 120);
+    setzen("DBGridSchlagwort", -1, 120);
+    setzen("DBGridTitelok", -1, 48);
+    setzen("DBGridRubrik", -1, DBGridTitel->y());
+    for (const char* n : {"Pn_liun", "Pn_miun", "Pn_reun"})
+        setzen(n, 3, 36);
+    setzen("DBGridSchlagok", -1, 30);
+    for (const char* n : {"DBGridTitel", "DBGridSchlagwort", "DBGridRubrik", "DBGridSchlagok",
+                          "BtSchlagwortVerknuepfungLoeschen"})
+        setzen(n, 3, -1);
+    for (const char* n : {"BtNeuSchlagw", "BtNeuRubrik", "Bt_Rubrik_verknuepfen", "Ed_SuchRubrik", "EditSuchTitel"})
+        setzen(n, 6, -1);
+}
+
+void TFGrd::FGrd_Resizen()
+{
+    FGrd_Geometrie g;
+    for (int i = 0; i < FGrd_Layout_Anzahl; ++i)
+        if (QWidget* w = Komponente(FGrd_Layout_Namen[i]))
+            g.r.insert(FGrd_Layout_Namen[i], w->geometry());
+    g.Spaltenmodus = Spaltenmodus;
+    g.Spaltenbreite_Mitte = Spaltenbreite_Mitte;
+    g.Rubrikspalte_aus = Rubrikspalte_aus;
+
+    FGrd_Layout_berechnen(g, Klient->width(), Klient->height(), minimumWidth());
+
+    Spaltenmodus = g.Spaltenmodus;
+    Spaltenbreite_Mitte = g.Spaltenbreite_Mitte;
+    for (auto it = g.r.cbegin(); it != g.r.cend(); ++it)
+        if (QWidget* w = Komponente(it.key()))
+            w->setGeometry(it->x(), it->y(), qMax(0, it->width()), qMax(0, it->height()));
+    Panel_Rechts->setVisible(Panel_Rechts->width() > 0);
+    for (auto it = g.beschriftung.cbegin(); it != g.beschriftung.cend(); ++it)
+        if (QObject* o = findChild<QObject*>(it.key()))
+            Beschriftung_setzen(o, it.value());
+    if (QWidget* knopf = Fenster_Objekt<QWidget>(Fenster_F_Text(), "BtAndereRubrik"))
+        knopf->setEnabled(g.BtAndereRubrik_an);
+    Lb_Schlagw->adjustSize();
+    LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
+    // The sort buttons of the heads stay at the right end.
+    for (const char* n : {"Pn_SortBuchstaben_Schlagworte_F2", "Pn_SortBuchstaben_Rubriken_F2"})
+        if (QWidget* w = Komponente(n))
+            w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
+    update();
+}
+
+void TFGrd::Mn_SpaltenbreiteClick()
+{
+    if (Spaltenmodus == 0)
+        Spaltenmodus = 2;
+    if (Spaltenmodus < 1 || Spaltenmodus > 4)
+        return;
+    Spaltenmodus = Spaltenmodus % 4 + 1;
+    FGrd_Resizen();
+    FGrd_Resizen();
+}
+
+void TFGrd::MN__Rubrik_ein_ausClick()
+{
+    Rubrikspalte_aus = Rubrikspalte_aus == 0 ? 1 : 0;
+    FGrd_Resizen();
+    FGrd_Resizen();
+}
+
+void TFGrd::Zeilenhoehe(int listen, int gelb)
+{
+    for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok})
+        g->verticalHeader()->setDefaultSectionSize(listen);
+    DBGridGruppe_B->verticalHeader()->setDefaultSectionSize(gelb);
+}
+
+void TFGrd::Zeile_klein() { Zeilenhoehe(17, 15); }
+void TFGrd::Zeile_mittel() { Zeilenhoehe(21, 19); }
+void TFGrd::Zeile_gross() { Zeilenhoehe(24, 20); }
+
+void TFGrd::Zeilenhoehe_anpassen()
+{
+    const int groesse = DBGridTitel->font().pointSize();
+    if (groesse < 11)
+        Zeile_klein();
+    else if (groesse <= 12)
+        Zeile_mittel();
+    else
+        Zeile_gross();
+}
+
+// ---- colours ----
+
+void TFGrd::Spaltenfarbe_aendern()
+{
+    if (Spaltenfarbe == 0)
+        Spaltenfarbe = 1;
+    else if (Spaltenfarbe == 1)
+        Spaltenfarbe = 0;
+}
+
+void TFGrd::Spaltenfarbe_einstellen() { Fokusfarbe = Spaltenfarbe == 0 ? 0xDFFFDF : 0xEBEBEB; }
+
+void TFGrd::MN_SpaltenfarbeClick()
+{
+    Spaltenfarbe_aendern();
+    Spaltenfarbe_einstellen();
+    Grid_und_Memo_Farben_reset();
+}
+
+void TFGrd::Grid_und_Memo_Farben_reset()
+{
+    Fokus_Schriftfarbe = 0xAB0007;
+    for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok}) {
+        Hintergrund_setzen(g, 0xEBEBEB);
+        Schriftfarbe_setzen(g, 0x000000);
+    }
+    Hintergrund_setzen(DBGridGruppe_B, 0xCCFFFF);
+    Schriftfarbe_setzen(DBGridGruppe_B, 0x000000);
+    for (DatenGrid* g :
+         {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
+        if (g->hasFocus()) {
+            Hintergrund_setzen(g, Fokusfarbe);
+            Schriftfarbe_setzen(g, Fokus_Schriftfarbe);
+            break;
+        }
+    }
+    aufrufe().Recall_Farben();
+
+    QWidget* text = Fenster_F_Text();
+    QWidget* titel = Fenster_Objekt<QWidget>(text, "NEditTitel");
+    QWidget* memo = Fenster_Objekt<QWidget>(text, "NMemoText");
+    QWidget* hinweis = Fenster_Objekt<QWidget>(text, "NMemoHinweis");
+    for (QWidget* w : {titel, memo, hinweis})
+        if (w && w->hasFocus())
+            Hintergrund_setzen(w, 0xEFFEEF);
+    const QString arbla_id = [] {
+        QWidget* arbla = Fenster_nach_Name("Form_Arbbla");
+        if (auto* e = Fenster_Objekt<QLineEdit>(arbla, "Ed_Arbla_ID"))
+            return e->text();
+        return QString();
+    }();
+    if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
+        if (titel) {
+            Hintergrund_setzen(titel, 0x0000FF);
+            Schriftfarbe_setzen(titel, 0x00FFFF);
+        }
+        for (QWidget* w : {memo, hinweis})
+            if (w)
+                Hintergrund_setzen(w, 0xF0F0FE);
+    }
+}
+
+// ---- warning line and sort explanations ----
+
+void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
+{
+    Pn_Warnung->show();
+    Pn_Warnung->raise();
+    Hintergrund_setzen(Pn_Warnung, art == 0 ? 0x008000 : 0x0000FF);
+    const QString beschriftung = " " + text + " ";
+    LbWarnung->setText(beschriftung);
+    Pn_Warnung->resize(Beschriftungsbreite(beschriftung), Pn_Warnung->height());
+    LbWarnung->resize(Pn_Warnung->width() - 10, LbWarnung->height());
+}
+
+void TFGrd::SortMarker_betreten(int code)
+{
+    const Sortmarker* s = Sortmarker_zu(code);
+    if (!s)
+        return;
+    PnSort_2->raise();
+    const Sortmarker* rot = Sortmarker_zu(s->rot_code);
+    for (const char* n : {rot->panel, rot->knopf})
+        if (QWidget* w = Komponente(n))
+            Hintergrund_setzen(w, 0x0000FF);
+    LbSort_2->setText(QString::fromUtf8(s->erklaerung));
+    Hintergrund_setzen(LbSort_2, s->labelfarbe);
+    aufrufe().Zeige_Pfad(QString::fromUtf8(s->tastenhinweis), QString::fromUtf8(s->statustext));
+    PnSort_2->resize(Beschriftungsbreite(LbSort_2->text()), PnSort_2->height());
+    LbSort_2->setGeometry(5, LbSort_2->y(), PnSort_2->width() - 10, LbSort_2->height());
+    LbSort_2->setText(" " + LbSort_2->text());
+    const QPoint maus = QCursor::pos();
+    const QPoint fenster = mapToGlobal(QPoint(0, 0));
+    int links = maus.x() - fenster.x() + 10;
+    const int oben = maus.y() - fenster.y() - ((code >= 20 && code <= 22) ? 90 : 40);
+    if (code == 32)
+        links = maus.x() - fenster.x() - 140;
+    PnSort_2->move(links, oben);
+}
+
+void TFGrd::SortMarker_verlassen()
+{
+    for (const Sortmarker& s : Sortmarker_Liste()) {
+        if (s.ruhefarbe == Keine_Ruhefarbe)
+            continue;
+        for (const char* n : {s.panel, s.knopf})
+            if (QWidget* w = Komponente(n))
+                Hintergrund_setzen(w, s.ruhefarbe);
+    }
+    PnSort_2->move(PnSort_2->x(), 2032);
+}
+
+// ---- call statistics ----
+
+void TFGrd::Historie_aktualisieren()
+{
+    Timer_Aufruf_Zaehler_und_Historie->stop();
+    bool ok = false;
+    const qint64 id = Aktuelle_Text_ID.toLongLong(&ok);
+    if (!ok || !Form_DB_Init->ZConn1->Connected())
+        return;
+    Abfrage q(Form_DB_Init->ZConn1, "Historie");
+    q.setSQL("UPDATE tText SET Z1 = IFNULL(Z1, 0) + 1 , X1 = :stempel WHERE rID = :id");
+    q.ParamByName("stempel", Datum_formatieren("yyyymmdd  tt", uhr().jetzt()));
+    q.ParamByName("id", id);
+    q.ExecSQL();
+    if (auto* l = Fenster_Objekt<QLabel>(Fenster_F_Text(), "LB_X2_Haeufigkeit")) {
+        bool zahl = false;
+        const int n = l->text().trimmed().toInt(&zahl);
+        l->setText(QString::number(zahl ? n + 1 : 1));
+    }
+}
+
+// ---- focus ----
+
+namespace {
+
+void Grid_fokussieren(TFGrd* f, QWidget* g)
+{
+    f->raise();
+    f->activateWindow();
+    aufrufe().Top_Info(0);
+    g->setFocus();
+    f->Grid_und_Memo_Farben_reset();
+}
+
+} // namespace
+
+void TFGrd::GridTitel_Focus_geben()
+{
+    Grid_fokussieren(this, DBGridTitel);
+    Hintergrund_setzen(EditSuchTitel, 0xFFFFD7);
+}
+void TFGrd::GridSchlagwort_Focus_geben() { Grid_fokussieren(this, DBGridSchlagwort); }
+void TFGrd::GridRubrik_Focus_geben() { Grid_fokussieren(this, DBGridRubrik); }
+void TFGrd::GridSchlagok_Focus_geben() { Grid_fokussieren(this, DBGridSchlagok); }
+void TFGrd::GridTitelok_Focus_geben() { Grid_fokussieren(this, DBGridTitelok); }
+void TFGrd::Grid_Schlag_gelb_Focus_geben() { Grid_fokussieren(this, DBGridGruppe_B); }
+
+void TFGrd::EditSuchTitel_Focus_setzen()
+{
+    EditSuchTitel->setFocus();
+    Grid_und_Memo_Farben_reset();
+}
+void TFGrd::Ed_SuchSchlagw_Focus_setzen()
+{
+    Ed_SuchSchlagw->setFocus();
+    Grid_und_Memo_Farben_reset();
+}
+void TFGrd::EditSuchRubrik_Focus_setzen()
+{
+    Ed_SuchRubrik->setFocus();
+    Grid_und_Memo_Farben_reset();
+}
+
+void TFGrd::PN_Demo_ausblenden()
+{
+    Pn_Demo_DB->move(Pn_Demo_DB->x(), 2300);
+    Pn_Demo_DB->hide();
+}
+
+void TFGrd::Grid_Liste_anklicken()
+{
+    FGrd_Resizen();
+    PN_Demo_ausblenden();
+    SortMarker_verlassen();
+    if (QWidget* text = Fenster_F_Text())
+        text->raise();
+    raise();
+    for (QLineEdit* e : {EdSuch1_n, EdSuch2_n, EditSuchTitel, Ed_SuchSchlagw, Ed_SuchRubrik})
+        e->clear();
+}
+
+// ---- keywords of the shown text and the titles of a keyword ----
+
+void TFGrd::Alle_Texte_zu_diesem_SWok()
+{
+    Abfrage* ok = Form_DB_Init->QSchlagok;
+    const QString id = ok->AsString("rId");
+    const QString name = ok->AsString("rSchlagw");
+    aufrufe().Schlagworte_laden_und_finden("");
+    aufrufe().Texte_zum_Schlagwort(id);
+    aufrufe().Schlagwort_finden(name);
+    aufrufe().Gruppe_zeigen(Form_DB_Init->QSchlag->AsString("rId"));
+    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Anzahlen_zeigen();
+}
+
+void TFGrd::Preview_zeigen()
+{
+    if (Titelok_gesperrt != 1 && Form_Vorschau) {
+        Abfrage* q = Form_DB_Init->QTextok;
+        QWidget* text = Fenster_F_Text();
+        auto* memo = Fenster_Objekt<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau");
+        if (auto* body = Fenster_Objekt<QWidget>(text, "NMemoText"); body && memo) {
+            QFont f = memo->font();
+            f.setPointSize(qMax(1, body->font().pointSize() - 1));
+            memo->setFont(f);
+        }
+        if (memo)
+            memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " +
+                               q->AsString("rDatumerstellt") + "\r\n\r\n" + q->AsString("rText"));
+        if (text)
+            Form_Vorschau->move(text->pos() + QPoint(50, 50));
+        Form_Vorschau->show();
+        Form_Vorschau->raise();
+    }
+    DBGridTitelok->setFocus();
+}
+
+void TFGrd::Titel_von_ok_aufrufen()
+{
+    Preview_zeigen();
+    const QString id = Form_DB_Init->QTextok->AsString("rId");
+    aufrufe().Alle_Texte_laden();
+    aufrufe().Text_finden_ID(id, 1);
+    aufrufe().Datensatz_anzeigen(0);
+    DBGridTitelok->setFocus();
+}
+
+void TFGrd::Titelok_oeffnen()
+{
+    Titelok_gesperrt = 1;
+    Titel_von_ok_aufrufen();
+    Timer_Gridok_gesperrt->start();
+}

@@ -1,9 +1,21 @@
-// The window FGrd.
+// The list window FGrd: six data-aware lists, their search edits, the sort
+// buttons, the warning line and the call-statistics timer.
 #pragma once
 
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+class DatenGrid;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QAction;
+class QPushButton;
+class QEvent;
+class QKeyEvent;
+class QMouseEvent;
 
 class TFGrd : public QWidget {
     Q_OBJECT
@@ -12,15 +24,92 @@ public:
 
     // Start routine of the list window (after the start page's button).
     void Erster_Start_n();
+    // Work folders with their Readme texts, the association file and the link list.
+    void Initialisierung_Files_einlesen_01();
     // Layout of the lists for the window's size.
     void FGrd_Resizen();
+    // Fixed positions set once at start.
+    void FGrd_Festgelegt();
     // Folds the side panels in.
     void Alles_einklappen();
     // Warning line: kind 0 green, otherwise red.
     void Lb_Warnung_betreten(const QString& text, int art);
+    // Hover explanation of a sort button and its reset.
+    void SortMarker_betreten(int code);
+    void SortMarker_verlassen();
+
+    // Colours of the lists and text fields.
+    void Grid_und_Memo_Farben_reset();
+    void Spaltenfarbe_aendern();
+    void Spaltenfarbe_einstellen();
+    void MN_SpaltenfarbeClick();
+    void Mn_SpaltenbreiteClick();
+    void MN__Rubrik_ein_ausClick();
+    void Zeile_klein();
+    void Zeile_mittel();
+    void Zeile_gross();
+    void Zeilenhoehe_anpassen();
+
+    // Counts one call of the shown text.
+    void Historie_aktualisieren();
+
+    // Focus routines of the lists and search edits.
+    void GridTitel_Focus_geben();
+    void GridSchlagwort_Focus_geben();
+    void GridRubrik_Focus_geben();
+    void GridSchlagok_Focus_geben();
+    void GridTitelok_Focus_geben();
+    void Grid_Schlag_gelb_Focus_geben();
+    void EditSuchTitel_Focus_setzen();
+    void Ed_SuchSchlagw_Focus_setzen();
+    void EditSuchRubrik_Focus_setzen();
+    void Grid_Liste_anklicken();
+    void PN_Demo_ausblenden();
+
+    void Alle_Texte_zu_diesem_SWok();
+    void Preview_zeigen();
+    void Titel_von_ok_aufrufen();
 
     // Call statistics: 30 s, one-shot.
     QTimer* Timer_Aufruf_Zaehler_und_Historie;
+    QTimer* Timer_Aufruf_Mouse_Wheel;
+    QTimer* Timer_Gridok_gesperrt;
+    QTimer* Timer_Resize;
+
+    DatenGrid *DBGridTitel, *DBGridSchlagwort, *DBGridRubrik, *DBGridSchlagok, *DBGridTitelok, *DBGridGruppe_B;
+    QLineEdit *EditSuchTitel, *EdSuch1_n, *EdSuch2_n, *Ed_SuchSchlagw, *Ed_SuchRubrik;
+    QWidget *Klient, *Panel_Links, *Panel_Mitte, *Panel_Rechts, *Pn_SW_Zuordnung, *Pn_weitere_Titel;
+    QWidget *Pn_Warnung, *PnSort_2, *Pn_alle_Texte_zeigen, *Pn_Demo_DB;
+    QLabel *LbWarnung, *LbSort_2, *Lb_Schlagw, *LbSchlag_DS_gezeigt;
+    QMenuBar* MainMenu;
+    QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
+    QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
+
+    QString Zeilen_ID_vor_Taste;
+    QString Buchstaben_Puffer;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Aufbauen();
+    void Eingaben_verbinden();
+    void Zeilenhoehe(int listen, int gelb);
+    QWidget* Komponente(const QString& name) const;
+
+    // Input model of the lists (FGrd_Eingabe.cpp).
+    bool Taste_runter(DatenGrid* g, QKeyEvent* e);
+    bool Zeichen(DatenGrid* g, QKeyEvent* e);
+    void Taste_hoch(DatenGrid* g, QKeyEvent* e);
+    void Maus_hoch(DatenGrid* g, QMouseEvent* e);
+    void Doppelklick(DatenGrid* g);
+    void Zelle_klick(DatenGrid* g);
+    void Maus_rein(DatenGrid* g);
+    void Fokus_rein(DatenGrid* g);
+    void Maus_raus(DatenGrid* g);
+    void Titelok_oeffnen();
 };
 
 extern TFGrd* FGrd;

@@ -1,7 +1,76 @@
 #include "lists/Texte_neu_abfragen.h"
 
-// Placeholders until the title-list engine lands.
-int Texte_neu_abfragen(int, int, const QString&) { return 0; }
-QString Sortierung_SQL(int) { return QString(); }
-QString Auswahl_ID_Liste() { return QStringLiteral(" 99999889"); }
-int Leere_Auswahl_abfangen() { return 1; }
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Listen_Aufrufe.h"
+#include "lists/Listenmodus.h"
+#include "platform/DatenGrid.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+const char* const Meldung_keine_Treffer =
+    "Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet";
+
+int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste)
+{
+    Abfrage* q = Form_DB_Init->QText;
+    const bool selektion = q->RecordCount() < Anzahl_Texte_gesamt;
+    Alle_Texte_laden_ID();
+
+    q->Close();
+    q->SQL_Clear();
+    for (const QString& zeile : Titel_SQL_Zeilen(modus, id_liste, selektion))
+        q->SQL_Add(zeile);
+    q->Open();
+    const int anzahl = q->RecordCount();
+
+    if (FGrd && FGrd->EditSuchTitel)
+        FGrd->EditSuchTitel->clear();
+    Leere_Auswahl_abfangen();
+    if (FGrd) {
+        FGrd->FGrd_Resizen();
+        FGrd->DBGridGruppe_B->hide();
+    }
+    if (finden_id != 0)
+        aufrufe().Text_finden_ID(QString::number(finden_id), 1);
+    aufrufe().Datensatz_anzeigen(0);
+    return anzahl;
+}
+
+QString Auswahl_ID_Liste()
+{
+    Abfrage* q = Form_DB_Init->QText;
+    const bool leer = q->RecordCount() == 0;
+    const QString gemerkt = q->AsString("rId");
+    QList<qint64> ids;
+    ids.reserve(q->RecordCount());
+    q->DisableControls();
+    for (int i = 0; i < q->RecordCount(); ++i)
+        ids << q->Wert(i, "rId").toLongLong();
+    q->EnableControls();
+    const QString liste = ID_Liste_bilden(ids);
+    if (!leer)
+        aufrufe().Text_finden_ID(gemerkt, 1);
+    return liste;
+}
+
+int Leere_Auswahl_abfangen()
+{
+    if (Form_DB_Init->QText->RecordCount() > 0)
+        return 1;
+    QWidget* links = FGrd ? FGrd->Panel_Links : nullptr;
+    if (FGrd)
+        FGrd->Lb_Warnung_betreten(QString::fromUtf8(Meldung_keine_Treffer), 1);
+    if (links)
+        Hintergrund_setzen(links, 0x0000FF);
+    QApplication::processEvents();
+    uhr().warten(300);
+    if (links)
+        Hintergrund_setzen(links, 0xD3D3DA);
+    aufrufe().Alle_Texte_laden();
+    return 0;
+}

@@ -5,6 +5,11 @@
 
 // Re-queries QText; answers the rows the query returned (before the fallback).
 int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste);
+// The clause of a list mode.
 QString Sortierung_SQL(int modus);
+// " 99999889" and the rIDs of the rows now in QText.
 QString Auswahl_ID_Liste();
+// 1 when QText has rows; otherwise the red warning, the flash and all texts, 0.
 int Leere_Auswahl_abfangen();
+
+extern const char* const Meldung_keine_Treffer;

@@ -1,0 +1,191 @@
+// The list window's start routine and the work folders it creates.
+#include "lists/FGrd.h"
+
+#include "datastore/Datenbank.h"
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
+#include "lists/Form_Assoz.h"
+#include "lists/Listen_Aufrufe.h"
+#include "lists/Listen_Zustand.h"
+#include "platform/DatenGrid.h"
+#include "platform/Digests.h"
+#include "platform/Uhr.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextStream>
+#include <cstdlib>
+
+namespace {
+
+// Writes the lines, each followed by a line feed (errors are not reported).
+void Zeilen_schreiben(const QString& datei, const QStringList& zeilen)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&f);
+    for (const QString& z : zeilen)
+        out << z << '\n';
+}
+
+QString Datei_lesen(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A folder that was missing is created (with its parents); true when it was missing.
+bool Ordner_anlegen(const QString& pfad)
+{
+    if (QFileInfo::exists(pfad))
+        return false;
+    QDir().mkpath(pfad);
+    return true;
+}
+
+QPlainTextEdit* Memo(const QString& fenster, const QString& name)
+{
+    return Fenster_Objekt<QPlainTextEdit>(Fenster_nach_Name(fenster), name);
+}
+
+} // namespace
+
+const QStringList& Assoz_Standardzeilen()
+{
+    static const QStringList zeilen = {
+        "Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,",
+        "Urlaub , Ferien ,Erholung ,Rast ,Picknick ",
+        "Computer ,Rechner,PC ,Workstation,",
+        "Orchester ,Band,Kapelle ,Ensemble,Gruppe,",
+        "Urlaub,Italien,Spanien,Kroatien,Devisen,Lektüre,Wetterbericht,",
+        "Finanzamt,Finanzbehörde,Steuer,Einkommen, Räuberhöhle,",
+        "Haus,Gebäude ,Objekt,Bauwerk,Schuppen,Anwesen,",
+        "Fichte ,Tanne ,Lärche ,Weide ,Eiche ,Birke ,",
+        "Lukas,Pharisäer,Täufer,Prediger,Galiäa,",
+        "Rabbi,Heilung,Dämon,Bruder,zwölf,Synagoge,",
+        "Finanz ,Geld ,Euro ,Kredit ,",
+    };
+    return zeilen;
+}
+
+void TFGrd::Initialisierung_Files_einlesen_01()
+{
+    Ordner_anlegen(Pfad_Keywords);
+    if (Ordner_anlegen(Pfad_Druck))
+        Zeilen_schreiben(Pfad_Druck + "Readme.txt",
+                         {QStringLiteral(" In dieses Verzeichnis können Sie einzelne Datenbank-Inhalte als Text "
+                                         "abspeichern\n und bei Bedarf dann auch ausdrucken \n\n --> Handbuch [F1]!!")});
+    if (Ordner_anlegen(Pfad_Daten_Links))
+        Zeilen_schreiben(
+            Pfad_Daten_Links + "Readme.txt",
+            {QStringLiteral(" In dieses Verzeichnis legen Sie bitte die Ordner und Dateien, die auch nach einem "
+                            "eventuellen \"Umzug\"\n von Zettora noch ohne Link-Anpassung erreichbar sein sollen.\n\n "
+                            "--> Handbuch [F1]!!"),
+             "",
+             QStringLiteral("Dies ist insbesondere dann besonders wertvoll, wenn Sie Ihre Daten \"kompakt\" auf "
+                            "einem\nexternen Speichermedium (z.B.: \"USB-Stick\" halten wollen."),
+             QStringLiteral("Erinnern Sie sich bitte in diesem Zusammenhang daran, wie einfach Sie durch einen "
+                            "einfachen \"Doppelklick\" (oder [F4])\nz.B. gespeicherte Bilder oder Text- oder "
+                            "Mp3-Files aufrufen können!!"),
+             "",
+             QStringLiteral("WICHTIG: Dies alles funktioniert NUR, wenn sich dieses Verzeichnis in dem Ordner "
+                            "befindet, in dem sich auch das Programm-File befindet.\nNur dann können Sie mit Ihrem "
+                            "Programm-Ordner auf jeden beliebigen anderen Rechner \"umziehen\","),
+             QStringLiteral("oder das Programm von einem USB-Stick aus auf einem anderen Computer starten und die "
+                            "Links, die in dieses Verzeichnis \"Zettora_Daten\" verweisen, funktionieren immer "
+                            "noch!")});
+    if (Ordner_anlegen(Pfad_ImportExport))
+        Zeilen_schreiben(
+            Pfad_ImportExport + "Readme.txt",
+            {QStringLiteral(" Dieses Verzeichnis dient dazu, Dateien zu \"sammeln\", die Sie \"auf einem Rutsch\" in "
+                            "die Datenbank von \"Zettora\" einlesen wollen"),
+             QStringLiteral(" \"Zettora\" stellt dazu ab der Version 5.x auf mehrfachen Wunsch von Anwendern die "
+                            "entsprechende Möglichkeit zur Verfügung."),
+             QStringLiteral(" Dazu ist dieses Verzeichnis vom Programm aus leicht erreichbar."),
+             QStringLiteral(" Auf diese Weise ist ein \"Umzug\" Ihrer Daten zu \"Zettora\" deutlich einfacher. [sh. "
+                            "dazu auch das Handbuch: \"F1\"]")});
+
+    if (QFileInfo::exists(Datei_Assoz)) {
+        if (QPlainTextEdit* memo = Memo("Form_Assoz", "Memo_Assoz_Worteingabe"))
+            memo->setPlainText(Datei_lesen(Datei_Assoz));
+    } else {
+        Zeilen_schreiben(Datei_Assoz, Assoz_Standardzeilen());
+    }
+
+    // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.
+
+    const QString links = Pfad_Dt + "Links.txt";
+    if (QPlainTextEdit* memo = Memo("Links_Form", "Mm_Links")) {
+        if (QFileInfo::exists(links))
+            memo->setPlainText(Datei_lesen(links));
+        else
+            Zeilen_schreiben(links, memo->toPlainText().split('\n'));
+    }
+}
+
+void TFGrd::Erster_Start_n()
+{
+    std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
+    Text_geaendert = 0;
+    DBGridGruppe_B->hide();
+    SQL_Insert_tC = SQL_Insert_tC_Teil1 + SQL_Insert_tC_Teil2;
+    FGrd_Festgelegt();
+    Startordner_Dateidialog = "/home/";
+    Initialisierung_Files_einlesen_01();
+
+    if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
+        Datenbank_erstellen("ZttDaten", 0);
+        Aktuelle_Datenbank = Datei_Demo_DB;
+    }
+    Datenbank_oeffnen(Aktuelle_Datenbank);
+    aufrufe().Autokeys_DB_initialisieren();
+    Erster_Start = 0;
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE Length(X1) < 15");
+
+    aufrufe().Anzahlen_zeigen();
+    Grid_und_Memo_Farben_reset();
+    aufrufe().Font_Anzeige();
+    if (QWidget* auswahl = Fenster_Objekt<QWidget>(Fenster_F_Text(), "Pn_Auswahl"))
+        auswahl->raise();
+    Tooltips_anwenden();
+    aufrufe().Rubriken_laden();
+
+    if (QWidget* start = Fenster_nach_Name("Arbeitsblatt"))
+        start->hide();
+
+    Handbuch_aktuell = 0;
+    const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
+    if (QFileInfo::exists(handbuch)) {
+        const QString digest = SHA1_Datei(handbuch);
+        for (const char* bekannt : Handbuch_SHA1)
+            if (!digest.isEmpty() && digest == QLatin1String(bekannt))
+                Handbuch_aktuell = 1;
+    }
+
+    show();
+    if (QWidget* text = Fenster_F_Text())
+        text->show();
+    if (!Timer_Aufruf_Zaehler_und_Historie->isActive())
+        Timer_Aufruf_Zaehler_und_Historie->start();
+    if (QWidget* recall = Fenster_nach_Name("Form_Recall_exist"))
+        recall->raise();
+    aufrufe().Recall_Liste_zu_Beginn_zeigen_n();
+    FGrd_Resizen();
+    repaint();
+
+    if (!Letzte_Text_ID.isEmpty() && Letzte_Text_ID != "0")
+        aufrufe().Text_finden_ID(Letzte_Text_ID, 1);
+    aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
+    Aufrufzaehler = 0;
+    Link_geaendert = 0;
+    aufrufe().Datensatz_anzeigen(1);
+    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    Spaltenfarbe_einstellen();
+}

@@ -1,0 +1,129 @@
+#include "lists/Listen_Aufrufe.h"
+
+#include "datastore/Ausstehende_Operationen.h"
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "lists/Texte_zum_Schlagwort_ok.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Listen_laden.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+Listen_Aufrufe standard;
+Listen_Aufrufe* aktuell = &standard;
+
+void Zahl_zeigen(const QString& label, int zahl)
+{
+    if (auto* l = Fenster_Objekt<QLabel>(Fenster_FGrd(), label))
+        l->setText(QString::number(zahl));
+}
+
+} // namespace
+
+Listen_Aufrufe& aufrufe() { return *aktuell; }
+
+Listen_Aufrufe* Listen_Aufrufe_setzen(Listen_Aufrufe* neu)
+{
+    Listen_Aufrufe* alt = aktuell;
+    aktuell = neu ? neu : &standard;
+    return alt;
+}
+
+void Listen_Aufrufe::Datensatz_anzeigen(int voll) { ::Datensatz_anzeigen(voll); }
+int Listen_Aufrufe::Text_finden_ID(const QString& id, int meldung) { return ::Text_finden_ID(id, meldung); }
+void Listen_Aufrufe::Alle_Texte_laden() { ::Alle_Texte_laden(); }
+int Listen_Aufrufe::Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste)
+{
+    return ::Texte_neu_abfragen(modus, finden_id, id_liste);
+}
+
+void Listen_Aufrufe::Anzahlen_zeigen()
+{
+    if (!Form_DB_Init)
+        return;
+    Zahl_zeigen("Lb_Anzahl_DS_gezeigt", Form_DB_Init->QText->RecordCount());
+    Zahl_zeigen("LbSchlag_DS_gezeigt", Form_DB_Init->QSchlag->RecordCount());
+    Zahl_zeigen("LbRubrik_DS_gezeigt", Form_DB_Init->QRubrik->RecordCount());
+}
+
+void Listen_Aufrufe::Speichern_wenn_geaendert()
+{
+    if (Text_geaendert == 1 && F_Text)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+}
+
+void Listen_Aufrufe::Schlagworte_laden() { ::Schlagworte_laden(); }
+void Listen_Aufrufe::Texte_zum_Schlagwort_ok() { ::Texte_zum_Schlagwort_ok(); }
+void Listen_Aufrufe::Rubriken_laden() { ::Rubriken_laden(); }
+void Listen_Aufrufe::Zeige_Pfad(const QString& zusatz, const QString& text)
+{
+    if (F_Text)
+        F_Text->Zeige_Pfad(zusatz, text);
+}
+void Listen_Aufrufe::Autokeys_DB_initialisieren() { Platzhalter_Autokeys_DB_initialisieren(); }
+
+void Listen_Aufrufe::Haupttext_Focus_geben()
+{
+    if (auto* memo = Fenster_Objekt<QWidget>(Fenster_F_Text(), "NMemoText")) {
+        memo->window()->raise();
+        memo->setFocus();
+    }
+}
+
+void Listen_Aufrufe::Popup_oeffnen(QMenu* menue)
+{
+    if (menue)
+        menue->popup(QCursor::pos());
+}
+
+// Placeholders: the keyword, category, group, delete, search and text-window
+// work replaces these bodies with calls of its operations.
+void Listen_Aufrufe::Textbuttons_ein() {}
+void Listen_Aufrufe::Link_speichern() {}
+void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name)
+{
+    ::Schlagworte_laden();
+    if (!name.isEmpty())
+        Schlagwort_finden(name);
+}
+void Listen_Aufrufe::Schlagwort_finden(const QString& name)
+{
+    if (Form_DB_Init)
+        Form_DB_Init->QSchlag->Locate("rSchlagw", name);
+}
+void Listen_Aufrufe::Texte_zum_Schlagwort(const QString&) {}
+void Listen_Aufrufe::Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
+void Listen_Aufrufe::Schlagwort_loeschen(const QString&, const QString&) {}
+void Listen_Aufrufe::Schlagwort_vom_Text_loesen() {}
+void Listen_Aufrufe::Schlagworte_des_Textes(const QString&) {}
+void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name)
+{
+    ::Rubriken_laden();
+    if (!name.isEmpty())
+        Rubrik_finden(name);
+}
+void Listen_Aufrufe::Rubrik_finden(const QString& name)
+{
+    if (Form_DB_Init)
+        Form_DB_Init->QRubrik->Locate("rRubrik", name);
+}
+void Listen_Aufrufe::Texte_zur_Rubrik(int) {}
+void Listen_Aufrufe::Rubrik_zuordnen() {}
+void Listen_Aufrufe::Rubrik_loeschen() {}
+void Listen_Aufrufe::Gruppe_zeigen(const QString&) {}
+void Listen_Aufrufe::Texte_der_Gruppe() {}
+void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() {}
+void Listen_Aufrufe::Text_loeschen(const QString&, const QString&) {}
+void Listen_Aufrufe::TitelvonBuchstabensuchen_n() {}
+void Listen_Aufrufe::Top_Info(int) {}
+void Listen_Aufrufe::Font_Anzeige() {}
+void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() {}
+void Listen_Aufrufe::Recall_Farben() {}
+void Listen_Aufrufe::Programm_beenden() {}

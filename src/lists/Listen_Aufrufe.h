@@ -1,0 +1,77 @@
+// The operations of other windows that the list window and the title-list
+// engine call, behind one seam. The standard set calls the real operations;
+// where an operation is not built yet its body here is the placeholder that
+// the work owning it fills. Tests install a recording set.
+#pragma once
+
+#include <QString>
+
+class QMenu;
+
+class Listen_Aufrufe {
+public:
+    virtual ~Listen_Aufrufe() = default;
+
+    // Record display and locating a text.
+    virtual void Datensatz_anzeigen(int voll);
+    virtual int Text_finden_ID(const QString& id, int meldung);
+    virtual void Alle_Texte_laden();
+    virtual int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste);
+    virtual void Anzahlen_zeigen();
+    virtual void Textbuttons_ein();
+    virtual void Link_speichern();
+    // Save rule: stores the shown text when it was changed.
+    virtual void Speichern_wenn_geaendert();
+
+    // Keywords.
+    virtual void Schlagworte_laden();
+    virtual void Schlagworte_laden_und_finden(const QString& name);
+    virtual void Schlagwort_finden(const QString& name);
+    virtual void Texte_zum_Schlagwort(const QString& schlagwort_id);
+    // gelb 1: wording of the yellow list; fragen 1: ask first.
+    virtual void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
+                                     const QString& titel, int gelb, int fragen);
+    virtual void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort);
+    virtual void Schlagwort_vom_Text_loesen();
+    virtual void Schlagworte_des_Textes(const QString& text_id);
+    virtual void Texte_zum_Schlagwort_ok();
+
+    // Categories.
+    virtual void Rubriken_laden();
+    virtual void Rubriken_laden_und_finden(const QString& name);
+    virtual void Rubrik_finden(const QString& name);
+    virtual void Texte_zur_Rubrik(int sortierung);
+    virtual void Rubrik_zuordnen();
+    virtual void Rubrik_loeschen();
+
+    // Keyword groups.
+    virtual void Gruppe_zeigen(const QString& schlagwort_id);
+    virtual void Texte_der_Gruppe();
+    virtual void SchlagwortvonGruppeloesen_n();
+
+    // Deleting a text.
+    virtual void Text_loeschen(const QString& text_id, const QString& titel);
+
+    // Title prefix search of the title search edit.
+    virtual void TitelvonBuchstabensuchen_n();
+
+    // The text window.
+    virtual void Haupttext_Focus_geben();
+    virtual void Top_Info(int art);
+    virtual void Zeige_Pfad(const QString& zusatz, const QString& text);
+    virtual void Font_Anzeige();
+    virtual void Recall_Liste_zu_Beginn_zeigen_n();
+    virtual void Recall_Farben();
+    // Opens or creates the word database.
+    virtual void Autokeys_DB_initialisieren();
+    // The orderly program end.
+    virtual void Programm_beenden();
+
+    // Opens a list's popup menu.
+    virtual void Popup_oeffnen(QMenu* menue);
+};
+
+// The set in use.
+Listen_Aufrufe& aufrufe();
+// Installs a set (nullptr: the standard set); answers the previous one.
+Listen_Aufrufe* Listen_Aufrufe_setzen(Listen_Aufrufe* neu);

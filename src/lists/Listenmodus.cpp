@@ -1,0 +1,55 @@
+#include "lists/Listenmodus.h"
+
+QString Sortierung_SQL(int modus)
+{
+    switch (modus) {
+    case Sort_Alphabet:
+        return QStringLiteral("ORDER BY UPPER(RTitel) ");
+    case Sort_Aenderung:
+        return QStringLiteral("ORDER BY rDatumgeaendert DESC");
+    case Sort_Erstellung:
+        return QStringLiteral("ORDER BY rDatumerstellt DESC");
+    case Sort_Wichtig:
+        return QStringLiteral("WHERE T3 > 100 ORDER BY T3 DESC");
+    case Sort_Recall:
+        return QStringLiteral("WHERE T2 > 200 ORDER BY T2 ASC");
+    case Sort_Haeufigkeit:
+        return QStringLiteral("ORDER BY Z1 DESC , UPPER(RTitel) ");
+    case Sort_Historie:
+        return QStringLiteral("ORDER BY X1 DESC , rDatumgeaendert DESC ");
+    case Sort_Link:
+        return QStringLiteral("WHERE length(MC) > 2                             ORDER BY rDatumgeaendert DESC");
+    case Sort_PGP:
+        return QStringLiteral("WHERE rText like \"%---BEGIN PGP MESSAGE---%\" ORDER BY rDatumgeaendert DESC");
+    case Sort_Cry_geplant:
+        return QStringLiteral("WHERE rText like \"%#!!#%\"                        ORDER BY rDatumgeaendert DESC");
+    case Sort_Gemerkt:
+        return QStringLiteral("WHERE X3 = \"9\"                                   ORDER BY UPPER(RTitel)");
+    default:
+        return QString();
+    }
+}
+
+QStringList Titel_SQL_Zeilen(int modus, const QString& id_liste, bool ist_selektion)
+{
+    QStringList zeilen{QStringLiteral("SELECT * FROM tText ")};
+    QString klausel = Sortierung_SQL(modus);
+    if (ist_selektion && id_liste != QLatin1String("0")) {
+        zeilen << " Where tText.rId in ( " + id_liste + " ) ";
+        if (klausel.startsWith(QLatin1String("WHERE ")))
+            klausel = "AND " + klausel.mid(6);
+    }
+    zeilen << klausel;
+    return zeilen;
+}
+
+QString ID_Liste_bilden(const QList<qint64>& ids)
+{
+    QString liste = QStringLiteral(" 99999889");
+    liste.reserve(9 + ids.size() * 7);
+    for (qint64 id : ids) {
+        liste += QLatin1Char(',');
+        liste += QString::number(id);
+    }
+    return liste;
+}

@@ -1,0 +1,149 @@
+// Fixture of the list tests: a small database opened through the data holder,
+// the list window, a fixed clock and a recording set of operations.
+#pragma once
+
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Listen_Aufrufe.h"
+#include "platform/Uhr.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+
+#include <QMenu>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class Feste_Listenuhr final : public Uhr {
+public:
+    QDateTime jetzt() const override { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); }
+    void warten(int ms) override { gewartet += ms; }
+    qint64 ticks() const override { return 0; }
+    int gewartet = 0;
+};
+
+// Records every operation; locating works on QText like the real one.
+class Aufruf_Protokoll : public Listen_Aufrufe {
+public:
+    QStringList log;
+    void Datensatz_anzeigen(int voll) override { log << QString("Datensatz_anzeigen(%1)").arg(voll); }
+    int Text_finden_ID(const QString& id, int meldung) override
+    {
+        log << QString("Text_finden_ID(%1,%2)").arg(id).arg(meldung);
+        return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0;
+    }
+    void Alle_Texte_laden() override
+    {
+        log << "Alle_Texte_laden";
+        Listen_Aufrufe::Alle_Texte_laden();
+    }
+    int Texte_neu_abfragen(int m, int id, const QString& l) override
+    {
+        log << QString("Texte_neu_abfragen(%1,%2,%3)").arg(m).arg(id).arg(l);
+        return 0;
+    }
+    void Textbuttons_ein() override { log << "Textbuttons_ein"; }
+    void Link_speichern() override { log << "Link_speichern"; }
+    void Speichern_wenn_geaendert() override {}
+    void Schlagworte_laden() override { log << "Schlagworte_laden"; }
+    void Schlagworte_laden_und_finden(const QString& n) override { log << "Schlagworte_laden_und_finden(" + n + ")"; }
+    void Schlagwort_finden(const QString& n) override { log << "Schlagwort_finden(" + n + ")"; }
+    void Texte_zum_Schlagwort(const QString& id) override { log << "Texte_zum_Schlagwort(" + id + ")"; }
+    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
+                             int fragen) override
+    {
+        log << QString("Schlagwort_zuordnen(%1,%2,%3,%4,%5,%6)").arg(id, sw, t, titel).arg(gelb).arg(fragen);
+    }
+    void Schlagwort_loeschen(const QString& id, const QString& sw) override
+    {
+        log << "Schlagwort_loeschen(" + id + "," + sw + ")";
+    }
+    void Schlagwort_vom_Text_loesen() override { log << "Schlagwort_vom_Text_loesen"; }
+    void Schlagworte_des_Textes(const QString& id) override { log << "Schlagworte_des_Textes(" + id + ")"; }
+    void Texte_zum_Schlagwort_ok() override { log << "Texte_zum_Schlagwort_ok"; }
+    void Rubriken_laden() override { log << "Rubriken_laden"; }
+    void Rubriken_laden_und_finden(const QString& n) override { log << "Rubriken_laden_und_finden(" + n + ")"; }
+    void Rubrik_finden(const QString& n) override { log << "Rubrik_finden(" + n + ")"; }
+    void Texte_zur_Rubrik(int s) override { log << QString("Texte_zur_Rubrik(%1)").arg(s); }
+    void Rubrik_zuordnen() override { log << "Rubrik_zuordnen"; }
+    void Rubrik_loeschen() override { log << "Rubrik_loeschen"; }
+    void Gruppe_zeigen(const QString& id) override { log << "Gruppe_zeigen(" + id + ")"; }
+    void Texte_der_Gruppe() override { log << "Texte_der_Gruppe"; }
+    void SchlagwortvonGruppeloesen_n() override { log << "SchlagwortvonGruppeloesen_n"; }
+    void Text_loeschen(const QString& id, const QString& t) override { log << "Text_loeschen(" + id + "," + t + ")"; }
+    void TitelvonBuchstabensuchen_n() override { log << "TitelvonBuchstabensuchen_n"; }
+    void Haupttext_Focus_geben() override { log << "Haupttext_Focus_geben"; }
+    void Top_Info(int) override {}
+    void Zeige_Pfad(const QString&, const QString&) override {}
+    void Popup_oeffnen(QMenu* m) override { log << "Popup(" + m->objectName() + ")"; }
+    void Recall_Farben() override {}
+};
+
+class ListenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!Form_DB_Init)
+            Form_DB_Init = new TForm_DB_Init;
+        if (!FGrd)
+            FGrd = new TFGrd;
+        Pfad_Dt = ordner.pfad();
+        Uhr_setzen(&uhr_fest);
+        vorher = Listen_Aufrufe_setzen(&protokoll);
+    }
+    void TearDown() override
+    {
+        Listen_Aufrufe_setzen(vorher);
+        Uhr_setzen(nullptr);
+        Form_DB_Init->ZConn1->Disconnect();
+    }
+
+    // Texts: title, change date, creation date, T2, T3, X1, X3, Z1, MC, body.
+    struct Text {
+        const char* titel;
+        const char* geaendert;
+        const char* erstellt;
+        const char* t2;
+        const char* t3;
+        const char* x1;
+        const char* x3;
+        int z1;
+        const char* mc;
+        const char* body;
+    };
+
+    void Datenbank(const QList<Text>& texte)
+    {
+        const QString pfad = ordner.datei("test.reza");
+        Schema_anlegen(pfad);
+        Verbindung v("fixture");
+        v.setDatabase(pfad);
+        v.Connect();
+        v.ExecuteDirect("DELETE FROM tText");
+        for (const Text& t : texte)
+            v.ExecuteDirect(QString("INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumgeaendert, "
+                                    "rDatumerstellt, T2, T3, X1, X3, Z1, MC) VALUES ('%1', '%10', 'h', 1, '%2', '%3', "
+                                    "'%4', '%5', '%6', '%7', %8, '%9')")
+                                .arg(t.titel, t.geaendert, t.erstellt, t.t2, t.t3, t.x1, t.x3)
+                                .arg(t.z1)
+                                .arg(t.mc, t.body));
+        v.Disconnect();
+        Datenbank_oeffnen(pfad);
+    }
+
+    QStringList Titel() const
+    {
+        QStringList aus;
+        Abfrage* q = Form_DB_Init->QText;
+        for (int i = 0; i < q->RecordCount(); ++i)
+            aus << q->Wert(i, "rTitel").toString();
+        return aus;
+    }
+
+    Testordner ordner;
+    Skript_Dialoge dialoge;
+    Feste_Listenuhr uhr_fest;
+    Aufruf_Protokoll protokoll;
+    Listen_Aufrufe* vorher = nullptr;
+};

@@ -1,0 +1,124 @@
+#include "Listen_Fixture.h"
+
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/DatenGrid.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+class EngineTest : public ListenTest {
+protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        // title, changed, created, T2, T3, X1, X3, Z1, MC, body
+        Datenbank({
+            {"delta", "2024  01  04  10:00:00", "2020  01  01  10:00:00", "0", "0", "20250101  10:00:00", "0", 5,
+             "https://x.de", "Hallo #!!# welt"},
+            {"Alpha", "2024  01  01  10:00:00", "2020  01  04  10:00:00", "20260401", "2025010110", "0", "9", 1, "",
+             "-----BEGIN PGP MESSAGE----- abc"},
+            {"charlie", "2024  01  03  10:00:00", "2020  01  02  10:00:00", "20260301", "0", "20250301  10:00:00",
+             "9", 5, "ab", "x"},
+            {"Bravo", "2024  01  02  10:00:00", "2020  01  03  10:00:00", "0", "2025020110", "0", "0", 0, "", "y"},
+        });
+        protokoll.log.clear();
+        FGrd->Pn_Warnung->hide();
+    }
+};
+
+} // namespace
+
+TEST_F(EngineTest, EachModeListsItsTextsInItsOrder)
+{
+    const struct {
+        int modus;
+        QStringList titel;
+    } faelle[] = {
+        {0, {"Alpha", "Bravo", "charlie", "delta"}},
+        {1, {"delta", "charlie", "Bravo", "Alpha"}},
+        {2, {"Alpha", "Bravo", "charlie", "delta"}},
+        {3, {"Bravo", "Alpha"}},
+        {4, {"charlie", "Alpha"}},
+        {6, {"charlie", "delta", "Alpha", "Bravo"}},
+        {7, {"charlie", "delta", "Bravo", "Alpha"}},
+        {8, {"delta"}},
+        {9, {"Alpha"}},
+        {10, {"delta"}},
+        {11, {"Alpha", "charlie"}},
+    };
+    for (const auto& f : faelle) {
+        FGrd->EditSuchTitel->setText("xy");
+        FGrd->DBGridGruppe_B->show();
+        EXPECT_EQ(Texte_neu_abfragen(f.modus, 0, "0"), f.titel.size()) << "mode " << f.modus;
+        EXPECT_EQ(Titel(), f.titel) << "mode " << f.modus;
+        EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+        EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+    }
+    EXPECT_EQ(uhr_fest.gewartet, 0);
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+}
+
+TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
+    EXPECT_EQ(Texte_neu_abfragen(3, 0, "0"), 0);
+    EXPECT_EQ(Titel(), (QStringList{"Alpha", "Bravo", "charlie", "delta"}));
+    EXPECT_EQ(FGrd->LbWarnung->text(),
+              " Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet ");
+    EXPECT_EQ(FGrd->Pn_Warnung->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(uhr_fest.gewartet, 300);
+    EXPECT_EQ(FGrd->Panel_Links->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
+    EXPECT_TRUE(protokoll.log.contains("Alle_Texte_laden"));
+}
+
+TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)
+{
+    // A selection of three texts, current "charlie".
+    Abfrage* q = Form_DB_Init->QText;
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE rTitel <> 'Bravo' ORDER BY rTitel");
+    q->Open();
+    ASSERT_TRUE(q->Locate("rTitel", "charlie"));
+    const int id = q->AsInteger("rID");
+    const QString liste = Auswahl_ID_Liste();
+    EXPECT_EQ(liste, QString(" 99999889,%1,%2,%3").arg(q->Wert(0, "rID").toString(), q->Wert(1, "rID").toString(),
+                                                         q->Wert(2, "rID").toString()));
+    EXPECT_EQ(q->AsString("rTitel"), "charlie");
+
+    EXPECT_EQ(Texte_neu_abfragen(1, id, liste), 3);
+    EXPECT_EQ(Titel(), (QStringList{"delta", "charlie", "Alpha"}));
+    EXPECT_EQ(q->AsString("rTitel"), "charlie");
+    EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,1)").arg(id)));
+
+    // While all texts are listed the id list is ignored.
+    Texte_neu_abfragen(0, 0, "0");
+    EXPECT_EQ(Texte_neu_abfragen(1, 0, liste), 4);
+
+    // A mode with its own condition inside a selection stays valid and filters both ways.
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE rTitel <> 'Bravo'");
+    q->Open();
+    const QString drei = Auswahl_ID_Liste();
+    EXPECT_EQ(Texte_neu_abfragen(3, 0, drei), 1);
+    EXPECT_EQ(Titel(), QStringList{"Alpha"});
+}
+
+TEST_F(EngineTest, SelectionOfOnlyTheGuardIdFallsBack)
+{
+    Abfrage* q = Form_DB_Init->QText;
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE 0");
+    q->Open();
+    protokoll.log.clear();
+    EXPECT_EQ(Auswahl_ID_Liste(), " 99999889");
+    EXPECT_TRUE(protokoll.log.isEmpty()); // nothing to relocate
+    q->setSQL("SELECT * FROM tText WHERE rTitel = 'delta'");
+    q->Close();
+    q->Open();
+    EXPECT_EQ(Texte_neu_abfragen(0, 0, " 99999889"), 0);
+    EXPECT_EQ(Titel().size(), 4);
+    EXPECT_EQ(uhr_fest.gewartet, 300);
+}
