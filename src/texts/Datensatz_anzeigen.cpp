@@ -1,6 +1,272 @@
 #include "texts/Datensatz_anzeigen.h"
 
-// Placeholder until the text window's display lands.
-void Datensatz_anzeigen(int) {}
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "texts/F_Text.h"
+#include "texts/Feld_setzen.h"
+#include "texts/Markierungen.h"
+#include "texts/Rubriken.h"
+#include "texts/Schlagworte.h"
+#include "texts/Text_Zustand.h"
+#include "texts/Text_speichern.h"
+#include "texts/Textfenster_Nachbarn.h"
+#include "texts/Zentrieren.h"
 
-int Text_finden_ID(const QString&, int) { return 0; }
+#include <QApplication>
+
+namespace {
+
+Abfrage* titel() { return Form_DB_Init->QText; }
+
+// A pending edit of the shown text is stored to that text before another
+// text replaces it in the window.
+void Ausstehendes_sichern(const QString& neue_id)
+{
+    if (Aktuelle_Text_ID.isEmpty() || neue_id == Aktuelle_Text_ID)
+        return;
+    TF_Text* f = F_Text;
+    if (Text_geaendert == 1) {
+        Text_speichern(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
+                       Aktuelle_Text_ID, f->Ed_Bild_Link->text());
+        Aufrufstempel_schreiben(Aktuelle_Text_ID);
+    } else if (Link_geaendert == 1) {
+        Abfrage* q = Form_DB_Init->QText_ID;
+        q->Close();
+        q->setSQL("UPDATE tText SET MC = :Wert  WHERE tText.rId IN (" + Aktuelle_Text_ID + ")");
+        q->ParamByName("Wert", f->Ed_Bild_Link->text());
+        q->ExecSQL();
+    }
+    Link_geaendert = 0;
+}
+
+void Auswahlleiste_zeigen()
+{
+    QWidget* liste = Fenster_FGrd();
+    auto* leiste = Fenster_Objekt<QWidget>(liste, "Pn_alle_Texte_zeigen");
+    if (titel()->RecordCount() < Anzahl_Texte_gesamt) {
+        FGrd_Komponente_zeigen("Pn_alle_Texte_zeigen", true);
+        auto* grid = Fenster_Objekt<QWidget>(liste, "DBGridTitel");
+        auto* links = Fenster_Objekt<QWidget>(liste, "Panel_Links");
+        auto* kopf = Fenster_Objekt<QWidget>(liste, "Pn_Titel");
+        auto* liun = Fenster_Objekt<QWidget>(liste, "Pn_liun");
+        if (grid && links && kopf && liun && leiste)
+            grid->resize(grid->width(), links->height() - kopf->height() - liun->height() - leiste->height() - 12);
+    } else {
+        FGrd_Komponente_zeigen("Pn_alle_Texte_zeigen", false);
+    }
+}
+
+} // namespace
+
+void Datensatz_anzeigen(int voll)
+{
+    TF_Text* f = F_Text;
+    const QString id = titel()->AsString("rID");
+    Ausstehendes_sichern(id);
+    if (id != Aktuelle_Text_ID)
+        voll = 1;
+    Aktuelle_Text_ID = id;
+
+    FGrd_Routine("Check_Schlagwort_gibts_ned");
+    FGrd_Routine("Check_Rubrik_gibts_ned");
+    Fenster_verbergen("Form_Vorschau");
+    Alle_Texte_laden_ID();
+    Auswahlleiste_zeigen();
+
+    if (voll == 1)
+        Text_anzeigen();
+
+    f->Ed_Bild_Link->setText(titel()->AsString("MC"));
+    Link_geaendert = 0;
+    if (f->Ed_Bild_Link->text().size() > 2)
+        Link_Hinweis_zeigen();
+
+    PGP_Text_pruefen();
+
+    const QString arbla = Arbeitsblatt_Text_ID();
+    const bool nur_lesen = Text_ist_PGP == 1 || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID);
+    f->NEditTitel->setReadOnly(nur_lesen);
+    f->NMemoText->setReadOnly(nur_lesen);
+    f->NMemoHinweis->setReadOnly(nur_lesen);
+    if (nur_lesen)
+        Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
+
+    Fenster_schliessen("Form_Datensicherung");
+    Fenster_verbergen("Form_Pfade");
+
+    Anzahlen_zeigen();
+    Textbuttons_ein();
+    FGrd_Routine("Grid_und_Memo_Farben_reset");
+}
+
+void Text_anzeigen()
+{
+    TF_Text* f = F_Text;
+    Abfrage* q = titel();
+
+    Feld_setzen(f->NEditTitel, q->AsString("rTitel"));
+    Feld_setzen(f->NMemoText, q->AsString("rText"));
+    Feld_setzen(f->NMemoHinweis, q->AsString("rHinweis"));
+
+    Wortsuche_Position = 1;
+    Aufrufstatistik_einschalten();
+    ++Aufrufzaehler;
+    f->Lb_akt_Aufrufe->setText(QString::number(Aufrufzaehler));
+
+    f->Bt__ursprung_Undo->setEnabled(false);
+    Undo_Inhalt_merken();
+    if (Text_geaendert == 1)
+        f->Bt__ursprung_Undo->setEnabled(true);
+
+    Speicheranzeigen_faerben(0x008000);
+    Text_geaendert = 0;
+
+    if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
+        FGrd_Komponente_zeigen("Pn_Demo_DB", true);
+    else
+        FGrd_Routine("PN_Demo_ausblenden");
+
+    Default_SW_sichern();
+
+    if (q->AsString("T3").size() >= 6) {
+        Hintergrund_setzen(f->Ed_Marker, 0x0000FF);
+        f->Ed_Marker->setText("\"wichtig\" markiert");
+    } else {
+        Hintergrund_setzen(f->Ed_Marker, 0xBFFFFF);
+        f->Ed_Marker->setText("nicht markiert");
+    }
+
+    Recall_Zustand = Recall_Status();
+    if (Recall_Zustand == 2) {
+        Hintergrund_setzen(f->NMemoText, 0xF0F0FE);
+        QApplication::processEvents();
+        Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", 1);
+        Recall_Farben();
+    } else if (Recall_Zustand == 1) {
+        Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), 0);
+    }
+
+    if (Aufrufzaehler > 1)
+        Fenster_verbergen("Form_Recall_exist");
+
+    Rubrik_des_Textes_laden();
+    Abfrage* rubrik = Form_DB_Init->QRubrik;
+    const QString name = rubrik->AsString("rRubrik");
+    rubrik->Close();
+    rubrik->setSQL("Select * from tRubrik ORDER BY rRubrik");
+    rubrik->Open();
+    Rubrik_finden(name);
+    f->Ed_Rubrik->setText(name);
+    Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? 0x0000FF : 0x00FFFF);
+
+    f->Pn_Dat_erstellt->setText(q->AsString("rDatumerstellt"));
+    f->Pn_Dat_geaendert->setText(q->AsString("rDatumgeaendert"));
+
+    if (Handbuch_aktuell == 0 && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
+        ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
+                    "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
+    if (Aufrufzaehler == 80) {
+        Tooltips_an = 1;
+        Tooltips_anwenden();
+    }
+
+    f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
+    Hintergrund_setzen(f->LB_X2_Haeufigkeit, 0xEAE4E4);
+    FGrd_Komponente_zeigen("Pn_Bedienelemente_rot", false);
+
+    Schlagwort_loesen(Aktuelle_Text_ID, "1");
+    Schlagworte_des_Textes(Aktuelle_Text_ID);
+    SW_fehlt_anzeigen();
+}
+
+void Link_Hinweis_zeigen()
+{
+    if (Aufrufzaehler <= 1)
+        return;
+    TF_Text* f = F_Text;
+    const bool link = f->Ed_Bild_Link->text().size() > 2;
+    f->Lb_Link_zugewiesen->setText(link ? "Diesem Titel ist ein Link zugewiesen"
+                                        : "Zu diesem Titel ist noch kein Link eingetragen");
+    f->Bt_Link_oeffnen->setEnabled(link);
+    f->Pn_Bild_Link->show();
+    f->Pn_Bild_Link->raise();
+}
+
+void Link_speichern()
+{
+    if (Link_geaendert != 1)
+        return;
+    // Always the shown text, wherever the title list's cursor stands.
+    Spalte_setzen("MC", F_Text->Ed_Bild_Link->text(), Aktuelle_Text_ID, 0, 1, 0);
+    Link_geaendert = 0;
+}
+
+int Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----") ? 1 : 0; }
+
+void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->NMemoText->toPlainText()); }
+
+namespace {
+
+int finden(const QString& feld, const QString& wert, int meldung)
+{
+    Abfrage* q = titel();
+    if (q->RecordCount() == 0)
+        return 0;
+    if (q->Locate(feld, wert)) {
+        q->DisableControls();
+        Zeile_zentrieren(q);
+        Schlagworte_des_Textes(Aktuelle_Text_ID);
+        Datensatz_anzeigen(0);
+        q->EnableControls();
+        return 1;
+    }
+    if (meldung == 1)
+        ShowMessage("Text-Eintrag nicht gefunden:\n\n\"" + wert + "\"\n\n\n"
+                    "Wahrscheinlich haben Sie diesen Text-Eintrag zwischenzeitlich gelöscht oder den Titel geändert.");
+    q->First();
+    return 0;
+}
+
+} // namespace
+
+void Text_finden_Titel(const QString& titel_text)
+{
+    if (titel()->RecordCount() == 0 || titel_text.isEmpty())
+        return;
+    finden("rTitel", Trimmen(titel_text), 1);
+}
+
+int Text_finden_ID(const QString& id, int meldung) { return finden("rID", id, meldung); }
+
+void Textbuttons_ein()
+{
+    TF_Text* f = F_Text;
+    for (QWidget* w : {static_cast<QWidget*>(f->Pn_Text_Buttons), static_cast<QWidget*>(f->Pn_Auswahl)}) {
+        w->show();
+        w->raise();
+    }
+}
+
+void Textbuttons_aus()
+{
+    TF_Text* f = F_Text;
+    f->Pn_Text_Buttons->hide();
+    f->Pn_Auswahl->hide();
+    f->Pn_PinMe_Zeichen->hide();
+    f->Ed_PinMe->hide();
+    f->NMemoText->raise();
+}
+
+void Anzahlen_zeigen()
+{
+    FGrd_Label_setzen("Lb_Anzahl_DS_gezeigt", QString::number(titel()->RecordCount()));
+    FGrd_Label_setzen("LbSchlag_DS_gezeigt", QString::number(Form_DB_Init->QSchlag->RecordCount()));
+    FGrd_Label_setzen("LbRubrik_DS_gezeigt", QString::number(Form_DB_Init->QRubrik->RecordCount()));
+}
+
+void PGP_Texte_auflisten() { Texte_neu_abfragen(9, 0, "0"); }

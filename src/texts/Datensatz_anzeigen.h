@@ -1,11 +1,30 @@
-// The record display: fills the text window from the current row of QText.
+// The record display: fills the text window from the current row of QText,
+// and locating a text in the title list.
 #pragma once
 
 #include <QString>
 
 // voll 1 asks for a full display even when the row's rID is the shown one.
 void Datensatz_anzeigen(int voll);
+// The full display (only through Datensatz_anzeigen).
+void Text_anzeigen();
 
-// Locates a text by rID in the title list and shows it; 1 when found.
-// meldung 1 reports a miss.
+// Link label and link panel.
+void Link_Hinweis_zeigen();
+// Stores an edited link field into MC of the shown text.
+void Link_speichern();
+// Text_ist_PGP from the body.
+void PGP_Text_pruefen();
+// 1 when the body holds an armored message.
+int Ist_PGP_Text(const QString& text);
+
+// Locate, centre and show a text; a miss is reported (title always, id with meldung 1).
+void Text_finden_Titel(const QString& titel);
 int Text_finden_ID(const QString& id, int meldung);
+
+void Textbuttons_ein();
+void Textbuttons_aus();
+// Row counts of the title, keyword and category lists in the list window.
+void Anzahlen_zeigen();
+// Lists every encrypted text.
+void PGP_Texte_auflisten();

@@ -1,0 +1,89 @@
+#include "texts/Markierungen.h"
+
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Textfenster_Nachbarn.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
+                   int ohne_Reset, int neu_abfragen)
+{
+    TForm_DB_Init* db = Form_DB_Init;
+    const QString cur = db->QText->AsString("rID");
+    if (nur_Auswahl == 1) {
+        Alle_Texte_laden_ID();
+        if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
+            ShowMessage(Meldung_alle_angezeigt);
+            return;
+        }
+    }
+    if (ohne_Reset == 0)
+        db->ZConn1->ExecuteDirect("UPDATE tText SET " + spalte + " = 0 ");
+
+    Abfrage* q = db->QText_ID;
+    q->Close();
+    q->setSQL("UPDATE tText SET " + spalte + " = :Wert "
+              + (id_liste == "alles" ? QString() : " WHERE tText.rId IN (" + id_liste + ")"));
+    q->ParamByName("Wert", wert);
+    q->ExecSQL();
+
+    if (neu_abfragen == 1) {
+        db->QText->Close();
+        db->QText->setSQL("SELECT * FROM tText WHERE " + spalte + " = :Wert  ORDER BY UPPER(RTitel)");
+        db->QText->ParamByName("Wert", wert);
+        db->QText->Open();
+    }
+    if (spalte == "X3" && wert == "9")
+        Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt", 0);
+
+    db->QText->Refresh();
+    Leere_Auswahl_abfangen();
+    Text_finden_ID(cur, 0);
+}
+
+int Recall_Stufe(const QString& t2, const QString& heute_yyyymmdd)
+{
+    if (t2.size() < 6)
+        return 0;
+    return heute_yyyymmdd < t2 ? 1 : 2;
+}
+
+QString Recall_Datum_aus(const QString& t2) { return t2.mid(6, 2) + "." + t2.mid(4, 2) + "." + t2.left(4); }
+
+QString Recall_Datum() { return Recall_Datum_aus(Form_DB_Init->QText->AsString("T2")); }
+
+int Recall_Status()
+{
+    const QString t2 = Form_DB_Init->QText->AsString("T2");
+    const int stufe = Recall_Stufe(t2, Datum_formatieren("yyyymmdd", uhr().jetzt()));
+    QLineEdit* feld = F_Text->Ed_Recall;
+    if (stufe == 0) {
+        feld->setText("  kein Recall");
+        Hintergrund_setzen(feld, 0xFFFF00);
+    } else {
+        feld->setText(Recall_Datum_aus(t2));
+        Hintergrund_setzen(feld, stufe == 1 ? 0x00FF00 : 0x0000FF);
+    }
+    return stufe;
+}
+
+void Recall_Farben()
+{
+    Schriftfarbe_setzen(F_Text->NEditTitel, 0x0F00A1);
+    for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
+                       static_cast<QWidget*>(F_Text->NMemoHinweis)})
+        Hintergrund_setzen(w, 0xFFFAF9);
+    for (const char* name : {"Ed_SuchSchlagw", "EditSuchTitel", "Ed_SuchRubrik"})
+        if (auto* e = Fenster_Objekt<QWidget>(Fenster_FGrd(), name))
+            Hintergrund_setzen(e, 0xFFFFD7);
+}

@@ -1,0 +1,30 @@
+// What the text window does to its neighbour windows: the list window's
+// panels, labels and routines, and the windows it hides or closes.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Runs a routine of the list window by name when the list window offers it
+// (public slot or Q_INVOKABLE without arguments).
+void FGrd_Routine(const char* name);
+
+// Colour of both save indicators (text window and list window).
+void Speicheranzeigen_faerben(quint32 bbggrr);
+
+// A component of the list window: show (and raise) or hide.
+void FGrd_Komponente_zeigen(const QString& name, bool zeigen);
+// Text of a label of the list window.
+void FGrd_Label_setzen(const QString& name, const QString& text);
+
+// The warning line of the list window (kind 0 green, otherwise red).
+void Warnzeile(const QString& text, int art);
+
+// Switches the call-statistics timer on unless it runs.
+void Aufrufstatistik_einschalten();
+
+void Fenster_verbergen(const QString& name);
+void Fenster_schliessen(const QString& name);
+
+// The rID field of the worksheet ("" when the worksheet has none open).
+QString Arbeitsblatt_Text_ID();

@@ -1,0 +1,214 @@
+// The record display and locating a text.
+#include "Textfenster_Fixture.h"
+
+#include "platform/Farben.h"
+#include "texts/Text_Zustand.h"
+
+#include <QTest>
+
+namespace {
+
+void setzen(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
+
+void neu_laden()
+{
+    Form_DB_Init->QText->Refresh();
+}
+
+} // namespace
+
+TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
+{
+    EXPECT_EQ(Aufrufzaehler, 1);
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text");
+    EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), "h1");
+    EXPECT_EQ(F_Text->Pn_Dat_erstellt->text(), "2020  01  01  10:00:00");
+    EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), "2020  01  02  10:00:00");
+    EXPECT_EQ(F_Text->LB_X2_Haeufigkeit->text(), "3");
+    EXPECT_EQ(F_Text->Lb_akt_Aufrufe->text(), "1");
+    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example");
+    EXPECT_EQ(F_Text->Ed_Rubrik->text(), "#keine Rubrik zugeordnet");
+    EXPECT_EQ(farbe(F_Text->Ed_Rubrik), Farbe(0x0000FF));
+    EXPECT_EQ(Wortsuche_Position, 1);
+    EXPECT_EQ(liste->findChild<QLabel*>("Lb_Anzahl_DS_gezeigt")->text(), "4");
+
+    // The same row again: no full display; the database is not read into the fields.
+    setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
+    neu_laden();
+    Datensatz_anzeigen(0);
+    EXPECT_EQ(Aufrufzaehler, 1);
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    Datensatz_anzeigen(1);
+    EXPECT_EQ(Aufrufzaehler, 2);
+    EXPECT_EQ(F_Text->NEditTitel->text(), "anders");
+    zeige("3");
+    EXPECT_EQ(Aufrufzaehler, 3);
+    EXPECT_EQ(F_Text->Lb_akt_Aufrufe->text(), "3");
+}
+
+TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
+{
+    zeige("3");
+    EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), Farbe(0x008000));
+    EXPECT_EQ(gespeichert_liste(), Farbe(0x008000));
+    EXPECT_EQ(Undo_Titel, "Beta");
+    EXPECT_EQ(Undo_Text, "Zweiter Text");
+
+    // The same values again: no change at all.
+    Datensatz_anzeigen(1);
+    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_TRUE(textupdates().isEmpty());
+}
+
+TEST_F(TextfensterTest, MarkStateFollowsTheLengthOfT3)
+{
+    const struct {
+        const char* t3;
+        const char* text;
+        quint32 farbe;
+    } faelle[] = {
+        {"0", "nicht markiert", 0xBFFFFF},
+        {"", "nicht markiert", 0xBFFFFF},
+        {"12345", "nicht markiert", 0xBFFFFF},
+        {"123456", "\"wichtig\" markiert", 0x0000FF},
+        {"2026030405:06:07", "\"wichtig\" markiert", 0x0000FF},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.t3);
+        setzen(QString("UPDATE tText SET T3 = '%1' WHERE rID = 2").arg(f.t3));
+        neu_laden();
+        Datensatz_anzeigen(1);
+        EXPECT_EQ(F_Text->Ed_Marker->text(), f.text);
+        EXPECT_EQ(farbe(F_Text->Ed_Marker), Farbe(f.farbe));
+    }
+}
+
+TEST_F(TextfensterTest, RecallStateFromT2)
+{
+    const struct {
+        const char* t2;
+        int zustand;
+        const char* text;
+    } faelle[] = {
+        {"0", 0, "  kein Recall"},
+        {"", 0, "  kein Recall"},
+        {"20260305", 1, "05.03.2026"},
+        {"20260304", 2, "04.03.2026"}, // the day itself is due
+        {"20251231", 2, "31.12.2025"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.t2);
+        setzen(QString("UPDATE tText SET T2 = '%1' WHERE rID = 2").arg(f.t2));
+        neu_laden();
+        Datensatz_anzeigen(1);
+        EXPECT_EQ(Recall_Zustand, f.zustand);
+        EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
+    }
+}
+
+TEST_F(TextfensterTest, LinkLabelNeedsThreeCharactersAndASecondDisplay)
+{
+    // The first display of the run never shows the link panel.
+    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+    setzen("UPDATE tText SET MC = 'ab' WHERE rID = 3");
+    setzen("UPDATE tText SET MC = 'abc' WHERE rID = 4");
+    neu_laden();
+    zeige("3");
+    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+    zeige("4");
+    EXPECT_FALSE(F_Text->Pn_Bild_Link->isHidden());
+    EXPECT_EQ(F_Text->Lb_Link_zugewiesen->text(), "Diesem Titel ist ein Link zugewiesen");
+    EXPECT_TRUE(F_Text->Bt_Link_oeffnen->isEnabled());
+    EXPECT_EQ(Link_geaendert, 0); // filling the field is no edit
+}
+
+TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
+{
+    setzen("UPDATE tText SET rText = 'x\n-----BEGIN PGP MESSAGE-----\nabc' WHERE rID = 3");
+    neu_laden();
+    zeige("3");
+    EXPECT_EQ(Text_ist_PGP, 1);
+    for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
+                       static_cast<QWidget*>(F_Text->NMemoHinweis)})
+        EXPECT_TRUE(w->property("readOnly").toBool());
+    QTest::keyClicks(F_Text->NMemoText, "z");
+    EXPECT_EQ(Text_geaendert, 0);
+
+    zeige("4");
+    EXPECT_EQ(Text_ist_PGP, 0);
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+
+    arbeitsblatt->findChild<QLineEdit*>("Ed_Arbla_ID")->setText("4");
+    Datensatz_anzeigen(0);
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
+    zeige("2");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
+{
+    EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 2"), "1");
+    EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
+    EXPECT_FALSE(liste->findChild<QWidget*>("Mm_SW_fehlt")->isHidden());
+
+    setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 2)");
+    setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 1)");
+    zeige("3");
+    EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 3"), "2");
+    EXPECT_EQ(Form_DB_Init->QSchlagok->AsString("rSchlagw"), "MeinSchlagwort");
+    EXPECT_TRUE(liste->findChild<QWidget*>("Mm_SW_fehlt")->isHidden());
+}
+
+TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
+{
+    Handbuch_aktuell = 0;
+    QList<int> erinnert;
+    for (int i = 0; i < 43; ++i) {
+        const int vorher = dialoge.meldungen().size();
+        Datensatz_anzeigen(1);
+        if (dialoge.meldungen().size() > vorher)
+            erinnert << Aufrufzaehler;
+    }
+    EXPECT_EQ(erinnert, (QList<int>{5, 21, 42}));
+    EXPECT_EQ(dialoge.meldungen().first(), " Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
+                                           "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
+}
+
+TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
+{
+    for (int i = 0; i < 20; ++i)
+        text_anlegen(QString("Text %1").arg(i, 2, 10, QChar('0')), "t", "", "");
+    Alle_Texte_laden();
+    Abfrage* q = Form_DB_Init->QText;
+
+    EXPECT_EQ(Text_finden_ID("15", 1), 1);
+    EXPECT_EQ(q->AsString("rID"), "15");
+    EXPECT_EQ(Aktuelle_Text_ID, "15");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Text 10");
+
+    // A miss without message: first row, no display.
+    EXPECT_EQ(Text_finden_ID("999", 0), 0);
+    EXPECT_EQ(q->RecNo(), 0);
+    EXPECT_EQ(Aktuelle_Text_ID, "15");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+
+    q->setRecNo(5);
+    EXPECT_EQ(Text_finden_ID("998", 1), 0);
+    EXPECT_EQ(q->RecNo(), 0);
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{"Text-Eintrag nicht gefunden:\n\n\"998\"\n\n\nWahrscheinlich haben Sie diesen Text-Eintrag "
+                          "zwischenzeitlich gelöscht oder den Titel geändert."});
+
+    // An empty title list: nothing at all.
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE rID < 0");
+    q->Open();
+    EXPECT_EQ(Text_finden_ID("2", 1), 0);
+    EXPECT_EQ(dialoge.meldungen().size(), 1);
+}

@@ -1,0 +1,254 @@
+// The save rule: edits are noticed, stored by the triggers and never lost
+// when another text replaces the shown one.
+#include "Textfenster_Fixture.h"
+
+#include "platform/Farben.h"
+#include "texts/Text_Zustand.h"
+
+#include <QFocusEvent>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+const QColor rot = Farbe(0x0000FF);
+const QColor gruen = Farbe(0x008000);
+const QString aenderung = "2026  03  04  05:06:07";
+const QString aufruf = "20260304  05:06:07";
+
+void senden(QWidget* w, QEvent::Type typ)
+{
+    if (typ == QEvent::FocusIn || typ == QEvent::FocusOut) {
+        QFocusEvent e(typ, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(typ);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+} // namespace
+
+TEST_F(TextfensterTest, TypingMarksTheTextChanged)
+{
+    krypto->show();
+    Datensatz_anzeigen(1); // the fields already hold these values
+    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
+    QTest::keyClicks(F_Text->NMemoText, "x");
+    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(gespeichert_liste(), rot);
+    EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_FALSE(krypto->isVisible());
+    EXPECT_TRUE(textupdates().isEmpty()); // typing itself stores nothing
+}
+
+// Every trigger of the text window that follows the flag.
+TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ausloeser = {
+        {"title exit", [] { senden(F_Text->NEditTitel, QEvent::FocusOut); }},
+        {"body exit", [] { senden(F_Text->NMemoText, QEvent::FocusOut); }},
+        {"hint exit", [] { senden(F_Text->NMemoHinweis, QEvent::FocusOut); }},
+        {"title enter", [] { senden(F_Text->NEditTitel, QEvent::FocusIn); }},
+        {"body enter", [] { senden(F_Text->NMemoText, QEvent::FocusIn); }},
+        {"hint enter", [] { senden(F_Text->NMemoHinweis, QEvent::FocusIn); }},
+        {"mouse leaves body", [] { senden(F_Text->NMemoText, QEvent::Leave); }},
+        {"mouse leaves title", [] { senden(F_Text->NEditTitel, QEvent::Leave); }},
+        {"mouse leaves hint", [] { senden(F_Text->NMemoHinweis, QEvent::Leave); }},
+        {"mouse leaves panel", [] { senden(F_Text->Pn_Textausgabe_Gesamtfeld, QEvent::Leave); }},
+        {"mouse leaves window", [] { senden(F_Text, QEvent::Leave); }},
+        {"list entered", [] { Speichern_wenn_geaendert(); }},
+    };
+    int n = 0;
+    for (const auto& [name, ausloesen] : ausloeser) {
+        SCOPED_TRACE(name);
+        anweisungen.clear();
+        ausloesen(); // nothing changed: nothing stored
+        EXPECT_TRUE(textupdates().isEmpty());
+        EXPECT_EQ(spalte("rDatumgeaendert", "2"), n == 0 ? "2020  01  02  10:00:00" : aenderung);
+
+        const QString titel = QString("Alpha %1").arg(++n);
+        F_Text->NEditTitel->setText(titel);
+        F_Text->NMemoText->setPlainText("Körper " + titel);
+        F_Text->NMemoHinweis->setPlainText("Hinweis " + titel);
+        ausloesen();
+        EXPECT_EQ(textupdates().size(), 1);
+        EXPECT_EQ(spalte("rTitel", "2"), titel);
+        EXPECT_EQ(spalte("rText", "2"), "Körper " + titel);
+        EXPECT_EQ(spalte("rHinweis", "2"), "Hinweis " + titel);
+        EXPECT_EQ(spalte("MC", "2"), "http://a.example");
+        EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
+        EXPECT_EQ(spalte("X1", "2"), aufruf);
+        EXPECT_EQ(spalte("X1", "2").size(), 18);
+        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(gespeichert_liste(), gruen);
+        EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+        EXPECT_EQ(spalte("rTitel", "3"), "Beta"); // no other text touched
+    }
+}
+
+TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
+{
+    F_Text->NMemoText->setPlainText("O'Reilly \"zitiert\"; DROP TABLE tText; --");
+    F_Text->Pn_Gespeichert2Click();
+    ASSERT_EQ(textupdates().size(), 1);
+    EXPECT_EQ(textupdates().first(),
+              " UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
+              "  MC= :a_Link      WHERE tText.rID= :aaID ");
+    EXPECT_EQ(spalte("rText", "2"), "O'Reilly \"zitiert\"; DROP TABLE tText; --");
+    EXPECT_EQ(wert("SELECT count(*) FROM tText"), "4");
+}
+
+TEST_F(TextfensterTest, AClickOnEitherIndicatorAlwaysStores)
+{
+    ASSERT_EQ(Text_geaendert, 0);
+    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    EXPECT_EQ(textupdates().size(), 1);
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
+    EXPECT_EQ(spalte("X1", "2"), aufruf);
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
+}
+
+TEST_F(TextfensterTest, ALinkEditStoresOnlyTheLink)
+{
+    F_Text->Ed_Bild_Link->setFocus();
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/x");
+    EXPECT_EQ(Link_geaendert, 1);
+    EXPECT_EQ(Text_geaendert, 0);
+    QTest::keyClick(F_Text->Ed_Bild_Link, Qt::Key_Return);
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example/x");
+    EXPECT_EQ(Link_geaendert, 0);
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
+    EXPECT_EQ(spalte("X1", "2"), "0");
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    EXPECT_TRUE(textupdates().isEmpty());
+}
+
+TEST_F(TextfensterTest, ALinkEditGoesToTheShownTextWhereverTheListStands)
+{
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/y");
+    Form_DB_Init->QText->Locate("rID", "3"); // the cursor moved, no display yet
+    Link_speichern();
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example/y");
+    EXPECT_EQ(spalte("MC", "3"), "");
+}
+
+TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
+{
+    QTest::keyClicks(F_Text->NEditTitel, "XYZ");
+    F_Text->NMemoText->setPlainText("weg damit");
+    senden(F_Text->NMemoText, QEvent::FocusOut);
+    ASSERT_EQ(spalte("rTitel", "2"), "AlphaXYZ");
+    F_Text->NMemoHinweis->setPlainText("noch ungespeichert");
+
+    QTest::mouseClick(F_Text->Bt__ursprung_Undo, Qt::LeftButton);
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    EXPECT_EQ(spalte("rHinweis", "2"), "h1");
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+
+    // A second undo restores the same values and stores them again.
+    uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
+    F_Text->Bt__ursprung_UndoClick();
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2026  03  04  05:07:07");
+}
+
+// Every way of moving to another text keeps an unsaved edit in its own text.
+TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"list row", [this] { zeige("4"); }},
+        {"next button", [] { QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton); }},
+        {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
+        {"locate by id", [] { Text_finden_ID("4", 1); }},
+        {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
+        {"list re-queried", [] {
+             Alle_Texte_laden();
+             Form_DB_Init->QText->Locate("rID", "1");
+             Datensatz_anzeigen(0);
+         }},
+    };
+    for (const auto& [name, bewegen] : wege) {
+        SCOPED_TRACE(name);
+        zeige("3");
+        const QString vorher = F_Text->NMemoText->toPlainText();
+        const QString link = "http://b.example/" + QString(name).replace(' ', '_');
+        QTest::keyClicks(F_Text->NMemoText, "!");
+        F_Text->Ed_Bild_Link->setText(link);
+        bewegen();
+        ASSERT_NE(Aktuelle_Text_ID, "3");
+        EXPECT_EQ(spalte("rText", "3"), "!" + vorher);
+        EXPECT_EQ(spalte("MC", "3"), link);
+        EXPECT_EQ(spalte("rDatumgeaendert", "3"), aenderung);
+        EXPECT_EQ(Text_geaendert, 0);
+        // The newly shown text is its own, untouched.
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), spalte("rText", Aktuelle_Text_ID));
+        EXPECT_NE(spalte("rText", Aktuelle_Text_ID).left(1), "!");
+        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    }
+}
+
+TEST_F(TextfensterTest, ALinkEditIsKeptWhenMovingAway)
+{
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/z");
+    zeige("3");
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example/z");
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
+    EXPECT_EQ(spalte("MC", "3"), "");
+}
+
+TEST_F(TextfensterTest, ATextThatDropsOutOfTheListIsStillStored)
+{
+    Abfrage* q = Form_DB_Init->QText;
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE rTitel LIKE 'Al%' OR rTitel = 'Beta' ORDER BY UPPER(rTitel)");
+    q->Open();
+    zeige("2");
+    F_Text->NEditTitel->setText("Omega");
+    senden(F_Text->NEditTitel, QEvent::FocusOut);
+    EXPECT_EQ(spalte("rTitel", "2"), "Omega");
+    EXPECT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->AsString("rID"), "3"); // the list stands on its first row
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Omega");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+
+    // When the list becomes empty it lists all texts again.
+    zeige("3");
+    F_Text->NEditTitel->setText("Zeta");
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_EQ(spalte("rTitel", "3"), "Zeta");
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_EQ(q->AsString("rID"), "3");
+}
+
+TEST_F(TextfensterTest, TheSaveIsNotReentered)
+{
+    // Any display or list change during the save calls the save again.
+    auto verbindung = QObject::connect(Form_DB_Init->DSText, &Datenquelle::DataChange,
+                                       [] { F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten(); });
+    F_Text->NMemoText->setPlainText("neu");
+    F_Text->Pn_Gespeichert2Click();
+    QObject::disconnect(verbindung);
+    EXPECT_EQ(textupdates().size(), 1);
+    EXPECT_EQ(spalte("rText", "2"), "neu");
+}
+
+TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndAlwaysStore)
+{
+    F_Text->Bt_PinMeClick();
+    EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
+    F_Text->Bt_PinMeClick();
+    F_Text->Bt_Un_PinMeClick();
+    EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
+    F_Text->Bt_Un_PinMeClick();
+    anweisungen.clear();
+    F_Text->Bt_Un_PinMeClick(); // no prefix left: unchanged but stored
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
+    EXPECT_EQ(textupdates().size(), 1);
+}

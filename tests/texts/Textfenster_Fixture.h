@@ -1,0 +1,131 @@
+// A text window over a small database in a temporary folder, with a fixed
+// clock, scripted dialogs and stand-ins for the neighbour windows it touches.
+#pragma once
+
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "platform/Uhr.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sqlite3.h>
+
+class Feste_Uhr final : public Uhr {
+public:
+    QDateTime zeit{QDate(2026, 3, 4), QTime(5, 6, 7)};
+    QDateTime jetzt() const override { return zeit; }
+    void warten(int) override {}
+    qint64 ticks() const override { return 0; }
+};
+
+class TextfensterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Uhr_setzen(&uhr_fest);
+        if (!Form_DB_Init)
+            Form_DB_Init = new TForm_DB_Init;
+        if (!F_Text)
+            F_Text = new TF_Text;
+        liste = std::make_unique<QWidget>();
+        liste->setObjectName("FGrd");
+        for (const char* name : {"Pn_Gespeichert", "Pn_alle_Texte_zeigen", "Mm_SW_fehlt"}) {
+            auto* w = new QWidget(liste.get());
+            w->setObjectName(name);
+        }
+        for (const char* name : {"Lb_Anzahl_DS_gezeigt", "LbSchlag_DS_gezeigt", "LbRubrik_DS_gezeigt"}) {
+            auto* l = new QLabel(liste.get());
+            l->setObjectName(name);
+        }
+        krypto = std::make_unique<QWidget>();
+        krypto->setObjectName("Form_cry_Maske");
+        arbeitsblatt = std::make_unique<QWidget>();
+        arbeitsblatt->setObjectName("Form_Arbbla");
+        (new QLineEdit(arbeitsblatt.get()))->setObjectName("Ed_Arbla_ID");
+
+        const QString pfad = ordner.datei("t.reza");
+        Schema_anlegen(pfad);
+        Datei_Demo_DB = ordner.datei("demo.reza");
+        Aktuelle_Datenbank = pfad;
+        Datenbank_oeffnen(pfad);
+        Gemeinsame_Texte_setzen();
+        // rID 2..4 after the default text (rID 1).
+        text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
+        text_anlegen("Beta", "Zweiter Text", "h2", "");
+        text_anlegen("Gamma", "Dritter Text", "h3", "");
+        Alle_Texte_laden();
+        Aktuelle_Text_ID.clear();
+        Text_geaendert = 0;
+        Link_geaendert = 0;
+        Aufrufzaehler = 0;
+        Handbuch_aktuell = 1;
+        zeige("2");
+
+        sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);
+    }
+
+    void TearDown() override
+    {
+        sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), 0, nullptr, nullptr);
+        Form_DB_Init->ZConn1->Disconnect();
+        Uhr_setzen(nullptr);
+    }
+
+    static int mitschreiben(unsigned, void* ctx, void* p, void*)
+    {
+        auto* self = static_cast<TextfensterTest*>(ctx);
+        self->anweisungen << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        return 0;
+    }
+
+    // The statements that stored title and body.
+    QStringList textupdates() const { return anweisungen.filter("rTitel= :aTitel"); }
+
+    void text_anlegen(const QString& titel, const QString& text, const QString& hinweis, const QString& link)
+    {
+        Abfrage q(Form_DB_Init->ZConn1, "anlegen");
+        q.setSQL("INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T2, T3, "
+                 "X1, X3, Z1, MC) VALUES (:t, :x, :h, 1, '2020  01  01  10:00:00', '2020  01  02  10:00:00', '0', '0', "
+                 "'0', '0', 3, :l)");
+        q.ParamByName("t", titel);
+        q.ParamByName("x", text);
+        q.ParamByName("h", hinweis);
+        q.ParamByName("l", link);
+        q.ExecSQL();
+    }
+
+    // Moves the title list to the text and runs the display hook, as the list window does.
+    void zeige(const QString& id)
+    {
+        ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", id));
+        Datensatz_anzeigen(0);
+    }
+
+    QString wert(const QString& sql)
+    {
+        Abfrage q(Form_DB_Init->ZConn1, "pruef");
+        q.setSQL(sql);
+        q.Open();
+        return q.FieldByName(q.Felder().value(0)).toString();
+    }
+    QString spalte(const QString& feld, const QString& id)
+    {
+        return wert("SELECT " + feld + " FROM tText WHERE rID = " + id);
+    }
+
+    QColor farbe(QWidget* w) const { return w->palette().color(QPalette::Window); }
+    QColor gespeichert_liste() const { return farbe(liste->findChild<QWidget*>("Pn_Gespeichert")); }
+
+    Feste_Uhr uhr_fest;
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+    std::unique_ptr<QWidget> liste, krypto, arbeitsblatt;
+    QStringList anweisungen;
+};

@@ -1,0 +1,112 @@
+// The word at the caret, the fragment search and the window layout.
+#include "support/Skript_Dialoge.h"
+#include "texts/F_Text.h"
+#include "texts/Text_Zustand.h"
+#include "texts/Textfenster_Layout.h"
+#include "texts/Wortroutinen.h"
+
+#include <gtest/gtest.h>
+
+TEST(Wortroutinen, WordAroundTheCaret)
+{
+    const struct {
+        const char* text;
+        int caret;
+        const char* wort;
+    } faelle[] = {
+        {"Haus-Tür", 2, "Haus"},
+        {"abc123def", 2, "abc"},
+        {"\u201EHaus\u201C", 3, "Haus"},
+        {"Größe über alles", 0, "Größe"},
+        {"Größe über alles", 16, "alles"},
+        {"Größe über alles", 8, "über"},
+        {"eins, zwei;drei", 4, "eins"},
+        {"eins, zwei;drei", 5, ""},
+        {"eins, zwei;drei", 11, "drei"},
+        {"Zeile1\nZeile2", 7, "Zeile"},
+        {"(Klammer)", 4, "Klammer"},
+        {"a_b_", 1, "a_b"},
+        {"x", 0, "x"},
+        {"", 0, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(Wort_an_Position(QString::fromUtf8(f.text), f.caret), QString::fromUtf8(f.wort));
+    }
+}
+
+TEST(Wortroutinen, PunctuationIsCutAtBothEnds)
+{
+    EXPECT_EQ(Satzzeichen_abschneiden("--[Wort]!.,"), "Wort]!");
+    EXPECT_EQ(Satzzeichen_abschneiden("\"/home/a_b.pdf,\""), "home/a_b.pdf");
+    EXPECT_EQ(Satzzeichen_abschneiden(" .;: "), "");
+    EXPECT_EQ(Satzzeichen_abschneiden(""), "");
+}
+
+TEST(Wortroutinen, WordExtractionReadsEditsAndMemos)
+{
+    QLineEdit e("Titel mit Wort");
+    QPlainTextEdit m("Erste Zeile\nzweite Zeile");
+    EXPECT_EQ(TF_Text::Wort_extrahieren(&e, 11), "Wort");
+    EXPECT_EQ(TF_Text::Wort_extrahieren(&m, 14), "zweite");
+}
+
+TEST(Wortroutinen, FragmentSearchStepsThroughTheHits)
+{
+    Skript_Dialoge dialoge;
+    QPlainTextEdit memo(QString::fromUtf8("Bär und bär"));
+    Wortsuche_Position = 1;
+    const auto markiert = [&] { return memo.textCursor().selectedText(); };
+
+    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    EXPECT_EQ(markiert(), QString::fromUtf8("Bär"));
+    EXPECT_EQ(Wortsuche_Position, 3);
+    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("BÄR"));
+    EXPECT_EQ(memo.textCursor().selectionStart(), 8);
+    EXPECT_EQ(markiert(), QString::fromUtf8("bär"));
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))"});
+    EXPECT_EQ(Wortsuche_Position, 0);
+    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    EXPECT_EQ(memo.textCursor().selectionStart(), 0);
+}
+
+TEST(Wortroutinen, FragmentSearchTable)
+{
+    const struct {
+        const char* text;
+        const char* wort;
+        int ab;
+        int fund;
+    } faelle[] = {
+        {"aaaa", "aa", 1, 1},
+        {"aaaa", "aa", 3, 3}, // overlapping hit two characters later
+        {"abab", "ab", 2, 3},
+        {"Ende.", "ende.", 0, 1}, // 0 reads as 1
+        {"kurz", "kurz", 2, 0},
+        {"text", "", 1, 0},
+        {"text", "x", 9, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(Fragment_finden(f.text, f.wort, f.ab), f.fund);
+    }
+}
+
+TEST(Textfenster, LayoutFollowsTheWindowSize)
+{
+    const Textfenster_Masse m = Textfenster_Layout(600, 400);
+    EXPECT_EQ(m.NEditTitel, QRect(64, 6, 340, 29));
+    EXPECT_EQ(m.NMemoText, QRect(8, 40, 584, 221));
+    EXPECT_EQ(m.Pn_Hinweise, QRect(4, 265, 588, 129));
+    EXPECT_EQ(m.BtAndereRubrik, QRect(405, 1, 176, 19));
+    EXPECT_EQ(m.Ed_Rubrik, QRect(405, 20, 176, 19));
+    EXPECT_EQ(m.NMemoHinweis, QRect(8, 26, 392, 70));
+    EXPECT_EQ(m.Pn_Ende, QRect(414, 6, 178, 96));
+    EXPECT_EQ(m.Ed_Maus_Hinweis, QRect(8, 106, 584, 20));
+    EXPECT_EQ(m.Pn_Text_Buttons, QRect(8, 199, 390, 63));
+    EXPECT_EQ(m.Pn_Auswahl, QRect(349, 184, 230, 78));
+    EXPECT_EQ(m.Pn_Bild_Link, QRect(32, 136, 540, 128));
+    EXPECT_EQ(m.Ed_Bild_Link, QRect(8, 64, 524, 29));
+}
