@@ -146,6 +146,10 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(4, 186, 288, 136);
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont hinweisschrift = font();
+    hinweisschrift.setPixelSize(11);
+    Memo1->setFont(hinweisschrift);
     Memo1->setPlainText(QStringLiteral("Dieses Eingabefeld nimmt nur Zahlen an!\n\n"
                                        "Zum Schutz vor \"Keyloggern\" wird empfohlen,\n"
                                        "Ihre Eingabe durch Anklicken des rötlichen\n"
