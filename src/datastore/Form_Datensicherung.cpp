@@ -1,11 +1,260 @@
 #include "datastore/Form_Datensicherung.h"
 
+#include "datastore/Ausstehende_Operationen.h"
+#include "datastore/Datenbank.h"
+#include "datastore/Eingabesperre.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Ordnerteil.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "datastore/Sicherung_Kopie.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Desktop.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 TForm_Datensicherung* Form_Datensicherung = nullptr;
+
+namespace {
+
+QPlainTextEdit* erklaerung(QWidget* eltern, const char* name, const QString& text, QRect ort, quint32 farbe)
+{
+    auto* m = new QPlainTextEdit(text, eltern);
+    m->setObjectName(name);
+    m->setReadOnly(true);
+    m->setGeometry(ort);
+    Hintergrund_setzen(m, farbe);
+    return m;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort)
+{
+    auto* b = new QPushButton(text, eltern);
+    b->setObjectName(name);
+    b->setGeometry(ort);
+    return b;
+}
+
+void Aufrufstatistik_aus()
+{
+    if (FGrd)
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+}
+
+} // namespace
 
 TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_Datensicherung");
     setWindowTitle(QStringLiteral("Datensicherung"));
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(763, 640);
+
+    Pn_DaSi = new QWidget(this);
+    Pn_DaSi->setObjectName("Pn_DaSi");
+    Pn_DaSi->setGeometry(0, 0, width(), height());
+    Pn_DaSi->setAutoFillBackground(true);
+    Hintergrund_setzen(Pn_DaSi, 0xFC9E69);
+
+    Label39 = new QLabel(QStringLiteral("Der Pfad zur Ihrer Datenbank: "), Pn_DaSi);
+    Label39->setObjectName("Label39");
+    Label39->setGeometry(16, 12, 730, 20);
+    Lb_Dt_Pfad1 = new QLabel(Pn_DaSi);
+    Lb_Dt_Pfad1->setObjectName("Lb_Dt_Pfad1");
+    Lb_Dt_Pfad1->setGeometry(16, 34, 730, 20);
+    Schriftfarbe_setzen(Lb_Dt_Pfad1, 0xFF0000);
+    QFont fett = Lb_Dt_Pfad1->font();
+    fett.setBold(true);
+    Lb_Dt_Pfad1->setFont(fett);
+
+    const int bx = 16, bb = 300, mx = 330, mb = 415;
+    BTSicherungDB3 = knopf(Pn_DaSi, "BTSicherungDB3", QStringLiteral("Datensicherung mit Zeitangabe [F6]"),
+                           {bx, 78, bb, 34});
+    Memo4 = erklaerung(Pn_DaSi, "Memo4",
+                       QStringLiteral("Die Datensicherung mit Zeitangabe kopiert Ihre aktuelle Datenbank, die "
+                                      "Wortdatenbank und die Assoziationsliste in den Ordner \"ZttDaSi\". Datum und "
+                                      "Uhrzeit stehen im Dateinamen, so bleibt jede dieser Sicherungen erhalten.\n\n"
+                                      "Bei jedem Programmende wird außerdem automatisch gesichert; diese Sicherung "
+                                      "überschreibt jeweils ihre Vorgängerin."),
+                       {mx, 66, mb, 110}, 0xF7CDB5);
+    Bt_Sich_3 = knopf(Pn_DaSi, "Bt_Sich_3", QStringLiteral("\"freie\" Datensicherung       [F7]"), {bx, 196, bb, 34});
+    Bt_Sich_3->setToolTip(QStringLiteral("Hier sichern Sie die aktuell verwendete Datenbank an einer von\r\nIhnen "
+                                         "gewählten Stelle auf Ihrer Festplatte oder innerhalb Ihres\r\n"
+                                         "Computer-Netzwerks."));
+    Memo6 = erklaerung(Pn_DaSi, "Memo6",
+                       QStringLiteral("Bei der \"freien\" Datensicherung bestimmen Sie selbst Ort und Namen der Kopie "
+                                      "Ihrer aktuellen Datenbank, zum Beispiel auf einem USB-Stick oder im Netzwerk."),
+                       {mx, 188, mb, 64}, 0xF7CDB5);
+    Bt_DB_Ordner = knopf(Pn_DaSi, "Bt_DB_Ordner", QStringLiteral("aktueller DB-Ordner             [F8]"),
+                         {bx, 278, bb, 34});
+    Memo7 = erklaerung(Pn_DaSi, "Memo7",
+                       QStringLiteral("Öffnet den Ordner, in dem Ihre aktuell verwendete Datenbank liegt."),
+                       {mx, 270, mb, 50}, 0xF7CDB5);
+    Bt_DaSi_Ordner = knopf(Pn_DaSi, "Bt_DaSi_Ordner", QStringLiteral("\"Datensicherungs\"-Ordner [F9]"),
+                           {bx, 348, bb, 34});
+    Memo9 = erklaerung(Pn_DaSi, "Memo9",
+                       QStringLiteral("Öffnet den Ordner \"ZttDaSi\", in dem alle Datensicherungen liegen. Alte "
+                                      "Sicherungen löschen Sie dort bitte gelegentlich selbst."),
+                       {mx, 340, mb, 50}, 0xF7CDB5);
+    Memo20 = erklaerung(Pn_DaSi, "Memo20",
+                        QStringLiteral("Texte, die die Zeichenfolge \" #!!# \" enthalten, haben Sie zum Verschlüsseln "
+                                       "vorgemerkt.\n\nVor jeder Datensicherung wird geprüft, ob es solche Texte "
+                                       "gibt. Dann werden sie in der Titel-Liste angezeigt, und Sie werden gefragt, "
+                                       "ob Sie diese Texte vorher noch verschlüsseln möchten."),
+                        {bx, 420, 729, 130}, 0xF9E1D5);
+    Bt_Dasi_Ende = knopf(Pn_DaSi, "Bt_Dasi_Ende", QStringLiteral("Fenster schließen   [ Esc]"), {445, 580, bb, 34});
+
+    // Every button also ends the (modal) showing of the window.
+    connect(BTSicherungDB3, &QPushButton::clicked, this, [this] { BTSicherungDB3Click(); hide(); });
+    connect(Bt_Sich_3, &QPushButton::clicked, this, [this] { Bt_Sich_3Click(); hide(); });
+    connect(Bt_DB_Ordner, &QPushButton::clicked, this, [this] { Bt_DB_OrdnerClick(); hide(); });
+    connect(Bt_DaSi_Ordner, &QPushButton::clicked, this, [this] { Bt_DaSi_OrdnerClick(); hide(); });
+    connect(Bt_Dasi_Ende, &QPushButton::clicked, this, [this] { Bt_Dasi_EndeClick(); });
 }
 
-int TForm_Datensicherung::Datensicherung_n(int) { return 0; }
+void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherung_mit_Zeitangabe); }
+void TForm_Datensicherung::Bt_Sich_3Click() { Datensicherung_n(Sicherung_frei); }
+void TForm_Datensicherung::Bt_DB_OrdnerClick() { Desktop_oeffnen(Ordnerteil(Aktuelle_Datenbank)); }
+void TForm_Datensicherung::Bt_DaSi_OrdnerClick() { Desktop_oeffnen(Pfad_Sicherung); }
+void TForm_Datensicherung::Bt_Dasi_EndeClick() { close(); }
+
+void TForm_Datensicherung::FormShow() { Lb_Dt_Pfad1->setText(Aktuelle_Datenbank); }
+
+void TForm_Datensicherung::showEvent(QShowEvent* e)
+{
+    FormShow();
+    QWidget::showEvent(e);
+}
+
+void TForm_Datensicherung::FormKeyDown(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5:
+        Datensicherung_n(Sicherung_automatisch);
+        break;
+    case Qt::Key_F6:
+        Datensicherung_n(Sicherung_mit_Zeitangabe);
+        break;
+    case Qt::Key_F7:
+        Datensicherung_n(Sicherung_frei);
+        break;
+    case Qt::Key_F8:
+        Bt_DB_OrdnerClick();
+        break;
+    case Qt::Key_F9:
+        Bt_DaSi_OrdnerClick();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm_Datensicherung::keyPressEvent(QKeyEvent* e)
+{
+    FormKeyDown(e);
+    QWidget::keyPressEvent(e);
+}
+
+int TForm_Datensicherung::Datensicherung_n(int art)
+{
+    Aufrufstatistik_aus();
+    const int n = Texte_neu_abfragen(10, 0, "0");
+    if (n > 0 && Sicherheitsabfrage(Sicherung_Frage_verschluesseln(n))) {
+        ShowMessage("Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die Texte, "
+                    "die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert.");
+        hide();
+        Datensatz_anzeigen(0);
+        return Sicherung_erst_verschluesseln;
+    }
+    if (F_Text)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+
+    int ergebnis;
+    {
+        // The database is closed from here until it is reopened below.
+        Eingabesperre sperre;
+        Form_DB_Init->ZConn1->Disconnect();
+        if (!QFileInfo::exists(Pfad_Sicherung))
+            QDir().mkdir(Pfad_Sicherung);
+
+        ergebnis = art == Sicherung_frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);
+
+        hide();
+        if (art != Sicherung_Programmende && art != Sicherung_zweiwoechentlich) {
+            Datenbank_oeffnen(Aktuelle_Datenbank);
+            Platzhalter_Autokeys_DB_initialisieren();
+            Texte_neu_abfragen(0, 0, "0");
+            Datensatz_anzeigen(0);
+            Komponente_Text_setzen(F_Text, QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+        }
+    }
+    return ergebnis;
+}
+
+int TForm_Datensicherung::Sicherung_im_Ordner(int art)
+{
+    const QString suffix = Sicherung_Suffix(art, uhr().jetzt());
+    QApplication::processEvents();
+    const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
+
+    // The databases matter most: a failed association list is reported after them.
+    const bool assoziationen_gesichert =
+        Zeilen_sicher_speichern(Platzhalter_Assoziationsliste_Zeilen(), Pfad_Sicherung + namen.assoziationen);
+    const QString kopie = Pfad_Sicherung + namen.datenbank;
+    if (!Datei_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
+        ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
+        return Sicherung_fehlgeschlagen;
+    }
+    Form_DB_Init->ZWords->Disconnect();
+    if (!Datei_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter)) {
+        ShowMessage("Die Sicherung von DB_Words war fehlerhaft!!!");
+        return Sicherung_fehlgeschlagen;
+    }
+    Wortdatenbank_oeffnen();
+    if (!assoziationen_gesichert) {
+        ShowMessage("Die Sicherung der Assoziationsliste war fehlerhaft!!!");
+        return Sicherung_fehlgeschlagen;
+    }
+    if (art != Sicherung_Programmende)
+        ShowMessage(Sicherung_Erfolgsmeldung(art, kopie, Pfad_Sicherung));
+    return Sicherung_erfolgt;
+}
+
+int TForm_Datensicherung::Freie_Sicherung()
+{
+    ShowMessage("Ihre Namenseingabe für die Sicherung der aktuell aufgerufenen\nDatenbank wird mit dem Zusatz    "
+                "\".reza\"   versehen, falls\ndieser Zusatz nicht bereits besteht\n\nZwingend nötig ist dieser Zusatz "
+                "aber nicht!\n\nMit dem Zusatz  \".reza\"  erkennen Sie dann aber \"Zettora\"-Datenbank-Dateien "
+                "später besser.");
+    const QString gewaehlt = dialoge().Datei_speichern(windowTitle(), Pfad_Sicherung, QString());
+    if (gewaehlt.isEmpty()) {
+        ShowMessage("Der Sicherungsvorgang wurde von Ihnen abgebrochen!");
+        return Sicherung_fehlgeschlagen;
+    }
+    const QString ziel = Freie_Sicherung_Ziel(gewaehlt);
+    if (QFileInfo::exists(ziel) && !Sicherheitsabfrage("Wollen Sie die bereits existierende Datei überschreiben?")) {
+        ShowMessage("Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
+        return Sicherung_fehlgeschlagen;
+    }
+    if (!Datei_sicher_kopieren(Aktuelle_Datenbank, ziel)) {
+        ShowMessage("Fehler bei der Datensicherung!");
+        return Sicherung_fehlgeschlagen;
+    }
+    ShowMessage("Ihre aktuelle Datenbank:\n" + Aktuelle_Datenbank + "\n" + "wurde gespeichert als:" + "\n" + ziel);
+    return Sicherung_erfolgt;
+}

@@ -1,15 +1,41 @@
-// The window Form_Datensicherung.
+// The backup window and the backup operation of every kind.
 #pragma once
 
 #include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 class TForm_Datensicherung : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_Datensicherung(QWidget* parent = nullptr);
 
-    // Backup of the given kind: 1 made, 0 failed or cancelled, 9 encrypt first.
+    // Backup of the given kind (0, 2, 3, 9, 10): 1 made, 0 failed or
+    // cancelled, 9 the user chose to encrypt the "#!!#" texts first.
     int Datensicherung_n(int art);
+
+    void BTSicherungDB3Click();
+    void Bt_Sich_3Click();
+    void Bt_DB_OrdnerClick();
+    void Bt_DaSi_OrdnerClick();
+    void Bt_Dasi_EndeClick();
+    void FormShow();
+    void FormKeyDown(QKeyEvent* e);
+
+    QWidget* Pn_DaSi;
+    QPushButton *BTSicherungDB3, *Bt_Sich_3, *Bt_DB_Ordner, *Bt_DaSi_Ordner, *Bt_Dasi_Ende;
+    QLabel *Label39, *Lb_Dt_Pfad1;
+    QPlainTextEdit *Memo4, *Memo6, *Memo7, *Memo9, *Memo20;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int Sicherung_im_Ordner(int art);
+    int Freie_Sicherung();
 };
 
 extern TForm_Datensicherung* Form_Datensicherung;

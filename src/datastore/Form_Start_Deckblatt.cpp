@@ -1,9 +1,132 @@
 #include "datastore/Form_Start_Deckblatt.h"
 
+#include "datastore/Datenbank.h"
+#include "datastore/Datenbankname.h"
+#include "datastore/Form_Datensicherung.h"
+#include "datastore/Sicherung_Dateinamen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 TForm_Start_Deckblatt* Form_Start_Deckblatt = nullptr;
+
+namespace {
+
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort, int groesser = 0)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setGeometry(ort);
+    if (groesser) {
+        QFont f = l->font();
+        f.setPointSize(f.pointSize() + groesser);
+        l->setFont(f);
+    }
+    return l;
+}
+
+} // namespace
 
 TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_Start_Deckblatt");
     setWindowTitle(QStringLiteral("Zettora"));
+    resize(440, 416);
+
+    Pn_NeueDB_anlegen = new QWidget(this);
+    Pn_NeueDB_anlegen->setObjectName("Pn_NeueDB_anlegen");
+    Pn_NeueDB_anlegen->setGeometry(10, 10, width() - 20, height() - 20);
+
+    Label_Zettora = beschriftung(Pn_NeueDB_anlegen, "Label_Zettora", QStringLiteral("Zettora "), {20, 10, 380, 40}, 14);
+    QFont kursiv = Label_Zettora->font();
+    kursiv.setItalic(true);
+    Label_Zettora->setFont(kursiv);
+    Label_persoenlich = beschriftung(Pn_NeueDB_anlegen, "Label_persoenlich",
+                                     QStringLiteral("Meine persönliche Datenbank"), {20, 54, 380, 22}, 2);
+    Label_neu = beschriftung(Pn_NeueDB_anlegen, "Label_neu", QStringLiteral("Eine neue Datenbank anlegen:"),
+                             {20, 100, 380, 20});
+
+    Edit_neueDB = new QLineEdit(Pn_NeueDB_anlegen);
+    Edit_neueDB->setObjectName("Edit_neueDB");
+    Edit_neueDB->setGeometry(20, 124, 380, 26);
+
+    Bt_ganz_neue_DB = new QPushButton(QStringLiteral("Datenbank anlegen"), Pn_NeueDB_anlegen);
+    Bt_ganz_neue_DB->setObjectName("Bt_ganz_neue_DB");
+    Bt_ganz_neue_DB->setGeometry(20, 162, 185, 32);
+    Bt_ganz_neue_DB->setEnabled(false);
+    Bt_DB_neu_Abbruch = new QPushButton(QStringLiteral("Abbrechen"), Pn_NeueDB_anlegen);
+    Bt_DB_neu_Abbruch->setObjectName("Bt_DB_neu_Abbruch");
+    Bt_DB_neu_Abbruch->setGeometry(215, 162, 185, 32);
+
+    Memo1 = new QPlainTextEdit(
+        QStringLiteral("An den Namen wird \".reza\" angehängt.\n\nDie neue Datenbank wird zunächst im Ordner "
+                       "\"../Dt/\" angelegt. Sie können sie später an einen anderen Ort verschieben und dann über "
+                       "\"Datenbank-Wechsel\" wieder aufrufen.\n\nErlaubt sind Buchstaben, Ziffern, \"-\" und \"_\"."),
+        Pn_NeueDB_anlegen);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setGeometry(20, 210, 380, 166);
+
+    // The cover over everything until the window is prepared for a new database.
+    Pn_Deckblatt_Leerfeld = new QWidget(this);
+    Pn_Deckblatt_Leerfeld->setObjectName("Pn_Deckblatt_Leerfeld");
+    Pn_Deckblatt_Leerfeld->setGeometry(0, 0, width(), height());
+    Pn_Deckblatt_Leerfeld->setAutoFillBackground(true);
+    auto* titel = new QLabel(QStringLiteral("Zettora"), Pn_Deckblatt_Leerfeld);
+    titel->setObjectName("Lb_Deckblatt_Titel");
+    titel->setAlignment(Qt::AlignCenter);
+    titel->setGeometry(0, 0, width(), height());
+    QFont f = titel->font();
+    f.setPointSize(f.pointSize() + 18);
+    f.setItalic(true);
+    titel->setFont(f);
+
+    connect(Edit_neueDB, &QLineEdit::textChanged, this, [this] { Edit_neueDBChange(); });
+    connect(Edit_neueDB, &QLineEdit::returnPressed, this, [this] { Edit_neueDBReturn(); });
+    connect(Bt_ganz_neue_DB, &QPushButton::clicked, this, [this] { Bt_ganz_neue_DBClick(); });
+    connect(Bt_DB_neu_Abbruch, &QPushButton::clicked, this, [this] { Bt_DB_neu_AbbruchClick(); });
 }
+
+void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }
+
+void TForm_Start_Deckblatt::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TForm_Start_Deckblatt::Edit_neueDBChange()
+{
+    const QString text = Edit_neueDB->text();
+    const QString gefiltert = Datenbankname_filtern(text);
+    if (gefiltert != text) {
+        // Characters removed before the cursor move it back by as many.
+        const int cursor = Edit_neueDB->cursorPosition();
+        const int davor = cursor - Datenbankname_filtern(text.left(cursor)).size();
+        Edit_neueDB->setText(gefiltert); // re-enters once with a clean text
+        Edit_neueDB->setCursorPosition(cursor - davor);
+        return;
+    }
+    Bt_ganz_neue_DB->setEnabled(!text.isEmpty());
+}
+
+void TForm_Start_Deckblatt::Edit_neueDBReturn()
+{
+    if (Bt_ganz_neue_DB->isEnabled())
+        Bt_ganz_neue_DBClick();
+}
+
+void TForm_Start_Deckblatt::Bt_ganz_neue_DBClick()
+{
+    const QString name = Edit_neueDB->text();
+    if (!Datenbankname_gueltig(name))
+        return;
+    if (Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe) == Sicherung_erst_verschluesseln)
+        return;
+    Datenbank_erstellen(name, 1);
+    hide();
+}
+
+void TForm_Start_Deckblatt::Bt_DB_neu_AbbruchClick() { hide(); }

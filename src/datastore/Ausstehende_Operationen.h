@@ -1,0 +1,24 @@
+// Operations of other windows that the backups, the database switch and the
+// program end call but whose owners have not built them yet. Each one calls
+// the real operation once its window class has it, and until then does what
+// it can through the component names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// TF_Autokeys::Autokeys_DB_initialisieren: makes sure the word database exists and is open.
+void Platzhalter_Autokeys_DB_initialisieren();
+// TF_Text::Textbuttons_aus: hides the text window's button panels.
+void Platzhalter_Textbuttons_aus();
+// Saves the link list memo Mm_Links of Links_Form to Pfad_Dt + "Links.txt"; errors are ignored.
+void Platzhalter_Linkliste_speichern();
+// The lines of the association memo Memo_Assoz_Worteingabe of Form_Assoz
+// (the file Datei_Assoz while that memo does not exist).
+QStringList Platzhalter_Assoziationsliste_Zeilen();
+
+class QWidget;
+// Text of a line edit, memo or label of a window (empty when missing).
+QString Komponente_Text(QWidget* fenster, const QString& komponente);
+// Sets the text of a line edit, memo or label of a window, when it exists.
+void Komponente_Text_setzen(QWidget* fenster, const QString& komponente, const QString& text);

@@ -1,0 +1,127 @@
+#include "datastore/Programm_beenden.h"
+
+#include "crypto/Form_decry.h"
+#include "datastore/Arbeitsblatt.h"
+#include "datastore/Ausstehende_Operationen.h"
+#include "datastore/Einstellungen.h"
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Form_Datensicherung.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Programmende_Regeln.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+
+#include <QApplication>
+
+#if __has_include("datastore/Komponentenwerte.h")
+#include "datastore/Komponentenwerte.h"
+#define HAT_KOMPONENTENWERTE 1
+#endif
+
+namespace {
+
+// Shows the worksheet's or decrypted text again when the user stays.
+void Text_wieder_zeigen(const QString& id)
+{
+    Alle_Texte_laden();
+    Text_finden_ID(id, 1);
+}
+
+bool Entschluesselter_Text_offen() { return Form_decry && Form_decry->isVisible(); }
+
+void Abschied_zeigen()
+{
+    for (const char* name : {"NEditTitel", "NMemoText"})
+        if (auto* w = Fenster_Objekt<QWidget>(F_Text, QString::fromLatin1(name)))
+            Hintergrund_setzen(w, 0xEFFEEF);
+    Komponente_Text_setzen(F_Text, QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
+    Komponente_Text_setzen(F_Text, QStringLiteral("NMemoText"),
+                           QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
+}
+
+// The label's caption is what the settings file stores.
+void Startstempel_setzen(const QString& stempel)
+{
+#ifdef HAT_KOMPONENTENWERTE
+    Komponententext_setzen(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"), stempel);
+#else
+    Komponente_Text_setzen(Arbeitsblatt, QStringLiteral("Lb_letzter_Programmstart"), stempel);
+#endif
+}
+
+} // namespace
+
+void Abschied_Meldung(int r) { ShowMessage(Abschied_Text(r)); }
+
+void Programm_beenden()
+{
+    if (F_Text)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
+    if (Form_Haeufige_Suchworte)
+        Form_Haeufige_Suchworte->Keywords_speichern();
+    if (FGrd)
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Aufrufzaehler = 0;
+    Platzhalter_Linkliste_speichern();
+
+    const QString arbla_id = Komponente_Text(Form_Arbbla, QStringLiteral("Ed_Arbla_ID"));
+    if (!arbla_id.isEmpty()) {
+        if (!Sicherheitsabfrage("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.\n\nMöchten Sie "
+                                "das Programm dennoch schließen?")) {
+            Text_wieder_zeigen(arbla_id);
+            return;
+        }
+    } else if (Entschluesselter_Text_offen()) {
+        if (!Sicherheitsabfrage(
+                "Möglicherweise ist ein Text noch unverschlüsselt offen.\n\nMöchten Sie das Programm dennoch "
+                "schließen?\n\nIhre Datenbank wird diesen Text auf jeden Fall dennoch nur verschlüsselt "
+                "enthalten.\nEventuelle Änderungen am entschlüsselten Text werden aber bei \"ja\" verloren gehen.")) {
+            Text_wieder_zeigen(Komponente_Text(Form_decry, QStringLiteral("Ed_DeCry_Id")));
+            return;
+        }
+    }
+
+    Startstempel_setzen(Programmstart_Stempel(uhr().jetzt()));
+    // The stored date moves only once the two-weekly backup was really made (below).
+    const bool faellig = Zweiwoechentliche_Sicherung_faellig(Datum_heute, Datum_letzte_Sicherung);
+    Ini_Datei_schreiben();
+
+    QRect fgrd_ort;
+    if (FGrd) {
+        fgrd_ort = FGrd->geometry();
+        FGrd->setMinimumSize(1, 1);
+        QApplication::processEvents();
+        FGrd->resize(1, 1);
+        QApplication::processEvents();
+    }
+
+    const int ergebnis =
+        Form_Datensicherung->Datensicherung_n(faellig ? Sicherung_zweiwoechentlich : Sicherung_Programmende);
+    if (ergebnis == Sicherung_erst_verschluesseln) {
+        Ini_Datei_lesen();
+        return;
+    }
+    if (faellig && ergebnis == Sicherung_erfolgt) {
+        Datum_letzte_Sicherung = QString::number(Datum_heute);
+        if (FGrd)
+            FGrd->setGeometry(fgrd_ort);
+        Ini_Datei_schreiben();
+    }
+
+    Form_DB_Init->ZConn1->Disconnect();
+    Form_DB_Init->ZWords->Disconnect();
+    Platzhalter_Textbuttons_aus();
+    Abschied_zeigen();
+    Abschied_Meldung(ergebnis);
+    QApplication::processEvents();
+    QApplication::quit();
+}

@@ -1,0 +1,68 @@
+#include "datastore/Sicherung_Dateinamen.h"
+
+#include "platform/Datum.h"
+
+#include <QFileInfo>
+
+QString Sicherung_Suffix(int art, const QDateTime& jetzt)
+{
+    const QString stempel = Datum_formatieren("yyyymmdd_hhmmss", jetzt);
+    switch (art) {
+    case Sicherung_automatisch:
+        return QStringLiteral("_DaSi_automatisch");
+    case Sicherung_mit_Zeitangabe:
+        return QStringLiteral("_DaSi_mit_Zeitangabe_") + stempel;
+    case Sicherung_Programmende:
+        return QStringLiteral("_DaSi_bei_Programmende");
+    case Sicherung_zweiwoechentlich:
+        return QStringLiteral("_2-wöchentliche_DaSi_bei_Programmende_") + stempel;
+    default:
+        return QString();
+    }
+}
+
+Sicherung_Dateien Sicherung_Dateinamen(const QString& suffix, const QString& datenbank)
+{
+    return {"Assoziationen_" + suffix + ".txt", "RezA_" + suffix + "_" + QFileInfo(datenbank).fileName(),
+            "dbWords_" + suffix + ".reza"};
+}
+
+QString Freie_Sicherung_Ziel(const QString& gewaehlt)
+{
+    if (QFileInfo(gewaehlt).fileName().endsWith(QStringLiteral(".reza"), Qt::CaseSensitive))
+        return gewaehlt;
+    return gewaehlt + ".reza";
+}
+
+QString Sicherung_Frage_verschluesseln(int n)
+{
+    return "Es gibt noch " + QString::number(n) + " Texte," + "\n" + "die die Zeichenfolge \" #!!# \" enthalten" + "\n" +
+           "und die Sie also eigentlich verschlüsselt haben wollten." + "\n" +
+           "Sie finden diese Texte nun amschließend in der \"Titel-Liste\"." + "\n" + "\n" +
+           "Wenn Sie das Programm nun aber beenden oder eine Sicherungskopie machen, werden diese Texte "
+           "unverschlüsselt in das Sicherungs-File und die Datenbank geschrieben!!\r\n\r\nAuch die Volltext-Suche "
+           "nach der Zeichenfolge \"  #!!#  \" zeigt Ihnen diese Texte jederzeit an." +
+           "\n" + "\n" + "Möchten Sie die Texte lieber nicht doch vorher noch verschlüsseln?";
+}
+
+QString Sicherung_Erfolgsmeldung(int art, const QString& kopie, const QString& ordner)
+{
+    QString anfang;
+    switch (art) {
+    case Sicherung_automatisch:
+        anfang = QStringLiteral("Eine automatisierte Datensicherung");
+        break;
+    case Sicherung_mit_Zeitangabe:
+        anfang = QStringLiteral("Eine Datensicherung mit Zeitangabe");
+        break;
+    case Sicherung_zweiwoechentlich:
+        anfang = QStringLiteral("Die 2-wöchentliche Datensicherung mit Zeitangabe");
+        break;
+    default:
+        return QString();
+    }
+    return anfang + " ist erfolgt:\n\nFile-Name:\n" + kopie + "\n" + "\n" + "mit dem Pfad:" + "\n" + ordner + "\n" +
+           "\n" +
+           "Bitte überprüfen Sie gelegentlich, ob Sie alle bereits gespeicherten Datensicherungen noch brauchen, da "
+           "alte Sicherungsfiles nicht überschrieben oder automatisch gelöscht werden.";
+}

@@ -1,0 +1,194 @@
+#include "datastore/Datenbankwechsel_Texte.h"
+#include "datastore/Form_DB_wechseln.h"
+#include "datastore/Form_Start_Deckblatt.h"
+#include "lists/FGrd.h"
+#include "support/backup_fixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Datenbankwechsel : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Text_anlegen("Persoenlich", "p");
+        andere = Pfad_Dt + "Andere.reza";
+        Schema_anlegen(andere);
+    }
+
+    // The current database is open and shows its own texts.
+    void Aktuell_offen(const QString& datei)
+    {
+        EXPECT_EQ(Aktuelle_Datenbank, datei);
+        EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), datei);
+    }
+
+    QString andere;
+    const QString persoenlich = Pfad_Dt + "ZttDaten.reza";
+};
+
+} // namespace
+
+TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
+{
+    dialoge.dateien = {andere};
+    Form_DB_wechseln->Datenbank_wechseln("0");
+
+    Aktuell_offen(andere);
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Persoenlich"}));
+    const QStringList m = dialoge.meldungen();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0], "Von der bisher aufgerufenen Datenbank : \n -> ZttDaten.reza\n"
+                    "wird vorsichtshalber eine Datensicherung gemacht.");
+    EXPECT_TRUE(m[1].startsWith("Eine Datensicherung mit Zeitangabe ist erfolgt:"));
+    EXPECT_EQ(m[2], "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde gesichert\n\nDie schon existente "
+                    "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n" +
+                        andere);
+    EXPECT_EQ(Aufrufzaehler, 0);
+}
+
+TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)
+{
+    const QString kaputt = ordner.schreiben("kaputt.reza", "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
+    const QString fehlt = Pfad_Dt + "gibtsnicht.reza";
+    const std::pair<QString, QString> faelle[] = {
+        {kaputt, "Dieses File enthält keine gültige Datenbank!!!"},
+        {fehlt, "Diese Datenbank gibt es in diesem Ordner nicht."},
+    };
+    for (const auto& [datei, meldung] : faelle) {
+        dialoge.protokoll.clear();
+        dialoge.dateien = {datei};
+        Form_DB_wechseln->Datenbank_wechseln("0");
+        EXPECT_EQ(dialoge.meldungen().last(), meldung);
+        Aktuell_offen(persoenlich);
+        EXPECT_EQ(Titel_in(persoenlich), (QStringList{"Default-Eintrag", "Persoenlich"}));
+    }
+    EXPECT_FALSE(QFile::exists(fehlt));
+    EXPECT_EQ(Dateiinhalt(kaputt), "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 2);
+}
+
+TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)
+{
+    Form_DB_wechseln->Datenbank_wechseln("0");
+    Aktuell_offen(persoenlich);
+    EXPECT_EQ(Sicherungsdateien().size(), 3);
+    EXPECT_TRUE(dialoge.meldungen().last().contains("- - > ZttDaten.reza\nwird nun neu aufgerufen."));
+}
+
+TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
+{
+    QDir().mkdir(Pfad_Sicherung);
+    if (!Ordner_sperren(Pfad_Sicherung, true))
+        GTEST_SKIP() << "cannot make the backup folder read-only here";
+    dialoge.dateien = {andere};
+    Form_DB_wechseln->Datenbank_wechseln("0");
+    Aktuell_offen(andere);
+    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
+    EXPECT_TRUE(dialoge.meldungen().last().startsWith(
+        "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde NICHT gesichert\n"));
+}
+
+TEST_F(Datenbankwechsel, QuickSwitchKeysUseTheAutomaticBackup)
+{
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F7); // demonstration database
+    Aktuell_offen(Datei_Demo_DB);
+    EXPECT_FALSE(Form_DB_wechseln->isVisible());
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"));
+    EXPECT_EQ(dialoge.meldungen().first(), "Von der bisher aufgerufenen Datenbank :\n -> ZttDaten.reza\n"
+                                           "wird vorsichtshalber eine Datensicherung gemacht.");
+    EXPECT_EQ(dialoge.meldungen().last(),
+              Schnellwechsel_Meldung(0, "ZttDaten.reza", Datei_Demo_DB, true));
+    EXPECT_TRUE(dialoge.meldungen().last().contains("Die schon existente \"Default\"-Datenbank\n- - > \"bt.b\"\n"
+                                                    "wurde neu aufgerufen:\n" + Datei_Demo_DB + "\n\nDen Pfad"));
+
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); // personal database
+    Aktuell_offen(persoenlich);
+    EXPECT_TRUE(dialoge.meldungen().last().contains("Die \"individuelle\" Datenbank\n- - > \"ZttDaten.reza\"\n"
+                                                    "wurde neu aufgerufen:\n\n" + persoenlich));
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_bt.b"));
+}
+
+TEST_F(Datenbankwechsel, MissingDefaultDatabaseIsNeitherCreatedNorMadeCurrent)
+{
+    Form_DB_Init->ZConn1->Disconnect();
+    QFile::remove(Datei_Demo_DB);
+    Datenbank_oeffnen(Aktuelle_Datenbank);
+
+    Form_DB_wechseln->Default_DB_waehlen(0);
+    EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
+    EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
+    Aktuell_offen(persoenlich);
+
+    // The button of the switch takes the same check.
+    Form_DB_wechseln->Bt_DBUrsprung->click();
+    EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
+    EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
+    Aktuell_offen(persoenlich);
+}
+
+TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
+{
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Form_DB_wechseln->show();
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    QTest::keyClick(Form_DB_wechseln->Bt_Open_DB, Qt::Key_F8);
+    EXPECT_EQ(geoeffnet, QStringList{Programmordner});
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_Escape);
+    EXPECT_FALSE(Form_DB_wechseln->isVisible());
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
+
+TEST_F(Datenbankwechsel, NameFieldTakesOnlySafeCharactersTypedOrPasted)
+{
+    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
+    f->Edit_neueDB->clear();
+    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+
+    QTest::keyClicks(f->Edit_neueDB, "a b./-_9");
+    EXPECT_EQ(f->Edit_neueDB->text(), "ab-_9");
+    EXPECT_TRUE(f->Bt_ganz_neue_DB->isEnabled());
+
+    f->Edit_neueDB->setCursorPosition(2);
+    f->Edit_neueDB->insert("/../x y"); // as a paste does
+    EXPECT_EQ(f->Edit_neueDB->text(), "abxy-_9");
+    EXPECT_EQ(f->Edit_neueDB->cursorPosition(), 4);
+
+    f->Edit_neueDB->setText("../");
+    EXPECT_EQ(f->Edit_neueDB->text(), "");
+    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+
+    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return); // empty: nothing happens
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+}
+
+TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
+{
+    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
+    f->show();
+    f->Edit_neueDB->setText("Projekt_1");
+    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return);
+
+    const QString neu = Pfad_Dt + "Projekt_1.reza";
+    Aktuell_offen(neu);
+    EXPECT_EQ(Titel_in(neu), QStringList{"Default-Eintrag"});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"));
+    EXPECT_EQ(dialoge.meldungen().last(), "Eine neue Datenbank wurde erstellt: \n\n" + neu);
+
+    // The same name again is refused; the database stays current.
+    f->show();
+    f->Edit_neueDB->setText("Projekt_1");
+    f->Bt_ganz_neue_DB->click();
+    EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
+    Aktuell_offen(neu);
+}

@@ -1,0 +1,182 @@
+#include "crypto/Form_decry.h"
+#include "datastore/Programm_beenden.h"
+#include "datastore/Programmende_Regeln.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Datum.h"
+#include "support/backup_fixture.h"
+#include "texts/Form_Arbbla.h"
+
+#include <QLineEdit>
+
+TEST(Programmende_Regeln, TwoWeeklyBackupIsDueAfterMoreThanElevenDays)
+{
+    struct Fall {
+        int heute;
+        const char* letzte;
+        bool faellig;
+    } faelle[] = {
+        {260328, "260320", false}, // same month, 8 days
+        {260331, "260320", false}, // exactly 11
+        {260401, "260320", true},  // 12 across a month change
+        {260403, "260320", true},  // 14
+        {270102, "261228", false}, // year change, 5 days
+        {270109, "261228", true},  // year change, 12 days
+        {240301, "240218", true},  // leap year: 29 February lies between, 12 days
+        {250301, "250218", false}, // no leap year: 11 days
+        {260320, "260320", false}, // backed up today
+        {260320, "0", true},       // first settings file
+        {260320, "", true},
+        {260320, "261341", true}, // no valid date
+        {260320, "abc", true},
+        {0, "260320", false},     // today unknown
+        {0, "0", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Zweiwoechentliche_Sicherung_faellig(f.heute, f.letzte), f.faellig) << f.heute << " " << f.letzte;
+}
+
+TEST(Programmende_Regeln, StampAndFarewell)
+{
+    EXPECT_EQ(Programmstart_Stempel(QDateTime(QDate(2026, 12, 7), QTime(9, 5, 59))), "07.12.26   09:05 Uhr");
+    EXPECT_EQ(Abschied_Text(1), "Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
+                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+                                "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(0), "Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
+                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+                                "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(9), Abschied_Text(1));
+}
+
+namespace {
+
+class Programmende : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
+        Aktuelle_Text_ID = "1";
+    }
+    void TearDown() override
+    {
+        delete Form_Arbbla->findChild<QLineEdit*>("Ed_Arbla_ID");
+        delete Form_decry->findChild<QLineEdit*>("Ed_DeCry_Id");
+        Form_decry->hide();
+        Sicherung_Fixture::TearDown();
+    }
+
+    // Stands in for the record-id edit of the worksheet or the decrypted-text window.
+    void Id_Feld(QWidget* fenster, const char* name, const QString& id)
+    {
+        auto* e = new QLineEdit(id, fenster);
+        e->setObjectName(name);
+    }
+};
+
+} // namespace
+
+TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
+{
+    Datum_letzte_Sicherung = "260222"; // 11 days before today
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Aufrufzaehler = 5;
+    Aktuelle_Text_ID = "17";
+
+    Programm_beenden();
+
+    EXPECT_EQ(Sicherungsdateien(),
+              (QStringList{"Assoziationen__DaSi_bei_Programmende.txt", "RezA__DaSi_bei_Programmende_ZttDaten.reza",
+                           "dbWords__DaSi_bei_Programmende.reza"}));
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(1)});
+    EXPECT_EQ(Datum_letzte_Sicherung, "260222");
+    EXPECT_EQ(Letzte_Text_ID, "17");
+    EXPECT_EQ(Aufrufzaehler, 0);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
+}
+
+TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
+{
+    Datum_letzte_Sicherung = "260221"; // 12 days before today
+
+    Programm_beenden();
+
+    EXPECT_TRUE(QFile::exists(
+        Pfad_Sicherung + QString::fromUtf8("RezA__2-wöchentliche_DaSi_bei_Programmende_20260304_050607_ZttDaten.reza")));
+    EXPECT_EQ(Datum_letzte_Sicherung, "260304");
+    ASSERT_EQ(dialoge.meldungen().size(), 2);
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
+    EXPECT_EQ(dialoge.meldungen()[1], Abschied_Text(1));
+}
+
+TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
+{
+    Datum_letzte_Sicherung = "0";
+    QDir().mkdir(Pfad_Sicherung);
+    if (!Ordner_sperren(Pfad_Sicherung, true))
+        GTEST_SKIP() << "cannot make the backup folder read-only here";
+
+    Programm_beenden();
+
+    EXPECT_EQ(Datum_letzte_Sicherung, "0");
+    EXPECT_EQ(dialoge.meldungen(),
+              (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!", Abschied_Text(0)}));
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+}
+
+TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
+{
+    struct Fall {
+        QWidget* fenster;
+        const char* feld;
+        const char* frage_anfang;
+    } faelle[] = {
+        {Form_Arbbla, "Ed_Arbla_ID", "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+        {Form_decry, "Ed_DeCry_Id", "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+    };
+    for (const Fall& f : faelle) {
+        Id_Feld(f.fenster, f.feld, "1");
+        if (f.fenster == Form_decry)
+            Form_decry->show();
+        dialoge.protokoll.clear();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+
+        Programm_beenden(); // answer No
+
+        ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld;
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang))) << f.feld;
+        EXPECT_TRUE(dialoge.meldungen().isEmpty());
+        EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld;
+        EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive()); // steps before the question are done
+        delete f.fenster->findChild<QLineEdit*>(f.feld);
+        Form_decry->hide();
+    }
+
+    // Yes ends the program.
+    Id_Feld(Form_Arbbla, "Ed_Arbla_ID", "1");
+    dialoge.antworten = {true};
+    Programm_beenden();
+    EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(1));
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+}
+
+TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
+{
+    Text_anlegen("Geheim", "#!!# Schluessel");
+    if (Texte_neu_abfragen(10, 0, "0") != 1)
+        GTEST_SKIP() << "the title-list engine does not list \"#!!#\" texts yet";
+    Datum_letzte_Sicherung = "0"; // the two-weekly backup is due
+    dialoge.antworten = {true};
+
+    Programm_beenden();
+
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+    EXPECT_EQ(Datum_letzte_Sicherung, "0"); // declined, so not counted as made
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(1)));
+}

@@ -1,0 +1,133 @@
+// Fixture of the backup, switch and program-end tests: all windows, a program
+// folder in a temporary folder with a real main and word database, scripted
+// dialogs, a fixed clock and a desktop recorder.
+#pragma once
+
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
+#include "platform/Abfrage.h"
+#include "platform/Desktop.h"
+#include "platform/Uhr.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+class Feste_Uhr final : public Uhr {
+public:
+    Feste_Uhr() { Uhr_setzen(this); }
+    ~Feste_Uhr() override { Uhr_setzen(nullptr); }
+    QDateTime zeit{QDate(2026, 3, 4), QTime(5, 6, 7)};
+    QDateTime jetzt() const override { return zeit; }
+    void warten(int) override {}
+    qint64 ticks() const override { return 0; }
+};
+
+inline QByteArray Dateiinhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Makes a folder unwritable, for root too (immutable flag); false when the
+// file system does not allow it.
+inline bool Ordner_sperren(const QString& pfad, bool sperren)
+{
+    QFile::setPermissions(pfad, sperren ? QFile::ReadOwner | QFile::ExeOwner
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (geteuid() != 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = sperren ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+class Sicherung_Fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fenster_erzeugen();
+        Programmordner = ordner.pfad();
+        Programmdatei = Programmordner + "zettora";
+        Pfad_Dt = Programmordner + "Dt/";
+        Pfad_Sicherung = Programmordner + "ZttDaSi/";
+        Datei_Ini = Pfad_Dt + "RezA.ini";
+        Datei_Demo_DB = Pfad_Dt + "bt.b";
+        Datei_Assoz = Pfad_Dt + "Assoz.txt";
+        Datei_Wortdatenbank = Pfad_Dt + "dbWords.reza";
+        QDir().mkdir(Pfad_Dt);
+        QFile assoz(Datei_Assoz);
+        assoz.open(QIODevice::WriteOnly);
+        assoz.write("Baum Wald Blatt\nMeer Welle\n");
+        assoz.close();
+        Schema_anlegen(Datei_Demo_DB);
+        Aktuelle_Datenbank = Pfad_Dt + "ZttDaten.reza";
+        Schema_anlegen(Aktuelle_Datenbank);
+        Datenbank_oeffnen(Aktuelle_Datenbank);
+        Wortdatenbank_oeffnen();
+        Desktop_Oeffner_setzen([this](const QString& ziel) {
+            geoeffnet << ziel;
+            return true;
+        });
+    }
+
+    void TearDown() override
+    {
+        Ordner_sperren(Pfad_Sicherung, false);
+        Form_DB_Init->ZConn1->Disconnect();
+        Form_DB_Init->ZWords->Disconnect();
+        Desktop_Oeffner_setzen({});
+    }
+
+    // Adds a text to the current database (it must be open).
+    void Text_anlegen(const QString& titel, const QString& text)
+    {
+        Abfrage q(Form_DB_Init->ZConn1, "Testtext");
+        q.setSQL("INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, "
+                 "T4, T5, X1, X2, X3, X4, X5, Y1, Y2, Y3, Y4, Z1) VALUES (:t, :x, '', 1, '2026  01  01  10:00:00', "
+                 "'2026  01  01  10:00:00', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+        q.ParamByName(":t", titel);
+        q.ParamByName(":x", text);
+        q.ExecSQL();
+    }
+
+    // Titles of all texts of a database file, ordered by rID.
+    static QStringList Titel_in(const QString& datei)
+    {
+        Verbindung v("Pruefung");
+        v.setDatabase(datei);
+        v.Connect();
+        Abfrage q(&v, "Titel");
+        q.setSQL("SELECT rTitel FROM tText ORDER BY rID");
+        q.Open();
+        QStringList titel;
+        for (q.First(); !q.Eof(); q.Next())
+            titel << q.AsString("rTitel");
+        return titel;
+    }
+
+    QStringList Sicherungsdateien() const
+    {
+        return QDir(Pfad_Sicherung).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    Skript_Dialoge dialoge;
+    Feste_Uhr uhr_fest;
+    Testordner ordner;
+    QStringList geoeffnet;
+};
