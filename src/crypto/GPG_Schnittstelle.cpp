@@ -59,7 +59,7 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
 
     // NewOnly: the output is created by this run or the run does not happen.
     QFile ausgabedatei(ziel);
-    if (QFileInfo(ziel).isSymLink() || !ausgabedatei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!ausgabedatei.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         fehlschlag_melden(operation, paranoid);
         return QString();
     }
