@@ -1,21 +1,9 @@
 #include "datastore/Programmstart.h"
 
-#if __has_include("crypto/F_PWEingabe_Maske.h")
 #include "crypto/F_PWEingabe_Maske.h"
-#define HAT_F_PWEINGABE_MASKE 1
-#endif
-#if __has_include("crypto/Form_HD_Saeubern.h")
 #include "crypto/Form_HD_Saeubern.h"
-#define HAT_FORM_HD_SAEUBERN 1
-#endif
-#if __has_include("crypto/Form_cry_Maske.h")
 #include "crypto/Form_cry_Maske.h"
-#define HAT_FORM_CRY_MASKE 1
-#endif
-#if __has_include("crypto/Form_decry.h")
 #include "crypto/Form_decry.h"
-#define HAT_FORM_DECRY 1
-#endif
 #include "datastore/Arbeitsblatt.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Form_DB_wechseln.h"
@@ -56,15 +44,9 @@ void Fenster_erzeugen()
     FGrd = new TFGrd;
     F_Autokeys = new TF_Autokeys;
     Form_Assoz = new TForm_Assoz;
-#ifdef HAT_FORM_DECRY
     Form_decry = new TForm_decry;
-#endif
-#ifdef HAT_FORM_CRY_MASKE
     Form_cry_Maske = new TForm_cry_Maske;
-#endif
-#ifdef HAT_F_PWEINGABE_MASKE
     F_PWEingabe_Maske = new TF_PWEingabe_Maske;
-#endif
     Form_DB_wechseln = new TForm_DB_wechseln;
     Form_Start_Deckblatt = new TForm_Start_Deckblatt;
     ZttUnitdb4a = new TZttUnitdb4a;
@@ -77,9 +59,7 @@ void Fenster_erzeugen()
     Form_Recall_exist = new TForm_Recall_exist;
     Form_Alles_Loeschen = new TForm_Alles_Loeschen;
     Form_Import = new TForm_Import;
-#ifdef HAT_FORM_HD_SAEUBERN
     Form_HD_Saeubern = new TForm_HD_Saeubern;
-#endif
     Form_Shortcut = new TForm_Shortcut;
     Form_Arbbla = new TForm_Arbbla;
     Form_Vorschau = new TForm_Vorschau;
