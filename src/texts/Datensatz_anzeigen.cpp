@@ -72,8 +72,7 @@ void Datensatz_anzeigen(int voll)
         voll = 1;
     Aktuelle_Text_ID = id;
 
-    FGrd_Routine("Check_Schlagwort_gibts_ned");
-    FGrd_Routine("Check_Rubrik_gibts_ned");
+    Listenfilter_pruefen();
     Fenster_verbergen("Form_Vorschau");
     Alle_Texte_laden_ID();
     Auswahlleiste_zeigen();
@@ -101,7 +100,7 @@ void Datensatz_anzeigen(int voll)
 
     Anzahlen_zeigen();
     Textbuttons_ein();
-    FGrd_Routine("Grid_und_Memo_Farben_reset");
+    Listenfarben_zuruecksetzen();
 }
 
 void Text_anzeigen()
@@ -129,7 +128,7 @@ void Text_anzeigen()
     if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
         FGrd_Komponente_zeigen("Pn_Demo_DB", true);
     else
-        FGrd_Routine("PN_Demo_ausblenden");
+        Demo_Hinweis_ausblenden();
 
     Default_SW_sichern();
 

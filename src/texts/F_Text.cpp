@@ -181,8 +181,7 @@ void TF_Text::Feld_betreten(QWidget* feld)
         Fenster_verbergen("Form_Vorschau");
     else
         Textbuttons_ein();
-    FGrd_Routine("Check_Schlagwort_gibts_ned");
-    FGrd_Routine("Check_Rubrik_gibts_ned");
+    Listenfilter_pruefen();
     Speichern_wenn_geaendert();
 }
 

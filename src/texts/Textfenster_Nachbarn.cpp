@@ -10,13 +10,27 @@
 #include <QMetaObject>
 #include <QTimer>
 
-void FGrd_Routine(const char* name)
+void Listenfilter_pruefen()
 {
+    // Called by name: the list window offers these routines as invokable
+    // methods once its keyword and category fields are built.
     if (!FGrd)
         return;
-    const QByteArray signatur = QByteArray(name) + "()";
-    if (FGrd->metaObject()->indexOfMethod(signatur.constData()) >= 0)
-        QMetaObject::invokeMethod(FGrd, name, Qt::DirectConnection);
+    for (const char* name : {"Check_Schlagwort_gibts_ned", "Check_Rubrik_gibts_ned"})
+        if (FGrd->metaObject()->indexOfMethod(QByteArray(name).append("()").constData()) >= 0)
+            QMetaObject::invokeMethod(FGrd, name, Qt::DirectConnection);
+}
+
+void Listenfarben_zuruecksetzen()
+{
+    if (FGrd)
+        FGrd->Grid_und_Memo_Farben_reset();
+}
+
+void Demo_Hinweis_ausblenden()
+{
+    if (FGrd)
+        FGrd->PN_Demo_ausblenden();
 }
 
 void Speicheranzeigen_faerben(quint32 bbggrr)

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// Runs a routine of the list window by name when the list window offers it
-// (public slot or Q_INVOKABLE without arguments).
-void FGrd_Routine(const char* name);
+// The list window restores a keyword or category list its filter left empty.
+void Listenfilter_pruefen();
+// The list window's colour routine of the lists and text fields.
+void Listenfarben_zuruecksetzen();
+// Hides the list window's demonstration notice.
+void Demo_Hinweis_ausblenden();
 
 // Colour of both save indicators (text window and list window).
 void Speicheranzeigen_faerben(quint32 bbggrr);
