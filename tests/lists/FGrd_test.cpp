@@ -1,0 +1,293 @@
+#include "Listen_Fixture.h"
+
+#include "lists/Listen_Zustand.h"
+#include "platform/DatenGrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+// A click with exactly these modifiers.
+void Klick(QWidget* w, Qt::MouseButton knopf, Qt::KeyboardModifiers mod)
+{
+    const QPointF p(5, 5);
+    QMouseEvent runter(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knopf, knopf, mod);
+    QApplication::sendEvent(w, &runter);
+    QMouseEvent hoch(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), knopf, Qt::NoButton, mod);
+    QApplication::sendEvent(w, &hoch);
+}
+
+QColor Hintergrund(QWidget* w) { return w->palette().color(QPalette::Window); }
+QColor Farbe_von(quint32 bbggrr) { return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF); }
+
+class FGrdTest : public ListenTest {
+protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        Datenbank({
+            {"Alpha", "2024  01  01  10:00:00", "2020  01  04  10:00:00", "0", "0", "0", "0", 1, "", "a"},
+            {"Bravo", "2024  01  02  10:00:00", "2020  01  03  10:00:00", "0", "0", "0", "0", 0, "", "b"},
+            {"charlie", "2024  01  03  10:00:00", "2020  01  02  10:00:00", "0", "0", "0", "0", 2, "", "c"},
+        });
+        FGrd->show();
+        QApplication::setActiveWindow(FGrd);
+        FGrd->Pn_Warnung->hide();
+        protokoll.log.clear();
+    }
+    void TearDown() override
+    {
+        FGrd->hide();
+        ListenTest::TearDown();
+    }
+    // True when the log holds the expected entries, in order, each as a prefix.
+    bool Enthaelt(const QStringList& erwartet) const
+    {
+        int i = 0;
+        for (const QString& eintrag : protokoll.log)
+            if (i < erwartet.size() && eintrag.startsWith(erwartet[i]))
+                ++i;
+        return i == erwartet.size();
+    }
+};
+
+} // namespace
+
+TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
+{
+    const struct {
+        const char* text;
+        int art;
+        int breite;
+        quint32 farbe;
+    } faelle[] = {
+        {"", 0, 27, 0x008000},       {"", 1, 27, 0x0000FF},           {"abc", 2, 6 * 5 + 15, 0x0000FF},
+        {"abc", -1, 45, 0x0000FF},   {"äbc", 0, 6 * 6 + 15, 0x008000},
+    };
+    for (const auto& f : faelle) {
+        FGrd->Lb_Warnung_betreten(QString::fromUtf8(f.text), f.art);
+        EXPECT_TRUE(FGrd->Pn_Warnung->isVisible());
+        EXPECT_EQ(FGrd->LbWarnung->text(), " " + QString::fromUtf8(f.text) + " ");
+        EXPECT_EQ(FGrd->Pn_Warnung->width(), f.breite) << f.text;
+        EXPECT_EQ(FGrd->LbWarnung->width(), f.breite - 10);
+        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.art;
+        EXPECT_EQ(FGrd->Pn_Warnung->pos(), QPoint(50, 100));
+    }
+    // A mouse button in the title list hides it.
+    QTest::mousePress(FGrd->DBGridTitel->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(FGrd->DBGridTitel->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+}
+
+TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
+{
+    TFGrd frisch;
+    TFGrd* f = &frisch;
+    auto* recall_panel = f->findChild<QWidget*>("Pn_Sort_Marker__F2");
+    auto* wichtig_knopf = f->findChild<QWidget*>("Bt_Sort_Wiedervorstellung__F2");
+    auto* alter2 = f->findChild<QWidget*>("Bt_Selektion_Sort_nach_Alter2");
+    auto* alphabet3 = f->findChild<QWidget*>("Bt_SortBuchstaben_Titel_F3");
+    auto* haeufig_knopf = f->findChild<QWidget*>("Bt_Sort_Aufrufhaeufigkeit");
+    EXPECT_EQ(Hintergrund(recall_panel), Farbe_von(0xFFFF80));
+    EXPECT_EQ(Hintergrund(haeufig_knopf), Farbe_von(0xFFD5D5));
+
+    f->SortMarker_betreten(20);
+    EXPECT_EQ(Hintergrund(alter2), Farbe_von(0x0000FF));
+    EXPECT_EQ(Hintergrund(alphabet3), Farbe_von(0x00FF00));
+    EXPECT_EQ(f->LbSort_2->text(), " Sortierung dieser aktuellen Selektion nach dem Alphabet");
+    EXPECT_EQ(f->PnSort_2->width(), 6 * 55 + 15);
+
+    f->SortMarker_verlassen();
+    EXPECT_EQ(Hintergrund(alter2), Farbe_von(0x14B0FC));
+    EXPECT_EQ(Hintergrund(recall_panel), Farbe_von(0xFFD5D5));
+    EXPECT_EQ(Hintergrund(wichtig_knopf), Farbe_von(0xFFFF80));
+    EXPECT_EQ(Hintergrund(haeufig_knopf), Farbe_von(0xA704A7));
+    EXPECT_EQ(f->PnSort_2->y(), 2032);
+}
+
+TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET Z1 = NULL WHERE rTitel = 'Bravo'");
+    Abfrage q(Form_DB_Init->ZConn1, "pruef");
+    q.setSQL("SELECT rID FROM tText WHERE rTitel = 'Bravo'");
+    q.Open();
+    Aktuelle_Text_ID = q.AsString("rID");
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    FGrd->Historie_aktualisieren();
+    FGrd->Historie_aktualisieren();
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    q.Close();
+    q.setSQL("SELECT Z1 || '|' || X1 AS w FROM tText WHERE rTitel = 'Bravo'");
+    q.Open();
+    EXPECT_EQ(q.AsString("w"), "2|20260305  14:07:09");
+}
+
+TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
+{
+    Abfrage* text = Form_DB_Init->QText;
+    const QString id_alpha = text->AsString("rID");
+    const QString sw_id = Form_DB_Init->QSchlag->AsString("rID");
+    const QString sw = Form_DB_Init->QSchlag->AsString("rSchlagw");
+    DatenGrid* titel = FGrd->DBGridTitel;
+    DatenGrid* schlag = FGrd->DBGridSchlagwort;
+    DatenGrid* rubrik = FGrd->DBGridRubrik;
+    DatenGrid* swok = FGrd->DBGridSchlagok;
+    DatenGrid* gelb = FGrd->DBGridGruppe_B;
+    enum Art { Taste, Zeichen, Mitte, Strg_Klick };
+    const struct {
+        DatenGrid* liste;
+        Art art;
+        int taste;
+        Qt::KeyboardModifiers mod;
+        QStringList erwartet;
+    } faelle[] = {
+        {titel, Taste, Qt::Key_Return, {}, {"Datensatz_anzeigen(0)"}},
+        {titel, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Titel)"}},
+        {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",1)"}},
+        {titel, Taste, Qt::Key_Left, {}, {"Haupttext_Focus_geben"}},
+        {titel, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw, "Schlagwort_finden(" + sw + ")"}},
+        {titel, Taste, Qt::Key_Delete, {}, {"Text_loeschen(" + id_alpha + ",Alpha)"}},
+        {titel, Mitte, 0, {}, {"Texte_neu_abfragen(0,0,0)"}},
+        {schlag, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Schlagwort_loeschen(" + sw_id + "," + sw + ")"}},
+        {schlag, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Schlagw)"}},
+        {schlag, Taste, Qt::Key_Space, {}, {"Schlagworte_laden", "Schlagwort_finden(" + sw + ")"}},
+        {schlag, Taste, Qt::Key_Return, {}, {"Texte_zum_Schlagwort(" + sw_id + ")", "Datensatz_anzeigen(0)"}},
+        {schlag, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw}},
+        {schlag, Strg_Klick, 0, {}, {"Schlagwort_zuordnen("}},
+        {schlag, Mitte, 0, {}, {"Schlagworte_laden_und_finden()"}},
+        {schlag, Taste, Qt::Key_Delete, {}, {"Schlagwort_loeschen(", "Gruppe_zeigen("}},
+        {rubrik, Taste, Qt::Key_Return, {}, {"Texte_zur_Rubrik(0)", "Datensatz_anzeigen(0)"}},
+        {rubrik, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Rubrik_loeschen"}},
+        {rubrik, Zeichen, '+', {}, {"Rubrik_zuordnen"}},
+        {rubrik, Mitte, 0, {}, {"Rubriken_laden_und_finden()"}},
+        {rubrik, Taste, Qt::Key_Down, {}, {"Texte_zum_Schlagwort_ok", "Schlagworte_des_Textes("}},
+        {swok, Taste, Qt::Key_Return, {}, {"Schlagworte_laden_und_finden()", "Texte_zum_Schlagwort("}},
+        {swok, Taste, Qt::Key_Delete, {}, {"Schlagwort_vom_Text_loesen"}},
+        {gelb, Taste, Qt::Key_Space, {}, {"Texte_der_Gruppe"}},
+        {gelb, Taste, Qt::Key_Delete, {}, {"SchlagwortvonGruppeloesen_n"}},
+        {gelb, Zeichen, '+', {}, {"Schlagwort_zuordnen("}},
+        {gelb, Mitte, 0, {}, {"Datensatz_anzeigen(0)", "Texte_der_Gruppe", "Textbuttons_ein"}},
+    };
+    for (const auto& f : faelle) {
+        protokoll.log.clear();
+        text->First();
+        f.liste->show();
+        switch (f.art) {
+        case Taste:
+            QTest::keyClick(f.liste, Qt::Key(f.taste), f.mod);
+            break;
+        case Zeichen:
+            QTest::keyClick(f.liste, char(f.taste));
+            break;
+        case Mitte:
+            Klick(f.liste->viewport(), Qt::MiddleButton, Qt::NoModifier);
+            break;
+        case Strg_Klick:
+            Klick(f.liste->viewport(), Qt::LeftButton, Qt::ControlModifier);
+            break;
+        }
+        EXPECT_TRUE(Enthaelt(f.erwartet)) << f.liste->objectName().toStdString() << " " << f.taste << ": "
+                                          << protokoll.log.join(" ; ").toStdString();
+    }
+    // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
+    protokoll.log.clear();
+    QTest::keyClick(schlag, '+');
+    EXPECT_TRUE(protokoll.log.value(0).endsWith(",0,1)"));
+    protokoll.log.clear();
+    Klick(schlag->viewport(), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(Enthaelt({"Schlagwort_zuordnen("}));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,0)"));
+}
+
+TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
+{
+    FGrd->DBGridTitel->setFocus();
+    QTest::keyClick(FGrd->DBGridTitel, 'k');
+    EXPECT_EQ(FGrd->EditSuchTitel->text(), "k");
+    EXPECT_EQ(FGrd->EditSuchTitel->cursorPosition(), 1);
+    EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
+    EXPECT_TRUE(Enthaelt({"TitelvonBuchstabensuchen_n", "Datensatz_anzeigen(0)"}));
+    EXPECT_TRUE(FGrd->Buchstaben_Puffer.isEmpty());
+
+    // Up on the first row goes to the search edit; on another row it moves and shows.
+    Form_DB_Init->QText->First();
+    FGrd->DBGridTitel->setFocus();
+    protokoll.log.clear();
+    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
+    EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
+    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+    Form_DB_Init->QText->setRecNo(2);
+    FGrd->DBGridTitel->setFocus();
+    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
+    EXPECT_EQ(Form_DB_Init->QText->RecNo(), 1);
+    EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+}
+
+TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
+{
+    FGrd->DBGridTitel->setFocus();
+    const DatenGrid* ring[] = {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok,
+                               FGrd->DBGridTitelok, FGrd->DBGridTitel};
+    for (const DatenGrid* naechste : ring) {
+        // The key-up reaches the list that has the focus by then.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), naechste)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none") << " "
+            << naechste->objectName().toStdString();
+        EXPECT_EQ(Hintergrund(const_cast<DatenGrid*>(naechste)), Farbe_von(Fokusfarbe));
+    }
+    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Right);
+    QTest::keyClick(FGrd->DBGridSchlagwort, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), FGrd->DBGridTitel);
+    FGrd->DBGridGruppe_B->show();
+    FGrd->DBGridSchlagwort->setFocus();
+    QTest::keyClick(FGrd->DBGridSchlagwort, Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), FGrd->DBGridGruppe_B);
+    FGrd->DBGridGruppe_B->hide();
+}
+
+TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
+{
+    Form_DB_Init->QText->First();
+    QWidget* vp = FGrd->DBGridTitel->viewport();
+    for (int i = 0; i < 2; ++i) {
+        QWheelEvent rad(QPointF(5, 5), vp->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vp, &rad);
+        QTest::qWait(40);
+    }
+    EXPECT_EQ(Form_DB_Init->QText->RecNo(), 2);
+    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+    EXPECT_TRUE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
+    QTest::qWait(250);
+    EXPECT_EQ(protokoll.log.count("Datensatz_anzeigen(0)"), 1);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
+}
+
+TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
+{
+    Spaltenmodus = 4;
+    FGrd->Mn_SpaltenbreiteClick();
+    EXPECT_EQ(Spaltenmodus, 1);
+    EXPECT_EQ(FGrd->Mn_Spaltenbreite->text(), "| Spalten-Modus: 1 |");
+    Spaltenmodus = 7;
+    FGrd->Mn_SpaltenbreiteClick();
+    EXPECT_EQ(Spaltenmodus, 7); // left as it is
+    Spaltenmodus = 0;
+    FGrd->Mn_SpaltenbreiteClick();
+    EXPECT_EQ(Spaltenmodus, 3);
+    FGrd->MN__Rubrik_ein_ausClick();
+    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik ein |");
+    EXPECT_EQ(FGrd->Panel_Rechts->width(), 0);
+    FGrd->MN__Rubrik_ein_ausClick();
+    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
+    Spaltenmodus = 2;
+}
