@@ -2,6 +2,7 @@
 
 #include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
+#include "texts/F_Text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -290,4 +291,64 @@ TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
     FGrd->MN__Rubrik_ein_ausClick();
     EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
     Spaltenmodus = 2;
+}
+
+TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
+{
+    const QString demo = ordner.datei("bt.b");
+    Schema_anlegen(demo);
+    {
+        Verbindung v("demo");
+        v.setDatabase(demo);
+        v.Connect();
+        v.ExecuteDirect("UPDATE tText SET X1 = '2025' ");
+        v.ExecuteDirect("INSERT INTO tText (rTitel, rText, X1) VALUES ('Zweiter', 'z', '20250101  10:00:00')");
+    }
+    Form_DB_Init->ZConn1->Disconnect();
+    Datei_Demo_DB = demo;
+    Aktuelle_Datenbank = demo;
+    Pfad_Keywords = ordner.datei("Dt/Keyword_Pfad/");
+    Pfad_Druck = ordner.datei("Print_Files/");
+    Pfad_Daten_Links = ordner.datei("a/Zettora_Daten/");
+    Pfad_ImportExport = ordner.datei("ImportExport/");
+    Datei_Assoz = ordner.datei("Assoz.txt");
+    Datei_Wortdatenbank = ordner.datei("dbWords.reza");
+    Programmordner = ordner.pfad();
+    Letzte_Text_ID = "2";
+    FGrd->hide();
+    if (!F_Text)
+        F_Text = new TF_Text; // creating the personal database shows a record
+
+    FGrd->Erster_Start_n();
+
+    EXPECT_TRUE(QFile::exists(ordner.datei("ZttDaten.reza")));
+    EXPECT_EQ(Aktuelle_Datenbank, demo);
+    EXPECT_TRUE(QDir(Pfad_Keywords).exists());
+    for (const QString& d : {Pfad_Druck, Pfad_Daten_Links, Pfad_ImportExport})
+        EXPECT_TRUE(QFile::exists(d + "Readme.txt")) << d.toStdString();
+    QFile assoz(Datei_Assoz);
+    ASSERT_TRUE(assoz.open(QIODevice::ReadOnly));
+    const QStringList zeilen = QString::fromUtf8(assoz.readAll()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen.size(), 11);
+    EXPECT_EQ(zeilen.value(0), "Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,");
+    EXPECT_EQ(Handbuch_aktuell, 0);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    EXPECT_TRUE(FGrd->isVisible());
+    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+    EXPECT_TRUE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_EQ(Erster_Start, 0);
+    EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,1)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(1)"}));
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Zweiter");
+    Abfrage q(Form_DB_Init->ZConn1, "pruef");
+    q.setSQL("SELECT group_concat(X1, '|') AS w FROM (SELECT X1 FROM tText ORDER BY rID)");
+    q.Open();
+    EXPECT_EQ(q.AsString("w"), "0|20250101  10:00:00");
+    EXPECT_EQ(FGrd->DBGridTitel->model()->rowCount(), 2);
+
+    // What the user sees.
+    FGrd->resize(1100, 700);
+    QApplication::processEvents();
+    FGrd->grab().save("/tmp/liste_offscreen.png");
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Letzte_Text_ID = "0";
 }
