@@ -16,6 +16,7 @@ protected:
     {
         Sicherung_Fixture::SetUp();
         Text_anlegen("Persoenlich", "p");
+        persoenlich = Pfad_Dt + "ZttDaten.reza";
         andere = Pfad_Dt + "Andere.reza";
         Schema_anlegen(andere);
     }
@@ -28,8 +29,7 @@ protected:
         EXPECT_EQ(Form_DB_Init->ZConn1->Database(), datei);
     }
 
-    QString andere;
-    const QString persoenlich = Pfad_Dt + "ZttDaten.reza";
+    QString persoenlich, andere;
 };
 
 } // namespace

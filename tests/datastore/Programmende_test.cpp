@@ -57,7 +57,6 @@ protected:
     {
         Sicherung_Fixture::SetUp();
         Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
-        Aktuelle_Text_ID = "1";
     }
     void TearDown() override
     {
@@ -79,10 +78,9 @@ protected:
 
 TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 {
-    Datum_letzte_Sicherung = "260222"; // 11 days before today
+    Datum_letzte_Sicherung = "260221"; // 11 days before today
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     Aufrufzaehler = 5;
-    Aktuelle_Text_ID = "17";
 
     Programm_beenden();
 
@@ -90,8 +88,8 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
               (QStringList{"Assoziationen__DaSi_bei_Programmende.txt", "RezA__DaSi_bei_Programmende_ZttDaten.reza",
                            "dbWords__DaSi_bei_Programmende.reza"}));
     EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(1)});
-    EXPECT_EQ(Datum_letzte_Sicherung, "260222");
-    EXPECT_EQ(Letzte_Text_ID, "17");
+    EXPECT_EQ(Datum_letzte_Sicherung, "260221");
+    EXPECT_EQ(Letzte_Text_ID, "1");
     EXPECT_EQ(Aufrufzaehler, 0);
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
@@ -100,7 +98,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 
 TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
 {
-    Datum_letzte_Sicherung = "260221"; // 12 days before today
+    Datum_letzte_Sicherung = "260220"; // 12 days before today
 
     Programm_beenden();
 

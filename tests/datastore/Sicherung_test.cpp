@@ -43,12 +43,13 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
 TEST_F(Sicherung, EndOfProgramBackupIsAByteCopyAndLeavesTheDatabaseClosed)
 {
     Text_anlegen("Zum Schluss", "x");
+    const QByteArray woerter = Dateiinhalt(Datei_Wortdatenbank); // reopened after its copy
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
 
     EXPECT_TRUE(dialoge.protokoll.isEmpty()); // kind 9 says nothing
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"), Dateiinhalt(Aktuelle_Datenbank));
-    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), Dateiinhalt(Datei_Wortdatenbank));
+    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), woerter);
 }
 
 TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)

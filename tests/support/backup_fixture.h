@@ -12,6 +12,7 @@
 #include "platform/Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "texts/Datensatz_anzeigen.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +81,10 @@ protected:
         Schema_anlegen(Aktuelle_Datenbank);
         Datenbank_oeffnen(Aktuelle_Datenbank);
         Wortdatenbank_oeffnen();
+        // The text window shows the first text, so its saves store what is there.
+        Aktuelle_Text_ID.clear();
+        Text_geaendert = 0;
+        Datensatz_anzeigen(1);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;
             return true;
@@ -101,8 +106,8 @@ protected:
         q.setSQL("INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, "
                  "T4, T5, X1, X2, X3, X4, X5, Y1, Y2, Y3, Y4, Z1) VALUES (:t, :x, '', 1, '2026  01  01  10:00:00', "
                  "'2026  01  01  10:00:00', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-        q.ParamByName(":t", titel);
-        q.ParamByName(":x", text);
+        q.ParamByName("t", titel);
+        q.ParamByName("x", text);
         q.ExecSQL();
     }
 
