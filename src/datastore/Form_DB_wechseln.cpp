@@ -93,6 +93,7 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
         Pn_Andere_DB);
     Mm_DB1->setObjectName("Mm_DB1");
     Mm_DB1->setReadOnly(true);
+    Mm_DB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Mm_DB1->setGeometry(20, 44, 730, 62);
 
     Label1 = beschriftung(Pn_Andere_DB, "Label1",
@@ -124,7 +125,8 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
     Label17 = beschriftung(Pn_Andere_DB, "Label17",
                            QStringLiteral("  Hier laden Sie die \"Beispieldatenbank\"  \"bt.b\"    [Default-Datenbank].\r\n"
                                           "  Diese kann beliebig bearbeitet, darf aber nicht gelöscht werden!"),
-                           {340, 340, 410, 44});
+                           {330, 340, 440, 44});
+    Label17->setWordWrap(false);
 
     Bt_Ende_DB_Wechsel = knopf(Pn_Andere_DB, "Bt_Ende_DB_Wechsel", QStringLiteral("Abbruch Datenbank-Wechsel  [ Esc ]"),
                                {450, 462, 300, 34});

@@ -34,6 +34,7 @@ QPlainTextEdit* erklaerung(QWidget* eltern, const char* name, const QString& tex
     auto* m = new QPlainTextEdit(text, eltern);
     m->setObjectName(name);
     m->setReadOnly(true);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setGeometry(ort);
     Hintergrund_setzen(m, farbe);
     return m;
@@ -88,7 +89,7 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
                                       "Uhrzeit stehen im Dateinamen, so bleibt jede dieser Sicherungen erhalten.\n\n"
                                       "Bei jedem Programmende wird außerdem automatisch gesichert; diese Sicherung "
                                       "überschreibt jeweils ihre Vorgängerin."),
-                       {mx, 66, mb, 110}, 0xF7CDB5);
+                       {mx, 62, mb, 118}, 0xF7CDB5);
     Bt_Sich_3 = knopf(Pn_DaSi, "Bt_Sich_3", QStringLiteral("\"freie\" Datensicherung       [F7]"), {bx, 196, bb, 34});
     Bt_Sich_3->setToolTip(QStringLiteral("Hier sichern Sie die aktuell verwendete Datenbank an einer von\r\nIhnen "
                                          "gewählten Stelle auf Ihrer Festplatte oder innerhalb Ihres\r\n"
@@ -113,7 +114,7 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
                                        "vorgemerkt.\n\nVor jeder Datensicherung wird geprüft, ob es solche Texte "
                                        "gibt. Dann werden sie in der Titel-Liste angezeigt, und Sie werden gefragt, "
                                        "ob Sie diese Texte vorher noch verschlüsseln möchten."),
-                        {bx, 420, 729, 130}, 0xF9E1D5);
+                        {bx, 420, 729, 100}, 0xF9E1D5);
     Bt_Dasi_Ende = knopf(Pn_DaSi, "Bt_Dasi_Ende", QStringLiteral("Fenster schließen   [ Esc]"), {445, 580, bb, 34});
 
     // Every button also ends the (modal) showing of the window.

@@ -67,6 +67,7 @@ TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
         Pn_NeueDB_anlegen);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setGeometry(20, 210, 380, 166);
 
     // The cover over everything until the window is prepared for a new database.
