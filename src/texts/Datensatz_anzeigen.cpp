@@ -23,25 +23,37 @@ namespace {
 
 Abfrage* titel() { return Form_DB_Init->QText; }
 
-// A pending edit of the shown text is stored to that text before another
-// text replaces it in the window.
-void Ausstehendes_sichern(const QString& neue_id)
+// Nothing typed is lost when the window is refilled: a pending edit is
+// stored to the text it belongs to before another text (or a full refill)
+// replaces the fields, and a pending link edit before the link field is
+// refilled. The title list is read again afterwards, on the same row, so that
+// it holds the stored values.
+void Ausstehendes_sichern(const QString& neue_id, int voll)
 {
-    if (Aktuelle_Text_ID.isEmpty() || neue_id == Aktuelle_Text_ID)
+    if (Aktuelle_Text_ID.isEmpty())
         return;
     TF_Text* f = F_Text;
-    if (Text_geaendert == 1) {
+    if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert == 1) {
         Text_speichern(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
                        Aktuelle_Text_ID, f->Ed_Bild_Link->text());
         Aufrufstempel_schreiben(Aktuelle_Text_ID);
     } else if (Link_geaendert == 1) {
         Abfrage* q = Form_DB_Init->QText_ID;
         q->Close();
-        q->setSQL("UPDATE tText SET MC = :Wert  WHERE tText.rId IN (" + Aktuelle_Text_ID + ")");
-        q->ParamByName("Wert", f->Ed_Bild_Link->text());
+        q->setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
+        q->ParamByName("aLink", f->Ed_Bild_Link->text());
+        q->ParamByName("aID", Aktuelle_Text_ID);
         q->ExecSQL();
+    } else {
+        return;
     }
     Link_geaendert = 0;
+    Abfrage* q = titel();
+    q->DisableControls();
+    q->Refresh();
+    if (!neue_id.isEmpty())
+        q->Locate("rID", neue_id);
+    q->EnableControls();
 }
 
 void Auswahlleiste_zeigen()
@@ -67,7 +79,7 @@ void Datensatz_anzeigen(int voll)
 {
     TF_Text* f = F_Text;
     const QString id = titel()->AsString("rID");
-    Ausstehendes_sichern(id);
+    Ausstehendes_sichern(id, voll);
     if (id != Aktuelle_Text_ID)
         voll = 1;
     Aktuelle_Text_ID = id;

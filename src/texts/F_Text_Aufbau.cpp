@@ -127,15 +127,20 @@ void TF_Text::aufbauen()
 
     // Info panel: dates, calls, fonts.
     auto* a = Pn_Auswahl = tafel(p, "Pn_Auswahl", QRect(649, 484, 230, 78));
-    Label27 = beschriftung(a, "Label27", "Daten erstellt     :", QRect(4, 3, 98, 17));
-    Label32 = beschriftung(a, "Label32", "Daten geändert : ", QRect(4, 21, 98, 17));
-    Label33 = beschriftung(a, "Label33", "Seiten-Aufrufe:", QRect(4, 39, 98, 17));
-    Pn_Dat_erstellt = tafel(a, "Pn_Dat_erstellt", QRect(102, 3, 125, 17));
-    Pn_Dat_geaendert = tafel(a, "Pn_Dat_geaendert", QRect(102, 21, 125, 17));
-    for (Tafel* t : {Pn_Dat_erstellt, Pn_Dat_geaendert})
+    Label27 = beschriftung(a, "Label27", "Daten erstellt     :", QRect(3, 3, 95, 17));
+    Label32 = beschriftung(a, "Label32", "Daten geändert : ", QRect(3, 21, 95, 17));
+    Label33 = beschriftung(a, "Label33", "Seiten-Aufrufe:", QRect(3, 39, 95, 17));
+    Pn_Dat_erstellt = tafel(a, "Pn_Dat_erstellt", QRect(98, 3, 129, 17));
+    Pn_Dat_geaendert = tafel(a, "Pn_Dat_geaendert", QRect(98, 21, 129, 17));
+    // The date fields use the next smaller size.
+    QFont klein = Pn_Dat_erstellt->font();
+    klein.setPointSize(qMax(6, klein.pointSize() - 1));
+    for (Tafel* t : {Pn_Dat_erstellt, Pn_Dat_geaendert}) {
         t->setFrameShadow(QFrame::Sunken);
-    LB_X2_Haeufigkeit = beschriftung(a, "LB_X2_Haeufigkeit", QString(), QRect(102, 39, 60, 17));
-    Lb_akt_Aufrufe = beschriftung(a, "Lb_akt_Aufrufe", QString(), QRect(166, 39, 61, 17));
+        t->setFont(klein);
+    }
+    LB_X2_Haeufigkeit = beschriftung(a, "LB_X2_Haeufigkeit", QString(), QRect(98, 39, 62, 17));
+    Lb_akt_Aufrufe = beschriftung(a, "Lb_akt_Aufrufe", QString(), QRect(162, 39, 65, 17));
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
     Lb_Font_Anzeige = beschriftung(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 223, 17));

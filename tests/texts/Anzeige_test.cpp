@@ -212,3 +212,29 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     EXPECT_EQ(Text_finden_ID("2", 1), 0);
     EXPECT_EQ(dialoge.meldungen().size(), 1);
 }
+
+TEST_F(TextfensterTest, StatusLineAndClock)
+{
+    const struct {
+        const char* zusatz;
+        const char* text;
+        QString zeile;
+    } faelle[] = {
+        {"", "", "Pfad zur DB: " + Aktuelle_Datenbank},
+        {"", "ab", "- * - * - * -     "},
+        {"x", "Hinweis", "Hinweis"},
+        {"  [F2]", "Hinweis", "Hinweis  [F2]"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        F_Text->Zeige_Pfad(f.zusatz, f.text);
+        EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), f.zeile);
+    }
+    F_Text->Zeige_Pfad("", "");
+    EXPECT_EQ(farbe(F_Text->Ed_Maus_Hinweis), Farbe(0xC0C0C0));
+
+    F_Text->Timer_Datum_UhrTimer();
+    EXPECT_EQ(F_Text->LbAktZeit->text(), " 04.03.26   05:06 ");
+    EXPECT_EQ(F_Text->Timer_Datum_Uhr->interval(), 1000);
+    EXPECT_TRUE(F_Text->Timer_Datum_Uhr->isActive());
+}

@@ -167,6 +167,11 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
         {"locate by id", [] { Text_finden_ID("4", 1); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
+        {"history", [] {
+             Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = '2025010' || rID || '  10:00:00' "
+                                                 "WHERE rID <> 3");
+             QTest::mouseClick(F_Text->Pn__Historie, Qt::LeftButton);
+         }},
         {"list re-queried", [] {
              Alle_Texte_laden();
              Form_DB_Init->QText->Locate("rID", "1");
@@ -251,4 +256,38 @@ TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndAlwaysStore)
     F_Text->Bt_Un_PinMeClick(); // no prefix left: unchanged but stored
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
     EXPECT_EQ(textupdates().size(), 1);
+}
+
+TEST_F(TextfensterTest, ComingBackToAStoredTextShowsTheStoredValues)
+{
+    // The list is not re-queried between the moves.
+    F_Text->NEditTitel->setText("Alpha neu");
+    F_Text->NMemoHinweis->setPlainText("Hinweis neu");
+    F_Text->Ed_Bild_Link->setText("http://neu.example");
+    zeige("3");
+    zeige("2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha neu");
+    EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), "Hinweis neu");
+    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://neu.example");
+    EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), aenderung);
+    // Saving again now keeps those values.
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha neu");
+    EXPECT_EQ(spalte("MC", "2"), "http://neu.example");
+}
+
+TEST_F(TextfensterTest, RefillingTheShownTextKeepsPendingEdits)
+{
+    // A display of the same row refills the link field: a link edit is stored first.
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/neu");
+    Datensatz_anzeigen(0);
+    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example/neu");
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example/neu");
+
+    // A full refill of the same text stores the pending edit first.
+    QTest::keyClicks(F_Text->NMemoText, "+");
+    Datensatz_anzeigen(1);
+    EXPECT_EQ(spalte("rText", "2"), "+Erster Text");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "+Erster Text");
+    EXPECT_EQ(Text_geaendert, 0);
 }
