@@ -201,8 +201,11 @@ int main(int argc, char** argv)
     const QString alle = QString("SELECT %1 FROM tText ").arg(Schmal);
 
     QList<Zeile> tabelle;
-    tabelle << Zeile{"open database (Datenbank_oeffnen)", Median_ms(laeufe, [&] { Datenbank_oeffnen(pfad); }),
-                     Median_ms(laeufe, [&] {
+    // Opening compacts the whole file (VACUUM): one run each at large sizes.
+    const int laeufe_oeffnen = anzahl > 20000 ? 1 : laeufe;
+    tabelle << Zeile{"open database (Datenbank_oeffnen)",
+                     Median_ms(laeufe_oeffnen, [&] { Datenbank_oeffnen(pfad); }),
+                     Median_ms(laeufe_oeffnen, [&] {
                          sqlite3_exec(roh, "VACUUM", nullptr, nullptr, nullptr);
                          sqlite3_exec(roh,
                                       "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0; "
