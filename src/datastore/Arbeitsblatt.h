@@ -3,14 +3,52 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 class TArbeitsblatt : public QWidget {
     Q_OBJECT
 public:
     explicit TArbeitsblatt(QWidget* parent = nullptr);
 
+    // Start page.
+    QWidget* Pn_ErsterStart_Leerfeld;
+    QPlainTextEdit* Mm_Eingangstext;
+    QPushButton* Bt_okok;
+    QLabel* Lb_letzter_Programmstart;
+    QLabel* Lb_Shaped_ArbBlatt;
+
+    // First-start consent page with its greeting panel on top.
+    QWidget* Pn_ErsterStart_Zustimmung;
+    QPushButton* Bt____ja_einverstanden;
+    QPushButton* Bt____nein;
+    QLabel* Lb_Hinweis_Windows10;
+    QWidget* Pn_Windows10;
+    QWidget* Pn_aufgehts;
+    QPushButton* Bt_aufgehts;
+
+    // The start sequence (runs when the window is shown).
+    void FormShow();
+    void Init_gibts();
+    void Init_gibt_es_nicht();
+
+    void Bt_okokClick();
+    void Bt____ja_einverstandenClick();
+    void Bt____neinClick();
+    void Bt_aufgehtsClick();
+    void FormMouseEnter();
+
 protected:
-    // The main form never closes through the window manager.
+    void showEvent(QShowEvent* e) override;
+    // FormCloseQuery: the main form never closes through the window manager.
     void closeEvent(QCloseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    // Builds the pages and components (Arbeitsblatt_Aufbau.cpp).
+    void Aufbauen();
 };
 
 extern TArbeitsblatt* Arbeitsblatt;

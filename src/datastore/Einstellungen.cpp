@@ -1,6 +1,190 @@
 #include "datastore/Einstellungen.h"
 
-// Placeholders until the settings file lands.
-void Ini_Datei_schreiben() {}
-int Ini_Datei_lesen() { return 0; }
-void Fensterpositionen_initialisieren() {}
+#include "datastore/Fenster.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
+#include "datastore/Schriften.h"
+#if __has_include("lists/Listen_Zustand.h")
+#include "lists/Listen_Zustand.h"
+#else
+// Column mode and colour stand here until the list window's state holds them.
+static int Spaltenmodus = 0;
+static int Spaltenfarbe = 0;
+#endif
+#include "platform/Dialoge.h"
+#include "platform/Kodierung.h"
+
+#include <QFileInfo>
+
+int Ini_Kennzahl = 0;
+
+namespace {
+
+const QString F_Text_Name = QStringLiteral("F_Text");
+const QString FGrd_Name = QStringLiteral("FGrd");
+
+QRect Fensterrechteck(const QString& name, const QRect& vorgabe)
+{
+    QWidget* w = Fenster_nach_Name(name);
+    return w ? w->geometry() : vorgabe;
+}
+
+void Fensterrechteck_setzen(const QString& name, int links, int oben, int breite, int hoehe)
+{
+    if (QWidget* w = Fenster_nach_Name(name))
+        w->setGeometry(links, oben, breite, hoehe);
+}
+
+void Fensterlage_setzen(const QString& name, int links, int oben)
+{
+    if (QWidget* w = Fenster_nach_Name(name))
+        w->setGeometry(links, oben, w->width(), w->height());
+}
+
+void Fenstergroesse_setzen(const QString& name, int breite, int hoehe)
+{
+    if (QWidget* w = Fenster_nach_Name(name))
+        w->setGeometry(w->x(), w->y(), breite, hoehe);
+}
+
+QString Pin_Text() { return Komponententext(F_Text_Name, QStringLiteral("Ed_PinMe"), QStringLiteral("0_")); }
+
+// Lines 0 to 22 (line 14 is not read).
+void Anfang_anwenden(const Ini_Werte& w)
+{
+    Ini_Kennzahl = w.kennzahl;
+    Fensterrechteck_setzen(F_Text_Name, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
+    Fensterlage_setzen(FGrd_Name, w.grd_links, w.grd_oben);
+    Programmordner = w.programmordner;
+    Aktuelle_Datenbank = w.datenbank;
+    Tooltips_an = w.tooltips_an;
+    Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
+    Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
+    Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
+    Letzte_Text_ID = QString::number(w.letzte_text_id);
+    Komponententext_setzen(F_Text_Name, QStringLiteral("Ed_PinMe"), w.pin);
+    Komponententext_setzen(FGrd_Name, QStringLiteral("Ed_Neue_Button_Groesse"), w.button_groesse);
+    Komponententext_setzen(FGrd_Name, QStringLiteral("Ed_Neue_Texte_Groesse"), w.texte_groesse);
+    Komponententext_setzen(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"),
+                           w.letzter_start);
+}
+
+// A size text that is no number counts as out of range.
+int Groesse_aus_Text(const QString& text)
+{
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok);
+    return ok ? wert : 0;
+}
+
+} // namespace
+
+Ini_Werte Ini_Werte_sammeln()
+{
+    const Ini_Werte vorgabe;
+    Ini_Werte w;
+    const QRect text = Fensterrechteck(F_Text_Name, QRect(vorgabe.text_links, vorgabe.text_oben,
+                                                          vorgabe.text_breite, vorgabe.text_hoehe));
+    const QRect grd = Fensterrechteck(FGrd_Name, QRect(vorgabe.grd_links, vorgabe.grd_oben,
+                                                       vorgabe.grd_breite, vorgabe.grd_hoehe));
+    w.text_oben = text.y();
+    w.text_links = text.x();
+    w.text_hoehe = text.height();
+    w.text_breite = text.width();
+    w.grd_oben = grd.y();
+    w.grd_links = grd.x();
+    w.grd_hoehe = grd.height();
+    w.grd_breite = grd.width();
+    w.programmordner = Programmordner;
+    w.datenbank = Aktuelle_Datenbank;
+    w.tooltips_an = Tooltips_an;
+    w.textschrift = Schrift_als_Ini(Textschrift());
+    w.listenschrift = Schrift_als_Ini(Listenschrift());
+    w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
+    w.letzte_text_id = Letzte_Text_ID.toInt();
+    w.pin = Pin_Text();
+    w.button_groesse = Komponententext(FGrd_Name, QStringLiteral("Ed_Neue_Button_Groesse"), QStringLiteral("0"));
+    w.texte_groesse = Komponententext(FGrd_Name, QStringLiteral("Ed_Neue_Texte_Groesse"), QStringLiteral("0"));
+    w.letzter_start = Komponententext(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"),
+                                      QStringLiteral("Lb_letzter_Programmstart"));
+    w.spaltenmodus = Spaltenmodus;
+    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
+    w.spaltenfarbe = Spaltenfarbe;
+    return w;
+}
+
+Ini_Werte Ini_Grundwerte()
+{
+    Ini_Werte w;
+    w.programmordner = Programmordner;
+    w.datenbank = Datei_Demo_DB;
+    w.button_groesse = QString::number(Standardgroesse_Buttontexte);
+    w.texte_groesse = QString::number(Standardgroesse_Texte);
+    return w;
+}
+
+void Ini_Datei_schreiben()
+{
+    Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln());
+    if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
+        ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini +
+                    "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
+                    "Sicherheitseinstellungen\nvon \"Windows\" liegen: Virenscanner? Firewall?\n\nOft "
+                    "\"verschwindet\" dieser Fehler ab dem 2. Programmaufruf.  ");
+}
+
+void Fensterpositionen_initialisieren()
+{
+    const Ini_Werte v;
+    Fensterrechteck_setzen(F_Text_Name, v.text_links, v.text_oben, v.text_breite, v.text_hoehe);
+    Fensterrechteck_setzen(FGrd_Name, v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe);
+}
+
+int Ini_Datei_lesen()
+{
+    if (!QFileInfo::exists(Datei_Ini)) {
+        QString ordner = Programmordner;
+        QString datenbank = Datei_Demo_DB;
+        if (QFileInfo::exists(Datei_Init_Linux)) {
+            Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Init_Linux));
+            ordner = Ini_Liste.value(7);
+            datenbank = Ini_Liste.value(8);
+            Ini_Liste.clear();
+        }
+        Ini_Kennzahl = 190101;
+        Fensterpositionen_initialisieren();
+        Tooltips_an = 1;
+        Programmordner = ordner;
+        Aktuelle_Datenbank = datenbank;
+        Schriften_Standard_setzen();
+        Datum_letzte_Sicherung = QStringLiteral("180101");
+        Letzte_Text_ID = QStringLiteral("0");
+        Schriften_uebertragen();
+        return 0;
+    }
+
+    Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini));
+    Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste);
+    if (!gelesen.ok()) {
+        ShowMessage("Die Datei \"RezA.ini\" konnte nicht gelesen werden:\n\n" + gelesen.fehler +
+                    "\n\n Pfad:  " + Datei_Ini +
+                    "\n\n\"Zettora\" startet mit Grundeinstellungen und schreibt die Datei neu.");
+        gelesen.werte = Ini_Grundwerte();
+    }
+    const Ini_Werte& w = gelesen.werte;
+    Anfang_anwenden(w);
+    Form_DB_Init->Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));
+    if (!w.fenster_gueltig) {
+        ShowMessage(QStringLiteral("Die Fensterpositionen werden initialisiert..."));
+        Fensterpositionen_initialisieren();
+    } else {
+        Fenstergroesse_setzen(FGrd_Name, w.grd_breite, w.grd_hoehe);
+    }
+    Spaltenmodus = w.spaltenmodus;
+    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung;
+    Spaltenfarbe = w.spaltenfarbe;
+    Ini_Datei_schreiben();
+    Schriften_uebertragen();
+    return 1;
+}

@@ -1,0 +1,141 @@
+#include "datastore/Ini_Zeilen.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+const QString Kennung_Fenster = QStringLiteral("11222");
+
+QString Banner() { return QString(63, QLatin1Char('#')); }
+
+// Reads the lines one by one; the first fault is kept and ends the reading.
+class Leser {
+public:
+    explicit Leser(const QStringList& z) : zeilen(z) {}
+
+    QString text(int nr)
+    {
+        if (!fehler.isEmpty())
+            return {};
+        if (nr >= zeilen.size()) {
+            fehler = QStringLiteral("Zeile %1 fehlt (die Datei hat nur %2 Zeilen).").arg(nr).arg(zeilen.size());
+            return {};
+        }
+        return zeilen.at(nr);
+    }
+
+    int zahl(int nr)
+    {
+        const QString t = text(nr);
+        if (!fehler.isEmpty())
+            return 0;
+        bool ok = false;
+        const int wert = t.trimmed().toInt(&ok);
+        if (!ok)
+            fehler = QStringLiteral("Zeile %1 enthält keine Zahl: \"%2\"").arg(nr).arg(t);
+        return wert;
+    }
+
+    QString fehler;
+
+private:
+    const QStringList& zeilen;
+};
+
+} // namespace
+
+QStringList Ini_Zeilen_bauen(const Ini_Werte& w)
+{
+    QStringList z;
+    z << QStringLiteral("190101") << QString::number(w.text_oben) << QString::number(w.text_links)
+      << QString::number(w.text_hoehe) << QString::number(w.text_breite) << QString::number(w.grd_oben)
+      << QString::number(w.grd_links) << w.programmordner << w.datenbank << QString::number(w.tooltips_an)
+      << w.textschrift.name << QString::number(w.textschrift.groesse) << w.listenschrift.name
+      << QString::number(w.listenschrift.groesse) << QString() << QString::number(w.datum_letzte_sicherung)
+      << QString::number(w.letzte_text_id) << w.pin << w.button_groesse << w.texte_groesse << w.letzter_start
+      << QString::number(w.textschrift.stil) << QString::number(w.listenschrift.stil) << Kennung_Fenster
+      << QStringLiteral("11223") << QString::number(w.grd_hoehe) << QString::number(w.grd_breite)
+      << QString::number(w.spaltenmodus) << QString::number(w.ohne_groessenbegrenzung)
+      << QString::number(w.spaltenfarbe);
+    for (int i = 30; i <= 45; ++i)
+        z << QStringLiteral("0");
+    z << Banner() << QStringLiteral("###     vom Programm \"Zettora\" erstellte Eintragungen    ###")
+      << QStringLiteral("###       Bitte nur in \"Notfaellen\" manuell aendern!        ###")
+      << QStringLiteral("### Die Bearbeitung mit Editoren kann dieser Datei schaden! ###")
+      << QStringLiteral("###     Im Zweifelsfall löschen Sie einfach die gesamte(!)  ###")
+      << QStringLiteral("###               Datei \"RezA.ini\"                           ###")
+      << QStringLiteral("### Zettora startet dann wieder mit \"Grundeinstellungen\" ###") << QStringLiteral("### V6.x ###")
+      << Banner() << QStringLiteral("###");
+    return z;
+}
+
+Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen)
+{
+    Ini_Leseergebnis e;
+    Ini_Werte& w = e.werte;
+    Leser l(zeilen);
+    if (zeilen.size() < Ini_Mindestzeilen) {
+        e.fehler = QStringLiteral("Die Datei hat nur %1 Zeilen (mindestens %2 nötig).")
+                       .arg(zeilen.size())
+                       .arg(Ini_Mindestzeilen);
+        return e;
+    }
+    w.kennzahl = l.zahl(0);
+    w.text_oben = l.zahl(1);
+    w.text_links = l.zahl(2);
+    w.text_hoehe = l.zahl(3);
+    w.text_breite = l.zahl(4);
+    w.grd_oben = l.zahl(5);
+    w.grd_links = l.zahl(6);
+    w.programmordner = l.text(7);
+    w.datenbank = l.text(8);
+    w.tooltips_an = l.zahl(9);
+    w.textschrift.name = l.text(10);
+    w.textschrift.groesse = l.zahl(11);
+    w.listenschrift.name = l.text(12);
+    w.listenschrift.groesse = l.zahl(13);
+    w.datum_letzte_sicherung = l.zahl(15);
+    w.letzte_text_id = l.zahl(16);
+    w.pin = l.text(17);
+    if (w.pin == QLatin1String("0"))
+        w.pin = QStringLiteral("0_");
+    w.button_groesse = l.text(18);
+    w.texte_groesse = l.text(19);
+    w.letzter_start = l.text(20);
+    w.textschrift.stil = l.zahl(21);
+    w.listenschrift.stil = l.zahl(22);
+    w.fenster_gueltig = l.text(23) == Kennung_Fenster;
+    if (w.fenster_gueltig) {
+        w.grd_hoehe = l.zahl(25);
+        w.grd_breite = l.zahl(26);
+    }
+    w.spaltenmodus = l.zahl(27);
+    w.ohne_groessenbegrenzung = l.zahl(28);
+    w.spaltenfarbe = l.zahl(29);
+    e.fehler = l.fehler;
+    return e;
+}
+
+QStringList Ini_Text_zerlegen(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList z = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (z.last().isEmpty())
+        z.removeLast();
+    return z;
+}
+
+bool Ini_Zeilen_speichern(const QString& datei, const QStringList& zeilen)
+{
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray inhalt;
+    for (const QString& z : zeilen)
+        inhalt += z.toUtf8() + '\n';
+    if (f.write(inhalt) != inhalt.size())
+        return false;
+    return f.commit();
+}

@@ -1,0 +1,13 @@
+// Text and font of a component reached by window and object name. While a
+// component is not built, its value is held here instead, so settings read
+// and written survive until the component exists.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+QString Komponententext(const QString& fenster, const QString& name, const QString& vorgabe = QString());
+void Komponententext_setzen(const QString& fenster, const QString& name, const QString& text);
+
+QFont Komponentenschrift(const QString& fenster, const QString& name, const QFont& vorgabe);
+void Komponentenschrift_setzen(const QString& fenster, const QString& name, const QFont& schrift);

@@ -1,0 +1,86 @@
+#include "datastore/Schriften.h"
+
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
+#include "datastore/Nachbar_Aufrufe.h"
+#include "lists/FGrd.h"
+
+namespace {
+const QString F_Text_Name = QStringLiteral("F_Text");
+const QString FGrd_Name = QStringLiteral("FGrd");
+const QString Textfeld = QStringLiteral("NMemoText");
+const QString Titelliste = QStringLiteral("DBGridTitel");
+
+QFont Standardschrift() { return Schrift_aus_Ini(Ini_Schrift{}); }
+} // namespace
+
+int Schriftstil_als_Zahl(const QFont& f)
+{
+    return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
+}
+
+QFont Schrift_aus_Ini(const Ini_Schrift& s)
+{
+    QFont f(s.name);
+    if (s.groesse > 0)
+        f.setPointSize(s.groesse);
+    f.setBold(s.stil & 1);
+    f.setItalic(s.stil & 2);
+    f.setUnderline(s.stil & 4);
+    f.setStrikeOut(s.stil & 8);
+    return f;
+}
+
+Ini_Schrift Schrift_als_Ini(const QFont& f)
+{
+    return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)};
+}
+
+QFont Textschrift() { return Komponentenschrift(F_Text_Name, Textfeld, Standardschrift()); }
+QFont Listenschrift() { return Komponentenschrift(FGrd_Name, Titelliste, Standardschrift()); }
+void Textschrift_setzen(const QFont& f) { Komponentenschrift_setzen(F_Text_Name, Textfeld, f); }
+void Listenschrift_setzen(const QFont& f) { Komponentenschrift_setzen(FGrd_Name, Titelliste, f); }
+
+void Schriften_Standard_setzen()
+{
+    Textschrift_setzen(Standardschrift());
+    Listenschrift_setzen(Standardschrift());
+    Standardgroesse_Buttontexte = 13;
+    Standardgroesse_Texte = 9;
+    Komponententext_setzen(FGrd_Name, QStringLiteral("Lb_Default_Wert_Button"), QStringLiteral("13"));
+    Komponententext_setzen(FGrd_Name, QStringLiteral("Lb_Default_Wert_Texte"), QStringLiteral("9"));
+}
+
+const std::vector<Schrift_Ziel>& Schrift_Ziele()
+{
+    static const std::vector<Schrift_Ziel> ziele = {
+        {"F_Text", "NEditTitel", false, 0},
+        {"F_Text", "NMemoHinweis", false, 0},
+        {"Form_Arbbla", "Ed_Arbla_Titel", false, 0},
+        {"Form_Arbbla", "Mm_Arbla_Text", false, 0},
+        {"Form_Arbbla", "Mm_Arbbla_Hinweise", false, 0},
+        {"Form_Assoz", "Memo_Assoz_Worteingabe", false, 0},
+        {"Form_Vorschau", "Mm__Vorschau", false, 0},
+        {"FGrd", "DBGridSchlagwort", true, 0},
+        {"FGrd", "DBGridRubrik", true, 0},
+        {"FGrd", "DBGridSchlagok", true, 0},
+        {"FGrd", "DBGridTitelok", true, 0},
+        {"FGrd", "DBGridGruppe_B", true, -1},
+        {"Form_Import", "DBGrid_ImpExp", true, 0},
+        {"Form_Haeufige_Suchworte", "DBGrid_Suchworte", true, 0},
+    };
+    return ziele;
+}
+
+void Schriften_uebertragen()
+{
+    const QFont text = Textschrift();
+    const QFont liste = Listenschrift();
+    for (const Schrift_Ziel& z : Schrift_Ziele()) {
+        QFont f = z.listenschrift ? liste : text;
+        if (z.groesse_plus != 0 && f.pointSize() > 0)
+            f.setPointSize(f.pointSize() + z.groesse_plus);
+        Komponentenschrift_setzen(z.fenster, z.name, f);
+    }
+    Zeilenhoehe_anpassen_aufrufen(FGrd);
+}

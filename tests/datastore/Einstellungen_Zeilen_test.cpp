@@ -1,0 +1,144 @@
+// The 56 lines of "RezA.ini" without any window.
+#include "datastore/Ini_Zeilen.h"
+#include "support/Testordner.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+Ini_Werte Alle_anders()
+{
+    Ini_Werte w;
+    w.text_oben = 11, w.text_links = 12, w.text_hoehe = 613, w.text_breite = 614;
+    w.grd_oben = 15, w.grd_links = 16, w.grd_hoehe = 617, w.grd_breite = 618;
+    w.programmordner = "/opt/zettora/";
+    w.datenbank = "/opt/zettora/Dt/Meine Daten.reza";
+    w.tooltips_an = 1;
+    w.textschrift = {"DejaVu Serif", 12, 3};
+    w.listenschrift = {"DejaVu Sans Mono", 10, 12};
+    w.datum_letzte_sicherung = 240131;
+    w.letzte_text_id = 4711;
+    w.pin = "815";
+    w.button_groesse = "15";
+    w.texte_groesse = "10";
+    w.letzter_start = "01.02.24   10:11 Uhr";
+    w.spaltenmodus = 3;
+    w.ohne_groessenbegrenzung = 1;
+    w.spaltenfarbe = 1;
+    return w;
+}
+
+} // namespace
+
+TEST(Einstellungen_Zeilen, WriteReadRoundTripKeepsEveryValueAndFixedLines)
+{
+    const Ini_Werte w = Alle_anders();
+    const QStringList z = Ini_Zeilen_bauen(w);
+    ASSERT_EQ(z.size(), 56);
+    EXPECT_EQ(z[0], "190101");
+    EXPECT_EQ(z[14], "");
+    EXPECT_EQ(z[21], "3");  // bold + italic
+    EXPECT_EQ(z[22], "12"); // underline + strike-out
+    EXPECT_EQ(z[23], "11222");
+    EXPECT_EQ(z[24], "11223");
+    for (int i = 30; i <= 45; ++i)
+        EXPECT_EQ(z[i], "0") << i;
+    EXPECT_EQ(z[46], QString(63, '#'));
+    EXPECT_EQ(z[47], "###     vom Programm \"Zettora\" erstellte Eintragungen    ###");
+    EXPECT_EQ(z[51], "###               Datei \"RezA.ini\"                           ###");
+    EXPECT_EQ(z[52], "### Zettora startet dann wieder mit \"Grundeinstellungen\" ###");
+    EXPECT_EQ(z[53], "### V6.x ###");
+    EXPECT_EQ(z[54], QString(63, '#'));
+    EXPECT_EQ(z[55], "###");
+
+    const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
+    ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+    Ini_Werte erwartet = w;
+    erwartet.kennzahl = 190101;
+    EXPECT_EQ(e.werte, erwartet);
+}
+
+TEST(Einstellungen_Zeilen, FirstFileValuesAndPinMarker)
+{
+    Ini_Werte w;
+    w.programmordner = "/p/";
+    w.datenbank = "/p/Dt/bt.b";
+    const QStringList z = Ini_Zeilen_bauen(w);
+    const QStringList erwartet_anfang = {"190101", "51", "71", "751", "751", "27", "777", "/p/", "/p/Dt/bt.b",
+                                         "0", "Sans", "9", "Sans", "9", "", "0", "0", "0_", "0", "0",
+                                         "Lb_letzter_Programmstart", "0", "0", "11222", "11223", "757", "707",
+                                         "0", "0", "0"};
+    EXPECT_EQ(z.mid(0, 30), erwartet_anfang);
+
+    QStringList mit_null = z;
+    mit_null[17] = "0";
+    EXPECT_EQ(Ini_Zeilen_lesen(mit_null).werte.pin, "0_");
+    EXPECT_EQ(Ini_Zeilen_bauen(Ini_Zeilen_lesen(mit_null).werte)[17], "0_");
+}
+
+TEST(Einstellungen_Zeilen, UnreadableLinesAreReportedNotThrown)
+{
+    const QStringList gut = Ini_Zeilen_bauen(Alle_anders());
+    const struct {
+        const char* was;
+        int zeile;
+        QString wert;
+        bool ok;
+    } faelle[] = {
+        {"number line holds text", 3, "abc", false},
+        {"number line empty", 16, "", false},
+        {"style holds text", 21, "fett", false},
+        {"line 28 holds text", 28, "x", false},
+        {"text line may hold anything", 10, "", true},
+        {"size edits are text lines", 18, "abc", true},
+        {"number with blanks is still read", 9, " 1 ", true},
+    };
+    for (const auto& f : faelle) {
+        QStringList z = gut;
+        z[f.zeile] = f.wert;
+        const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
+        EXPECT_EQ(e.ok(), f.ok) << f.was << ": " << e.fehler.toStdString();
+        if (!f.ok)
+            EXPECT_TRUE(e.fehler.contains(QString::number(f.zeile))) << e.fehler.toStdString();
+    }
+    EXPECT_FALSE(Ini_Zeilen_lesen(gut.mid(0, 29)).ok());
+    EXPECT_TRUE(Ini_Zeilen_lesen(gut.mid(0, 30)).ok());
+    EXPECT_FALSE(Ini_Zeilen_lesen({}).ok());
+}
+
+TEST(Einstellungen_Zeilen, OlderFormatSkipsListWindowSize)
+{
+    QStringList z = Ini_Zeilen_bauen(Alle_anders());
+    z[23] = "11221";
+    z[25] = "kaputt"; // not read in this case
+    const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
+    ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+    EXPECT_FALSE(e.werte.fenster_gueltig);
+    EXPECT_EQ(e.werte.grd_hoehe, 757);
+    EXPECT_EQ(e.werte.spaltenmodus, 3);
+    EXPECT_EQ(Ini_Zeilen_bauen(e.werte)[23], "11222");
+}
+
+TEST(Einstellungen_Zeilen, TextSplitsAtAnyLineBreak)
+{
+    EXPECT_EQ(Ini_Text_zerlegen("a\r\nb\nc\n"), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(Ini_Text_zerlegen("a\n\nb"), QStringList({"a", "", "b"}));
+    EXPECT_EQ(Ini_Text_zerlegen(""), QStringList());
+}
+
+TEST(Einstellungen_Zeilen, SavingReplacesWholeFileOrLeavesItUntouched)
+{
+    Testordner ordner;
+    const QString datei = ordner.schreiben("RezA.ini", "alt\n");
+    ASSERT_TRUE(Ini_Zeilen_speichern(datei, {"eins", "zwei", "Grüße"}));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("eins\nzwei\nGr\xc3\xbc\xc3\x9f" "e\n"));
+    f.close();
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList({"RezA.ini"})); // no temporary left
+
+    EXPECT_FALSE(Ini_Zeilen_speichern(ordner.datei("fehlt/RezA.ini"), {"x"}));
+    EXPECT_FALSE(QFile::exists(ordner.datei("fehlt/RezA.ini")));
+}
