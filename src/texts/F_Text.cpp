@@ -3,6 +3,7 @@
 #include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
@@ -48,6 +49,7 @@ void TF_Text::verbinden()
     connect(Bt__ursprung_Undo, &QPushButton::clicked, this, &TF_Text::Bt__ursprung_UndoClick);
     connect(Pn_Gespeichert2, &Tafel::geklickt, this, &TF_Text::Pn_Gespeichert2Click);
     connect(BtKlein3, &QPushButton::clicked, this, &TF_Text::BtKlein3Click);
+    connect(BTEnde, &QPushButton::clicked, this, &TF_Text::BTEndeClick);
     connect(Bt_PinMe, &QPushButton::clicked, this, &TF_Text::Bt_PinMeClick);
     connect(Bt_Un_PinMe, &QPushButton::clicked, this, &TF_Text::Bt_Un_PinMeClick);
     connect(Bt_Liste_vorher, &QPushButton::clicked, this, &TF_Text::Bt_Liste_vorherClick);
@@ -220,11 +222,13 @@ void TF_Text::leaveEvent(QEvent* e)
     QWidget::leaveEvent(e);
 }
 
+void TF_Text::BTEndeClick() { Programm_beenden(); }
+
+// Closing the text window ends the program in order (which stores the text first).
 void TF_Text::closeEvent(QCloseEvent* e)
 {
-    // Closing always succeeds; nothing typed may be lost on the way.
-    Speichern_wenn_geaendert();
     e->accept();
+    Programm_beenden();
 }
 
 void TF_Text::dragEnterEvent(QDragEnterEvent* e)

@@ -44,6 +44,7 @@ public:
     void Ed_Bild_LinkChange();
     void Ed_Bild_LinkEditingDone();
     void BtKlein3Click();
+    void BTEndeClick();
     void Bt_PinMeClick();
     void Bt_Un_PinMeClick();
     void Bt_Liste_vorherClick();
