@@ -114,7 +114,8 @@ void TArbeitsblatt::Aufbauen()
 {
     setObjectName("Arbeitsblatt");
     setWindowTitle("Zettora");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Hintergrund_setzen(this, 0xDE9C9C);
     resize(692, 701);
 
@@ -138,7 +139,7 @@ void TArbeitsblatt::Aufbauen()
     Lb_letzter_Programmstart =
         Beschriftung_neu(s, "Lb_letzter_Programmstart", "Lb_letzter_Programmstart", QRect(340, 580, 380, 24));
     Lb_letzter_Programmstart->setFont(Schrift(11, true));
-    Lb_Shaped_ArbBlatt = Beschriftung_neu(s, "Lb_Shaped_ArbBlatt", "Lb_Shaped_ArbBlatt", QRect(40, 680, 400, 18));
+    Lb_Shaped_ArbBlatt = Beschriftung_neu(s, "Lb_Shaped_ArbBlatt", QString(), QRect(40, 680, 400, 18));
     Lb_Shaped_ArbBlatt->setFont(Schrift(7));
 
     // First-start consent page.
@@ -166,9 +167,9 @@ void TArbeitsblatt::Aufbauen()
     Memo_neu(Pn_Windows10, "Mm_Windows10", Installationshinweis, QRect(8, 8, 564, 224), 0xE1FFFF);
 
     // Greeting panel on top of the consent page.
-    Pn_aufgehts = Panel_neu(z, "Pn_aufgehts", QRect(60, 70, 640, 420), 0x9CE6FF);
-    Memo_neu(Pn_aufgehts, "Mm_aufgehts", Begruessung, QRect(20, 20, 600, 300), 0xF2FFF4);
-    Bt_aufgehts = Knopf_neu(Pn_aufgehts, "Bt_aufgehts", "Ok. auf geht's  ....", QRect(200, 340, 240, 50));
+    Pn_aufgehts = Panel_neu(z, "Pn_aufgehts", QRect(80, 120, 600, 300), 0x9CE6FF);
+    Memo_neu(Pn_aufgehts, "Mm_aufgehts", Begruessung, QRect(20, 20, 560, 180), 0xF2FFF4);
+    Bt_aufgehts = Knopf_neu(Pn_aufgehts, "Bt_aufgehts", "Ok. auf geht's  ....", QRect(180, 222, 240, 50));
 
     connect(Bt_okok, &QPushButton::clicked, this, &TArbeitsblatt::Bt_okokClick);
     connect(Bt____ja_einverstanden, &QPushButton::clicked, this, &TArbeitsblatt::Bt____ja_einverstandenClick);
