@@ -212,9 +212,16 @@ void Link_speichern()
 {
     if (Link_geaendert != 1)
         return;
-    // Always the shown text, wherever the title list's cursor stands.
-    Spalte_setzen("MC", F_Text->Ed_Bild_Link->text(), Aktuelle_Text_ID, 0, 1, 0);
+    // Always the shown text, wherever the title list's cursor stands. The flag
+    // is cleared first (the display that follows must not store it again) and
+    // set again when storing fails.
     Link_geaendert = 0;
+    try {
+        Spalte_setzen("MC", F_Text->Ed_Bild_Link->text(), Aktuelle_Text_ID, 0, 1, 0);
+    } catch (...) {
+        Link_geaendert = 1;
+        throw;
+    }
 }
 
 int Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----") ? 1 : 0; }

@@ -142,7 +142,7 @@ void TF_Text::BtKlein3Click()
 
 void TF_Text::Bt_PinMeClick()
 {
-    NEditTitel->setText(Ed_PinMe->text() + NEditTitel->text());
+    Feld_setzen(NEditTitel, Ed_PinMe->text() + NEditTitel->text());
     Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 
@@ -150,7 +150,7 @@ void TF_Text::Bt_Un_PinMeClick()
 {
     const QString praefix = Ed_PinMe->text();
     if (!praefix.isEmpty() && NEditTitel->text().startsWith(praefix))
-        NEditTitel->setText(NEditTitel->text().mid(praefix.size()));
+        Feld_setzen(NEditTitel, NEditTitel->text().mid(praefix.size()));
     Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 

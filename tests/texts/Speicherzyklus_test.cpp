@@ -291,3 +291,20 @@ TEST_F(TextfensterTest, RefillingTheShownTextKeepsPendingEdits)
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "+Erster Text");
     EXPECT_EQ(Text_geaendert, 0);
 }
+
+TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect(
+        "CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    QTest::keyClicks(F_Text->NMemoText, "x");
+    EXPECT_THROW(F_Text->Pn_Gespeichert2Click(), DbFehler);
+    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+
+    // The next trigger tries again.
+    Form_DB_Init->ZConn1->ExecuteDirect("DROP TRIGGER sperre");
+    senden(F_Text->NMemoText, QEvent::FocusOut);
+    EXPECT_EQ(spalte("rText", "2"), "xErster Text");
+    EXPECT_EQ(Text_geaendert, 0);
+}
