@@ -23,6 +23,15 @@ bool ist_eingabe(QEvent::Type t)
     case QEvent::TouchEnd:
     case QEvent::Drop:
     case QEvent::Close:
+    // Handlers of these store or show texts, which needs the database.
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::ToolTip:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
         return true;
     default:
         return false;

@@ -1,5 +1,6 @@
 // While alive, the windows that existed at its creation take no user input
-// (keys, mouse, wheel, close): used while a backup has the database closed.
+// (keys, mouse, wheel, close) and no enter, leave, hover or focus events,
+// whose handlers may save or query: used while the database is closed.
 // Windows opened later (messages, questions, file choosers) work normally.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "crypto/Form_decry.h"
 #include "datastore/Arbeitsblatt.h"
 #include "datastore/Ausstehende_Operationen.h"
+#include "datastore/Eingabesperre.h"
 #include "datastore/Einstellungen.h"
 #include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
@@ -45,6 +46,8 @@ void Abschied_zeigen()
     Komponente_Text_setzen(F_Text, QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
     Komponente_Text_setzen(F_Text, QStringLiteral("NMemoText"),
                            QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
+    // The farewell is no edit of the shown text and is never stored.
+    Text_geaendert = 0;
 }
 
 // The label's caption is what the settings file stores.
@@ -117,6 +120,8 @@ void Programm_beenden()
         Ini_Datei_schreiben();
     }
 
+    // From here on the databases are closed: no handler may save or query.
+    Eingabesperre sperre;
     Form_DB_Init->ZConn1->Disconnect();
     Form_DB_Init->ZWords->Disconnect();
     Platzhalter_Textbuttons_aus();

@@ -6,6 +6,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
 #include "support/backup_fixture.h"
+#include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
 #include <QLineEdit>
@@ -94,6 +95,11 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
+    // The farewell stands in the text window but is no edit to store.
+    if (auto* titel = F_Text->findChild<QLineEdit*>("NEditTitel"))
+        EXPECT_EQ(titel->text(), "Auf Wiedersehen!");
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }
 
 TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
