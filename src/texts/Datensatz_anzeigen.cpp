@@ -4,7 +4,6 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
-#include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "texts/F_Text.h"
@@ -15,7 +14,6 @@
 #include "texts/Text_Zustand.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
-#include "texts/Zentrieren.h"
 
 #include <QApplication>
 
@@ -227,64 +225,3 @@ void Link_speichern()
 int Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----") ? 1 : 0; }
 
 void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->NMemoText->toPlainText()); }
-
-namespace {
-
-int finden(const QString& feld, const QString& wert, int meldung)
-{
-    Abfrage* q = titel();
-    if (q->RecordCount() == 0)
-        return 0;
-    if (q->Locate(feld, wert)) {
-        q->DisableControls();
-        Zeile_zentrieren(q);
-        Schlagworte_des_Textes(Aktuelle_Text_ID);
-        Datensatz_anzeigen(0);
-        q->EnableControls();
-        return 1;
-    }
-    if (meldung == 1)
-        ShowMessage("Text-Eintrag nicht gefunden:\n\n\"" + wert + "\"\n\n\n"
-                    "Wahrscheinlich haben Sie diesen Text-Eintrag zwischenzeitlich gelöscht oder den Titel geändert.");
-    q->First();
-    return 0;
-}
-
-} // namespace
-
-void Text_finden_Titel(const QString& titel_text)
-{
-    if (titel()->RecordCount() == 0 || titel_text.isEmpty())
-        return;
-    finden("rTitel", Trimmen(titel_text), 1);
-}
-
-int Text_finden_ID(const QString& id, int meldung) { return finden("rID", id, meldung); }
-
-void Textbuttons_ein()
-{
-    TF_Text* f = F_Text;
-    for (QWidget* w : {static_cast<QWidget*>(f->Pn_Text_Buttons), static_cast<QWidget*>(f->Pn_Auswahl)}) {
-        w->show();
-        w->raise();
-    }
-}
-
-void Textbuttons_aus()
-{
-    TF_Text* f = F_Text;
-    f->Pn_Text_Buttons->hide();
-    f->Pn_Auswahl->hide();
-    f->Pn_PinMe_Zeichen->hide();
-    f->Ed_PinMe->hide();
-    f->NMemoText->raise();
-}
-
-void Anzahlen_zeigen()
-{
-    FGrd_Label_setzen("Lb_Anzahl_DS_gezeigt", QString::number(titel()->RecordCount()));
-    FGrd_Label_setzen("LbSchlag_DS_gezeigt", QString::number(Form_DB_Init->QSchlag->RecordCount()));
-    FGrd_Label_setzen("LbRubrik_DS_gezeigt", QString::number(Form_DB_Init->QRubrik->RecordCount()));
-}
-
-void PGP_Texte_auflisten() { Texte_neu_abfragen(9, 0, "0"); }

@@ -1,30 +1,19 @@
 #include "texts/F_Text.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "platform/Datum.h"
-#include "platform/Dialoge.h"
-#include "platform/Farben.h"
-#include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
-#include "texts/Text_Zustand.h"
-#include "texts/Text_speichern.h"
-#include "texts/Textfenster_Layout.h"
 #include "texts/Textfenster_Nachbarn.h"
-#include "texts/Wortroutinen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTextCursor>
-#include <QTextEdit>
 
 TF_Text* F_Text = nullptr;
 
@@ -61,76 +50,6 @@ void TF_Text::verbinden()
                        static_cast<QWidget*>(Bt_PinMe), static_cast<QWidget*>(Bt_Un_PinMe)})
         w->installEventFilter(this);
 }
-
-// --- change detection and the save cycle ---
-
-void TF_Text::Datensatz_wurde_geaendert()
-{
-    Speicheranzeigen_faerben(0x0000FF);
-    Text_geaendert = 1;
-    Fenster_verbergen("Form_cry_Maske");
-    Bt__ursprung_Undo->setEnabled(true);
-}
-
-void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
-{
-    // Runs from focus handlers and itself leads to a display: never nested.
-    if (speichern_laeuft)
-        return;
-    struct Sperre {
-        bool& b;
-        explicit Sperre(bool& x) : b(x) { b = true; }
-        ~Sperre() { b = false; }
-    } sperre(speichern_laeuft);
-
-    const QString id = Aktuelle_Text_ID;
-    Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id,
-                   Ed_Bild_Link->text());
-    Link_geaendert = 0;
-    Abfrage* q = Form_DB_Init->QText;
-    q->Refresh();
-    if (q->RecordCount() == 0)
-        Alle_Texte_laden();
-    Text_finden_ID(id, 0);
-    Speicheranzeigen_faerben(0x008000);
-    Aufrufstempel_schreiben(id);
-    Text_geaendert = 0;
-}
-
-void Speichern_wenn_geaendert()
-{
-    if (Text_geaendert == 1 && F_Text)
-        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-}
-
-void Undo_Inhalt_merken()
-{
-    Undo_Titel = F_Text->NEditTitel->text();
-    Undo_Text = F_Text->NMemoText->toPlainText();
-    Undo_Hinweis = F_Text->NMemoHinweis->toPlainText();
-}
-
-void TF_Text::UnDo_gemerkten_Inhalt_einlesen()
-{
-    Feld_setzen(NEditTitel, Undo_Titel);
-    Feld_setzen(NMemoText, Undo_Text);
-    Feld_setzen(NMemoHinweis, Undo_Hinweis);
-    Undo_Inhalt_merken();
-    if (Text_geaendert == 1)
-        Bt__ursprung_Undo->setEnabled(true);
-}
-
-void TF_Text::Bt__ursprung_UndoClick()
-{
-    UnDo_gemerkten_Inhalt_einlesen();
-    Datensatz__updaten_und_Oberflaeche_bearbeiten();
-}
-
-void TF_Text::Pn_Gespeichert2Click() { Datensatz__updaten_und_Oberflaeche_bearbeiten(); }
-
-void TF_Text::Ed_Bild_LinkChange() { Link_geaendert = 1; }
-
-void TF_Text::Ed_Bild_LinkEditingDone() { Link_speichern(); }
 
 void TF_Text::BtKlein3Click()
 {
@@ -238,92 +157,3 @@ void TF_Text::dragEnterEvent(QDragEnterEvent* e)
 }
 
 void TF_Text::dropEvent(QDropEvent* e) { e->acceptProposedAction(); }
-
-// --- status line, caption, clock ---
-
-void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
-{
-    if (zusatz.isEmpty() && text.isEmpty()) {
-        Hintergrund_setzen(Ed_Maus_Hinweis, 0xC0C0C0);
-        Ed_Maus_Hinweis->setText("Pfad zur DB: " + Aktuelle_Datenbank);
-        return;
-    }
-    Hintergrund_setzen(Ed_Maus_Hinweis, 0xE3F3D4);
-    QApplication::processEvents();
-    Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Verlauf_aktiv);
-    uhr().warten(20);
-    const QString t = text.size() < 3 ? QStringLiteral("- * - * - * -     ") : text;
-    const QString z = zusatz.size() <= 1 ? QString() : zusatz;
-    Ed_Maus_Hinweis->setText(t + z);
-}
-
-void TF_Text::Top_Info(int v)
-{
-    setWindowTitle("Zettora:   " + (v == 1 ? QStringLiteral("Textfeld") : "Pfad zur DB: " + Aktuelle_Datenbank));
-}
-
-void TF_Text::Timer_Datum_UhrTimer()
-{
-    LbAktZeit->setText(" " + Datum_formatieren("dd.mm.yy   hh:mm", uhr().jetzt()) + " ");
-}
-
-// --- shared word routines ---
-
-QString TF_Text::Wort_extrahieren(QWidget* feld, int position)
-{
-    QString text;
-    if (auto* e = qobject_cast<QLineEdit*>(feld))
-        text = e->text();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(feld))
-        text = m->toPlainText();
-    else if (auto* t = qobject_cast<QTextEdit*>(feld))
-        text = t->toPlainText();
-    return Wort_an_Position(text, position);
-}
-
-void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
-{
-    const int fund = Fragment_finden(memo->toPlainText(), wort, Wortsuche_Position);
-    Wortsuche_Position = fund;
-    if (fund == 0) {
-        ShowMessage("Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))");
-        return;
-    }
-    QTextCursor c = memo->textCursor();
-    c.setPosition(fund - 1);
-    c.setPosition(fund - 1 + int(wort.size()), QTextCursor::KeepAnchor);
-    memo->setTextCursor(c);
-    memo->setFocus();
-    Wortsuche_Position = Naechste_Suchposition(fund);
-}
-
-// --- layout ---
-
-void TF_Text::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    Form_Groesse_aendern();
-}
-
-void TF_Text::Form_Groesse_aendern()
-{
-    const Textfenster_Masse m =
-        Textfenster_Layout(width(), height(), Pn_Hinweise->height(), Pn_Ende->width(), Pn_Text_Buttons->height());
-    Pn_Textausgabe_Gesamtfeld->setGeometry(m.Pn_Textausgabe_Gesamtfeld);
-    NEditTitel->setGeometry(m.NEditTitel);
-    Pn_Hinweise->setGeometry(m.Pn_Hinweise);
-    BtAndereRubrik->setGeometry(m.BtAndereRubrik);
-    Ed_Rubrik->setGeometry(m.Ed_Rubrik);
-    NMemoText->setGeometry(m.NMemoText);
-    NMemoHinweis->setGeometry(m.NMemoHinweis);
-    Pn_Ende->setGeometry(m.Pn_Ende);
-    Ed_Maus_Hinweis->setGeometry(m.Ed_Maus_Hinweis);
-    Pn_Text_Buttons->setGeometry(m.Pn_Text_Buttons);
-    Pn_Auswahl->setGeometry(m.Pn_Auswahl);
-    Pn_Auswahl->raise();
-    Pn_Bild_Link->setGeometry(m.Pn_Bild_Link);
-    Ed_Bild_Link->setGeometry(m.Ed_Bild_Link);
-    // The two small window buttons stay at the right edge.
-    BtKlein3->move(width() - 18, 1);
-    Bt_Normgr3->move(width() - 18, 20);
-}

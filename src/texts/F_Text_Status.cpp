@@ -1,0 +1,102 @@
+// Status line, caption, clock, the shared word routines and the layout of
+// the text window.
+#include "datastore/Globale_Routinen.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/F_Text.h"
+#include "texts/Text_Zustand.h"
+#include "texts/Textfenster_Layout.h"
+#include "texts/Wortroutinen.h"
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextEdit>
+
+void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
+{
+    if (zusatz.isEmpty() && text.isEmpty()) {
+        Hintergrund_setzen(Ed_Maus_Hinweis, 0xC0C0C0);
+        Ed_Maus_Hinweis->setText("Pfad zur DB: " + Aktuelle_Datenbank);
+        return;
+    }
+    Hintergrund_setzen(Ed_Maus_Hinweis, 0xE3F3D4);
+    QApplication::processEvents();
+    Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Verlauf_aktiv);
+    uhr().warten(20);
+    const QString t = text.size() < 3 ? QStringLiteral("- * - * - * -     ") : text;
+    const QString z = zusatz.size() <= 1 ? QString() : zusatz;
+    Ed_Maus_Hinweis->setText(t + z);
+}
+
+void TF_Text::Top_Info(int v)
+{
+    setWindowTitle("Zettora:   " + (v == 1 ? QStringLiteral("Textfeld") : "Pfad zur DB: " + Aktuelle_Datenbank));
+}
+
+void TF_Text::Timer_Datum_UhrTimer()
+{
+    LbAktZeit->setText(" " + Datum_formatieren("dd.mm.yy   hh:mm", uhr().jetzt()) + " ");
+}
+
+// --- shared word routines ---
+
+QString TF_Text::Wort_extrahieren(QWidget* feld, int position)
+{
+    QString text;
+    if (auto* e = qobject_cast<QLineEdit*>(feld))
+        text = e->text();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(feld))
+        text = m->toPlainText();
+    else if (auto* t = qobject_cast<QTextEdit*>(feld))
+        text = t->toPlainText();
+    return Wort_an_Position(text, position);
+}
+
+void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
+{
+    const int fund = Fragment_finden(memo->toPlainText(), wort, Wortsuche_Position);
+    Wortsuche_Position = fund;
+    if (fund == 0) {
+        ShowMessage("Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))");
+        return;
+    }
+    QTextCursor c = memo->textCursor();
+    c.setPosition(fund - 1);
+    c.setPosition(fund - 1 + int(wort.size()), QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+    memo->setFocus();
+    Wortsuche_Position = Naechste_Suchposition(fund);
+}
+
+// --- layout ---
+
+void TF_Text::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Form_Groesse_aendern();
+}
+
+void TF_Text::Form_Groesse_aendern()
+{
+    const Textfenster_Masse m =
+        Textfenster_Layout(width(), height(), Pn_Hinweise->height(), Pn_Ende->width(), Pn_Text_Buttons->height());
+    Pn_Textausgabe_Gesamtfeld->setGeometry(m.Pn_Textausgabe_Gesamtfeld);
+    NEditTitel->setGeometry(m.NEditTitel);
+    Pn_Hinweise->setGeometry(m.Pn_Hinweise);
+    BtAndereRubrik->setGeometry(m.BtAndereRubrik);
+    Ed_Rubrik->setGeometry(m.Ed_Rubrik);
+    NMemoText->setGeometry(m.NMemoText);
+    NMemoHinweis->setGeometry(m.NMemoHinweis);
+    Pn_Ende->setGeometry(m.Pn_Ende);
+    Ed_Maus_Hinweis->setGeometry(m.Ed_Maus_Hinweis);
+    Pn_Text_Buttons->setGeometry(m.Pn_Text_Buttons);
+    Pn_Auswahl->setGeometry(m.Pn_Auswahl);
+    Pn_Auswahl->raise();
+    Pn_Bild_Link->setGeometry(m.Pn_Bild_Link);
+    Ed_Bild_Link->setGeometry(m.Ed_Bild_Link);
+    // The two small window buttons stay at the right edge.
+    BtKlein3->move(width() - 18, 1);
+    Bt_Normgr3->move(width() - 18, 20);
+}
