@@ -238,3 +238,17 @@ TEST_F(TextfensterTest, StatusLineAndClock)
     EXPECT_EQ(F_Text->Timer_Datum_Uhr->interval(), 1000);
     EXPECT_TRUE(F_Text->Timer_Datum_Uhr->isActive());
 }
+
+TEST_F(TextfensterTest, FindingByTitleTrimsAndAlwaysReportsAMiss)
+{
+    Text_finden_Titel("  Gamma\t");
+    EXPECT_EQ(Aktuelle_Text_ID, "4");
+    Text_finden_Titel("");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
+    Text_finden_Titel("gamma"); // case-sensitive
+    EXPECT_EQ(Form_DB_Init->QText->RecNo(), 0);
+    EXPECT_EQ(Aktuelle_Text_ID, "4");
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{"Text-Eintrag nicht gefunden:\n\n\"gamma\"\n\n\nWahrscheinlich haben Sie diesen Text-Eintrag "
+                          "zwischenzeitlich gelöscht oder den Titel geändert."});
+}
