@@ -58,14 +58,21 @@ protected:
     {
         Sicherung_Fixture::SetUp();
         Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
+        fgrd_ort = FGrd->geometry();
+        fgrd_mindestens = FGrd->minimumSize();
     }
     void TearDown() override
     {
         delete Form_Arbbla->findChild<QLineEdit*>("Ed_Arbla_ID");
         delete Form_decry->findChild<QLineEdit*>("Ed_DeCry_Id");
         Form_decry->hide();
+        FGrd->setMinimumSize(fgrd_mindestens); // the end shrinks the list window
+        FGrd->setGeometry(fgrd_ort);
         Sicherung_Fixture::TearDown();
     }
+
+    QRect fgrd_ort;
+    QSize fgrd_mindestens;
 
     // Stands in for the record-id edit of the worksheet or the decrypted-text window.
     void Id_Feld(QWidget* fenster, const char* name, const QString& id)

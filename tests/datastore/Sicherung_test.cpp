@@ -60,10 +60,19 @@ TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
     EXPECT_EQ(Sicherungsdateien().size(), 3);
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"), (QStringList{"Default-Eintrag", "Danach"}));
 
+    for (const char* titel : {"Ende 1", "Ende 2"}) {
+        Text_anlegen(titel, "e");
+        ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
+        Datenbank_oeffnen(Aktuelle_Datenbank); // kind 9 leaves it closed
+    }
+    EXPECT_EQ(Sicherungsdateien().size(), 6);
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Danach", "Ende 1", "Ende 2"}));
+
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
     uhr_fest.zeit = uhr_fest.zeit.addSecs(1);
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
-    EXPECT_EQ(Sicherungsdateien().size(), 9);
+    EXPECT_EQ(Sicherungsdateien().size(), 12);
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"));
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050608_ZttDaten.reza"));
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "dbWords__DaSi_mit_Zeitangabe_20260304_050608.reza"));
