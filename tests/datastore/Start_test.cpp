@@ -4,6 +4,7 @@
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
 #include "datastore/Programmstart.h"
+#include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
 #include "support/Skript_Dialoge.h"
@@ -198,4 +199,32 @@ TEST_F(StartTest, StartWindowIgnoresCloseRequests)
     QCloseEvent e;
     QCoreApplication::sendEvent(Arbeitsblatt, &e);
     EXPECT_FALSE(e.isAccepted());
+}
+
+TEST_F(StartTest, ConsentPageHintFollowsTheMouseAndWebButtonsOpenTheirPages)
+{
+    Arbeitsblatt->FormShow();
+    auto* hinweis = Arbeitsblatt->findChild<QLabel*>("Lb_Hinweis_Windows10");
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), "   Hinweis:   (!)\n \"invalid filename\"");
+    QEvent hinein(QEvent::Enter), hinaus(QEvent::Leave);
+    QCoreApplication::sendEvent(hinweis, &hinein);
+    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->pos(), QPoint(88, 128));
+    QCoreApplication::sendEvent(hinweis, &hinaus);
+    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
+
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& ziel) {
+        geoeffnet << ziel;
+        return true;
+    });
+    for (const char* name : {"Bt_Web_SQLite", "Bt_Web_SQLite_Doku", "Bt_Web_GnuPG", "Bt_Web_GnuPG_Handbuch"}) {
+        auto* knopf = Arbeitsblatt->findChild<QPushButton*>(name);
+        ASSERT_TRUE(knopf) << name;
+        knopf->click();
+    }
+    Desktop_Oeffner_setzen({});
+    EXPECT_EQ(geoeffnet, QStringList({"https://www.sqlite.org/index.html", "https://www.sqlite.org/docs.html",
+                                      "https://gnupg.org/", "https://www.gnupg.org/documentation/manuals/gnupg/"}));
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }
