@@ -107,6 +107,9 @@ void Programm_beenden()
         QApplication::processEvents();
     }
 
+    // The end-of-program backup leaves the databases closed: from here on no
+    // handler of the windows may save or query.
+    Eingabesperre sperre;
     const int ergebnis =
         Form_Datensicherung->Datensicherung_n(faellig ? Sicherung_zweiwoechentlich : Sicherung_Programmende);
     if (ergebnis == Sicherung_erst_verschluesseln) {
@@ -120,8 +123,6 @@ void Programm_beenden()
         Ini_Datei_schreiben();
     }
 
-    // From here on the databases are closed: no handler may save or query.
-    Eingabesperre sperre;
     Form_DB_Init->ZConn1->Disconnect();
     Form_DB_Init->ZWords->Disconnect();
     Platzhalter_Textbuttons_aus();
