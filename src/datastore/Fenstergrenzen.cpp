@@ -1,6 +1,7 @@
 #include "datastore/Fenstergrenzen.h"
 
 #include "datastore/Fenster.h"
+#include "datastore/Komponentenwerte.h"
 #include "datastore/Nachbar_Aufrufe.h"
 #include "datastore/Schriften.h"
 #include "lists/Form_Assoz.h"
@@ -72,7 +73,7 @@ void verbergen(QObject* o)
     if (QWidget* w = W(o))
         w->hide();
 }
-void leeren(QObject* o) { o->setProperty(o->metaObject()->indexOfProperty("plainText") >= 0 ? "plainText" : "text", QString()); }
+void leeren(QObject* o) { Objekttext_setzen(o, QString()); }
 void textschrift(QObject* o)
 {
     if (QWidget* w = W(o))

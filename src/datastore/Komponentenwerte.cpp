@@ -27,24 +27,27 @@ QWidget* komponente(const QString& fenster, const QString& name)
 }
 
 // Line edits and labels carry "text", memos "plainText".
-const char* text_eigenschaft(const QWidget* w)
+const char* text_eigenschaft(const QObject* o)
 {
-    return w->metaObject()->indexOfProperty("plainText") >= 0 ? "plainText" : "text";
+    return o->metaObject()->indexOfProperty("plainText") >= 0 ? "plainText" : "text";
 }
 
 } // namespace
 
+QString Objekttext(const QObject* o) { return o->property(text_eigenschaft(o)).toString(); }
+void Objekttext_setzen(QObject* o, const QString& text) { o->setProperty(text_eigenschaft(o), text); }
+
 QString Komponententext(const QString& fenster, const QString& name, const QString& vorgabe)
 {
     if (QWidget* w = komponente(fenster, name))
-        return w->property(text_eigenschaft(w)).toString();
+        return Objekttext(w);
     return gehaltene_texte().value(schluessel(fenster, name), vorgabe);
 }
 
 void Komponententext_setzen(const QString& fenster, const QString& name, const QString& text)
 {
     if (QWidget* w = komponente(fenster, name))
-        w->setProperty(text_eigenschaft(w), text);
+        Objekttext_setzen(w, text);
     else
         gehaltene_texte().insert(schluessel(fenster, name), text);
 }

@@ -6,6 +6,10 @@
 #include <QFont>
 #include <QString>
 
+// Text of an edit, label or memo itself.
+QString Objekttext(const QObject* o);
+void Objekttext_setzen(QObject* o, const QString& text);
+
 QString Komponententext(const QString& fenster, const QString& name, const QString& vorgabe = QString());
 void Komponententext_setzen(const QString& fenster, const QString& name, const QString& text);
 
