@@ -3,21 +3,15 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Fenster.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/Form_Assoz.h"
+#include "platform/Kodierung.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Links_Form.h"
-#include "platform/Kodierung.h"
-
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
-
 
 QStringList Zeilen_von(const QString& text)
 {
@@ -52,33 +46,6 @@ template <typename T> bool Textbuttons_aus_falls_da(T* fenster)
 
 } // namespace
 
-QString Komponente_Text(QWidget* fenster, const QString& name)
-{
-    QWidget* w = Fenster_Objekt<QWidget>(fenster, name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return m->toPlainText();
-    if (auto* m = qobject_cast<QTextEdit*>(w))
-        return m->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    return QString();
-}
-
-void Komponente_Text_setzen(QWidget* fenster, const QString& name, const QString& text)
-{
-    QWidget* w = Fenster_Objekt<QWidget>(fenster, name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(text);
-    else if (auto* m = qobject_cast<QTextEdit*>(w))
-        m->setPlainText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-}
-
 void Platzhalter_Autokeys_DB_initialisieren()
 {
     if (!Autokeys_DB_initialisieren_falls_da(F_Autokeys))
@@ -98,12 +65,12 @@ void Platzhalter_Linkliste_speichern()
 {
     if (!Fenster_Objekt<QWidget>(Links_Form, QStringLiteral("Mm_Links")))
         return; // nothing loaded, so nothing to store
-    Zeilen_sicher_speichern(Zeilen_von(Komponente_Text(Links_Form, QStringLiteral("Mm_Links"))), Pfad_Dt + "Links.txt");
+    Zeilen_sicher_speichern(Zeilen_von(Komponententext(QStringLiteral("Links_Form"), QStringLiteral("Mm_Links"))), Pfad_Dt + "Links.txt");
 }
 
 QStringList Platzhalter_Assoziationsliste_Zeilen()
 {
     if (Fenster_Objekt<QWidget>(Form_Assoz, QStringLiteral("Memo_Assoz_Worteingabe")))
-        return Zeilen_von(Komponente_Text(Form_Assoz, QStringLiteral("Memo_Assoz_Worteingabe")));
+        return Zeilen_von(Komponententext(QStringLiteral("Form_Assoz"), QStringLiteral("Memo_Assoz_Worteingabe")));
     return Zeilen_von(Datei_als_UTF8_lesen(Datei_Assoz));
 }

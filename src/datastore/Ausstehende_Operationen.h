@@ -16,9 +16,3 @@ void Platzhalter_Linkliste_speichern();
 // The lines of the association memo Memo_Assoz_Worteingabe of Form_Assoz
 // (the file Datei_Assoz while that memo does not exist).
 QStringList Platzhalter_Assoziationsliste_Zeilen();
-
-class QWidget;
-// Text of a line edit, memo or label of a window (empty when missing).
-QString Komponente_Text(QWidget* fenster, const QString& komponente);
-// Sets the text of a line edit, memo or label of a window, when it exists.
-void Komponente_Text_setzen(QWidget* fenster, const QString& komponente, const QString& text);

@@ -6,6 +6,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "platform/Desktop.h"
@@ -159,7 +160,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     Platzhalter_Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
     Datensatz_anzeigen(0);
-    Komponente_Text_setzen(F_Text, QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
 }
 
 void TForm_DB_wechseln::Default_DB_waehlen(int art)

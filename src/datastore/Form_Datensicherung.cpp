@@ -5,6 +5,7 @@
 #include "datastore/Eingabesperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
 #include "datastore/Ordnerteil.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "datastore/Sicherung_Kopie.h"
@@ -201,7 +202,7 @@ int TForm_Datensicherung::Datensicherung_n(int art)
             Platzhalter_Autokeys_DB_initialisieren();
             Texte_neu_abfragen(0, 0, "0");
             Datensatz_anzeigen(0);
-            Komponente_Text_setzen(F_Text, QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+            Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
         }
     }
     return ergebnis;

@@ -1,7 +1,6 @@
 #include "datastore/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
-#include "datastore/Arbeitsblatt.h"
 #include "datastore/Ausstehende_Operationen.h"
 #include "datastore/Eingabesperre.h"
 #include "datastore/Einstellungen.h"
@@ -9,6 +8,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Komponentenwerte.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
@@ -18,14 +18,9 @@
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
-#include "texts/Form_Arbbla.h"
 
 #include <QApplication>
 
-#if __has_include("datastore/Komponentenwerte.h")
-#include "datastore/Komponentenwerte.h"
-#define HAT_KOMPONENTENWERTE 1
-#endif
 
 namespace {
 
@@ -43,8 +38,8 @@ void Abschied_zeigen()
     for (const char* name : {"NEditTitel", "NMemoText"})
         if (auto* w = Fenster_Objekt<QWidget>(F_Text, QString::fromLatin1(name)))
             Hintergrund_setzen(w, 0xEFFEEF);
-    Komponente_Text_setzen(F_Text, QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
-    Komponente_Text_setzen(F_Text, QStringLiteral("NMemoText"),
+    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
+    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NMemoText"),
                            QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
     Text_geaendert = 0;
@@ -53,11 +48,7 @@ void Abschied_zeigen()
 // The label's caption is what the settings file stores.
 void Startstempel_setzen(const QString& stempel)
 {
-#ifdef HAT_KOMPONENTENWERTE
     Komponententext_setzen(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"), stempel);
-#else
-    Komponente_Text_setzen(Arbeitsblatt, QStringLiteral("Lb_letzter_Programmstart"), stempel);
-#endif
 }
 
 } // namespace
@@ -76,7 +67,7 @@ void Programm_beenden()
     Aufrufzaehler = 0;
     Platzhalter_Linkliste_speichern();
 
-    const QString arbla_id = Komponente_Text(Form_Arbbla, QStringLiteral("Ed_Arbla_ID"));
+    const QString arbla_id = Komponententext(QStringLiteral("Form_Arbbla"), QStringLiteral("Ed_Arbla_ID"));
     if (!arbla_id.isEmpty()) {
         if (!Sicherheitsabfrage("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.\n\nMöchten Sie "
                                 "das Programm dennoch schließen?")) {
@@ -88,7 +79,7 @@ void Programm_beenden()
                 "Möglicherweise ist ein Text noch unverschlüsselt offen.\n\nMöchten Sie das Programm dennoch "
                 "schließen?\n\nIhre Datenbank wird diesen Text auf jeden Fall dennoch nur verschlüsselt "
                 "enthalten.\nEventuelle Änderungen am entschlüsselten Text werden aber bei \"ja\" verloren gehen.")) {
-            Text_wieder_zeigen(Komponente_Text(Form_decry, QStringLiteral("Ed_DeCry_Id")));
+            Text_wieder_zeigen(Komponententext(QStringLiteral("Form_decry"), QStringLiteral("Ed_DeCry_Id")));
             return;
         }
     }
