@@ -206,15 +206,28 @@ int main(int argc, char** argv)
     tabelle << Zeile{"open database (Datenbank_oeffnen)",
                      Median_ms(laeufe_oeffnen, [&] { Datenbank_oeffnen(pfad); }),
                      Median_ms(laeufe_oeffnen, [&] {
+                         // The same statements as the open, run bare.
                          sqlite3_exec(roh, "VACUUM", nullptr, nullptr, nullptr);
+                         sqlite3_exec(roh, "ALTER TABLE tText ADD COLUMN X1 VARCHAR(100)", nullptr, nullptr, nullptr);
                          sqlite3_exec(roh,
+                                      "UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null; "
+                                      "UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\"; "
                                       "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0; "
-                                      "UPDATE tText SET MC = '' WHERE Length(tText.MC) < 3",
+                                      "UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3; "
+                                      "UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null; "
+                                      "UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null",
                                       nullptr, nullptr, nullptr);
+                         for (const char* s : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3",
+                                               "T4", "T5"}) {
+                             const QByteArray u =
+                                 QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(s).toUtf8();
+                             sqlite3_exec(roh, u.constData(), nullptr, nullptr, nullptr);
+                         }
                          for (int i = 0; i < 3; ++i)
                              Roh(roh, alle + "ORDER BY UPPER(RTitel)");
                          Roh(roh, "SELECT * FROM tSchlagw ORDER BY rSchlagw");
                          Roh(roh, "SELECT * FROM tRubrik ORDER BY rRubrik");
+                         Roh(roh, "SELECT * FROM tE");
                      })};
     tabelle << Zeile{"list all texts (Alle_Texte_laden)", Median_ms(laeufe, [] { Alle_Texte_laden(); }),
                      Median_ms(laeufe, [&] { Roh(roh, alle + "ORDER BY UPPER(RTitel)"); })};

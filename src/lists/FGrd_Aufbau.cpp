@@ -181,7 +181,7 @@ void TFGrd::Aufbauen()
     Pn_weitere_Titel = panel(Klient, "Pn_weitere_Titel", QRect(820, 250, 200, 350), 0xD3D3DA);
     label(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));
     label(Pn_weitere_Titel, "Lb_SW_weitere_Titel", "obigem Schlagwort:", QRect(6, 24, 140, 18));
-    label(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(150, 24, 40, 18));
+    label(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
     DBGridTitelok = grid(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
 
     // Sample-database notice.

@@ -1,32 +1,39 @@
 #include "platform/Abfrage.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
 
-// Frequent tiny values share one string instead of allocating each time.
-QVariant als_wert(sqlite3_stmt* st, int spalte)
+enum Zellenart : char { Z_NULL = 0, Z_GANZ = 1, Z_GLEIT = 2, Z_TEXT = 3, Z_LEER = 4, Z_NULLTEXT = 5 };
+
+// Stores one result column of the current row.
+void speichern(Zeilenspeicher& z, sqlite3_stmt* st, int spalte)
 {
     switch (sqlite3_column_type(st, spalte)) {
     case SQLITE_NULL:
-        return QVariant();
+        z.null_wert();
+        break;
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(st, spalte)));
+        z.ganzzahl(sqlite3_column_int64(st, spalte));
+        break;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, spalte));
+        z.gleitzahl(sqlite3_column_double(st, spalte));
+        break;
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
-        const int laenge = sqlite3_column_bytes(st, spalte);
-        static const QVariant leer = QVariant(QString(""));
-        static const QVariant null_text = QVariant(QString("0"));
-        if (laenge == 0)
-            return leer;
-        if (laenge == 1 && text[0] == '0')
-            return null_text;
-        return QVariant(QString::fromUtf8(text, laenge));
+        z.text(text, sqlite3_column_bytes(st, spalte));
     }
     }
+}
+
+QVariant als_wert(sqlite3_stmt* st, int spalte)
+{
+    Zeilenspeicher z;
+    z.zeile_beginnen();
+    speichern(z, st, spalte);
+    return z.wert(0, 0);
 }
 
 sqlite3_stmt* vorbereiten(sqlite3* db, const QByteArray& sql, const char** rest)
@@ -147,11 +154,13 @@ void Abfrage::Open()
     zeilen.clear();
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        QVector<QVariant> zeile(quelle.size());
-        for (int i = 0; i < quelle.size(); ++i)
+        zeilen.zeile_beginnen();
+        for (int i = 0; i < quelle.size(); ++i) {
             if (quelle[i] >= 0)
-                zeile[i] = als_wert(st, quelle[i]);
-        zeilen.push_back(std::move(zeile));
+                speichern(zeilen, st, quelle[i]);
+            else
+                zeilen.null_wert();
+        }
     }
     sqlite3_finalize(st);
     locate_index.clear();
@@ -327,13 +336,13 @@ bool Abfrage::Locate(const QString& feld, const QVariant& wert, bool ohne_gross_
         if (index.isEmpty()) {
             index.reserve(zeilen.size());
             for (int i = zeilen.size() - 1; i >= 0; --i)
-                index.insert(schluessel_text(zeilen[i][spalte]), i);
+                index.insert(schluessel_text(zeilen.wert(i, spalte)), i);
         }
         treffer = index.value(gesucht, -1);
     } else {
         const Qt::CaseSensitivity cs = ohne_gross_klein ? Qt::CaseInsensitive : Qt::CaseSensitive;
         for (int i = 0; i < zeilen.size() && treffer < 0; ++i) {
-            const QString s = schluessel_text(zeilen[i][spalte]);
+            const QString s = schluessel_text(zeilen.wert(i, spalte));
             if (teilschluessel ? s.startsWith(gesucht, cs) : s.compare(gesucht, cs) == 0)
                 treffer = i;
         }
@@ -348,7 +357,7 @@ bool Abfrage::Locate(const QString& feld, const QVariant& wert, bool ohne_gross_
 
 QVariant Abfrage::nachladen(int zeile, const QString& feld) const
 {
-    const qint64 schluessel = zeilen[zeile][index_von(schmal_schluessel)].toLongLong();
+    const qint64 schluessel = zeilen.wert(zeile, index_von(schmal_schluessel)).toLongLong();
     const qint64 stand = verbindung->Aenderungsstand();
     if (schluessel != nachlade_schluessel || stand != nachlade_stand) {
         nachlade_zeile.clear();
@@ -373,10 +382,121 @@ QVariant Abfrage::Wert(int zeile, const QString& feld) const
         return QVariant();
     const int spalte = index_von(feld);
     if (spalte >= 0)
-        return zeilen[zeile][spalte];
+        return zeilen.wert(zeile, spalte);
     if (ist_schmal_nachladbar(feld))
         return nachladen(zeile, feld);
     return QVariant();
 }
 
 QVariant Abfrage::FieldByName(const QString& feld) const { return Wert(aktuell, feld); }
+
+void Zeilenspeicher::clear()
+{
+    daten.clear();
+    daten.shrink_to_fit();
+    anfang.clear();
+    anfang.shrink_to_fit();
+}
+
+void Zeilenspeicher::ganzzahl(qint64 w)
+{
+    daten.push_back(Z_GANZ);
+    const char* b = reinterpret_cast<const char*>(&w);
+    daten.insert(daten.end(), b, b + sizeof w);
+}
+
+void Zeilenspeicher::gleitzahl(double w)
+{
+    daten.push_back(Z_GLEIT);
+    const char* b = reinterpret_cast<const char*>(&w);
+    daten.insert(daten.end(), b, b + sizeof w);
+}
+
+void Zeilenspeicher::text(const char* t, int laenge)
+{
+    if (laenge == 0) {
+        daten.push_back(Z_LEER);
+        return;
+    }
+    if (laenge == 1 && t[0] == '0') {
+        daten.push_back(Z_NULLTEXT);
+        return;
+    }
+    daten.push_back(Z_TEXT);
+    // Length as a base-128 number, then the UTF-8 bytes.
+    quint32 n = quint32(laenge);
+    while (n >= 0x80) {
+        daten.push_back(char((n & 0x7F) | 0x80));
+        n >>= 7;
+    }
+    daten.push_back(char(n));
+    daten.insert(daten.end(), t, t + laenge);
+}
+
+namespace {
+
+// Length of a text cell's length field and its value.
+quint32 laenge_lesen(const char*& p)
+{
+    quint32 n = 0;
+    int schieben = 0;
+    while (true) {
+        const auto b = quint8(*p++);
+        n |= quint32(b & 0x7F) << schieben;
+        if (!(b & 0x80))
+            return n;
+        schieben += 7;
+    }
+}
+
+} // namespace
+
+const char* Zeilenspeicher::zelle(int zeile, int spalte) const
+{
+    const char* p = daten.data() + anfang[size_t(zeile)];
+    for (int i = 0; i < spalte; ++i) {
+        switch (*p++) {
+        case Z_GANZ:
+        case Z_GLEIT:
+            p += 8;
+            break;
+        case Z_TEXT: {
+            const quint32 n = laenge_lesen(p);
+            p += n;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return p;
+}
+
+QVariant Zeilenspeicher::wert(int zeile, int spalte) const
+{
+    static const QVariant leer = QVariant(QString(""));
+    static const QVariant null_text = QVariant(QString("0"));
+    const char* p = zelle(zeile, spalte);
+    switch (*p++) {
+    case Z_GANZ: {
+        qint64 w;
+        memcpy(&w, p, sizeof w);
+        return QVariant(w);
+    }
+    case Z_GLEIT: {
+        double w;
+        memcpy(&w, p, sizeof w);
+        return QVariant(w);
+    }
+    case Z_TEXT: {
+        const quint32 n = laenge_lesen(p);
+        return QVariant(QString::fromUtf8(p, qsizetype(n)));
+    }
+    case Z_LEER:
+        return leer;
+    case Z_NULLTEXT:
+        return null_text;
+    default:
+        return QVariant();
+    }
+}

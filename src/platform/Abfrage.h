@@ -12,6 +12,29 @@
 #include <QVariant>
 #include <QVector>
 
+#include <vector>
+
+// The result rows of a query in one compact buffer (a tag byte and the
+// value per cell), so a list of 100,000 titles costs a few MB and not a
+// QVariant per cell; values are made when a cell is read.
+class Zeilenspeicher {
+public:
+    void clear();
+    int size() const { return int(anfang.size()); }
+    bool isEmpty() const { return anfang.empty(); }
+    void zeile_beginnen() { anfang.push_back(daten.size()); }
+    void null_wert() { daten.push_back(0); }
+    void ganzzahl(qint64 w);
+    void gleitzahl(double w);
+    void text(const char* t, int laenge);
+    QVariant wert(int zeile, int spalte) const;
+
+private:
+    const char* zelle(int zeile, int spalte) const;
+    std::vector<char> daten;
+    std::vector<size_t> anfang;
+};
+
 class Abfrage : public QObject {
     Q_OBJECT
 public:
@@ -101,7 +124,7 @@ private:
     bool aktiv = false;
     QStringList namen;
     QHash<QString, int> namen_index; // lower-case name -> column
-    QVector<QVector<QVariant>> zeilen;
+    Zeilenspeicher zeilen;
     int aktuell = -1;
     bool eof = true;
     bool bof = true;
