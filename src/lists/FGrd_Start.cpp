@@ -157,8 +157,14 @@ void TFGrd::Erster_Start_n()
     Tooltips_anwenden();
     aufrufe().Rubriken_laden();
 
-    if (QWidget* start = Fenster_nach_Name("Arbeitsblatt"))
+    if (QWidget* start = Fenster_nach_Name("Arbeitsblatt")) {
         start->hide();
+        // The consent panel is hidden, not freed: the start form keeps its pointer.
+        if (QWidget* zustimmung = Fenster_Objekt<QWidget>(start, "Pn_ErsterStart_Zustimmung"))
+            zustimmung->hide();
+        if (QWidget* leer = Fenster_Objekt<QWidget>(start, "Pn_ErsterStart_Leerfeld"))
+            leer->move(3660, leer->y());
+    }
 
     Handbuch_aktuell = 0;
     const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
