@@ -361,19 +361,29 @@ QVariant Abfrage::nachladen(int zeile, const QString& feld) const
     const qint64 stand = verbindung->Aenderungsstand();
     if (schluessel != nachlade_schluessel || stand != nachlade_stand) {
         nachlade_zeile.clear();
-        sqlite3* db = verbindung->handle();
-        const QByteArray text =
-            QString("SELECT * FROM %1 WHERE %2 = ?").arg(schmal_tabelle, schmal_schluessel).toUtf8();
-        sqlite3_stmt* st = vorbereiten(db, text, nullptr);
-        sqlite3_bind_int64(st, 1, schluessel);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                nachlade_zeile.insert(QString::fromUtf8(sqlite3_column_name(st, i)).toLower(), als_wert(st, i));
-        sqlite3_finalize(st);
         nachlade_schluessel = schluessel;
         nachlade_stand = stand;
     }
-    return nachlade_zeile.value(feld.toLower());
+    // Only the field asked for is read, by key (a missing column reads as NULL).
+    const QString name = feld.toLower();
+    auto it = nachlade_zeile.constFind(name);
+    if (it != nachlade_zeile.constEnd())
+        return *it;
+    QVariant wert;
+    sqlite3* db = verbindung->handle();
+    QString spalte = feld;
+    spalte.replace('"', "\"\"");
+    const QByteArray text =
+        QString("SELECT \"%1\" FROM %2 WHERE %3 = ?").arg(spalte, schmal_tabelle, schmal_schluessel).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) == SQLITE_OK && st) {
+        sqlite3_bind_int64(st, 1, schluessel);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            wert = als_wert(st, 0);
+    }
+    sqlite3_finalize(st);
+    nachlade_zeile.insert(name, wert);
+    return wert;
 }
 
 QVariant Abfrage::Wert(int zeile, const QString& feld) const
