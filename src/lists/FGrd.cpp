@@ -16,6 +16,7 @@
 #include "texts/F_Text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHeaderView>
@@ -67,6 +68,20 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
 
     Aufbauen();
     Eingaben_verbinden();
+    // Key preview: the window's keys reach the hot-key dispatcher first.
+    qApp->installEventFilter(new Tastenvorschau(this));
+}
+
+bool TFGrd::FormKeyDown(QKeyEvent* e) { return aufrufe().FormKeyDown(e); }
+
+bool TFGrd::Tastenvorschau::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget())
+        return false;
+    auto* fenster = static_cast<TFGrd*>(parent());
+    if (static_cast<QWidget*>(o)->window() != fenster)
+        return false;
+    return fenster->FormKeyDown(static_cast<QKeyEvent*>(e));
 }
 
 QWidget* TFGrd::Komponente(const QString& name) const { return findChild<QWidget*>(name); }

@@ -50,6 +50,9 @@ public:
     void Zeile_gross();
     void Zeilenhoehe_anpassen();
 
+    // Key preview: hands a key of the window to the hot-key dispatcher; true when handled.
+    bool FormKeyDown(QKeyEvent* e);
+
     // Counts one call of the shown text.
     void Historie_aktualisieren();
 
@@ -94,6 +97,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    class Tastenvorschau : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* o, QEvent* e) override;
+    };
+
     void Aufbauen();
     void Eingaben_verbinden();
     void Zeilenhoehe(int listen, int gelb);

@@ -127,3 +127,4 @@ void Listen_Aufrufe::Font_Anzeige() {}
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() {}
 void Listen_Aufrufe::Recall_Farben() {}
 void Listen_Aufrufe::Programm_beenden() {}
+bool Listen_Aufrufe::FormKeyDown(QKeyEvent*) { return false; }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QMenu;
 
 class Listen_Aufrufe {
@@ -66,6 +67,9 @@ public:
     virtual void Autokeys_DB_initialisieren();
     // The orderly program end.
     virtual void Programm_beenden();
+
+    // The hot-key dispatcher (TArbeitsblatt.FormKeyDown); true when it handled the key.
+    virtual bool FormKeyDown(QKeyEvent* taste);
 
     // Opens a list's popup menu.
     virtual void Popup_oeffnen(QMenu* menue);

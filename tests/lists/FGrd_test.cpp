@@ -200,7 +200,7 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
     protokoll.log.clear();
     QTest::keyClick(schlag, '+');
-    EXPECT_TRUE(protokoll.log.value(0).endsWith(",0,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,1)"));
     protokoll.log.clear();
     Klick(schlag->viewport(), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(Enthaelt({"Schlagwort_zuordnen("}));
@@ -229,6 +229,19 @@ TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
     QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
     EXPECT_EQ(Form_DB_Init->QText->RecNo(), 1);
     EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+}
+
+TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
+{
+    FGrd->DBGridTitel->setFocus();
+    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(0)"}));
+    protokoll.log.clear();
+    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_F2); // handled there: the list does not see it
+    EXPECT_EQ(protokoll.log, QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_F2)});
+    protokoll.log.clear();
+    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Tab);
+    EXPECT_EQ(protokoll.log.value(1), "Popup(PoM_Titel)");
 }
 
 TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)

@@ -11,6 +11,7 @@
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -76,6 +77,11 @@ public:
     void Haupttext_Focus_geben() override { log << "Haupttext_Focus_geben"; }
     void Top_Info(int) override {}
     void Zeige_Pfad(const QString&, const QString&) override {}
+    bool FormKeyDown(QKeyEvent* k) override
+    {
+        log << QString("FormKeyDown(%1)").arg(k->key());
+        return k->key() == Qt::Key_F2;
+    }
     void Popup_oeffnen(QMenu* m) override { log << "Popup(" + m->objectName() + ")"; }
     void Recall_Farben() override {}
 };
