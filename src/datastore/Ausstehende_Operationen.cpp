@@ -33,32 +33,12 @@ template <typename T> bool Autokeys_DB_initialisieren_falls_da(T* fenster)
     return false;
 }
 
-template <typename T> bool Textbuttons_aus_falls_da(T* fenster)
-{
-    if constexpr (requires { fenster->Textbuttons_aus(); }) {
-        if (fenster) {
-            fenster->Textbuttons_aus();
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void Platzhalter_Autokeys_DB_initialisieren()
 {
     if (!Autokeys_DB_initialisieren_falls_da(F_Autokeys))
         Wortdatenbank_oeffnen();
-}
-
-void Platzhalter_Textbuttons_aus()
-{
-    if (Textbuttons_aus_falls_da(F_Text))
-        return;
-    for (const char* name : {"Pn_Text_Buttons", "Pn_Auswahl", "Pn_PinMe_Zeichen", "Ed_PinMe"})
-        if (auto* w = Fenster_Objekt<QWidget>(F_Text, QString::fromLatin1(name)))
-            w->hide();
 }
 
 void Platzhalter_Linkliste_speichern()

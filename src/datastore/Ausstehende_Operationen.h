@@ -9,8 +9,6 @@
 
 // TF_Autokeys::Autokeys_DB_initialisieren: makes sure the word database exists and is open.
 void Platzhalter_Autokeys_DB_initialisieren();
-// TF_Text::Textbuttons_aus: hides the text window's button panels.
-void Platzhalter_Textbuttons_aus();
 // Saves the link list memo Mm_Links of Links_Form to Pfad_Dt + "Links.txt"; errors are ignored.
 void Platzhalter_Linkliste_speichern();
 // The lines of the association memo Memo_Assoz_Worteingabe of Form_Assoz

@@ -44,6 +44,8 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
                            {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
     for (Abfrage* a : {QText, QText_ID, QTextok})
         a->setSchmaleFelder("tText", "rID", ohne_text(tText_alle));
+    // QText_ID is re-opened for counting all texts at every display and save.
+    QText_ID->setZeilen_bei_Bedarf(true);
     QSchlag = neue_abfrage(ZConn1, "QSchlag", "Select * from tSchlagw ORDER BY rSchlagw",
                            {"rID", "rSchlagw", "S1", "S2", "S3", "S4", "S5"});
     QSchlagok = neue_abfrage(ZConn1, "QSchlagok", "Select * from tSchlagw ORDER BY rSchlagw", {"rID", "rSchlagw"});

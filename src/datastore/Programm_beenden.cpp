@@ -116,7 +116,7 @@ void Programm_beenden()
 
     Form_DB_Init->ZConn1->Disconnect();
     Form_DB_Init->ZWords->Disconnect();
-    Platzhalter_Textbuttons_aus();
+    Textbuttons_aus();
     Abschied_zeigen();
     Abschied_Meldung(ergebnis);
     QApplication::processEvents();

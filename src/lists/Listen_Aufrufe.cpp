@@ -9,6 +9,10 @@
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Listen_laden.h"
+#include "texts/Markierungen.h"
+#include "texts/Rubriken.h"
+#include "texts/Schlagworte.h"
+#include "datastore/Programm_beenden.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -53,11 +57,7 @@ void Listen_Aufrufe::Anzahlen_zeigen()
     Zahl_zeigen("LbRubrik_DS_gezeigt", Form_DB_Init->QRubrik->RecordCount());
 }
 
-void Listen_Aufrufe::Speichern_wenn_geaendert()
-{
-    if (Text_geaendert == 1 && F_Text)
-        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-}
+void Listen_Aufrufe::Speichern_wenn_geaendert() { ::Speichern_wenn_geaendert(); }
 
 void Listen_Aufrufe::Schlagworte_laden() { ::Schlagworte_laden(); }
 void Listen_Aufrufe::Texte_zum_Schlagwort_ok() { ::Texte_zum_Schlagwort_ok(); }
@@ -83,10 +83,19 @@ void Listen_Aufrufe::Popup_oeffnen(QMenu* menue)
         menue->popup(QCursor::pos());
 }
 
-// Placeholders: the keyword, category, group, delete, search and text-window
+void Listen_Aufrufe::Textbuttons_ein() { ::Textbuttons_ein(); }
+void Listen_Aufrufe::Link_speichern() { ::Link_speichern(); }
+void Listen_Aufrufe::Schlagworte_des_Textes(const QString& id) { ::Schlagworte_des_Textes(id); }
+void Listen_Aufrufe::Top_Info(int v)
+{
+    if (F_Text)
+        F_Text->Top_Info(v);
+}
+void Listen_Aufrufe::Recall_Farben() { ::Recall_Farben(); }
+void Listen_Aufrufe::Programm_beenden() { ::Programm_beenden(); }
+
+// Placeholders: the keyword, category, group, delete, search and hot-key
 // work replaces these bodies with calls of its operations.
-void Listen_Aufrufe::Textbuttons_ein() {}
-void Listen_Aufrufe::Link_speichern() {}
 void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name)
 {
     ::Schlagworte_laden();
@@ -102,18 +111,13 @@ void Listen_Aufrufe::Texte_zum_Schlagwort(const QString&) {}
 void Listen_Aufrufe::Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
 void Listen_Aufrufe::Schlagwort_loeschen(const QString&, const QString&) {}
 void Listen_Aufrufe::Schlagwort_vom_Text_loesen() {}
-void Listen_Aufrufe::Schlagworte_des_Textes(const QString&) {}
 void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name)
 {
     ::Rubriken_laden();
     if (!name.isEmpty())
         Rubrik_finden(name);
 }
-void Listen_Aufrufe::Rubrik_finden(const QString& name)
-{
-    if (Form_DB_Init)
-        Form_DB_Init->QRubrik->Locate("rRubrik", name);
-}
+void Listen_Aufrufe::Rubrik_finden(const QString& name) { ::Rubrik_finden(name); }
 void Listen_Aufrufe::Texte_zur_Rubrik(int) {}
 void Listen_Aufrufe::Rubrik_zuordnen() {}
 void Listen_Aufrufe::Rubrik_loeschen() {}
@@ -122,9 +126,6 @@ void Listen_Aufrufe::Texte_der_Gruppe() {}
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() {}
 void Listen_Aufrufe::Text_loeschen(const QString&, const QString&) {}
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() {}
-void Listen_Aufrufe::Top_Info(int) {}
 void Listen_Aufrufe::Font_Anzeige() {}
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() {}
-void Listen_Aufrufe::Recall_Farben() {}
-void Listen_Aufrufe::Programm_beenden() {}
 bool Listen_Aufrufe::FormKeyDown(QKeyEvent*) { return false; }

@@ -51,7 +51,8 @@ void binden(sqlite3_stmt* st, const QHash<QString, QVariant>& parameter)
         if (i <= 0)
             continue;
         const QVariant& v = it.value();
-        if (v.isNull())
+        // A string, even an empty or null one, is text; only a value-less variant is NULL.
+        if (v.isNull() && v.typeId() != QMetaType::QString)
             sqlite3_bind_null(st, i);
         else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
                  v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong)
@@ -60,7 +61,7 @@ void binden(sqlite3_stmt* st, const QHash<QString, QVariant>& parameter)
             sqlite3_bind_double(st, i, v.toDouble());
         else {
             const QByteArray b = v.toString().toUtf8();
-            sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, i, b.isNull() ? "" : b.constData(), int(b.size()), SQLITE_TRANSIENT);
         }
     }
 }
@@ -112,24 +113,21 @@ QString Abfrage::ausgefuehrtes_sql() const
     return "SELECT " + treffer.captured(1) + spalten.join(", ") + " FROM " + sql.mid(treffer.capturedEnd());
 }
 
-void Abfrage::Open()
+void Abfrage::zeilen_lesen() const
 {
-    if (aktiv)
-        return;
     sqlite3* db = verbindung->handle();
     const QByteArray text = ausgefuehrtes_sql().toUtf8();
     sqlite3_stmt* st = vorbereiten(db, text, nullptr);
     binden(st, parameter);
 
-    emit ZeilenWerdenErsetzt();
     const int n = sqlite3_column_count(st);
     QStringList spalten_namen;
     for (int i = 0; i < n; ++i)
         spalten_namen << QString::fromUtf8(sqlite3_column_name(st, i));
     // Which result column feeds which field.
     QVector<int> quelle;
+    namen.clear();
     if (feldliste.isEmpty()) {
-        namen.clear();
         for (int i = 0; i < n; ++i) {
             if (!namen.contains(spalten_namen[i], Qt::CaseInsensitive)) {
                 namen << spalten_namen[i];
@@ -137,7 +135,6 @@ void Abfrage::Open()
             }
         }
     } else {
-        namen.clear();
         for (const QString& f : feldliste) {
             const int i = spalten_namen.indexOf(QRegularExpression("^" + QRegularExpression::escape(f) + "$",
                                                                    QRegularExpression::CaseInsensitiveOption));
@@ -165,15 +162,60 @@ void Abfrage::Open()
     sqlite3_finalize(st);
     locate_index.clear();
     nachlade_schluessel = -1;
+    geladen = true;
     if (rc != SQLITE_DONE) {
         zeilen.clear();
-        emit ZeilenErsetzt();
         throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
     }
+}
+
+int Abfrage::zeilen_zaehlen() const
+{
+    sqlite3* db = verbindung->handle();
+    const QByteArray text = ("SELECT COUNT(*) FROM (" + ausgefuehrtes_sql() + "\n)").toUtf8();
+    sqlite3_stmt* st = vorbereiten(db, text, nullptr);
+    binden(st, parameter);
+    const int rc = sqlite3_step(st);
+    const int anzahl = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW)
+        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+    return anzahl;
+}
+
+void Abfrage::bereit() const
+{
+    if (!geladen && aktiv)
+        zeilen_lesen();
+}
+
+int Abfrage::RecordCount() const { return geladen ? zeilen.size() : gezaehlt; }
+
+void Abfrage::Open()
+{
+    if (aktiv)
+        return;
+    emit ZeilenWerdenErsetzt();
+    try {
+        if (bei_bedarf) {
+            zeilen.clear();
+            locate_index.clear();
+            nachlade_schluessel = -1;
+            gezaehlt = zeilen_zaehlen();
+            geladen = false;
+        } else {
+            zeilen_lesen();
+        }
+    } catch (...) {
+        zeilen.clear();
+        geladen = true;
+        emit ZeilenErsetzt();
+        throw;
+    }
     aktiv = true;
-    aktuell = zeilen.isEmpty() ? -1 : 0;
+    aktuell = RecordCount() == 0 ? -1 : 0;
     bof = true;
-    eof = zeilen.isEmpty();
+    eof = RecordCount() == 0;
     emit ZeilenErsetzt();
     melden();
 }
@@ -184,6 +226,7 @@ void Abfrage::Close()
         return;
     emit ZeilenWerdenErsetzt();
     aktiv = false;
+    geladen = true;
     zeilen.clear();
     locate_index.clear();
     aktuell = -1;
@@ -198,7 +241,7 @@ void Abfrage::Refresh()
     Close();
     DisableControls();
     Open();
-    if (alt >= 0 && !zeilen.isEmpty())
+    if (alt >= 0 && RecordCount() > 0)
         position(qMin(alt, RecordCount() - 1));
     EnableControls();
 }
@@ -256,7 +299,7 @@ void Abfrage::position(int zeile)
 
 void Abfrage::setRecNo(int zeile)
 {
-    if (zeilen.isEmpty())
+    if (RecordCount() == 0)
         return;
     zeile = qBound(0, zeile, RecordCount() - 1);
     bof = eof = false;
@@ -266,7 +309,7 @@ void Abfrage::setRecNo(int zeile)
 
 void Abfrage::First()
 {
-    if (zeilen.isEmpty())
+    if (RecordCount() == 0)
         return;
     bof = true;
     eof = false;
@@ -276,7 +319,7 @@ void Abfrage::First()
 
 void Abfrage::Last()
 {
-    if (zeilen.isEmpty())
+    if (RecordCount() == 0)
         return;
     eof = true;
     bof = false;
@@ -306,7 +349,7 @@ void Abfrage::Prior()
 
 void Abfrage::MoveBy(int schritte)
 {
-    if (zeilen.isEmpty())
+    if (RecordCount() == 0)
         return;
     const int ziel = aktuell + schritte;
     bof = ziel <= 0;
@@ -326,8 +369,9 @@ bool Abfrage::ist_schmal_nachladbar(const QString& feld) const
 
 bool Abfrage::Locate(const QString& feld, const QVariant& wert, bool ohne_gross_klein, bool teilschluessel)
 {
+    bereit();
     const int spalte = index_von(feld);
-    if (spalte < 0 || zeilen.isEmpty())
+    if (spalte < 0 || RecordCount() == 0)
         return false;
     const QString gesucht = schluessel_text(wert);
     int treffer = -1;
@@ -388,6 +432,7 @@ QVariant Abfrage::nachladen(int zeile, const QString& feld) const
 
 QVariant Abfrage::Wert(int zeile, const QString& feld) const
 {
+    bereit();
     if (zeile < 0 || zeile >= zeilen.size())
         return QVariant();
     const int spalte = index_von(feld);

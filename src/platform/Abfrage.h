@@ -69,8 +69,12 @@ public:
     // Open again with the same SQL, keeping the current row where possible.
     void Refresh();
 
-    int RecordCount() const { return int(zeilen.size()); }
-    bool IsEmpty() const { return zeilen.isEmpty(); }
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+
+    // Open only counts the rows; they are read at the first access to a
+    // value (for queries that are mostly counted, such as QText_ID).
+    void setZeilen_bei_Bedarf(bool an) { bei_bedarf = an; }
     // 0-based current row; -1 when empty.
     int RecNo() const { return aktuell; }
     void setRecNo(int zeile);
@@ -91,8 +95,16 @@ public:
     qint64 AsInteger(const QString& feld) const { return FieldByName(feld).toLongLong(); }
     // Any row (for the grids).
     QVariant Wert(int zeile, const QString& feld) const;
-    QStringList Felder() const { return namen; }
-    bool HatFeld(const QString& feld) const { return index_von(feld) >= 0 || ist_schmal_nachladbar(feld); }
+    QStringList Felder() const
+    {
+        bereit();
+        return namen;
+    }
+    bool HatFeld(const QString& feld) const
+    {
+        bereit();
+        return index_von(feld) >= 0 || ist_schmal_nachladbar(feld);
+    }
 
     // Change notification: DataChange after open, refill and every move,
     // unless suppressed (counter).
@@ -113,6 +125,10 @@ private:
     void melden();
     void position(int zeile);
     QVariant nachladen(int zeile, const QString& feld) const;
+    void zeilen_lesen() const;
+    int zeilen_zaehlen() const;
+    // Reads deferred rows.
+    void bereit() const;
 
     Verbindung* verbindung;
     QString sql;
@@ -122,9 +138,12 @@ private:
     QStringList schmal_felder;
 
     bool aktiv = false;
-    QStringList namen;
-    QHash<QString, int> namen_index; // lower-case name -> column
-    Zeilenspeicher zeilen;
+    bool bei_bedarf = false;
+    mutable bool geladen = true;
+    int gezaehlt = 0;
+    mutable QStringList namen;
+    mutable QHash<QString, int> namen_index; // lower-case name -> column
+    mutable Zeilenspeicher zeilen;
     int aktuell = -1;
     bool eof = true;
     bool bof = true;

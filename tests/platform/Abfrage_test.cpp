@@ -153,3 +153,30 @@ TEST_F(AbfrageTest, GridFollowsQueryAndQueryFollowsGrid)
     EXPECT_EQ(q.RecNo(), 1);
     EXPECT_EQ(grid.model()->data(grid.model()->index(1, 0), Qt::DisplayRole).toString(), "apfel");
 }
+
+TEST_F(AbfrageTest, DeferredRowsAreCountedFirstAndReadOnUse)
+{
+    Abfrage q(&v, "q");
+    q.setZeilen_bei_Bedarf(true);
+    q.setSQL("SELECT * FROM tText WHERE rID > :ab ORDER BY rID");
+    q.ParamByName("ab", 1);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.RecNo(), 0);
+    q.Last();
+    EXPECT_EQ(q.AsInteger("rID"), 3);
+    EXPECT_TRUE(q.Locate("rTitel", "apfel"));
+    q.Close();
+    EXPECT_EQ(q.RecordCount(), 0);
+}
+
+TEST_F(AbfrageTest, AnEmptyStringIsBoundAsTextNotNull)
+{
+    v.ExecuteDirect("CREATE TABLE t (a TEXT NOT NULL)");
+    Abfrage q(&v, "q");
+    q.setSQL("INSERT INTO t (a) VALUES (:a)");
+    q.ParamByName("a", QString());
+    EXPECT_NO_THROW(q.ExecSQL());
+    q.ParamByName("a", QVariant());
+    EXPECT_THROW(q.ExecSQL(), DbFehler);
+}
