@@ -5,13 +5,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Komponentenwerte.h"
 #include "datastore/Schriften.h"
-#if __has_include("lists/Listen_Zustand.h")
 #include "lists/Listen_Zustand.h"
-#else
-// Column mode and colour stand here until the list window's state holds them.
-static int Spaltenmodus = 0;
-static int Spaltenfarbe = 0;
-#endif
 #include "platform/Dialoge.h"
 #include "platform/Kodierung.h"
 

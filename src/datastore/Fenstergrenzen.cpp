@@ -7,10 +7,7 @@
 #include "lists/Form_Assoz.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Links_Form.h"
-#if __has_include("crypto/Form_decry.h")
 #include "crypto/Form_decry.h"
-#define HAT_FORM_DECRY 1
-#endif
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -278,11 +275,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                  [](QObject* o) { lage(o, 8, 8); }});
     t.push_back({"Form_decry", "Bt_cry_entschluesseln_verlassen1", [](QObject* o) { lage(o, 8, 40); }});
     t.push_back({"FGrd", "Pn_Warnung", [](QObject* o) { lage(o, 50, 100); }});
-    t.push_back({"Form_decry", nullptr, [](QObject*) {
-#ifdef HAT_FORM_DECRY
-                     Decry_Groesse_aufrufen(Form_decry);
-#endif
-                 }});
+    t.push_back({"Form_decry", nullptr, [](QObject*) { Decry_Groesse_aufrufen(Form_decry); }});
     return t;
 }
 
