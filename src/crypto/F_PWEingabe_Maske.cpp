@@ -1,5 +1,7 @@
 #include "crypto/F_PWEingabe_Maske.h"
 
+#include "crypto/Geheimnis.h"
+
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Lotto.h"
 #include "platform/Dialoge.h"
@@ -207,7 +209,8 @@ QString TF_PWEingabe_Maske::modal_zeigen(int modus, int nur_zahlen, int mindest,
         schleife.exec();
     modal_schleife = nullptr;
     QCoreApplication::processEvents();
-    return PW_Ergebnis;
+    // The window keeps no copy of what was typed.
+    return std::exchange(PW_Ergebnis, QString());
 }
 
 void TF_PWEingabe_Maske::showEvent(QShowEvent* e)
@@ -352,7 +355,7 @@ void TF_PWEingabe_Maske::Verschluesseln_abschliessen()
     for (QLineEdit* f : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
         f->clear();
     OK_Knoepfe_pruefen();
-    PW_Ergebnis.clear();
+    Geheimnis_loeschen(PW_Ergebnis);
     Ed_PW1->setFocus();
 }
 
@@ -383,7 +386,7 @@ void TF_PWEingabe_Maske::Zahlen_Eingabe_ok()
 
 void TF_PWEingabe_Maske::Eingabe_abbrechen()
 {
-    PW_Ergebnis.clear();
+    Geheimnis_loeschen(PW_Ergebnis);
     Passwort_Eingabe_schliessen();
 }
 
@@ -401,7 +404,7 @@ void TF_PWEingabe_Maske::Passwort_Eingabe_schliessen()
 // A close from outside (window manager) counts as cancelled.
 void TF_PWEingabe_Maske::closeEvent(QCloseEvent* e)
 {
-    PW_Ergebnis.clear();
+    Geheimnis_loeschen(PW_Ergebnis);
     Passwort_Eingabe_schliessen();
     QWidget::closeEvent(e);
 }

@@ -1,5 +1,7 @@
 #include "crypto/GPG_Schnittstelle.h"
 
+#include "crypto/Geheimnis.h"
+
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/Zeilen.h"
 #include "crypto/Zeilentausch.h"
@@ -64,7 +66,7 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
         return QString();
     }
 
-    const QByteArray pp = passphrase.toUtf8();
+    QByteArray pp = passphrase.toUtf8();
     bool ok = false;
     if (operation == GPG_ASCII && paranoid == 1) {
         const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, nullptr);
@@ -83,6 +85,7 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
                                      : GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, &ausgabedatei);
         ok = e.erfolgreich();
     }
+    Geheimnis_loeschen(pp);
     ok = ausgabedatei.flush() && ok;
     ausgabedatei.close();
     ok = ok && ausgabedatei.error() == QFileDevice::NoError;
@@ -98,17 +101,20 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
 
 QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid)
 {
-    const QString pp = passphrase;
-    passphrase.clear();
+    QString pp = std::exchange(passphrase, QString());
+    QByteArray pp_bytes = pp.toUtf8();
 
     const QByteArray eingabe = (text + QLatin1Char('\n')).toUtf8();
     const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(
-        operation, pp.toUtf8(), QString(),
+        operation, pp_bytes, QString(),
         entschluesselung_vorbereiten(pp, eingabe, operation, paranoid).value_or(eingabe), nullptr);
+    Geheimnis_loeschen(pp_bytes);
     if (!e.erfolgreich()) {
+        Geheimnis_loeschen(pp);
         fehlschlag_melden(operation, paranoid);
         return QString();
     }
     const QByteArray ergebnis = verschluesselung_nachbereiten(pp, e.ausgabe, operation, paranoid);
+    Geheimnis_loeschen(pp);
     return Zeilen_verbinden(Zeilen_teilen(QString::fromUtf8(ergebnis)));
 }

@@ -11,7 +11,7 @@ QStringList Lotto(int n, int m)
     while (gezogen.size() < n) {
         QString zahl;
         do
-            zahl = QString::number(QRandomGenerator::global()->bounded(m));
+            zahl = QString::number(QRandomGenerator::system()->bounded(m));
         while (gezogen.contains(zahl));
         gezogen << zahl;
     }

@@ -1,5 +1,7 @@
 #include "crypto/Passphrase.h"
 
+#include "crypto/Geheimnis.h"
+
 #include "crypto/Passwort_Eingabe.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
@@ -25,7 +27,7 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
 {
     Schluesseldatei_Kennung = QStringLiteral("*");
 
-    const QString passwort =
+    QString passwort =
         decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
     if (passwort.isEmpty())
         return QString();
@@ -36,14 +38,22 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
     const bool mit_datei = code == QLatin1String("13") || code == QLatin1String("14");
 
     QString pin;
+    // Typed secrets are overwritten as soon as the pass phrase is made.
+    auto abbrechen = [&] {
+        Geheimnis_loeschen(passwort);
+        Geheimnis_loeschen(pin);
+        return QString();
+    };
     if (mit_pin) {
         pin = passwort_eingabe().PW_Eingabe_PIN();
         if (pin.isEmpty())
-            return QString();
+            return abbrechen();
         if (decry == 0) {
-            const QString bestaetigt = passwort_eingabe().PW_Eingabe_PIN();
-            if (bestaetigt.isEmpty() || bestaetigt != pin)
-                return QString();
+            QString bestaetigt = passwort_eingabe().PW_Eingabe_PIN();
+            const bool gleich = !bestaetigt.isEmpty() && bestaetigt == pin;
+            Geheimnis_loeschen(bestaetigt);
+            if (!gleich)
+                return abbrechen();
         }
     }
 
@@ -52,15 +62,22 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
         ShowMessage(QStringLiteral("Wählen Sie nun bitte Ihre Schlüsseldatei"));
         const QString datei = dialoge().Datei_oeffnen(QString(), QStringLiteral("/home/"));
         if (datei.isEmpty())
-            return QString();
+            return abbrechen();
         datei_digest = SHA256_Datei(datei);
+        if (datei_digest.isEmpty()) {
+            // Without the key file's digest the pass phrase would be a different one.
+            ShowMessage(QStringLiteral("Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen."));
+            return abbrechen();
+        }
         Schluesseldatei_Kennung = datei_digest.mid(6, 3);
         ShowMessage(QStringLiteral("Die Kennung der Schlüsseldatei: \n\n    \" ") + Schluesseldatei_Kennung
                     + QStringLiteral(" \"\n\nDamit haben Sie eine Kontrollmöglichkeit, ob Sie die von Ihnen "
                                      "gewünschte Datei als Schlüsseldatei verwenden."));
     }
 
-    return Paranoid_Passphrase(passwort, mit_pin, pin, mit_datei, datei_digest);
+    const QString passphrase = Paranoid_Passphrase(passwort, mit_pin, pin, mit_datei, datei_digest);
+    abbrechen();
+    return passphrase;
 }
 
 QString PW_Kennung_bilden(const QString& text)

@@ -122,8 +122,10 @@ void Datenbank_oeffnen(const QString& pfad)
     for (const char* sql : upgrade)
         conn()->ExecuteGuarded(sql);
 
-    // Plain indexes for the link tables (kept by every later open).
+    // Plain indexes for the link tables, and a small one on the titles that
+    // lets SQLite count all texts without reading their bodies.
     for (const char* sql : {"CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
+                            "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
                             "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
                             "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
                             "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)"})

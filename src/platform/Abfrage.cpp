@@ -169,10 +169,44 @@ void Abfrage::zeilen_lesen() const
     }
 }
 
+QString Ohne_Sortierung(const QString& sql)
+{
+    // The last ORDER BY outside brackets and quotes, unless a LIMIT follows it.
+    int tiefe = 0;
+    QChar zitat;
+    int order_by = -1;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!zitat.isNull()) {
+            if (c == zitat)
+                zitat = QChar();
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            zitat = c == '[' ? QChar(']') : c;
+        } else if (c == '(') {
+            ++tiefe;
+        } else if (c == ')') {
+            --tiefe;
+        } else if (tiefe == 0 && (i == 0 || !sql[i - 1].isLetterOrNumber())) {
+            static const QRegularExpression order(QStringLiteral("order\\s+by\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression limit(QStringLiteral("limit\\b"), QRegularExpression::CaseInsensitiveOption);
+            const auto hier = QRegularExpression::AnchorAtOffsetMatchOption;
+            if (order.match(sql, i, QRegularExpression::NormalMatch, hier).hasMatch())
+                order_by = i;
+            else if (order_by >= 0 && limit.match(sql, i, QRegularExpression::NormalMatch, hier).hasMatch())
+                return sql;
+        }
+    }
+    return order_by < 0 ? sql : sql.left(order_by);
+}
+
 int Abfrage::zeilen_zaehlen() const
 {
     sqlite3* db = verbindung->handle();
-    const QByteArray text = ("SELECT COUNT(*) FROM (" + ausgefuehrtes_sql() + "\n)").toUtf8();
+    // The order does not change the count and would cost a sort.
+    const QByteArray text = ("SELECT COUNT(*) FROM (" + Ohne_Sortierung(ausgefuehrtes_sql()) + "\n)").toUtf8();
     sqlite3_stmt* st = vorbereiten(db, text, nullptr);
     binden(st, parameter);
     const int rc = sqlite3_step(st);

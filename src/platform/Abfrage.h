@@ -35,6 +35,9 @@ private:
     std::vector<size_t> anfang;
 };
 
+// The SQL without its final ORDER BY (none when a LIMIT follows it).
+QString Ohne_Sortierung(const QString& sql);
+
 class Abfrage : public QObject {
     Q_OBJECT
 public:

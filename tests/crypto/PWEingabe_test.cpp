@@ -226,7 +226,7 @@ TEST_F(PWEingabe, Abbrechen_gibt_leer_auch_nach_frueherer_Eingabe)
         f.Bt_PW_decry_ok->click();
     };
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, annehmen), "geheim");
-    EXPECT_EQ(f.PW_Ergebnis, "geheim");
+    EXPECT_TRUE(f.PW_Ergebnis.isEmpty()) << "the window keeps no copy of the password";
     struct Fall {
         QString (TF_PWEingabe_Maske::*aufruf)();
         QPushButton* TF_PWEingabe_Maske::*knopf;

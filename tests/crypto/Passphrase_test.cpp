@@ -106,16 +106,17 @@ TEST(Passphrase, Abbruch_oder_abweichende_PIN_gibt_leere_Passphrase)
     }
 }
 
-TEST(Passphrase, Unlesbare_Schluesseldatei_geht_mit_leerem_Digest_weiter)
+TEST(Passphrase, Unlesbare_Schluesseldatei_bricht_mit_Meldung_ab)
 {
     Skript_Dialoge dialoge;
     Skript_Passwort eingabe;
-    eingabe.antworten = {Passwort};
-    dialoge.dateien.push_back(QStringLiteral("/nicht/vorhanden/schluessel"));
-    const QString pp = Cry_Passwort_bilden(QStringLiteral("13"), 1);
-    EXPECT_EQ(pp, Paranoid_Passphrase(Passwort, false, QString(), true, QString()));
-    EXPECT_EQ(pp.size(), 57);
-    EXPECT_EQ(Schluesseldatei_Kennung, "");
+    for (const char* code : {"13", "14"}) {
+        eingabe.antworten = {Passwort, QStringLiteral("1234")};
+        dialoge.dateien.push_back(QStringLiteral("/nicht/vorhanden/schluessel"));
+        EXPECT_EQ(Cry_Passwort_bilden(QString::fromLatin1(code), 1), QString()) << code;
+        EXPECT_EQ(dialoge.meldungen().last(),
+                  "Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen.");
+    }
 }
 
 TEST(Passphrase, Paranoide_Passphrase_hat_57_Hexzeichen)

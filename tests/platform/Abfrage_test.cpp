@@ -180,3 +180,20 @@ TEST_F(AbfrageTest, AnEmptyStringIsBoundAsTextNotNull)
     q.ParamByName("a", QVariant());
     EXPECT_THROW(q.ExecSQL(), DbFehler);
 }
+
+TEST(Ohne_Sortierung, DropsOnlyTheFinalTopLevelOrder)
+{
+    const struct {
+        const char* ein;
+        const char* aus;
+    } faelle[] = {
+        {"Select * from tText ORDER BY UPPER(RTitel)", "Select * from tText "},
+        {"SELECT * FROM tText \nWHERE T3 > 100 ORDER BY T3 DESC", "SELECT * FROM tText \nWHERE T3 > 100 "},
+        {"SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)", "SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)"},
+        {"SELECT * FROM t WHERE a = 'x ORDER BY y'", "SELECT * FROM t WHERE a = 'x ORDER BY y'"},
+        {"SELECT * FROM t ORDER BY a LIMIT 5", "SELECT * FROM t ORDER BY a LIMIT 5"},
+        {"SELECT reorder_by FROM t", "SELECT reorder_by FROM t"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Ohne_Sortierung(f.ein), QString(f.aus)) << f.ein;
+}
