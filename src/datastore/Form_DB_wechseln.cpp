@@ -9,6 +9,7 @@
 #include "datastore/Komponentenwerte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
+#include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -27,25 +28,14 @@ namespace {
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(ort);
+    auto* l = Baustein<QLabel>(eltern, name, ort, text);
     l->setWordWrap(true);
     return l;
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(ort);
-    return b;
-}
-
-void Aufrufstatistik_aus()
-{
-    if (FGrd)
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    return Baustein<QPushButton>(eltern, name, ort, text);
 }
 
 QString Dateiname(const QString& pfad) { return QFileInfo(pfad).fileName(); }

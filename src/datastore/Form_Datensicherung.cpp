@@ -11,6 +11,7 @@
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -32,27 +33,16 @@ namespace {
 
 QPlainTextEdit* erklaerung(QWidget* eltern, const char* name, const QString& text, QRect ort, quint32 farbe)
 {
-    auto* m = new QPlainTextEdit(text, eltern);
-    m->setObjectName(name);
+    auto* m = Baustein<QPlainTextEdit>(eltern, name, ort, text);
     m->setReadOnly(true);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m->setGeometry(ort);
     Hintergrund_setzen(m, farbe);
     return m;
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(ort);
-    return b;
-}
-
-void Aufrufstatistik_aus()
-{
-    if (FGrd)
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    return Baustein<QPushButton>(eltern, name, ort, text);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/Bausteine.h"
 #include "datastore/Form_Start_Deckblatt.h"
 
 #include "datastore/Datenbank.h"
@@ -16,9 +17,7 @@ namespace {
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort, int groesser = 0)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(ort);
+    auto* l = Baustein<QLabel>(eltern, name, ort, text);
     if (groesser) {
         QFont f = l->font();
         f.setPointSize(f.pointSize() + groesser);

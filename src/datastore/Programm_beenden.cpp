@@ -62,8 +62,7 @@ void Programm_beenden()
     Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
     if (Form_Haeufige_Suchworte)
         Form_Haeufige_Suchworte->Keywords_speichern();
-    if (FGrd)
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Aufrufstatistik_aus();
     Aufrufzaehler = 0;
     Platzhalter_Linkliste_speichern();
 

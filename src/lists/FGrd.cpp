@@ -317,6 +317,12 @@ void TFGrd::SortMarker_verlassen()
 
 // ---- call statistics ----
 
+void Aufrufstatistik_aus()
+{
+    if (FGrd)
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+}
+
 void TFGrd::Historie_aktualisieren()
 {
     Timer_Aufruf_Zaehler_und_Historie->stop();

@@ -122,3 +122,6 @@ private:
 };
 
 extern TFGrd* FGrd;
+
+// Switches the call-statistics timer off (start, backups, switch, end).
+void Aufrufstatistik_aus();

@@ -2,6 +2,7 @@
 #include "lists/FGrd.h"
 
 #include "lists/Sortmarker.h"
+#include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 
@@ -18,37 +19,24 @@ namespace {
 
 QWidget* panel(QWidget* eltern, const char* name, QRect r, quint32 farbe)
 {
-    auto* p = new QFrame(eltern);
-    p->setObjectName(name);
-    p->setGeometry(r);
+    auto* p = Baustein<QFrame>(eltern, name, r);
     Hintergrund_setzen(p, farbe);
     return p;
 }
 
 QLabel* label(QWidget* eltern, const char* name, const QString& text, QRect r)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
+    return Baustein<QLabel>(eltern, name, r, text);
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect r)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(r);
+    auto* b = Baustein<QPushButton>(eltern, name, r, text);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
-QLineEdit* edit(QWidget* eltern, const char* name, QRect r)
-{
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setGeometry(r);
-    return e;
-}
+QLineEdit* edit(QWidget* eltern, const char* name, QRect r) { return Baustein<QLineEdit>(eltern, name, r); }
 
 DatenGrid* grid(QWidget* eltern, const char* name, const char* feld, const QString& titel, QRect r)
 {

@@ -1,5 +1,6 @@
 // Composition of the text window: components, captions, colours and the
 // design geometry of what the layout routine does not move.
+#include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "texts/F_Text.h"
 
@@ -7,27 +8,19 @@ namespace {
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect r)
 {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(r);
-    return b;
+    return Baustein<QPushButton>(eltern, name, r, text);
 }
 
 QLineEdit* feld(QWidget* eltern, const char* name, QRect r, bool nur_lesen = false)
 {
-    auto* e = new QLineEdit(eltern);
-    e->setObjectName(name);
-    e->setGeometry(r);
+    auto* e = Baustein<QLineEdit>(eltern, name, r);
     e->setReadOnly(nur_lesen);
     return e;
 }
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect r)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(r);
-    return l;
+    return Baustein<QLabel>(eltern, name, r, text);
 }
 
 Tafel* tafel(QWidget* eltern, const char* name, QRect r, const QString& text = QString())
