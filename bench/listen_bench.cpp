@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     for (int modus : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
         const double wir = Median_ms(laeufe, [&] { Texte_neu_abfragen(modus, 0, "0"); });
         const double r = Median_ms(laeufe, [&] {
-            Roh(roh, alle); // the total refresh the engine makes
+            Roh(roh, "SELECT COUNT(*) FROM tText"); // the count of all texts the engine makes
             Roh(roh, alle + Sortierung_SQL(modus));
         });
         tabelle << Zeile{QString("mode %1 (Texte_neu_abfragen)").arg(modus), wir, r};
@@ -254,7 +254,7 @@ int main(int argc, char** argv)
     });
     const double roh_sel = Median_ms(laeufe, [&] {
         Roh(roh, QString("SELECT %1 FROM tText WHERE rID <= %2 ORDER BY UPPER(RTitel)").arg(Schmal).arg(sel));
-        Roh(roh, alle);
+        Roh(roh, "SELECT COUNT(*) FROM tText");
         Roh(roh, alle + " Where tText.rId in ( " + liste + " ) ORDER BY rDatumgeaendert DESC");
     });
     tabelle << Zeile{QString("re-sort selection of %1").arg(sel), wir_sel, roh_sel};
