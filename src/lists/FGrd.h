@@ -69,6 +69,14 @@ public:
     void Grid_Liste_anklicken();
     void PN_Demo_ausblenden();
 
+    // "|  System  |" menu and the generator start of the "|  Crypt  |" menu.
+    void MI__Datensicherung1Click();
+    void MI__DatBk1Click();
+    void Mn_Neue__DB1Click();
+    void Neue_DatBank_anlegen();
+    void MI_Prg_Pfad1Click();
+    void MN_KeyGeneratorClick();
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -104,6 +112,7 @@ private:
     };
 
     void Aufbauen();
+    void System_Menue_fuellen();
     void Eingaben_verbinden();
     void Zeilenhoehe(int listen, int gelb);
     QWidget* Komponente(const QString& name) const;

@@ -1,0 +1,83 @@
+// The "|  System  |" menu (backup, database switch, new database, paths) and
+// the start of the generator from the "|  Crypt  |" menu.
+#include "lists/FGrd.h"
+
+#include "datastore/Form_DB_wechseln.h"
+#include "datastore/Form_Datensicherung.h"
+#include "datastore/Form_Pfade.h"
+#include "datastore/Form_Start_Deckblatt.h"
+#include "datastore/Globale_Routinen.h"
+#include "platform/Desktop.h"
+#include "platform/Dialoge.h"
+#include "texts/F_Text.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+QAction* eintrag(QMenu* menue, const char* name, const QString& text)
+{
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+} // namespace
+
+void TFGrd::System_Menue_fuellen()
+{
+    if (auto* system = findChild<QMenu*>("MI__Sonstiges1")) {
+        connect(eintrag(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
+                &TFGrd::MI__Datensicherung1Click);
+        connect(eintrag(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
+                &TFGrd::MI__DatBk1Click);
+        connect(eintrag(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
+                &TFGrd::Mn_Neue__DB1Click);
+        system->addSeparator();
+        connect(eintrag(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
+                &QAction::triggered, this, &TFGrd::MI_Prg_Pfad1Click);
+    }
+    if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
+        connect(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
+                &TFGrd::MN_KeyGeneratorClick);
+}
+
+void TFGrd::MI__Datensicherung1Click()
+{
+    Form_Datensicherung->setWindowModality(Qt::ApplicationModal);
+    Form_Datensicherung->show();
+    Form_Datensicherung->raise();
+}
+
+void TFGrd::MI__DatBk1Click()
+{
+    Form_DB_wechseln->show();
+    Form_DB_wechseln->raise();
+}
+
+void TFGrd::Mn_Neue__DB1Click() { Neue_DatBank_anlegen(); }
+
+void TFGrd::Neue_DatBank_anlegen()
+{
+    Aufrufstatistik_aus();
+    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
+    f->setGeometry(F_Text->x() + 100, F_Text->y() + 100, 440, 416);
+    f->Pn_Deckblatt_Leerfeld->move(f->Pn_Deckblatt_Leerfeld->x(), 4200);
+    f->Pn_NeueDB_anlegen->setGeometry(10, 10, f->width() - 20, f->height() - 20);
+    f->Edit_neueDB->clear();
+    f->Bt_ganz_neue_DB->setEnabled(false);
+    f->show();
+    f->raise();
+}
+
+void TFGrd::MI_Prg_Pfad1Click() { Form_Pfade->show(); }
+
+void TFGrd::MN_KeyGeneratorClick()
+{
+    const QString programm = Programmordner + "Vardex";
+    ShowMessage("\"Zettora\" erwartet das Programm-File hier:\n\r" + programm);
+    if (!Programm_starten(programm))
+        dialoge().Fehler("Das Programm konnte nicht gestartet werden:\n" + programm);
+}

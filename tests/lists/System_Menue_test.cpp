@@ -1,0 +1,72 @@
+#include "datastore/Form_DB_wechseln.h"
+#include "datastore/Form_Datensicherung.h"
+#include "datastore/Form_Pfade.h"
+#include "datastore/Form_Start_Deckblatt.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
+#include "lists/FGrd.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QAction* menuepunkt(const char* name)
+{
+    auto* a = FGrd->findChild<QAction*>(QLatin1String(name));
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+} // namespace
+
+TEST(System_Menue, EntriesOpenTheirWindows)
+{
+    Fenster_erzeugen();
+    const struct {
+        const char* punkt;
+        QWidget* fenster;
+    } faelle[] = {
+        {"MI__Datensicherung1", Form_Datensicherung},
+        {"MI__DatBk1", Form_DB_wechseln},
+        {"MI_Prg_Pfad1", Form_Pfade},
+    };
+    for (const auto& f : faelle) {
+        QAction* a = menuepunkt(f.punkt);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        EXPECT_TRUE(f.fenster->isVisible()) << f.punkt;
+        f.fenster->hide();
+    }
+}
+
+TEST(System_Menue, NewDatabasePageStartsEmptyWithTheButtonOff)
+{
+    Fenster_erzeugen();
+    Form_Start_Deckblatt->Edit_neueDB->setText("alt");
+    menuepunkt("Mn_Neue__DB1")->trigger();
+    EXPECT_TRUE(Form_Start_Deckblatt->isVisible());
+    EXPECT_EQ(Form_Start_Deckblatt->size(), QSize(440, 416));
+    EXPECT_TRUE(Form_Start_Deckblatt->Edit_neueDB->text().isEmpty());
+    EXPECT_FALSE(Form_Start_Deckblatt->Bt_ganz_neue_DB->isEnabled());
+    EXPECT_EQ(Form_Start_Deckblatt->Pn_Deckblatt_Leerfeld->y(), 4200);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    Form_Start_Deckblatt->hide();
+}
+
+TEST(System_Menue, GeneratorStartNamesItsPlaceAndReportsAMissingProgram)
+{
+    Fenster_erzeugen();
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+    const QString alt = Programmordner;
+    Programmordner = ordner.pfad();
+    menuepunkt("MN_KeyGenerator")->trigger();
+    Programmordner = alt;
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"\"Zettora\" erwartet das Programm-File hier:\n\r" + ordner.pfad() + "Vardex"});
+    EXPECT_EQ(dialoge.fehler().size(), 1);
+}
