@@ -173,14 +173,24 @@ void TFGrd::Aufbauen()
     DBGridTitelok = grid(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
 
     // Sample-database notice.
-    Pn_Demo_DB = panel(Klient, "Pn_Demo_DB", QRect(100, 2300, 400, 120), 0xCFF8F8);
-    auto* demo_memo = new QPlainTextEdit(Pn_Demo_DB);
-    demo_memo->setObjectName("Mm_Demo_DB");
-    demo_memo->setGeometry(5, 5, 390, 85);
+    Pn_Demo_DB = panel(Klient, "Pn_Demo_DB", QRect(240, 2300, 265, 264), 0x8FFFFF);
+    auto* demo_memo = Baustein<QPlainTextEdit>(Pn_Demo_DB, "Memo8", QRect(5, 5, 255, 225));
+    demo_memo->setPlainText(QStringLiteral("       Kurzer Hinweis:\n"
+                                           "  Dies ist eine Demo-Datenbank zum\n"
+                                           "  Kennenlernen von \"Zettora\".\n"
+                                           "  Pfad zur Demo-Datenbank --> :\n"
+                                           "                 \" /Dt/bt.b \"\n"
+                                           "  Bitte legen Sie sich gelegentlich eine\n"
+                                           "  eigene leere Datenbank an. \n"
+                                           "  Sie können  jederzeit wieder auf diese\n"
+                                           "  Demo-Datenbank \"bt.b\" zugreifen:\n"
+                                           "\n"
+                                           "  [System] - > [Datenbankwechsel]"));
     demo_memo->setReadOnly(true);
+    Hintergrund_setzen(demo_memo, 0xBFFFFF);
     demo_memo->viewport()->installEventFilter(this);
-    auto* demo_label = label(Pn_Demo_DB, "Lb_Demo_DB", QStringLiteral("Fenster schließt nach nächstem Textaufruf"),
-                             QRect(5, 95, 390, 18));
+    auto* demo_label = label(Pn_Demo_DB, "Label4", QStringLiteral("Fenster schließt nach nächstem Textaufruf"),
+                             QRect(5, 236, 255, 22));
     demo_label->installEventFilter(this);
     Pn_Demo_DB->hide();
 

@@ -116,7 +116,7 @@ bool TFGrd::eventFilter(QObject* o, QEvent* e)
             SortMarker_verlassen();
         return false;
     }
-    if (o->objectName() == "Lb_Demo_DB" || (o->parent() && o->parent()->objectName() == "Mm_Demo_DB")) {
+    if (o->objectName() == "Label4" || (o->parent() && o->parent()->objectName() == "Memo8")) {
         if (e->type() == QEvent::MouseButtonPress)
             PN_Demo_ausblenden();
         return false;
