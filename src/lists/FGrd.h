@@ -70,6 +70,8 @@ public:
     void PN_Demo_ausblenden();
 
     // "|  System  |" menu and the generator start of the "|  Crypt  |" menu.
+    // The list window's save indicator: stores the shown text.
+    void Pn_GespeichertClick();
     void MI__Datensicherung1Click();
     void MI__DatBk1Click();
     void Mn_Neue__DB1Click();

@@ -3,6 +3,7 @@
 
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
+#include "platform/Tafel.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 
@@ -103,6 +104,11 @@ void TFGrd::Aufbauen()
     QWidget* pn_titel = panel(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), 0xC0C0C0);
     label(pn_titel, "Label2", "Titel", QRect(6, 6, 40, 18));
     label(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 50, 18));
+    // Save indicator of the shown text (green stored, red changed); a click stores.
+    auto* gespeichert = new Tafel(pn_titel, "Pn_Gespeichert");
+    gespeichert->setGeometry(272, 6, 18, 18);
+    Hintergrund_setzen(gespeichert, 0x008000);
+    connect(gespeichert, &Tafel::geklickt, this, &TFGrd::Pn_GespeichertClick);
     QWidget* sortbereich = new QWidget(pn_titel);
     sortbereich->setObjectName("Pn_Sortierbereich");
     sortbereich->setGeometry(100, 1, 122, 28);

@@ -1,5 +1,5 @@
-// The "|  System  |" menu (backup, database switch, new database, paths) and
-// the start of the generator from the "|  Crypt  |" menu.
+// The "|  System  |" menu (backup, database switch, new database, paths),
+// the start of the generator from the "|  Crypt  |" menu and the save indicator.
 #include "lists/FGrd.h"
 
 #include "datastore/Form_DB_wechseln.h"
@@ -42,6 +42,12 @@ void TFGrd::System_Menue_fuellen()
     if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
         connect(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
                 &TFGrd::MN_KeyGeneratorClick);
+}
+
+void TFGrd::Pn_GespeichertClick()
+{
+    if (F_Text)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 
 void TFGrd::MI__Datensicherung1Click()

@@ -1,7 +1,7 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
-#include "texts/Tafel.h"
+#include "platform/Tafel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,6 +7,13 @@
 #include "lists/FGrd.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <QAction>
 #include <QLineEdit>
@@ -69,4 +76,30 @@ TEST(System_Menue, GeneratorStartNamesItsPlaceAndReportsAMissingProgram)
     Programmordner = alt;
     EXPECT_EQ(dialoge.meldungen(), QStringList{"\"Zettora\" erwartet das Programm-File hier:\n\r" + ordner.pfad() + "Vardex"});
     EXPECT_EQ(dialoge.fehler().size(), 1);
+}
+
+TEST(System_Menue, ListWindowIndicatorShowsTheStateAndStores)
+{
+    Fenster_erzeugen();
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+    const QString pfad = ordner.datei("t.reza");
+    Schema_anlegen(pfad);
+    Aktuelle_Datenbank = pfad;
+    Datenbank_oeffnen(pfad);
+    Datensatz_anzeigen(1);
+    auto* anzeige = FGrd->findChild<QWidget*>("Pn_Gespeichert");
+    ASSERT_NE(anzeige, nullptr);
+    const auto farbe = [&] { return anzeige->palette().color(QPalette::Window); };
+    EXPECT_EQ(farbe(), QColor(0, 128, 0));
+
+    F_Text->findChild<QPlainTextEdit*>("NMemoText")->setPlainText("neu getippt");
+    EXPECT_EQ(farbe(), QColor(255, 0, 0));
+    QTest::mouseClick(anzeige, Qt::LeftButton);
+    EXPECT_EQ(farbe(), QColor(0, 128, 0));
+    Abfrage q(Form_DB_Init->ZConn1, "pruef");
+    q.setSQL("SELECT rText FROM tText WHERE rID = 1");
+    q.Open();
+    EXPECT_EQ(q.AsString("rText"), "neu getippt");
+    Form_DB_Init->ZConn1->Disconnect();
 }
