@@ -31,6 +31,17 @@
 
 #include <QApplication>
 
+namespace {
+
+// A window that already exists (made alone by a test) is kept.
+template <typename T> void einmal(T*& fenster)
+{
+    if (!fenster)
+        fenster = new T;
+}
+
+} // namespace
+
 void Fenster_erzeugen()
 {
     static bool erzeugt = false;
@@ -38,33 +49,33 @@ void Fenster_erzeugen()
         return;
     erzeugt = true;
     QApplication::setApplicationName("Zettora");
-    Arbeitsblatt = new TArbeitsblatt;
-    Form_DB_Init = new TForm_DB_Init;
-    F_Text = new TF_Text;
-    FGrd = new TFGrd;
-    F_Autokeys = new TF_Autokeys;
-    Form_Assoz = new TForm_Assoz;
-    Form_decry = new TForm_decry;
-    Form_cry_Maske = new TForm_cry_Maske;
-    F_PWEingabe_Maske = new TF_PWEingabe_Maske;
-    Form_DB_wechseln = new TForm_DB_wechseln;
-    Form_Start_Deckblatt = new TForm_Start_Deckblatt;
-    ZttUnitdb4a = new TZttUnitdb4a;
-    Form_SW_verbinden = new TForm_SW_verbinden;
-    Form_Datensicherung = new TForm_Datensicherung;
-    Form_SW_Gruppe = new TForm_SW_Gruppe;
-    Form_Suchlogik_Schlagwort = new TForm_Suchlogik_Schlagwort;
-    Form_Haeufige_Suchworte = new TForm_Haeufige_Suchworte;
-    Links_Form = new TLinks_Form;
-    Form_Recall_exist = new TForm_Recall_exist;
-    Form_Alles_Loeschen = new TForm_Alles_Loeschen;
-    Form_Import = new TForm_Import;
-    Form_HD_Saeubern = new TForm_HD_Saeubern;
-    Form_Shortcut = new TForm_Shortcut;
-    Form_Arbbla = new TForm_Arbbla;
-    Form_Vorschau = new TForm_Vorschau;
-    Form_Shortcut_Beispiel = new TForm_Shortcut_Beispiel;
-    Form_Wort_austauschen = new TForm_Wort_austauschen;
+    einmal(Arbeitsblatt);
+    einmal(Form_DB_Init);
+    einmal(F_Text);
+    einmal(FGrd);
+    einmal(F_Autokeys);
+    einmal(Form_Assoz);
+    einmal(Form_decry);
+    einmal(Form_cry_Maske);
+    einmal(F_PWEingabe_Maske);
+    einmal(Form_DB_wechseln);
+    einmal(Form_Start_Deckblatt);
+    einmal(ZttUnitdb4a);
+    einmal(Form_SW_verbinden);
+    einmal(Form_Datensicherung);
+    einmal(Form_SW_Gruppe);
+    einmal(Form_Suchlogik_Schlagwort);
+    einmal(Form_Haeufige_Suchworte);
+    einmal(Links_Form);
+    einmal(Form_Recall_exist);
+    einmal(Form_Alles_Loeschen);
+    einmal(Form_Import);
+    einmal(Form_HD_Saeubern);
+    einmal(Form_Shortcut);
+    einmal(Form_Arbbla);
+    einmal(Form_Vorschau);
+    einmal(Form_Shortcut_Beispiel);
+    einmal(Form_Wort_austauschen);
 
     // The command box is parked out of sight.
     Form_Shortcut->hide();
@@ -73,5 +84,5 @@ void Fenster_erzeugen()
         panel->resize(Form_DB_wechseln->width(), Form_DB_wechseln->height());
 
     QApplication::setApplicationName("Zettora");
-    Form_Pfade = new TForm_Pfade;
+    einmal(Form_Pfade);
 }

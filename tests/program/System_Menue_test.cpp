@@ -1,3 +1,4 @@
+// Whole-program tests: every window exists, as in the running program.
 #include "datastore/Form_DB_wechseln.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Form_Pfade.h"
