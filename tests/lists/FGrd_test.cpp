@@ -234,6 +234,7 @@ TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
 TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
 {
     FGrd->DBGridTitel->setFocus();
+    protokoll.log.clear(); // entering the list is not part of this test
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
     EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(0)"}));
     protokoll.log.clear();

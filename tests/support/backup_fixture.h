@@ -63,6 +63,8 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
+        Handbuch_aktuell = 1;
         Programmordner = ordner.pfad();
         Programmdatei = Programmordner + "zettora";
         Pfad_Dt = Programmordner + "Dt/";
