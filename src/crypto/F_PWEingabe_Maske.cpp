@@ -4,6 +4,7 @@
 
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Lotto.h"
+#include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 
@@ -49,19 +50,12 @@ QWidget* panel(QWidget* eltern, const char* name, quint32 farbe)
 
 QLabel* label(QWidget* eltern, const QString& text, int x, int y, int b, int h, const char* name = nullptr)
 {
-    auto* l = new QLabel(text, eltern);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    l->setGeometry(x, y, b, h);
-    return l;
+    return Baustein<QLabel>(eltern, name ? name : "", QRect(x, y, b, h), text);
 }
 
 QPushButton* knopf(QWidget* eltern, const QString& text, const char* name, int x, int y, int b, int h)
 {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QLatin1String(name));
-    k->setGeometry(x, y, b, h);
-    return k;
+    return Baustein<QPushButton>(eltern, name, QRect(x, y, b, h), text);
 }
 
 // Length in characters (code points), not UTF-16 units.
