@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
+#include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
@@ -20,13 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Feste_Uhr final : public Uhr {
-public:
-    QDateTime jetzt() const override { return QDateTime(QDate(2024, 3, 9), QTime(8, 30)); }
-    void warten(int) override {}
-    qint64 ticks() const override { return 0; }
-};
 
 const QString Meldung_umgezogen = QStringLiteral("Das \"ini\"-File ist nicht korrekt!");
 
@@ -68,7 +62,7 @@ protected:
 
     Skript_Dialoge dialoge;
     Testordner ordner;
-    Feste_Uhr uhr_fest;
+    Feste_Uhr uhr_fest{QDateTime(QDate(2024, 3, 9), QTime(8, 30))};
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
+#include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
@@ -15,14 +16,6 @@
 #include <QMenu>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-class Feste_Listenuhr final : public Uhr {
-public:
-    QDateTime jetzt() const override { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); }
-    void warten(int ms) override { gewartet += ms; }
-    qint64 ticks() const override { return 0; }
-    int gewartet = 0;
-};
 
 // Records every operation; locating works on QText like the real one.
 class Aufruf_Protokoll : public Listen_Aufrufe {
@@ -149,7 +142,7 @@ protected:
 
     Testordner ordner;
     Skript_Dialoge dialoge;
-    Feste_Listenuhr uhr_fest;
+    Feste_Uhr uhr_fest{QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))};
     Aufruf_Protokoll protokoll;
     Listen_Aufrufe* vorher = nullptr;
 };

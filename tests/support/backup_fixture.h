@@ -10,6 +10,7 @@
 #include "platform/Abfrage.h"
 #include "platform/Desktop.h"
 #include "platform/Uhr.h"
+#include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -22,16 +23,6 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-
-class Feste_Uhr final : public Uhr {
-public:
-    Feste_Uhr() { Uhr_setzen(this); }
-    ~Feste_Uhr() override { Uhr_setzen(nullptr); }
-    QDateTime zeit{QDate(2026, 3, 4), QTime(5, 6, 7)};
-    QDateTime jetzt() const override { return zeit; }
-    void warten(int) override {}
-    qint64 ticks() const override { return 0; }
-};
 
 inline QByteArray Dateiinhalt(const QString& pfad)
 {
@@ -62,6 +53,7 @@ class Sicherung_Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Uhr_setzen(&uhr_fest);
         Fenster_erzeugen();
         Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
         Handbuch_aktuell = 1;
@@ -95,6 +87,7 @@ protected:
 
     void TearDown() override
     {
+        Uhr_setzen(nullptr);
         Ordner_sperren(Pfad_Sicherung, false);
         Form_DB_Init->ZConn1->Disconnect();
         Form_DB_Init->ZWords->Disconnect();

@@ -6,6 +6,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Uhr.h"
+#include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sqlite3.h>
-
-class Feste_Uhr final : public Uhr {
-public:
-    QDateTime zeit{QDate(2026, 3, 4), QTime(5, 6, 7)};
-    QDateTime jetzt() const override { return zeit; }
-    void warten(int) override {}
-    qint64 ticks() const override { return 0; }
-};
 
 class TextfensterTest : public ::testing::Test {
 protected:
