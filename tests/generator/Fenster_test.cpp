@@ -89,12 +89,33 @@ TEST_F(Fenster, Return_zeigt_Passwort_Gruppen_Laenge_und_QR)
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("0"));
 }
 
+// In both modes a refused word shows the message once and nothing else: no
+// output (the seed mode must not fall back to its retry), no QR code.
 TEST_F(Fenster, Zu_kurzes_Wort_meldet_und_laesst_Ausgabe_leer)
 {
-    erzeugen(QStringLiteral("ab"));
-    EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Mindestlänge des Passworts: 4 Zeichen")});
-    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), QString());
-    EXPECT_EQ(f.BarcodeQR1->Modulzahl(), 0);
+    const struct {
+        bool seed;
+        const char* wort;
+        const char* laenge;
+    } faelle[] = {
+        {false, "", "18"}, {false, "a", "18"}, {false, "ab", "18"}, {false, "abc", "9"},
+        {true, "", "81"},  {true, "a", "81"},  {true, "ab", "81"},  {true, "abc", "9"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.seed ? "Seed " : "Passwort ") + '"' + fall.wort + "\" "
+                     + fall.laenge);
+        const QString pool = fall.seed ? f.Seed_Alphabet : Standard_Zeichenfundus;
+        f.Ed_KeyZeichen->setText(pool);
+        f.Ed_Max_Laenge->setText(QString::fromLatin1(fall.laenge));
+        meldungen.Texte.clear();
+        erzeugen(QString::fromLatin1(fall.wort));
+        EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Mindestlänge des Passworts: 4 Zeichen")});
+        EXPECT_EQ(f.Ed_PW_Ausgabe->text(), QString());
+        EXPECT_EQ(f.BarcodeQR1->Modulzahl(), 0);
+        EXPECT_EQ(f.Ed_Eingabe->text(), QString::fromLatin1(fall.wort));
+        EXPECT_EQ(f.Ed_KeyZeichen->text(), pool);
+        EXPECT_EQ(f.Ed_Max_Laenge->text(), QString::fromLatin1(fall.laenge));
+    }
 }
 
 TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
