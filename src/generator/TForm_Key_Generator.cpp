@@ -124,6 +124,7 @@ bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
     auto* e = static_cast<QKeyEvent*>(ereignis);
 
     if (typ == QEvent::KeyPress) {
+        Gedrueckte_Tasten.insert(e->key());
         const auto zeichen = Getipptes_Zeichen(e);
         if (objekt == Ed_Eingabe) {
             if (e->key() == Qt::Key_Tab)
@@ -139,6 +140,10 @@ bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
         return false;
     }
 
+    // A release whose press went elsewhere (to the message box it closed)
+    // is no key stroke in this window.
+    if (!Gedrueckte_Tasten.remove(e->key()))
+        return false;
     if (objekt == Ed_Eingabe)
         Ed_EingabeKeyUp(e->key());
     else if (objekt == Ed_Max_Laenge)

@@ -118,6 +118,25 @@ TEST_F(Fenster, Zu_kurzes_Wort_meldet_und_laesst_Ausgabe_leer)
     }
 }
 
+// Return closes a message box on its press; the release then reaches the word
+// field and must not generate (and show the message) again.
+TEST_F(Fenster, Taste_die_eine_Meldung_schliesst_loest_nichts_aus)
+{
+    erzeugen(QStringLiteral("ab"));
+    ASSERT_EQ(meldungen.Texte.size(), 1);
+    QTest::keyRelease(f.Ed_Eingabe, Qt::Key_Return); // its press went to the box
+    EXPECT_EQ(meldungen.Texte.size(), 1);
+
+    // A whole key stroke in the field still counts.
+    taste(f.Ed_Eingabe, Qt::Key_Return);
+    EXPECT_EQ(meldungen.Texte.size(), 2);
+    const Ableitungsfall fall = Ableitungsfall_namens(QStringLiteral("gewoehnlich"));
+    erzeugen(fall.Wort);
+    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
+    QTest::keyRelease(f.Ed_Eingabe, Qt::Key_Left); // nor does a lone release empty the output
+    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
+}
+
 TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
 {
     tippen(f.Ed_Eingabe, QStringLiteral("a b!c*ä.ü§ö€(_)"));
