@@ -7,7 +7,9 @@
 #include "generator/Zeichenwahl.h"
 #include "platform/Farben.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +147,33 @@ TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
     EXPECT_EQ(f.Ed_Eingabe->text(), QStringLiteral("abcä§ö(_"));
     taste(f.Ed_Eingabe, Qt::Key_Tab);
     EXPECT_EQ(f.focusWidget(), f.Ed_Max_Laenge);
+}
+
+// Pasted or dropped text passes the same filter as typed keys.
+TEST_F(Fenster, Eingefuegter_Text_wird_wie_getippter_gefiltert)
+{
+    const struct {
+        QLineEdit* feld;
+        QString eingefuegt, erwartet;
+    } faelle[] = {
+        {f.Ed_Eingabe, QStringLiteral("a b!c*ä.ü§ö€(_)\t\n"), QStringLiteral("abcä§ö(_)")},
+        {f.Ed_Max_Laenge, QStringLiteral("4.2"), QStringLiteral("42")},
+        {f.Ed_PW_Laenge2, QStringLiteral("-7"), QStringLiteral("7")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.feld->objectName().toStdString());
+        fall.feld->clear();
+        QGuiApplication::clipboard()->setText(fall.eingefuegt);
+        QTest::keyClick(fall.feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(fall.feld->text(), fall.erwartet);
+    }
+
+    // Dropped text goes through insert(); the caret stays after the inserted part.
+    f.Ed_Eingabe->setText(QStringLiteral("abc"));
+    f.Ed_Eingabe->setCursorPosition(1);
+    f.Ed_Eingabe->insert(QStringLiteral("x y."));
+    EXPECT_EQ(f.Ed_Eingabe->text(), QStringLiteral("axybc"));
+    EXPECT_EQ(f.Ed_Eingabe->cursorPosition(), 3);
 }
 
 TEST_F(Fenster, IOTA_Seed_ueber_den_Auswahldialog)
