@@ -43,14 +43,19 @@ QString Wort_trimmen(const QString& wort)
 
 int Byte_Laenge(const QString& text) { return int(text.toUtf8().size()); }
 
+bool Wort_zu_kurz(const QString& wort, int laenge)
+{
+    return Byte_Laenge(Wort_trimmen(wort) + Zahl(laenge)) < 5;
+}
+
 QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool,
                             const Melder& melden)
 {
-    const QString w = Wort_trimmen(wort) + Zahl(laenge);
-    if (Byte_Laenge(w) < 5) {
+    if (Wort_zu_kurz(wort, laenge)) {
         melden(Meldung_Wort_zu_kurz);
         return QString();
     }
+    const QString w = Wort_trimmen(wort) + Zahl(laenge);
 
     QString aus;
     QString a = XxString_SHA_256(w + Hash_Zusatz_1 + Zahl(n)) + Zahl(laenge);
@@ -90,6 +95,8 @@ QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool,
     int wiederholungszaehler = 0;
     QString aus = Passwort_generieren(wort, Byte_Laenge(wort) + int(Laengen_Zusatz.size()),
                                       laenge, pool, melden);
+    if (Wort_zu_kurz(wort, laenge))
+        return aus; // refused: no retry, also in the seed mode
     if (!aus.contains(u'9') && pool == seed_alphabet) {
         wiederholungszaehler += 101;
         aus = Passwort_generieren(wort + Zahl(wiederholungszaehler), Byte_Laenge(wort), laenge,

@@ -24,6 +24,8 @@ QString ExtractNumbers(const QString& text);
 QString Wort_trimmen(const QString& wort);
 // Number of UTF-8 bytes.
 int Byte_Laenge(const QString& text);
+// The trimmed word followed by the length in decimal has fewer than 5 bytes.
+bool Wort_zu_kurz(const QString& wort, int laenge);
 
 // One derivation; "" with Meldung_Wort_zu_kurz when the word is refused.
 QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool,
@@ -31,5 +33,6 @@ QString Passwort_generieren(const QString& wort, int n, int laenge, const QStrin
 
 // The generation on Return: first pass with n = bytes of the word + 4, and in
 // the seed mode (pool == seed alphabet) one retry when the output has no "9".
+// A word refused by the first pass gives "" and no retry.
 QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool,
                           const QString& seed_alphabet, const Melder& melden);

@@ -1,6 +1,7 @@
 #include "generator/TForm_Key_Generator.h"
 
 #include "generator/Ableitung.h"
+#include "generator/Feldfilter.h"
 #include "generator/Listendarstellung.h"
 #include "generator/TBarcodeQR.h"
 #include "generator/Tastenfilter.h"
@@ -59,6 +60,9 @@ std::optional<char32_t> Getipptes_Zeichen(const QKeyEvent* e)
     const QList<uint> zeichen = e->text().toUcs4();
     if (zeichen.isEmpty())
         return std::nullopt;
+    // Shortcuts such as Ctrl+V type nothing, whatever text the platform gives them.
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
     const char32_t c = zeichen.first();
     if (e->key() == Qt::Key_Backspace)
         return char32_t(8);
@@ -85,6 +89,10 @@ void TForm_Key_Generator::Verbinden()
     // onto the bare window (which counts as entering the window).
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // Text that comes in otherwise than by typing passes the same filters.
+    Ed_Eingabe->setValidator(new Feldfilter(Zeichen_fuer_Wort_erlaubt, Ed_Eingabe));
+    for (QLineEdit* laenge : {Ed_Max_Laenge, Ed_PW_Laenge2})
+        laenge->setValidator(new Feldfilter(Zeichen_fuer_Laenge_erlaubt, laenge));
     connect(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, [this] { Ed_PW_AusgabeChange(); });
     connect(Bt_Feld_leeren, &QPushButton::clicked, this, [this] { Bt_Feld_leerenClick(); });
     connect(Bt_Fenster_zu, &QPushButton::clicked, this, [this] { Bt_Fenster_zuClick(); });
@@ -124,6 +132,7 @@ bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
     auto* e = static_cast<QKeyEvent*>(ereignis);
 
     if (typ == QEvent::KeyPress) {
+        Gedrueckte_Tasten.insert(e->key());
         const auto zeichen = Getipptes_Zeichen(e);
         if (objekt == Ed_Eingabe) {
             if (e->key() == Qt::Key_Tab)
@@ -139,6 +148,10 @@ bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
         return false;
     }
 
+    // A release whose press went elsewhere (to the message box it closed)
+    // is no key stroke in this window.
+    if (!Gedrueckte_Tasten.remove(e->key()))
+        return false;
     if (objekt == Ed_Eingabe)
         Ed_EingabeKeyUp(e->key());
     else if (objekt == Ed_Max_Laenge)

@@ -2,6 +2,7 @@
 // in groups of three and as a QR code.
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 class QLabel;
@@ -102,6 +103,9 @@ protected:
     void enterEvent(QEnterEvent* e) override;
 
 private:
+    // Keys whose press reached this window and whose release is still due.
+    QSet<int> Gedrueckte_Tasten;
+
     void Aufbauen();
     void Verbinden();
     void Laengen_setzen(const QString& laenge);

@@ -1,5 +1,7 @@
 #include "generator/Tastenfilter.h"
 
+#include <QList>
+
 namespace {
 
 constexpr char32_t Backspace = 8;
@@ -22,3 +24,12 @@ bool Zeichen_fuer_Wort_erlaubt(char32_t c)
 }
 
 bool Zeichen_fuer_Laenge_erlaubt(char32_t c) { return Ziffer(c) || c == Backspace || c == Return; }
+
+QString Text_filtern(const QString& text, bool (*erlaubt)(char32_t))
+{
+    QString ergebnis;
+    for (const char32_t c : text.toUcs4())
+        if (c >= 32 && erlaubt(c))
+            ergebnis.append(QString::fromUcs4(&c, 1));
+    return ergebnis;
+}

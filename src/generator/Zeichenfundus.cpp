@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 const QString Zeichenfundus_Dateiname = QStringLiteral("ZeichenFundus.txt");
 const QString Meldung_kein_Zeichenfundus =
@@ -20,13 +21,18 @@ QString Zeichenfundus_Pfad(const QString& ordner)
 
 bool Zeichenfundus_speichern(const QString& ordner, const QString& pool)
 {
-    QFile datei(Zeichenfundus_Pfad(ordner));
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written beside the old file and renamed over it only when complete, so
+    // a failed write leaves the old pool as it was.
+    QSaveFile datei(Zeichenfundus_Pfad(ordner));
+    if (!datei.open(QIODevice::WriteOnly))
         return false;
     const QByteArray zeile = pool.toUtf8() + '\n';
-    const bool geschrieben = datei.write(zeile) == zeile.size() && datei.flush();
-    datei.close();
-    return geschrieben && datei.error() == QFileDevice::NoError;
+    // flush() here: commit() of some Qt versions overlooks a failed final flush.
+    if (datei.write(zeile) != zeile.size() || !datei.flush()) {
+        datei.cancelWriting();
+        return false;
+    }
+    return datei.commit();
 }
 
 Zeichenfundus Zeichenfundus_laden(const QString& ordner)

@@ -10,7 +10,8 @@ extern const QString Meldung_Speichern_gescheitert;
 extern const QString Meldung_Lesen_gescheitert;
 
 QString Zeichenfundus_Pfad(const QString& ordner);
-// Writes over an existing file; false when the file cannot be written.
+// Replaces an existing file as a whole; false when it cannot be written,
+// and then the old file is unchanged.
 bool Zeichenfundus_speichern(const QString& ordner, const QString& pool);
 // The file read: missing, read (its first line), or present but unreadable.
 struct Zeichenfundus {

@@ -7,7 +7,9 @@
 #include "generator/Zeichenwahl.h"
 #include "platform/Farben.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,12 +91,52 @@ TEST_F(Fenster, Return_zeigt_Passwort_Gruppen_Laenge_und_QR)
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("0"));
 }
 
+// In both modes a refused word shows the message once and nothing else: no
+// output (the seed mode must not fall back to its retry), no QR code.
 TEST_F(Fenster, Zu_kurzes_Wort_meldet_und_laesst_Ausgabe_leer)
 {
+    const struct {
+        bool seed;
+        const char* wort;
+        const char* laenge;
+    } faelle[] = {
+        {false, "", "18"}, {false, "a", "18"}, {false, "ab", "18"}, {false, "abc", "9"},
+        {true, "", "81"},  {true, "a", "81"},  {true, "ab", "81"},  {true, "abc", "9"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.seed ? "Seed " : "Passwort ") + '"' + fall.wort + "\" "
+                     + fall.laenge);
+        const QString pool = fall.seed ? f.Seed_Alphabet : Standard_Zeichenfundus;
+        f.Ed_KeyZeichen->setText(pool);
+        f.Ed_Max_Laenge->setText(QString::fromLatin1(fall.laenge));
+        meldungen.Texte.clear();
+        erzeugen(QString::fromLatin1(fall.wort));
+        EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Mindestlänge des Passworts: 4 Zeichen")});
+        EXPECT_EQ(f.Ed_PW_Ausgabe->text(), QString());
+        EXPECT_EQ(f.BarcodeQR1->Modulzahl(), 0);
+        EXPECT_EQ(f.Ed_Eingabe->text(), QString::fromLatin1(fall.wort));
+        EXPECT_EQ(f.Ed_KeyZeichen->text(), pool);
+        EXPECT_EQ(f.Ed_Max_Laenge->text(), QString::fromLatin1(fall.laenge));
+    }
+}
+
+// Return closes a message box on its press; the release then reaches the word
+// field and must not generate (and show the message) again.
+TEST_F(Fenster, Taste_die_eine_Meldung_schliesst_loest_nichts_aus)
+{
     erzeugen(QStringLiteral("ab"));
-    EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Mindestlänge des Passworts: 4 Zeichen")});
-    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), QString());
-    EXPECT_EQ(f.BarcodeQR1->Modulzahl(), 0);
+    ASSERT_EQ(meldungen.Texte.size(), 1);
+    QTest::keyRelease(f.Ed_Eingabe, Qt::Key_Return); // its press went to the box
+    EXPECT_EQ(meldungen.Texte.size(), 1);
+
+    // A whole key stroke in the field still counts.
+    taste(f.Ed_Eingabe, Qt::Key_Return);
+    EXPECT_EQ(meldungen.Texte.size(), 2);
+    const Ableitungsfall fall = Ableitungsfall_namens(QStringLiteral("gewoehnlich"));
+    erzeugen(fall.Wort);
+    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
+    QTest::keyRelease(f.Ed_Eingabe, Qt::Key_Left); // nor does a lone release empty the output
+    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
 }
 
 TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
@@ -105,6 +147,33 @@ TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
     EXPECT_EQ(f.Ed_Eingabe->text(), QStringLiteral("abcä§ö(_"));
     taste(f.Ed_Eingabe, Qt::Key_Tab);
     EXPECT_EQ(f.focusWidget(), f.Ed_Max_Laenge);
+}
+
+// Pasted or dropped text passes the same filter as typed keys.
+TEST_F(Fenster, Eingefuegter_Text_wird_wie_getippter_gefiltert)
+{
+    const struct {
+        QLineEdit* feld;
+        QString eingefuegt, erwartet;
+    } faelle[] = {
+        {f.Ed_Eingabe, QStringLiteral("a b!c*ä.ü§ö€(_)\t\n"), QStringLiteral("abcä§ö(_)")},
+        {f.Ed_Max_Laenge, QStringLiteral("4.2"), QStringLiteral("42")},
+        {f.Ed_PW_Laenge2, QStringLiteral("-7"), QStringLiteral("7")},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.feld->objectName().toStdString());
+        fall.feld->clear();
+        QGuiApplication::clipboard()->setText(fall.eingefuegt);
+        QTest::keyClick(fall.feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(fall.feld->text(), fall.erwartet);
+    }
+
+    // Dropped text goes through insert(); the caret stays after the inserted part.
+    f.Ed_Eingabe->setText(QStringLiteral("abc"));
+    f.Ed_Eingabe->setCursorPosition(1);
+    f.Ed_Eingabe->insert(QStringLiteral("x y."));
+    EXPECT_EQ(f.Ed_Eingabe->text(), QStringLiteral("axybc"));
+    EXPECT_EQ(f.Ed_Eingabe->cursorPosition(), 3);
 }
 
 TEST_F(Fenster, IOTA_Seed_ueber_den_Auswahldialog)

@@ -19,3 +19,15 @@ TEST(Tastenfilter, Laengenfelder)
     for (const char32_t c : std::u32string(U" -+.aA\t\u00E4"))
         EXPECT_FALSE(Zeichen_fuer_Laenge_erlaubt(c)) << int(c);
 }
+
+TEST(Tastenfilter, Text_wird_Zeichen_fuer_Zeichen_gefiltert)
+{
+    EXPECT_EQ(Text_filtern(QStringLiteral("a b!c*\u00E4.\u00FC\u00A7\u00F6\u20AC(_)\U0001F600"),
+                           Zeichen_fuer_Wort_erlaubt),
+              QStringLiteral("abc\u00E4\u00A7\u00F6(_)"));
+    // Backspace and Return pass as keys, never inside a text.
+    EXPECT_EQ(Text_filtern(QStringLiteral("ab\r\ncd\b\te"), Zeichen_fuer_Wort_erlaubt),
+              QStringLiteral("abcde"));
+    EXPECT_EQ(Text_filtern(QStringLiteral(" 4-2.\r7 "), Zeichen_fuer_Laenge_erlaubt),
+              QStringLiteral("427"));
+}

@@ -5,6 +5,44 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Lets this process write no more than a few bytes into any file, as a full
+// disk would; unlike file modes this also stops root. SIGXFSZ is ignored so
+// the write merely fails.
+class Volle_Platte {
+public:
+    Volle_Platte()
+    {
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        rlimit knapp = vorher;
+        knapp.rlim_cur = 8;
+        signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+        gesetzt = setrlimit(RLIMIT_FSIZE, &knapp) == 0;
+    }
+    ~Volle_Platte()
+    {
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal_vorher);
+    }
+    bool gesetzt = false;
+
+private:
+    rlimit vorher{};
+    void (*signal_vorher)(int) = nullptr;
+};
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+} // namespace
+
 TEST(Zeichenfundus, Hin_und_zurueck_mit_Nichtascii)
 {
     QTemporaryDir ordner;
@@ -43,4 +81,20 @@ TEST(Zeichenfundus, Fehlende_und_unbenutzbare_Datei)
     ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ZeichenFundus.txt")));
     EXPECT_FALSE(Zeichenfundus_speichern(ordner.path(), QStringLiteral("ABCDEFG")));
     EXPECT_EQ(Zeichenfundus_laden(ordner.path()).Stand, Zeichenfundus::Unlesbar);
+}
+
+TEST(Zeichenfundus, Gescheitertes_Speichern_laesst_die_alte_Datei_unberuehrt)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(Zeichenfundus_speichern(ordner.path(), QStringLiteral("ABCabc123")));
+    const QByteArray alt = Inhalt(Zeichenfundus_Pfad(ordner.path()));
+    {
+        Volle_Platte platte;
+        ASSERT_TRUE(platte.gesetzt);
+        EXPECT_FALSE(Zeichenfundus_speichern(ordner.path(), QStringLiteral("ABCDEFGHKKLPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")));
+    }
+    EXPECT_EQ(Inhalt(Zeichenfundus_Pfad(ordner.path())), alt);
+    // No fragment or temporary file is left beside it.
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("ZeichenFundus.txt")});
 }

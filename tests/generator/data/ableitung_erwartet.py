@@ -80,13 +80,12 @@ def generieren(wort, n, laenge, pool):
 
 def erzeugen(wort, laenge, pool):
     """Generation on Return: returns (output, number of refusals)."""
-    abweisungen = 0
     out, abgewiesen = generieren(wort, nbytes(wort) + 4, laenge, pool)
-    abweisungen += abgewiesen
+    if abgewiesen:
+        return "", 1  # a refused word ends the generation, also in the seed mode
     if "9" not in out and pool == SEED_ALPHABET:
-        out, abgewiesen = generieren(wort + "101", nbytes(wort), laenge, pool)
-        abweisungen += abgewiesen
-    return out, abweisungen
+        out, _ = generieren(wort + "101", nbytes(wort), laenge, pool)
+    return out, 0
 
 
 def erstes_seed_wort(mit_wiederholung):
@@ -119,7 +118,13 @@ def main():
         ("pool_ohne_ziehbares_zeichen", "Sonnenblume", 18, "{|}~\u00e4\u00f6\u00fc\u00a7"),
         ("pool_fast_unbrauchbar", "Sonnenblume", 99, "~\u00e4A"),
         ("pool_ohne_neun_keine_wiederholung", "Saat1", 30, "ABCDEFGH"),
-        ("seed_abgewiesen_dann_wiederholt", "ab", 81, SEED_ALPHABET),
+        ("abgewiesen_leer", "", 18, STANDARD_POOL),
+        ("abgewiesen_ein_zeichen", "a", 18, STANDARD_POOL),
+        ("seed_abgewiesen_leer", "", 81, SEED_ALPHABET),
+        ("seed_abgewiesen_ein_zeichen", "a", 81, SEED_ALPHABET),
+        ("seed_abgewiesen_zweistellig", "ab", 81, SEED_ALPHABET),
+        ("seed_abgewiesen_einstellig", "abc", 9, SEED_ALPHABET),
+        ("seed_kuerzestes_zweistellig", "abc", 81, SEED_ALPHABET),
     ]
     wort, _ = erstes_seed_wort(False)
     faelle.append(("seed_ohne_wiederholung", wort, 81, SEED_ALPHABET))
