@@ -4,6 +4,7 @@
 
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Lotto.h"
+#include "crypto/Zeilentausch.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QValidator>
+#include <functional>
 
 TF_PWEingabe_Maske* F_PWEingabe_Maske = nullptr;
 
@@ -64,6 +67,27 @@ int zeichen(const QLineEdit* ed)
     return int(ed->text().toUcs4().size());
 }
 
+// Lets every change of an edit's text (typed, pasted, dropped, composed)
+// through the window's character filter; the caret keeps its place among
+// the characters that stay.
+class Zeichenfilter final : public QValidator {
+public:
+    Zeichenfilter(std::function<QString(const QString&)> filter, QObject* eltern)
+        : QValidator(eltern), filter(std::move(filter))
+    {
+    }
+    State validate(QString& text, int& stelle) const override
+    {
+        const QString davor = filter(text.left(stelle));
+        text = davor + filter(text.mid(stelle));
+        stelle = int(davor.size());
+        return Acceptable;
+    }
+
+private:
+    std::function<QString(const QString&)> filter;
+};
+
 bool ist_weiter_taste(int taste)
 {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab || taste == Qt::Key_Down;
@@ -78,6 +102,7 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     resize(Fensterbreite, Hoehe_2Felder);
     auto* stern = new Stern_Stil;
     stern->setParent(this);
+    auto* filter = new Zeichenfilter([this](const QString& t) { return Zeichen_filtern(t); }, this);
 
     const auto edit = [&](QWidget* eltern, const char* name, int x, int y, int b) {
         auto* ed = new QLineEdit(eltern);
@@ -85,6 +110,7 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
         ed->setGeometry(x, y, b, 24);
         ed->setEchoMode(QLineEdit::Password);
         ed->setStyle(stern);
+        ed->setValidator(filter);
         ed->installEventFilter(this);
         return ed;
     };
@@ -276,7 +302,9 @@ bool TF_PWEingabe_Maske::eventFilter(QObject* o, QEvent* e)
         return QWidget::eventFilter(o, e);
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        return Taste_gedrueckt(ed, k->key(), k->text());
+        // With Ctrl, Alt or Meta held a key is a shortcut (paste, select all), not text.
+        const bool kuerzel = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        return Taste_gedrueckt(ed, k->key(), kuerzel ? QString() : k->text());
     }
     if (e->type() == QEvent::KeyRelease)
         OK_Knoepfe_pruefen();
@@ -317,12 +345,14 @@ bool TF_PWEingabe_Maske::Taste_gedrueckt(QLineEdit* ed, int taste, const QString
             return true;
         }
     }
-    // Digits-only filter: printable characters other than "0".."9" are dropped;
-    // control characters (backspace, Return, Tab) keep their effect.
-    if (Nur_Zahlen == 1 && !text.isEmpty() && text.at(0) >= QLatin1Char(' ')
-        && !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
-        return true;
-    return false;
+    // A typed character the filter refuses is dropped before the edit sees
+    // it; control characters (backspace, Return, Tab) keep their effect.
+    return !text.isEmpty() && text.at(0) >= QLatin1Char(' ') && Zeichen_filtern(text) != text;
+}
+
+QString TF_PWEingabe_Maske::Zeichen_filtern(const QString& text) const
+{
+    return Nur_Zahlen == 1 ? Nur_Ziffern_behalten(text) : text;
 }
 
 void TF_PWEingabe_Maske::OK_Knoepfe_pruefen()

@@ -72,6 +72,9 @@ private:
     void Eingabe_abbrechen();
     void OK_Knoepfe_pruefen();
     bool Taste_gedrueckt(QLineEdit* ed, int taste, const QString& text);
+    // The character filter of all four edits, for typed and inserted text
+    // alike: with Nur_Zahlen 1 only "0".."9" stay.
+    QString Zeichen_filtern(const QString& text) const;
 
     QEventLoop* modal_schleife = nullptr;
 };

@@ -1,5 +1,9 @@
 #include "crypto/GPG_Aufruf.h"
 
+#include "crypto/GPG_Warten.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QIODevice>
 #include <QProcess>
 #include <QStandardPaths>
@@ -67,22 +71,26 @@ QStringList argumente(int operation, int fd, const QString& eingabe_pfad)
 
 QString GPG_Programm()
 {
-    static const QString programm = QStandardPaths::findExecutable(QStringLiteral("gpg"));
-    return programm;
+    return QStandardPaths::findExecutable(QStringLiteral("gpg"));
 }
 
 GPG_Ergebnis GPG_Aufruf_ausfuehren(int operation, const QByteArray& passphrase, const QString& eingabe_pfad,
                                    const QByteArray& eingabe_daten, QIODevice* ziel)
 {
     GPG_Ergebnis ergebnis;
-    if (passphrase.isEmpty() || GPG_Programm().isEmpty())
+    if (passphrase.isEmpty())
         return ergebnis;
+    const QString programm = GPG_Programm();
+    if (programm.isEmpty()) {
+        ergebnis.gpg_fehlt = true;
+        return ergebnis;
+    }
     const int fd = passphrase_pipe(passphrase);
     if (fd < 0)
         return ergebnis;
 
     QProcess gpg;
-    gpg.setProgram(GPG_Programm());
+    gpg.setProgram(programm);
     gpg.setArguments(argumente(operation, fd, eingabe_pfad));
     gpg.setProcessChannelMode(QProcess::SeparateChannels);
     gpg.setChildProcessModifier([fd] {
@@ -112,10 +120,29 @@ GPG_Ergebnis GPG_Aufruf_ausfuehren(int operation, const QByteArray& passphrase, 
         else if (!ergebnis.schreibfehler && ziel->write(stueck) != stueck.size())
             ergebnis.schreibfehler = true;
     };
-    while (gpg.waitForReadyRead(-1))
+    // Within the grace period the run blocks as any call does.
+    const QDeadlineTimer frist(gpg_warten().Frist_ms);
+    while (gpg.state() != QProcess::NotRunning && !frist.hasExpired()) {
+        if (!gpg.waitForReadyRead(int(frist.remainingTime())))
+            gpg.waitForFinished(int(frist.remainingTime()));
         abholen();
+    }
+    // After it the wait window offers "Abbrechen" while the event loop runs.
+    if (gpg.state() != QProcess::NotRunning) {
+        QEventLoop schleife;
+        QObject::connect(&gpg, &QProcess::readyReadStandardOutput, &schleife, abholen);
+        QObject::connect(&gpg, &QProcess::readyReadStandardError, &schleife, abholen);
+        QObject::connect(&gpg, &QProcess::finished, &schleife, &QEventLoop::quit);
+        gpg_warten().zeigen([&] {
+            ergebnis.abgebrochen = true;
+            gpg.kill();
+        });
+        if (gpg.state() != QProcess::NotRunning)
+            schleife.exec();
+        gpg_warten().schliessen();
+    }
     gpg.waitForFinished(-1);
     abholen();
-    ergebnis.exit_null = gpg.exitStatus() == QProcess::NormalExit && gpg.exitCode() == 0;
+    ergebnis.exit_null = !ergebnis.abgebrochen && gpg.exitStatus() == QProcess::NormalExit && gpg.exitCode() == 0;
     return ergebnis;
 }

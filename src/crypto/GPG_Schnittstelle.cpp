@@ -14,10 +14,13 @@
 
 namespace {
 
-void fehlschlag_melden(int operation, int paranoid)
+void fehlschlag_melden(int operation, int paranoid, bool gpg_fehlt = false)
 {
-    ShowMessage(QStringLiteral("Ver-/Entschlüsselungsprozess NICHT erfolgreich!!\n\nCode: ") + QString::number(operation)
-                + QLatin1Char('-') + QString::number(paranoid));
+    QString text = QStringLiteral("Ver-/Entschlüsselungsprozess NICHT erfolgreich!!\n\nCode: ")
+                   + QString::number(operation) + QLatin1Char('-') + QString::number(paranoid);
+    if (gpg_fehlt)
+        text += QStringLiteral("\n\nDas Programm \"gpg\" wurde im Suchpfad nicht gefunden.");
+    ShowMessage(text);
 }
 
 // Paranoid decryption of armoured input: the scramble is undone in memory.
@@ -68,8 +71,9 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
 
     QByteArray pp = passphrase.toUtf8();
     bool ok = false;
+    GPG_Ergebnis e;
     if (operation == GPG_ASCII && paranoid == 1) {
-        const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, nullptr);
+        e = GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, nullptr);
         if (e.erfolgreich()) {
             const QByteArray armour = verschluesselung_nachbereiten(passphrase, e.ausgabe, operation, paranoid);
             ok = ausgabedatei.write(armour) == armour.size();
@@ -81,8 +85,8 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
             if (quelle.open(QIODevice::ReadOnly))
                 daten = entschluesselung_vorbereiten(passphrase, quelle.readAll(), operation, paranoid);
         }
-        const GPG_Ergebnis e = daten ? GPG_Aufruf_ausfuehren(operation, pp, QString(), *daten, &ausgabedatei)
-                                     : GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, &ausgabedatei);
+        e = daten ? GPG_Aufruf_ausfuehren(operation, pp, QString(), *daten, &ausgabedatei)
+                  : GPG_Aufruf_ausfuehren(operation, pp, eingabe, {}, &ausgabedatei);
         ok = e.erfolgreich();
     }
     Geheimnis_loeschen(pp);
@@ -92,7 +96,7 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
 
     if (!ok) {
         ausgabedatei.remove();
-        fehlschlag_melden(operation, paranoid);
+        fehlschlag_melden(operation, paranoid, e.gpg_fehlt);
         return QString();
     }
     passphrase = QStringLiteral("ffggf");
@@ -111,7 +115,7 @@ QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int o
     Geheimnis_loeschen(pp_bytes);
     if (!e.erfolgreich()) {
         Geheimnis_loeschen(pp);
-        fehlschlag_melden(operation, paranoid);
+        fehlschlag_melden(operation, paranoid, e.gpg_fehlt);
         return QString();
     }
     const QByteArray ergebnis = verschluesselung_nachbereiten(pp, e.ausgabe, operation, paranoid);

@@ -16,8 +16,10 @@ QString GPG_Ausgabename(const QString& eingabe, const QDateTime& zeitpunkt);
 // takes the automatic name. An output file that exists already is never
 // touched. Success: gpg ended with status 0 and the output file that this
 // run created is complete; then passphrase becomes "ffggf" and the result is
-// the output path. Otherwise any partial output is removed, the failure is
-// shown, the result is "" and passphrase keeps its value.
+// the output path. Otherwise (also when gpg was ended with "Abbrechen" in
+// the wait window) any partial output is removed, the failure is shown (with
+// a note when gpg is not on the search path), the result is "" and
+// passphrase keeps its value.
 QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& ausgabe, QString& passphrase,
                                       int operation, int paranoid);
 

@@ -63,7 +63,12 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
         const QString datei = dialoge().Datei_oeffnen(QString(), QStringLiteral("/home/"));
         if (datei.isEmpty())
             return abbrechen();
-        datei_digest = SHA256_Datei(datei);
+        try {
+            datei_digest = SHA256_Datei(datei);
+        } catch (...) {
+            abbrechen(); // a key file that breaks while it is read leaves no secrets behind
+            throw;
+        }
         if (datei_digest.isEmpty()) {
             // Without the key file's digest the pass phrase would be a different one.
             ShowMessage(QStringLiteral("Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen."));

@@ -30,36 +30,56 @@ QString digest_bytes(int algo, const QByteArray& daten)
     return Hex_gross(aus);
 }
 
+// Closes the digest handle on every way out.
+struct Handle {
+    gcry_md_hd_t hd = nullptr;
+    ~Handle() { gcry_md_close(hd); }
+};
+
+[[noreturn]] void nicht_berechenbar(int algo)
+{
+    throw Digest_Fehler(QStringLiteral("Die Prüfsumme (%1) kann nicht berechnet werden.")
+                            .arg(QString::fromLatin1(gcry_md_algo_name(algo))));
+}
+
 QString digest_datei(int algo, const QString& pfad)
 {
-    gcrypt_bereit();
     QFile datei(pfad);
     if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly)) {
         fehlermelder()(QStringLiteral("Unable to open file"));
         return QString();
     }
-    gcry_md_hd_t hd = nullptr;
-    if (gcry_md_open(&hd, algo, 0) != 0)
-        return QString();
-    const qint64 groesse = datei.size();
-    qint64 gelesen = 0;
-    QByteArray puffer(1 << 16, '\0');
-    while (gelesen < groesse) {
-        const qint64 n = datei.read(puffer.data(), qMin<qint64>(puffer.size(), groesse - gelesen));
-        if (n <= 0)
-            break;
-        gcry_md_write(hd, puffer.constData(), size_t(n));
-        gelesen += n;
-    }
-    const int laenge = int(gcry_md_get_algo_dlen(algo));
-    const QByteArray aus(reinterpret_cast<const char*>(gcry_md_read(hd, algo)), laenge);
-    gcry_md_close(hd);
-    return Hex_gross(aus);
+    return Digest_lesen(algo, datei, datei.size());
 }
 
 } // namespace
 
 QString Hex_gross(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex()).toUpper(); }
+
+QString Digest_lesen(int algorithmus, QIODevice& quelle, qint64 laenge)
+{
+    gcrypt_bereit();
+    Handle h;
+    if (gcry_md_open(&h.hd, algorithmus, 0) != 0)
+        nicht_berechenbar(algorithmus);
+    qint64 gelesen = 0;
+    QByteArray puffer(1 << 16, '\0');
+    while (gelesen < laenge) {
+        const qint64 n = quelle.read(puffer.data(), qMin<qint64>(puffer.size(), laenge - gelesen));
+        if (n <= 0) {
+            QString text = QStringLiteral("Die Datei kann nicht vollständig gelesen werden.");
+            if (const auto* datei = qobject_cast<const QFileDevice*>(&quelle))
+                text += QStringLiteral("\n\n") + datei->fileName();
+            throw Digest_Fehler(text);
+        }
+        gcry_md_write(h.hd, puffer.constData(), size_t(n));
+        gelesen += n;
+    }
+    const unsigned char* wert = gcry_md_read(h.hd, algorithmus);
+    if (!wert)
+        nicht_berechenbar(algorithmus);
+    return Hex_gross(QByteArray(reinterpret_cast<const char*>(wert), int(gcry_md_get_algo_dlen(algorithmus))));
+}
 
 void Digest_Fehlermelder_setzen(Digest_Fehler_Melder melder) { fehlermelder() = std::move(melder); }
 

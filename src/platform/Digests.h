@@ -5,18 +5,35 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <stdexcept>
+
+class QIODevice;
+
+// A digest that cannot be made completely: the file ended early or failed
+// while it was read, or the digest could not be set up. Never a digest of
+// partial content.
+class Digest_Fehler : public std::runtime_error {
+public:
+    explicit Digest_Fehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
 
 // Empty text gives "" (nothing is hashed).
 QString SHA256_Text(const QString& text);
 
 // File digests: a file that cannot be opened reports "Unable to open file"
 // through the error reporter and gives "". An empty file gives the digest
-// of the empty message.
+// of the empty message. Exactly the file's size in bytes is hashed; a read
+// that ends early or fails throws Digest_Fehler.
 QString SHA256_Datei(const QString& pfad);
 QString SHA1_Datei(const QString& pfad);
 QString RIPEMD160_Datei(const QString& pfad);
 QString Tiger_Datei(const QString& pfad);
 QString MD5_Datei(const QString& pfad);
+
+// Digest of exactly `laenge` bytes read from an open device; `algorithmus`
+// is a libgcrypt number (GCRY_MD_...). Throws Digest_Fehler when the device
+// delivers fewer bytes or fails, or the algorithm cannot be opened.
+QString Digest_lesen(int algorithmus, QIODevice& quelle, qint64 laenge);
 
 // MD5 of a string's UTF-8 bytes (the empty string is hashed too).
 QString MD5_Text(const QString& text);

@@ -5,6 +5,8 @@
 #include "support/Skript_Dialoge.h"
 #include "Wachhund.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +219,37 @@ TEST_F(PWEingabe, PIN_mit_gemischtem_Ziffernfeld)
                         f.Bt_Zahlen_Eingabe_Abbrechen->click();
                     }),
               QString());
+}
+
+TEST_F(PWEingabe, Eingefuegter_Text_geht_durch_denselben_Filter)
+{
+    // "٣" is a digit, but not one of "0".."9".
+    const QString zwischenablage = QStringLiteral("1a2 ٣4");
+    QGuiApplication::clipboard()->setText(zwischenablage);
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
+                    [&] {
+                        tippen(f.Ed_ZahlZeigen, QStringLiteral("9"));
+                        f.Ed_ZahlZeigen->setCursorPosition(0);
+                        const QString vorher = pad(f);
+                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249");
+                        EXPECT_EQ(f.Ed_ZahlZeigen->cursorPosition(), 3) << "the caret stays after the pasted digits";
+                        EXPECT_NE(pad(f), vorher) << "a paste changes the field and shuffles the pad";
+                        f.Ed_ZahlZeigen->end(false);
+                        f.Ed_ZahlZeigen->paste(); // the context menu's way
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249124");
+                        f.Ed_ZahlZeigen->insert(QStringLiteral("x")); // dropped or composed text
+                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249124");
+                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                    }),
+              "1249124");
+    // Passwords take pasted text as it is.
+    EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n,
+                    [&] {
+                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_V, Qt::ControlModifier);
+                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Return);
+                    }),
+              zwischenablage);
 }
 
 TEST_F(PWEingabe, Abbrechen_gibt_leer_auch_nach_frueherer_Eingabe)

@@ -1,7 +1,12 @@
 #include "platform/Digests.h"
 #include "support/Testordner.h"
 
+#include <QCryptographicHash>
+#include <QIODevice>
+#include <gcrypt.h>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -19,6 +24,34 @@ QString digest(const QString& routine, const QString& pfad)
     if (routine == "Tiger") return Tiger_Datei(pfad);
     return MD5_Datei(pfad);
 }
+
+// Hands out its bytes, then ends (read gives 0) or fails (read gives -1),
+// as a file does that shrinks or breaks while it is read.
+class Quelle : public QIODevice {
+public:
+    Quelle(QByteArray daten, bool fehler) : daten(std::move(daten)), fehler(fehler)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* ziel, qint64 max) override
+    {
+        if (stelle >= daten.size())
+            return fehler ? -1 : 0;
+        const qint64 n = qMin<qint64>(max, daten.size() - stelle);
+        std::memcpy(ziel, daten.constData() + stelle, size_t(n));
+        stelle += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray daten;
+    bool fehler;
+    qint64 stelle = 0;
+};
 
 } // namespace
 
@@ -60,4 +93,45 @@ TEST(Digests, UnreadableFileReportsAndGivesEmpty)
     EXPECT_EQ(Tiger_Datei(ordner.pfad()), QString()); // a folder
     EXPECT_EQ(gemeldet, QStringList({"Unable to open file", "Unable to open file"}));
     Digest_Fehlermelder_setzen([](const QString&) {});
+}
+
+TEST(Digests, ExactlyTheGivenLengthOrAnError)
+{
+    const QByteArray gross(200000, 'x');
+    struct Lesefall {
+        const char* name;
+        QByteArray vorrat;
+        bool fehler;
+        qint64 laenge;
+        std::optional<QByteArray> gehasht; // none: an error is expected
+    } const faelle[] = {
+        {"whole", "abc", false, 3, "abc"},
+        {"longer device, only the length", "abcdef", false, 3, "abc"},
+        {"empty", "", false, 0, ""},
+        {"ends early", "ab", false, 3, std::nullopt},
+        {"fails", "ab", true, 3, std::nullopt},
+        {"fails after several blocks", gross, true, gross.size() + 1, std::nullopt},
+        {"ends at the first byte", "", false, 1, std::nullopt},
+    };
+    for (const Lesefall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Quelle quelle(f.vorrat, f.fehler);
+        if (f.gehasht) {
+            EXPECT_EQ(Digest_lesen(GCRY_MD_SHA256, quelle, f.laenge),
+                      Hex_gross(QCryptographicHash::hash(*f.gehasht, QCryptographicHash::Sha256)));
+            continue;
+        }
+        try {
+            const QString digest = Digest_lesen(GCRY_MD_SHA256, quelle, f.laenge);
+            ADD_FAILURE() << "digest of partial content: " << digest.toStdString();
+        } catch (const Digest_Fehler& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), "Die Datei kann nicht vollständig gelesen werden.");
+        }
+    }
+}
+
+TEST(Digests, DigestThatCannotBeOpenedIsAnError)
+{
+    Quelle quelle("abc", false);
+    EXPECT_THROW(Digest_lesen(12345, quelle, 3), Digest_Fehler);
 }
