@@ -76,8 +76,9 @@ protected:
     // wie: a file whose text 1 is what the new database's text 1 is.
     void Pruefen(const QString& datei, const QString& wie, const std::function<void()>& wechseln)
     {
+        // Text 1 of the personal database, first in the list, is shown and edited.
         ASSERT_EQ(Aktuelle_Text_ID, "1");
-        F_Text->NEditTitel->setText("Titel aus A");
+        F_Text->NEditTitel->setText("Aus A: Titel");
         F_Text->NMemoText->setPlainText("Text aus A");
         F_Text->Ed_Bild_Link->setText("http://a.example");
         F_Text->Pn_Gespeichert2Click();
@@ -90,7 +91,7 @@ protected:
 
         Aktuell_offen(datei);
         EXPECT_EQ(Text_1(persoenlich).mid(0, 3),
-                  (QStringList{"Titel aus A", "Text aus A", "Hinweis aus A, noch nicht gespeichert"}));
+                  (QStringList{"Aus A: Titel", "Text aus A", "Hinweis aus A, noch nicht gespeichert"}));
         EXPECT_EQ(Aktuelle_Text_ID, "1");
         EXPECT_EQ(F_Text->NEditTitel->text(), vorher[0]);
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
@@ -111,7 +112,7 @@ protected:
             ausloesen();
             EXPECT_EQ(Text_1(datei), vorher) << name;
         }
-        EXPECT_EQ(Text_1(persoenlich)[0], "Titel aus A");
+        EXPECT_EQ(Text_1(persoenlich)[0], "Aus A: Titel");
     }
 
     QRect fgrd_ort;
