@@ -1,6 +1,6 @@
 // Filling a field by the program: a different value runs its change
 // handler as typing does; the value it already holds changes nothing. A memo
-// already holds a value that differs only in its line ends.
+// already holds a value that it shows the same way (Wie_im_Memo).
 #pragma once
 
 #include "texts/Feldinhalt.h"
