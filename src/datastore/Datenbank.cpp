@@ -173,6 +173,13 @@ void Datenbank_oeffnen(const QString& pfad)
 
     conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
     Leere_Spalten_nullen();
+
+    // A database other than the one open before: the text window shows none
+    // of its texts yet (reopening the same file, as a backup does, keeps it).
+    static QString zuletzt_geoeffnet;
+    if (pfad != zuletzt_geoeffnet)
+        Angezeigten_Text_vergessen();
+    zuletzt_geoeffnet = pfad;
 }
 
 void Leere_Spalten_nullen()

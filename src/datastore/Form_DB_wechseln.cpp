@@ -62,6 +62,13 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
     return true;
 }
 
+void Datenbank_im_Textfenster_nennen()
+{
+    if (F_Text)
+        F_Text->Top_Info(0);
+    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+}
+
 TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_DB_wechseln");
@@ -150,7 +157,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     Platzhalter_Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
     Datensatz_anzeigen(0);
-    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+    Datenbank_im_Textfenster_nennen();
 }
 
 void TForm_DB_wechseln::Default_DB_waehlen(int art)
@@ -165,6 +172,7 @@ void TForm_DB_wechseln::Default_DB_waehlen(int art)
         return;
     ShowMessage(Schnellwechsel_Meldung(art, alt, Aktuelle_Datenbank, sicherung == Sicherung_erfolgt));
     Datensatz_anzeigen(0);
+    Datenbank_im_Textfenster_nennen();
 }
 
 void TForm_DB_wechseln::FormShow() { Aufrufstatistik_aus(); }

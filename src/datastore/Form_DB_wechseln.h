@@ -37,3 +37,7 @@ extern TForm_DB_wechseln* Form_DB_wechseln;
 // Makes f the current database when it exists and opens as one; otherwise
 // says why and reopens the current database. False when f was refused.
 bool Datenbank_pruefen_und_oeffnen(const QString& f);
+
+// After a switch or a new database: the text window's caption and status
+// line name the current database.
+void Datenbank_im_Textfenster_nennen();

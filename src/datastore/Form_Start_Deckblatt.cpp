@@ -3,6 +3,7 @@
 
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankname.h"
+#include "datastore/Form_DB_wechseln.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
 
@@ -126,6 +127,7 @@ void TForm_Start_Deckblatt::Bt_ganz_neue_DBClick()
     if (Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe) == Sicherung_erst_verschluesseln)
         return;
     Datenbank_erstellen(name, 1);
+    Datenbank_im_Textfenster_nennen();
     hide();
 }
 

@@ -72,7 +72,9 @@ void Listen_Aufrufe::Autokeys_DB_initialisieren() { Platzhalter_Autokeys_DB_init
 void Listen_Aufrufe::Haupttext_Focus_geben()
 {
     if (auto* memo = Fenster_Objekt<QWidget>(Fenster_F_Text(), "NMemoText")) {
+        // The text window becomes the active one, so typing goes into the body.
         memo->window()->raise();
+        memo->window()->activateWindow();
         memo->setFocus();
     }
 }

@@ -9,7 +9,6 @@
 #include "platform/Farben.h"
 #include "platform/Uhr.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 const char* const Meldung_keine_Treffer =
@@ -67,7 +66,10 @@ int Leere_Auswahl_abfangen()
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(Meldung_keine_Treffer), 1);
     if (links)
         Hintergrund_setzen(links, 0x0000FF);
-    QApplication::processEvents();
+    // Painted at once and without an event-loop pass, so no click or key is
+    // handled in the middle of the operation that re-queried.
+    if (FGrd)
+        FGrd->repaint();
     uhr().warten(300);
     if (links)
         Hintergrund_setzen(links, 0xD3D3DA);

@@ -18,7 +18,7 @@ public:
         }
         QEventLoop schleife;
         QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
-        schleife.exec();
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
     }
     qint64 ticks() const override { return start.elapsed(); }
 

@@ -8,7 +8,8 @@ class Uhr {
 public:
     virtual ~Uhr() = default;
     virtual QDateTime jetzt() const = 0;
-    // Waits ms milliseconds while the event loop keeps running.
+    // Waits ms milliseconds; painting, timers and posted events go on, user
+    // input waits until afterwards.
     virtual void warten(int ms) = 0;
     // Millisecond tick count (for elapsed-time checks).
     virtual qint64 ticks() const = 0;

@@ -16,6 +16,7 @@
 #include "texts/Textfenster_Nachbarn.h"
 
 #include <QApplication>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -191,6 +192,29 @@ void Text_anzeigen()
     Schlagwort_loesen(Aktuelle_Text_ID, "1");
     Schlagworte_des_Textes(Aktuelle_Text_ID);
     SW_fehlt_anzeigen();
+}
+
+void Angezeigten_Text_vergessen()
+{
+    Aktuelle_Text_ID.clear();
+    Text_geaendert = 0;
+    Link_geaendert = 0;
+    Undo_Titel.clear();
+    Undo_Text.clear();
+    Undo_Hinweis.clear();
+    TF_Text* f = F_Text;
+    if (!f)
+        return;
+    {
+        // Emptying the fields is no edit.
+        const QSignalBlocker t(f->NEditTitel), x(f->NMemoText), h(f->NMemoHinweis), l(f->Ed_Bild_Link);
+        f->NEditTitel->clear();
+        f->NMemoText->clear();
+        f->NMemoHinweis->clear();
+        f->Ed_Bild_Link->clear();
+    }
+    f->Bt__ursprung_Undo->setEnabled(false);
+    Speicheranzeigen_faerben(0x008000);
 }
 
 void Link_Hinweis_zeigen()

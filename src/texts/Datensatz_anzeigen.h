@@ -8,6 +8,10 @@
 void Datensatz_anzeigen(int voll);
 // The full display (only through Datensatz_anzeigen).
 void Text_anzeigen();
+// Another database became current: the window forgets the shown text and
+// empties its fields without storing anything, so the next display is a
+// full one and no save writes the old database's text into the new one.
+void Angezeigten_Text_vergessen();
 
 // Link label and link panel.
 void Link_Hinweis_zeigen();

@@ -5,9 +5,11 @@
 #include "datastore/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Textfenster_Nachbarn.h"
+#include "texts/Titellaenge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +33,15 @@ TF_Text::TF_Text(QWidget* parent) : QWidget(parent)
 void TF_Text::verbinden()
 {
     connect(NEditTitel, &QLineEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
+    // Told after the refused edit was undone, outside the field's own input
+    // handling; a long title that the program put there was not refused.
+    connect(
+        NEditTitel, &QLineEdit::inputRejected, this,
+        [this] {
+            if (NEditTitel->text().size() <= Titel_hoechstens)
+                ShowMessage(Meldung_Titel_zu_lang());
+        },
+        Qt::QueuedConnection);
     connect(NMemoText, &QPlainTextEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
     connect(NMemoHinweis, &QPlainTextEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
     connect(Ed_Bild_Link, &QLineEdit::textChanged, this, &TF_Text::Ed_Bild_LinkChange);

@@ -3,6 +3,9 @@
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "texts/F_Text.h"
+#include "texts/Titellaenge.h"
+
+#include <limits>
 
 namespace {
 
@@ -54,6 +57,10 @@ void TF_Text::aufbauen()
     Pn_Schlagwort_Anwahl_MOuse_control = tafel(p, "Pn_Schlagwort_Anwahl_MOuse_control", QRect(36, 6, 24, 29));
 
     NEditTitel = feld(p, "NEditTitel", QRect(64, 6, 640, 29));
+    // No length cut of the edit itself: a stored long title is shown whole,
+    // and an edit beyond the limit is refused by the check.
+    NEditTitel->setMaxLength(std::numeric_limits<int>::max());
+    NEditTitel->setValidator(new Titellaenge_Pruefer(NEditTitel));
     QFont titelschrift = NEditTitel->font();
     titelschrift.setBold(true);
     titelschrift.setPointSize(titelschrift.pointSize() + 2);

@@ -29,6 +29,14 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     } sperre(speichern_laeuft);
 
     const QString id = Aktuelle_Text_ID;
+    if (id.isEmpty()) {
+        // No text of this database is shown yet (start, database switch):
+        // whatever the fields hold belongs to no text here.
+        Text_geaendert = 0;
+        Link_geaendert = 0;
+        Speicheranzeigen_faerben(0x008000);
+        return;
+    }
     Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id,
                    Ed_Bild_Link->text());
     Link_geaendert = 0;

@@ -1,12 +1,17 @@
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_wechseln.h"
+#include "datastore/Form_Datensicherung.h"
 #include "datastore/Form_Start_Deckblatt.h"
+#include "datastore/Programm_beenden.h"
+#include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "support/backup_fixture.h"
+#include "texts/F_Text.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -32,7 +37,113 @@ protected:
     QString persoenlich, andere;
 };
 
+// Text 1 (every database has it) of a database file: title, body, hint,
+// change date, link (as every open leaves it: "" when shorter than 3).
+QStringList Text_1(const QString& datei)
+{
+    Verbindung v("Text_1");
+    v.setDatabase(datei);
+    v.Connect();
+    Abfrage q(&v, "Text_1");
+    q.setSQL("SELECT rTitel, rText, rHinweis, rDatumgeaendert, MC FROM tText WHERE rID = 1");
+    q.Open();
+    QStringList werte;
+    for (const char* feld : {"rTitel", "rText", "rHinweis", "rDatumgeaendert"})
+        werte << q.AsString(feld);
+    const QString link = q.AsString("MC");
+    return werte << (link.size() < 3 ? QString() : link);
+}
+
+// A database becoming current after text 1 of the personal database was
+// edited: the new one shows its own text 1, names itself in the text window,
+// and no save that follows writes anything of the old database into it.
+class Neue_aktuelle_Datenbank : public Datenbankwechsel {
+protected:
+    void SetUp() override
+    {
+        Datenbankwechsel::SetUp();
+        fgrd_ort = FGrd->geometry();
+        fgrd_mindestens = FGrd->minimumSize();
+        uhr_fest.zeit = uhr_fest.zeit.addDays(1); // any write of a text now shows in its date
+    }
+    void TearDown() override
+    {
+        FGrd->setMinimumSize(fgrd_mindestens); // the program end shrinks the list window
+        FGrd->setGeometry(fgrd_ort);
+        Datenbankwechsel::TearDown();
+    }
+
+    // wie: a file whose text 1 is what the new database's text 1 is.
+    void Pruefen(const QString& datei, const QString& wie, const std::function<void()>& wechseln)
+    {
+        // Text 1 of the personal database, first in the list, is shown and edited.
+        ASSERT_EQ(Aktuelle_Text_ID, "1");
+        F_Text->NEditTitel->setText("Aus A: Titel");
+        F_Text->NMemoText->setPlainText("Text aus A");
+        F_Text->Ed_Bild_Link->setText("http://a.example");
+        F_Text->Pn_Gespeichert2Click();
+        F_Text->NMemoHinweis->setPlainText("Hinweis aus A, noch nicht gespeichert");
+        F_Text->Top_Info(1);
+        const QStringList vorher = Text_1(wie);
+        ASSERT_EQ(vorher[0], "Default-Eintrag");
+
+        wechseln();
+
+        Aktuell_offen(datei);
+        EXPECT_EQ(Text_1(persoenlich).mid(0, 3),
+                  (QStringList{"Aus A: Titel", "Text aus A", "Hinweis aus A, noch nicht gespeichert"}));
+        EXPECT_EQ(Aktuelle_Text_ID, "1");
+        EXPECT_EQ(F_Text->NEditTitel->text(), vorher[0]);
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
+        EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
+        EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
+        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
+        EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
+
+        const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
+            {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
+            {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
+            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe); }},
+            {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
+            {"program end", [] { Programm_beenden(); }},
+        };
+        for (const auto& [name, ausloesen] : speichern) {
+            ausloesen();
+            EXPECT_EQ(Text_1(datei), vorher) << name;
+        }
+        EXPECT_EQ(Text_1(persoenlich)[0], "Aus A: Titel");
+    }
+
+    QRect fgrd_ort;
+    QSize fgrd_mindestens;
+};
+
 } // namespace
+
+TEST_F(Neue_aktuelle_Datenbank, AfterASwitch)
+{
+    Pruefen(andere, andere, [this] {
+        dialoge.dateien = {andere};
+        Form_DB_wechseln->Datenbank_wechseln("0");
+    });
+}
+
+TEST_F(Neue_aktuelle_Datenbank, AfterAQuickSwitch)
+{
+    Pruefen(Datei_Demo_DB, Datei_Demo_DB, [] {
+        Form_DB_wechseln->show();
+        QTest::keyClick(Form_DB_wechseln, Qt::Key_F7);
+    });
+}
+
+TEST_F(Neue_aktuelle_Datenbank, AfterCreatingOne)
+{
+    Pruefen(Pfad_Dt + "Projekt_2.reza", andere, [] {
+        Form_Start_Deckblatt->Edit_neueDB->setText("Projekt_2");
+        Form_Start_Deckblatt->Bt_ganz_neue_DBClick();
+    });
+}
 
 TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
 {
@@ -50,7 +161,7 @@ TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
     EXPECT_EQ(m[2], "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde gesichert\n\nDie schon existente "
                     "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n" +
                         andere);
-    EXPECT_EQ(Aufrufzaehler, 0);
+    EXPECT_EQ(Aufrufzaehler, 1); // the first display in the new database is a full one
 }
 
 TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)

@@ -269,6 +269,29 @@ TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
     FGrd->DBGridGruppe_B->hide();
 }
 
+// Left from the title list hands the focus to the text window's body: that
+// window becomes the active one, so what is typed next goes into the body.
+TEST_F(FGrdTest, LeftFromTheTitleListActivatesTheTextWindow)
+{
+    if (!F_Text)
+        F_Text = new TF_Text;
+    struct Echt : Aufruf_Protokoll {
+        void Haupttext_Focus_geben() override { Listen_Aufrufe::Haupttext_Focus_geben(); }
+    } echt;
+    Listen_Aufrufe_setzen(&echt);
+    F_Text->show();
+    FGrd->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == FGrd; }, 1000));
+    FGrd->DBGridTitel->setFocus();
+
+    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), F_Text->NMemoText);
+
+    Listen_Aufrufe_setzen(&protokoll);
+    F_Text->hide();
+}
+
 TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
 {
     Form_DB_Init->QText->First();

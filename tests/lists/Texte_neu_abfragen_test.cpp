@@ -3,8 +3,10 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 namespace {
 
@@ -72,6 +74,42 @@ TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
     EXPECT_EQ(uhr_fest.gewartet, 300);
     EXPECT_EQ(FGrd->Panel_Links->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
     EXPECT_TRUE(protokoll.log.contains("Alle_Texte_laden"));
+}
+
+// The red flash is painted at once, but nothing else is handled meanwhile: a
+// click already waiting is handled after the re-query, not in its middle.
+TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
+{
+    class Zeuge : public QObject {
+    public:
+        QList<QColor> links_beim_malen;
+        int klicks = 0;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress && o == FGrd->Panel_Links)
+                ++klicks;
+            if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == FGrd)
+                links_beim_malen << FGrd->Panel_Links->palette().color(QPalette::Window);
+            return false;
+        }
+    } zeuge;
+    FGrd->show();
+    QApplication::processEvents();
+    qApp->installEventFilter(&zeuge);
+    const QPointF p(5, 5);
+    QCoreApplication::postEvent(FGrd->Panel_Links, new QMouseEvent(QEvent::MouseButtonPress, p, FGrd->Panel_Links->mapToGlobal(p),
+                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
+
+    EXPECT_EQ(Texte_neu_abfragen(3, 0, "0"), 0);
+    EXPECT_EQ(zeuge.klicks, 0);
+    EXPECT_TRUE(zeuge.links_beim_malen.contains(QColor(255, 0, 0)));
+    EXPECT_EQ(uhr_fest.gewartet, 300);
+
+    QApplication::processEvents();
+    EXPECT_EQ(zeuge.klicks, 1);
+    qApp->removeEventFilter(&zeuge);
+    FGrd->hide();
 }
 
 TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)

@@ -3,8 +3,12 @@
 #include "Textfenster_Fixture.h"
 
 #include "platform/Farben.h"
+#include "texts/Feldinhalt.h"
 #include "texts/Text_Zustand.h"
+#include "texts/Textfenster_Nachbarn.h"
+#include "texts/Titellaenge.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QTest>
 #include <functional>
@@ -101,14 +105,35 @@ TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
     EXPECT_EQ(wert("SELECT count(*) FROM tText"), "4");
 }
 
-TEST_F(TextfensterTest, AClickOnEitherIndicatorAlwaysStores)
+// The saves that run whatever the flag says write the text only when it
+// differs from the stored one; the rest of the save cycle runs always.
+TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
 {
-    ASSERT_EQ(Text_geaendert, 0);
-    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
+        {"text window indicator", [] { QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton); }},
+        {"undo", [] { F_Text->Bt__ursprung_UndoClick(); }},
+        {"unpin without a prefix", [] { F_Text->Bt_Un_PinMeClick(); }},
+    };
+    for (const auto& [name, ausloesen] : speichern) {
+        SCOPED_TRACE(name);
+        Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = '0' WHERE rID = 2");
+        Speicheranzeigen_faerben(0x0000FF);
+        anweisungen.clear();
+        ausloesen();
+        EXPECT_TRUE(textupdates().isEmpty());
+        EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
+        EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
+        EXPECT_EQ(spalte("X1", "2"), aufruf);
+        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(Text_geaendert, 0);
+    }
+
+    // A changed link alone is a change: the text is written and dated.
+    F_Text->Ed_Bild_Link->setText("http://b.example");
+    F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(textupdates().size(), 1);
+    EXPECT_EQ(spalte("MC", "2"), "http://b.example");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
-    EXPECT_EQ(spalte("X1", "2"), aufruf);
-    EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
 }
 
 TEST_F(TextfensterTest, ALinkEditStoresOnlyTheLink)
@@ -151,11 +176,11 @@ TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
     EXPECT_EQ(Text_geaendert, 0);
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
 
-    // A second undo restores the same values and stores them again.
+    // A second undo restores the same values; they are stored already.
     uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
     F_Text->Bt__ursprung_UndoClick();
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
-    EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2026  03  04  05:07:07");
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
 }
 
 // Every way of moving to another text keeps an unsaved edit in its own text.
@@ -244,7 +269,7 @@ TEST_F(TextfensterTest, TheSaveIsNotReentered)
     EXPECT_EQ(spalte("rText", "2"), "neu");
 }
 
-TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndAlwaysStore)
+TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndStore)
 {
     F_Text->Bt_PinMeClick();
     EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
@@ -252,10 +277,8 @@ TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndAlwaysStore)
     F_Text->Bt_Un_PinMeClick();
     EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
     F_Text->Bt_Un_PinMeClick();
-    anweisungen.clear();
-    F_Text->Bt_Un_PinMeClick(); // no prefix left: unchanged but stored
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
-    EXPECT_EQ(textupdates().size(), 1);
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
 }
 
 TEST_F(TextfensterTest, ComingBackToAStoredTextShowsTheStoredValues)
@@ -307,4 +330,85 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
     senden(F_Text->NMemoText, QEvent::FocusOut);
     EXPECT_EQ(spalte("rText", "2"), "xErster Text");
     EXPECT_EQ(Text_geaendert, 0);
+}
+
+TEST(Feldinhalt, IsWhatTheMemoGivesBack)
+{
+    QPlainTextEdit memo;
+    for (const QString& wert :
+         {QString("a\r\nb\r\n"), QString("a\rb"), QString("a\nb"), QString("\r\n\r\n\r"), QString("x\u2028y\u2029z"),
+          QString("a\u00a0b"), QString("kein Umbruch"), QString()}) {
+        memo.setPlainText(wert);
+        EXPECT_EQ(Wie_im_Memo(wert), memo.toPlainText()) << wert.toStdString();
+        EXPECT_TRUE(Gleicher_Memotext(wert, memo.toPlainText())) << wert.toStdString();
+    }
+    EXPECT_FALSE(Gleicher_Memotext("a\r\nb", "a b"));
+}
+
+// Stored bodies with CR LF line ends (encrypted texts, imported files) are
+// what the memo shows: displaying one is no edit, and saving never rewrites it.
+TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
+{
+    const QString koerper = "Zeile 1\r\nZeile 2\r\n\r\nEnde\r\n";
+    const QString hinweis = "h\r\nx";
+    text_anlegen("Delta", koerper, hinweis, ""); // rID 5
+    Alle_Texte_laden();
+    zeige("5");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Zeile 1\nZeile 2\n\nEnde\n");
+
+    krypto->show();
+    anweisungen.clear();
+    Datensatz_anzeigen(1); // a full display of the shown text
+    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_TRUE(krypto->isVisible());
+    EXPECT_EQ(Text_geaendert, 0);
+
+    const QString roh = "SELECT hex(rText) || '/' || hex(rHinweis) FROM tText WHERE rID = 5";
+    const QString gespeichert = wert(roh);
+    ASSERT_EQ(gespeichert, koerper.toUtf8().toHex().toUpper() + "/" + hinweis.toUtf8().toHex().toUpper());
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_TRUE(textupdates().isEmpty());
+    EXPECT_EQ(wert(roh), gespeichert);
+    EXPECT_EQ(spalte("rDatumgeaendert", "5"), "2020  01  02  10:00:00");
+
+    // An edit of the title is stored; body and hint keep their stored bytes.
+    F_Text->NEditTitel->setText("Delta neu");
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_EQ(spalte("rTitel", "5"), "Delta neu");
+    EXPECT_EQ(wert(roh), gespeichert);
+}
+
+TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
+{
+    QLineEdit* titel = F_Text->NEditTitel;
+    titel->end(false);
+    QApplication::clipboard()->setText(QString(100000, 'x'));
+    QTest::keyClick(titel, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(titel->text(), "Alpha");
+    EXPECT_EQ(Text_geaendert, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Der Titel wäre zu lang: Ein Titel darf höchstens 32767 Zeichen "
+                                               "haben.\nDie Eingabe wurde nicht übernommen."});
+
+    // Up to the limit a paste is taken whole and stored.
+    dialoge.protokoll.clear();
+    QApplication::clipboard()->setText(QString(Titel_hoechstens - 5, 'y'));
+    QTest::keyClick(titel, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(titel->text().size(), Titel_hoechstens);
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_EQ(spalte("length(rTitel)", "2"), QString::number(Titel_hoechstens));
+
+    // A longer title stored by other means is shown and stored whole, unasked.
+    Abfrage q(Form_DB_Init->ZConn1, "lang");
+    q.setSQL("UPDATE tText SET rTitel = :t WHERE rID = 3");
+    q.ParamByName("t", QString(40000, 'z'));
+    q.ExecSQL();
+    Alle_Texte_laden();
+    zeige("3");
+    EXPECT_EQ(titel->text().size(), 40000);
+    F_Text->NMemoText->setPlainText("geändert");
+    F_Text->Pn_Gespeichert2Click();
+    EXPECT_EQ(spalte("length(rTitel)", "3"), "40000");
+    QApplication::processEvents();
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
