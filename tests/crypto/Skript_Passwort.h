@@ -1,5 +1,6 @@
 // Scripted password entry for tests: answers come from a queue, every
-// request is recorded ("2Felder", "1Feld", "PIN"). Installed for its lifetime.
+// request is recorded ("2Felder", "1Feld", "PIN"). Installed for its lifetime;
+// the entry that was there before comes back after.
 #pragma once
 
 #include "crypto/Passwort_Eingabe.h"
@@ -10,7 +11,9 @@
 class Skript_Passwort final : public Passwort_Eingabe {
 public:
     Skript_Passwort() { Passwort_Eingabe_setzen(this); }
-    ~Skript_Passwort() override { Passwort_Eingabe_setzen(nullptr); }
+    ~Skript_Passwort() override { Passwort_Eingabe_setzen(vorher); }
+    Skript_Passwort(const Skript_Passwort&) = delete;
+    Skript_Passwort& operator=(const Skript_Passwort&) = delete;
 
     std::deque<QString> antworten; // "" (also when empty) = cancelled
     QStringList anfragen;
@@ -20,6 +23,8 @@ public:
     QString PW_Eingabe_PIN() override { return naechste(QStringLiteral("PIN")); }
 
 private:
+    Passwort_Eingabe* const vorher = &passwort_eingabe();
+
     QString naechste(const QString& art)
     {
         anfragen << art;

@@ -195,9 +195,7 @@ TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)
 
 TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
 {
-    QDir().mkdir(Pfad_Sicherung);
-    if (!Ordner_sperren(Pfad_Sicherung, true))
-        GTEST_SKIP() << "cannot make the backup folder read-only here";
+    Sicherungsordner_versperren();
     dialoge.dateien = {andere};
     Form_DB_wechseln->Datenbank_wechseln("0");
     Aktuell_offen(andere);

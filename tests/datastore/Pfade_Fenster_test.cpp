@@ -1,7 +1,4 @@
-#include "datastore/Form_DB_wechseln.h"
-#include "datastore/Form_Datensicherung.h"
 #include "datastore/Form_Pfade.h"
-#include "datastore/Form_Start_Deckblatt.h"
 #include "support/backup_fixture.h"
 
 #include <QLineEdit>
@@ -40,23 +37,4 @@ TEST_F(Pfade_Fenster, ShowsThePathsOfTheMomentAndOpensTheirFolders)
 
     f->Bt_Pfad_Fenster_Schliessen->click();
     EXPECT_FALSE(f->isVisible());
-}
-
-// Renders the four windows to PNG files when ZETTORA_BILDER names a folder.
-TEST_F(Pfade_Fenster, Bilder)
-{
-    const QString ziel = qEnvironmentVariable("ZETTORA_BILDER");
-    if (ziel.isEmpty())
-        GTEST_SKIP() << "set ZETTORA_BILDER to a folder to get the pictures";
-    Form_Start_Deckblatt->Pn_Deckblatt_Leerfeld->move(0, 4200); // as the list window's menu prepares it
-    Form_Start_Deckblatt->Edit_neueDB->clear();
-    const std::pair<QWidget*, const char*> fenster[] = {{Form_Datensicherung, "Datensicherung"},
-                                                        {Form_DB_wechseln, "DB_wechseln"},
-                                                        {Form_Start_Deckblatt, "Neue_Datenbank"},
-                                                        {Form_Pfade, "Pfade"}};
-    for (const auto& [w, name] : fenster) {
-        w->show();
-        w->grab().save(ziel + "/" + name + ".png");
-        w->hide();
-    }
 }

@@ -126,9 +126,7 @@ TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
 TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
 {
     Datum_letzte_Sicherung = "0";
-    QDir().mkdir(Pfad_Sicherung);
-    if (!Ordner_sperren(Pfad_Sicherung, true))
-        GTEST_SKIP() << "cannot make the backup folder read-only here";
+    Sicherungsordner_versperren();
 
     Programm_beenden();
 
@@ -178,8 +176,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
 TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
 {
     Text_anlegen("Geheim", "#!!# Schluessel");
-    if (Texte_neu_abfragen(10, 0, "0") != 1)
-        GTEST_SKIP() << "the title-list engine does not list \"#!!#\" texts yet";
+    ASSERT_EQ(Texte_neu_abfragen(10, 0, "0"), 1) << "list mode 10 lists the \"#!!#\" texts";
     Datum_letzte_Sicherung = "0"; // the two-weekly backup is due
     dialoge.antworten = {true};
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -83,12 +84,21 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
     const QString alt = Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza";
     const QByteArray alter_inhalt = Dateiinhalt(alt);
-    Text_anlegen("Neu seit der Sicherung", "z");
-    if (!Ordner_sperren(Pfad_Sicherung, true))
-        GTEST_SKIP() << "cannot make the backup folder read-only here";
+    // The copy breaks off, as on a full disk, within the pages of a long new
+    // text; the pages before it stay writable for the save of the text window.
+    // There is room again once the failure is reported (reopening rewrites
+    // the whole database).
+    const qint64 platz = QFileInfo(Aktuelle_Datenbank).size() + 64 * 1024;
+    Text_anlegen("Neu seit der Sicherung", QString(256 * 1024, 'z'));
+    ASSERT_GT(QFileInfo(Aktuelle_Datenbank).size(), platz);
     dialoge.protokoll.clear();
-
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 0);
+    {
+        auto grenze = std::make_unique<Schreibgrenze>(platz);
+        ASSERT_TRUE(grenze->gesetzt);
+        dialoge.bei_eintrag = [&](const QString&) { grenze.reset(); };
+        EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 0);
+        dialoge.bei_eintrag = nullptr;
+    }
 
     EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
     EXPECT_EQ(Dateiinhalt(alt), alter_inhalt);
@@ -153,8 +163,7 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
     Text_anlegen("Geheim 1", "Konto #!!# 1234");
     Text_anlegen("Geheim 2", "#!!# PIN");
     Text_anlegen("Offen", "nichts");
-    if (Texte_neu_abfragen(10, 0, "0") != 2)
-        GTEST_SKIP() << "the title-list engine does not list \"#!!#\" texts yet";
+    ASSERT_EQ(Texte_neu_abfragen(10, 0, "0"), 2) << "list mode 10 lists the \"#!!#\" texts";
 
     // Yes: nothing copied, the marked texts stay listed.
     dialoge.antworten = {true};

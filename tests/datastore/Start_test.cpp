@@ -32,13 +32,11 @@ protected:
         QDir().mkpath(ordner.datei("Dt"));
         ordner.schreiben("Dt/bt.b", "demo");
         Programmdatei_vorgeben(ordner.datei("zettora"));
-        Uhr_setzen(&uhr_fest);
         Datum_heute = 0;
     }
     void TearDown() override
     {
         Programmdatei_vorgeben(QString());
-        Uhr_setzen(nullptr);
     }
 
     QString ini() const { return ordner.datei("Dt/RezA.ini"); }

@@ -88,13 +88,11 @@ protected:
         if (!FGrd)
             FGrd = new TFGrd;
         Pfad_Dt = ordner.pfad();
-        Uhr_setzen(&uhr_fest);
         vorher = Listen_Aufrufe_setzen(&protokoll);
     }
     void TearDown() override
     {
         Listen_Aufrufe_setzen(vorher);
-        Uhr_setzen(nullptr);
         Form_DB_Init->ZConn1->Disconnect();
     }
 

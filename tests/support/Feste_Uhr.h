@@ -1,14 +1,25 @@
 // A clock that stands still (the test moves it) and only counts waiting.
+// Installed for its lifetime; the clock that was there before comes back after.
 #pragma once
 
 #include "platform/Uhr.h"
 
 class Feste_Uhr final : public Uhr {
 public:
-    explicit Feste_Uhr(QDateTime start = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))) : zeit(start) {}
+    explicit Feste_Uhr(QDateTime start = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))) : zeit(start)
+    {
+        Uhr_setzen(this);
+    }
+    ~Feste_Uhr() override { Uhr_setzen(vorher); }
+    Feste_Uhr(const Feste_Uhr&) = delete;
+    Feste_Uhr& operator=(const Feste_Uhr&) = delete;
+
     QDateTime zeit;
     int gewartet = 0;
     QDateTime jetzt() const override { return zeit; }
     void warten(int ms) override { gewartet += ms; }
     qint64 ticks() const override { return 0; }
+
+private:
+    Uhr* const vorher = &uhr();
 };

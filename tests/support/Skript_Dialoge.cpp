@@ -1,14 +1,21 @@
 #include "support/Skript_Dialoge.h"
 
-Skript_Dialoge::Skript_Dialoge() { Dialoge_setzen(this); }
-Skript_Dialoge::~Skript_Dialoge() { Dialoge_setzen(nullptr); }
+Skript_Dialoge::Skript_Dialoge() : vorher(&dialoge()) { Dialoge_setzen(this); }
+Skript_Dialoge::~Skript_Dialoge() { Dialoge_setzen(vorher); }
 
-void Skript_Dialoge::Meldung(const QString& text) { protokoll << "Meldung: " + text; }
-void Skript_Dialoge::Fehler(const QString& text) { protokoll << "Fehler: " + text; }
+void Skript_Dialoge::festhalten(const QString& eintrag)
+{
+    protokoll << eintrag;
+    if (bei_eintrag)
+        bei_eintrag(eintrag);
+}
+
+void Skript_Dialoge::Meldung(const QString& text) { festhalten("Meldung: " + text); }
+void Skript_Dialoge::Fehler(const QString& text) { festhalten("Fehler: " + text); }
 
 bool Skript_Dialoge::Sicherheitsabfrage(const QString& text)
 {
-    protokoll << "Frage: " + text;
+    festhalten("Frage: " + text);
     if (antworten.empty())
         return false;
     const bool ja = antworten.front();

@@ -1,19 +1,25 @@
 // Scripted dialogs for tests: answers come from queues, every text shown is
-// recorded. Installed for its lifetime.
+// recorded. Installed for its lifetime; the dialogs that were there before
+// (an outer script or the real ones) come back after.
 #pragma once
 
 #include "platform/Dialoge.h"
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class Skript_Dialoge final : public Dialoge {
 public:
     Skript_Dialoge();
     ~Skript_Dialoge() override;
+    Skript_Dialoge(const Skript_Dialoge&) = delete;
+    Skript_Dialoge& operator=(const Skript_Dialoge&) = delete;
 
     // Every text shown, in order, prefixed by its kind: "Meldung: ", "Fehler: ", "Frage: ".
     QStringList protokoll;
+    // Called with each entry as it is recorded, to change the scene right then.
+    std::function<void(const QString&)> bei_eintrag;
     // Answers to Sicherheitsabfrage (default No when the queue is empty).
     std::deque<bool> antworten;
     // Answers to the file, folder and save choosers (default "").
@@ -38,4 +44,6 @@ public:
 
 private:
     QString naechste_datei();
+    void festhalten(const QString& eintrag);
+    Dialoge* const vorher;
 };

@@ -18,11 +18,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <fcntl.h>
+#include <csignal>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 inline QByteArray Dateiinhalt(const QString& pfad)
 {
@@ -30,30 +28,38 @@ inline QByteArray Dateiinhalt(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Makes a folder unwritable, for root too (immutable flag); false when the
-// file system does not allow it.
-inline bool Ordner_sperren(const QString& pfad, bool sperren)
-{
-    QFile::setPermissions(pfad, sperren ? QFile::ReadOwner | QFile::ExeOwner
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (geteuid() != 0)
-        return true;
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = sperren ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    ok = ok && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return ok;
-}
+// Lets no file of this process grow beyond grenze bytes while it lives, as a
+// full disk would: writes past it fail (for root too).
+class Schreibgrenze {
+public:
+    explicit Schreibgrenze(qint64 grenze)
+    {
+        signal_vorher = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the program
+        if (getrlimit(RLIMIT_FSIZE, &vorher) != 0)
+            return;
+        rlimit neu = vorher;
+        neu.rlim_cur = rlim_t(grenze);
+        gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
+    }
+    ~Schreibgrenze()
+    {
+        if (gesetzt)
+            setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal_vorher);
+    }
+    Schreibgrenze(const Schreibgrenze&) = delete;
+    Schreibgrenze& operator=(const Schreibgrenze&) = delete;
+    bool gesetzt = false;
+
+private:
+    rlimit vorher{};
+    void (*signal_vorher)(int) = SIG_DFL;
+};
 
 class Sicherung_Fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Uhr_setzen(&uhr_fest);
         Fenster_erzeugen();
         Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
         Handbuch_aktuell = 1;
@@ -87,8 +93,6 @@ protected:
 
     void TearDown() override
     {
-        Uhr_setzen(nullptr);
-        Ordner_sperren(Pfad_Sicherung, false);
         Form_DB_Init->ZConn1->Disconnect();
         Form_DB_Init->ZWords->Disconnect();
         Desktop_Oeffner_setzen({});
@@ -119,6 +123,15 @@ protected:
         for (q.First(); !q.Eof(); q.Next())
             titel << q.AsString("rTitel");
         return titel;
+    }
+
+    // Puts a regular file where the backup folder belongs, so nothing can be
+    // written below it (for root too).
+    void Sicherungsordner_versperren() const
+    {
+        QFile f(QDir::cleanPath(Pfad_Sicherung));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kein Ordner");
     }
 
     QStringList Sicherungsdateien() const

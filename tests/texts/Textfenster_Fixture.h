@@ -22,7 +22,6 @@ class TextfensterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Uhr_setzen(&uhr_fest);
         if (!Form_DB_Init)
             Form_DB_Init = new TForm_DB_Init;
         if (!F_Text)
@@ -68,7 +67,6 @@ protected:
     {
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), 0, nullptr, nullptr);
         Form_DB_Init->ZConn1->Disconnect();
-        Uhr_setzen(nullptr);
     }
 
     static int mitschreiben(unsigned, void* ctx, void* p, void*)
