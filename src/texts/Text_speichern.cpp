@@ -9,17 +9,16 @@ void Text_speichern(const QString& titel, const QString& text, const QString& hi
 {
     const QString stempel = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
     Alle_Texte_laden_ID();
-    Abfrage* q = Form_DB_Init->QText_ID;
-    q->Close();
-    q->setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
-              "  MC= :a_Link      WHERE tText.rID= :aaID ");
-    q->ParamByName("aTitel", titel);
-    q->ParamByName("aTxt", text);
-    q->ParamByName("aHinweis", hinweis);
-    q->ParamByName("aDatneu", stempel);
-    q->ParamByName("aaID", id);
-    q->ParamByName("a_Link", link);
-    q->ExecSQL();
+    Abfrage q(Form_DB_Init->ZConn1, "Text_speichern");
+    q.setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
+             "  MC= :a_Link      WHERE tText.rID= :aaID ");
+    q.ParamByName("aTitel", titel);
+    q.ParamByName("aTxt", text);
+    q.ParamByName("aHinweis", hinweis);
+    q.ParamByName("aDatneu", stempel);
+    q.ParamByName("aaID", id);
+    q.ParamByName("a_Link", link);
+    q.ExecSQL();
 }
 
 void Aufrufstempel_schreiben(const QString& id)
