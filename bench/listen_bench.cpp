@@ -6,6 +6,8 @@
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Anweisung.h"
+#include "platform/Transaktion.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,30 +51,29 @@ qint64 Koerper_bytes = 0;
 void Erzeugen(const QString& pfad, int anzahl)
 {
     Schema_anlegen(pfad);
-    sqlite3* db = nullptr;
-    sqlite3_open(pfad.toUtf8().constData(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN", nullptr, nullptr, nullptr);
+    Verbindung v("Erzeugen");
+    v.setDatabase(pfad);
+    v.Connect();
+    v.ExecuteDirect("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
+    Transaktion t(v);
     QRandomGenerator z(4711);
-    sqlite3_stmt* st = nullptr;
+    Anweisung rubrik(v, "INSERT INTO tRubrik (rRubrik) VALUES (?)");
     for (int i = 0; i < 18; ++i) {
-        const QByteArray r = QString("INSERT INTO tRubrik (rRubrik) VALUES ('Rubrik %1')").arg(i).toUtf8();
-        sqlite3_exec(db, r.constData(), nullptr, nullptr, nullptr);
+        rubrik.binden(1, QString("Rubrik %1").arg(i));
+        rubrik.ausfuehren();
+        rubrik.zuruecksetzen();
     }
     const int schlagworte = 2000;
+    Anweisung schlagwort(v, "INSERT INTO tSchlagw (rSchlagw) VALUES (?)");
     for (int i = 0; i < schlagworte; ++i) {
-        const QByteArray s = QString("INSERT INTO tSchlagw (rSchlagw) VALUES ('%1 %2')")
-                                 .arg(QString::fromUtf8(Woerter[i % std::size(Woerter)]))
-                                 .arg(i)
-                                 .toUtf8();
-        sqlite3_exec(db, s.constData(), nullptr, nullptr, nullptr);
+        schlagwort.binden(1, QString("%1 %2").arg(QString::fromUtf8(Woerter[i % std::size(Woerter)])).arg(i));
+        schlagwort.ausfuehren();
+        schlagwort.zuruecksetzen();
     }
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, "
-                       "T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, Y1, Y2, Y3, Y4, MC, Z1) VALUES (?,?,?,?,?,?,'0',?,?,"
-                       "'0','0',?,'0',?,0,0,0,'0','0','0','0',?,?)",
-                       -1, &st, nullptr);
-    sqlite3_stmt* link = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tC (rFKText, rFKSchlagw) VALUES (?,?)", -1, &link, nullptr);
+    Anweisung st(v, "INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, "
+                    "T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, Y1, Y2, Y3, Y4, MC, Z1) VALUES (?,?,?,?,?,?,'0',?,?,"
+                    "'0','0',?,'0',?,0,0,0,'0','0','0','0',?,?)");
+    Anweisung link(v, "INSERT INTO tC (rFKText, rFKSchlagw) VALUES (?,?)");
     auto datum = [&](int tage) {
         return QDateTime(QDate(2015, 1, 1).addDays(tage), QTime(z.bounded(24), z.bounded(60), z.bounded(60)))
             .toString("yyyy  MM  dd  hh:mm:ss");
@@ -101,21 +102,18 @@ void Erzeugen(const QString& pfad, int anzahl)
         };
         Koerper_bytes += werte[1].size();
         for (int k = 0; k < 11; ++k)
-            sqlite3_bind_text(st, k + 1, werte[k].constData(), int(werte[k].size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 12, z.bounded(40));
-        sqlite3_step(st);
-        sqlite3_reset(st);
+            st.binden(k + 1, werte[k].constData(), int(werte[k].size()));
+        st.binden(12, qint64(z.bounded(40)));
+        st.ausfuehren();
+        st.zuruecksetzen();
         for (int k = 0; k < 3; ++k) {
-            sqlite3_bind_int(link, 1, i);
-            sqlite3_bind_int(link, 2, 3 + z.bounded(schlagworte));
-            sqlite3_step(link);
-            sqlite3_reset(link);
+            link.binden(1, qint64(i));
+            link.binden(2, qint64(3 + z.bounded(schlagworte)));
+            link.ausfuehren();
+            link.zuruecksetzen();
         }
     }
-    sqlite3_finalize(st);
-    sqlite3_finalize(link);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    t.commit();
 }
 
 double Median_ms(int laeufe, const std::function<void()>& f)
@@ -134,23 +132,20 @@ double Median_ms(int laeufe, const std::function<void()>& f)
 // Steps through a statement and reads every column, as a caller would.
 qint64 Roh(sqlite3* db, const QString& sql, qint64 bind = -1)
 {
-    sqlite3_stmt* st = nullptr;
-    const QByteArray b = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, b.constData(), int(b.size()), &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "SQL: %s\n", sqlite3_errmsg(db));
-        return 0;
-    }
+    Anweisung st(db, sql.toUtf8());
     if (bind >= 0)
-        sqlite3_bind_int64(st, 1, bind);
+        st.binden(1, bind);
     qint64 n = 0, summe = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (st.schritt()) {
         ++n;
-        for (int i = 0; i < sqlite3_column_count(st); ++i)
-            summe += sqlite3_column_bytes(st, i) + (sqlite3_column_text(st, i) ? 1 : 0);
+        for (int i = 0; i < st.Spaltenzahl(); ++i)
+            summe += st.bytes(i) + (st.text(i) ? 1 : 0);
     }
-    sqlite3_finalize(st);
     return n + (summe & 1);
 }
+
+// Runs statements bare, one prepared statement after the other.
+void Roh_ausfuehren(sqlite3* db, const QByteArray& sql) { Anweisung::alle_ausfuehren(db, sql); }
 
 const char* const Schmal = "rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, T5, "
                            "X1, X2, Y1, Y2, X3, X4, X5, Y3, Y4, X6, MC, Z1";
@@ -207,22 +202,23 @@ int main(int argc, char** argv)
                      Median_ms(laeufe_oeffnen, [&] { Datenbank_oeffnen(pfad); }),
                      Median_ms(laeufe_oeffnen, [&] {
                          // The same statements as the open, run bare.
-                         sqlite3_exec(roh, "VACUUM", nullptr, nullptr, nullptr);
-                         sqlite3_exec(roh, "ALTER TABLE tText ADD COLUMN X1 VARCHAR(100)", nullptr, nullptr, nullptr);
-                         sqlite3_exec(roh,
-                                      "UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null; "
-                                      "UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\"; "
-                                      "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0; "
-                                      "UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3; "
-                                      "UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null; "
-                                      "UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null",
-                                      nullptr, nullptr, nullptr);
-                         for (const char* s : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3",
-                                               "T4", "T5"}) {
-                             const QByteArray u =
-                                 QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(s).toUtf8();
-                             sqlite3_exec(roh, u.constData(), nullptr, nullptr, nullptr);
+                         Roh_ausfuehren(roh, "VACUUM");
+                         try {
+                             Roh_ausfuehren(roh, "ALTER TABLE tText ADD COLUMN X1 VARCHAR(100)");
+                         } catch (const DbFehler&) {
+                             // the column exists; the open ignores this too
                          }
+                         Roh_ausfuehren(roh,
+                                        "UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null; "
+                                        "UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\"; "
+                                        "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0; "
+                                        "UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3; "
+                                        "UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null; "
+                                        "UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null");
+                         for (const char* s : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3",
+                                               "T4", "T5"})
+                             Roh_ausfuehren(roh,
+                                            QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(s).toUtf8());
                          for (int i = 0; i < 3; ++i)
                              Roh(roh, alle + "ORDER BY UPPER(RTitel)");
                          Roh(roh, "SELECT * FROM tSchlagw ORDER BY rSchlagw");
@@ -252,10 +248,22 @@ int main(int argc, char** argv)
         liste = Auswahl_ID_Liste();
         Texte_neu_abfragen(1, sel / 2, liste);
     });
+    // Bare, the ids go through a temporary table as well.
+    const QList<qint64> sel_ids = ID_Liste_lesen(liste);
+    Anweisung(roh, "CREATE TEMP TABLE ids (id INTEGER PRIMARY KEY)").ausfuehren();
     const double roh_sel = Median_ms(laeufe, [&] {
         Roh(roh, QString("SELECT %1 FROM tText WHERE rID <= %2 ORDER BY UPPER(RTitel)").arg(Schmal).arg(sel));
         Roh(roh, "SELECT COUNT(*) FROM tText");
-        Roh(roh, alle + " Where tText.rId in ( " + liste + " ) ORDER BY rDatumgeaendert DESC");
+        Transaktion t(roh);
+        Anweisung(roh, "DELETE FROM temp.ids").ausfuehren();
+        Anweisung einfuegen(roh, "INSERT OR IGNORE INTO temp.ids (id) VALUES (?)");
+        for (qint64 id : sel_ids) {
+            einfuegen.binden(1, id);
+            einfuegen.ausfuehren();
+            einfuegen.zuruecksetzen();
+        }
+        t.commit();
+        Roh(roh, alle + " Where tText.rId in ( SELECT id FROM temp.ids ) ORDER BY rDatumgeaendert DESC");
     });
     tabelle << Zeile{QString("re-sort selection of %1").arg(sel), wir_sel, roh_sel};
 

@@ -1,5 +1,14 @@
 #include "lists/Listenmodus.h"
 
+#include "platform/DbFehler.h"
+
+const char* const Auswahl_Tabelle = "tAuswahl_ID";
+
+bool Mit_ID_Liste(const QString& id_liste, bool ist_selektion)
+{
+    return ist_selektion && id_liste != QLatin1String("0");
+}
+
 QString Sortierung_SQL(int modus)
 {
     switch (modus) {
@@ -34,8 +43,8 @@ QStringList Titel_SQL_Zeilen(int modus, const QString& id_liste, bool ist_selekt
 {
     QStringList zeilen{QStringLiteral("SELECT * FROM tText ")};
     QString klausel = Sortierung_SQL(modus);
-    if (ist_selektion && id_liste != QLatin1String("0")) {
-        zeilen << " Where tText.rId in ( " + id_liste + " ) ";
+    if (Mit_ID_Liste(id_liste, ist_selektion)) {
+        zeilen << QStringLiteral(" Where tText.rId in ( SELECT id FROM temp.%1 ) ").arg(QLatin1String(Auswahl_Tabelle));
         if (klausel.startsWith(QLatin1String("WHERE ")))
             klausel = "AND " + klausel.mid(6);
     }
@@ -52,4 +61,19 @@ QString ID_Liste_bilden(const QList<qint64>& ids)
         liste += QString::number(id);
     }
     return liste;
+}
+
+QList<qint64> ID_Liste_lesen(const QString& id_liste)
+{
+    QList<qint64> ids;
+    if (id_liste.trimmed().isEmpty())
+        return ids;
+    for (const QStringView teil : QStringView(id_liste).split(u',')) {
+        bool zahl = false;
+        const qint64 id = teil.trimmed().toLongLong(&zahl);
+        if (!zahl)
+            throw DbFehler(QStringLiteral("Ungültige ID-Liste: ") + id_liste);
+        ids << id;
+    }
+    return ids;
 }

@@ -22,10 +22,21 @@ enum Listenmodi {
 // The clause that follows "SELECT * FROM tText " ("" for a number that is no list mode).
 QString Sortierung_SQL(int modus);
 
-// The lines of QText's SQL. With an id list (not "0") and a selection the
-// query is restricted to those ids; a mode with its own WHERE then joins
-// its condition with AND so the statement stays valid.
+// The temporary table that holds the ids of a restricted title list.
+extern const char* const Auswahl_Tabelle;
+
+// Whether the title list is restricted to the id list: only a selection
+// with an id list (not "0").
+bool Mit_ID_Liste(const QString& id_liste, bool ist_selektion);
+
+// The lines of QText's SQL. When restricted (Mit_ID_Liste) the query keeps
+// the rows whose id is in temp.<Auswahl_Tabelle>, which the caller fills
+// with the ids of the list; a mode with its own WHERE then joins its
+// condition with AND so the statement stays valid.
 QStringList Titel_SQL_Zeilen(int modus, const QString& id_liste, bool ist_selektion);
 
 // " 99999889" followed by "," and each id.
 QString ID_Liste_bilden(const QList<qint64>& ids);
+// The ids of such a list (the leading 99999889 included; blank text gives
+// none); throws DbFehler for an entry that is no number.
+QList<qint64> ID_Liste_lesen(const QString& id_liste);

@@ -21,6 +21,8 @@ int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste)
     Alle_Texte_laden_ID();
 
     q->Close();
+    if (Mit_ID_Liste(id_liste, selektion))
+        q->Connection()->ID_Tabelle_fuellen(Auswahl_Tabelle, ID_Liste_lesen(id_liste));
     q->SQL_Clear();
     for (const QString& zeile : Titel_SQL_Zeilen(modus, id_liste, selektion))
         q->SQL_Add(zeile);

@@ -4,6 +4,8 @@
 #include <QString>
 
 // Re-queries QText; answers the rows the query returned (before the fallback).
+// The ids of id_liste reach the query through the temporary table
+// Auswahl_Tabelle, not through the SQL text.
 int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste);
 // The clause of a list mode.
 QString Sortierung_SQL(int modus);

@@ -1,5 +1,7 @@
 #include "platform/Abfrage.h"
 
+#include "platform/Anweisung.h"
+
 #include <QRegularExpression>
 #include <cstring>
 #include <sqlite3.h>
@@ -9,60 +11,33 @@ namespace {
 enum Zellenart : char { Z_NULL = 0, Z_GANZ = 1, Z_GLEIT = 2, Z_TEXT = 3, Z_LEER = 4, Z_NULLTEXT = 5 };
 
 // Stores one result column of the current row.
-void speichern(Zeilenspeicher& z, sqlite3_stmt* st, int spalte)
+void speichern(Zeilenspeicher& z, const Anweisung& a, int spalte)
 {
-    switch (sqlite3_column_type(st, spalte)) {
+    switch (a.Spaltenart(spalte)) {
     case SQLITE_NULL:
         z.null_wert();
         break;
     case SQLITE_INTEGER:
-        z.ganzzahl(sqlite3_column_int64(st, spalte));
+        z.ganzzahl(a.ganzzahl(spalte));
         break;
     case SQLITE_FLOAT:
-        z.gleitzahl(sqlite3_column_double(st, spalte));
+        z.gleitzahl(a.gleitzahl(spalte));
         break;
     default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
-        z.text(text, sqlite3_column_bytes(st, spalte));
+        const char* text = a.text(spalte);
+        z.text(text, a.bytes(spalte));
     }
     }
 }
 
-QVariant als_wert(sqlite3_stmt* st, int spalte)
+// Binds the statement's named parameters from the set ones; a parameter
+// without a value stays unbound, and running the statement then fails.
+void binden(Anweisung& a, const QHash<QString, QVariant>& parameter)
 {
-    Zeilenspeicher z;
-    z.zeile_beginnen();
-    speichern(z, st, spalte);
-    return z.wert(0, 0);
-}
-
-sqlite3_stmt* vorbereiten(sqlite3* db, const QByteArray& sql, const char** rest)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, rest) != SQLITE_OK)
-        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
-    return st;
-}
-
-void binden(sqlite3_stmt* st, const QHash<QString, QVariant>& parameter)
-{
-    for (auto it = parameter.begin(); it != parameter.end(); ++it) {
-        const int i = sqlite3_bind_parameter_index(st, (":" + it.key()).toUtf8().constData());
-        if (i <= 0)
-            continue;
-        const QVariant& v = it.value();
-        // A string, even an empty or null one, is text; only a value-less variant is NULL.
-        if (v.isNull() && v.typeId() != QMetaType::QString)
-            sqlite3_bind_null(st, i);
-        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
-                 v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong)
-            sqlite3_bind_int64(st, i, v.toLongLong());
-        else if (v.typeId() == QMetaType::Double)
-            sqlite3_bind_double(st, i, v.toDouble());
-        else {
-            const QByteArray b = v.toString().toUtf8();
-            sqlite3_bind_text(st, i, b.isNull() ? "" : b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        }
+    for (int i = 1; i <= a.Parameterzahl(); ++i) {
+        const auto it = parameter.constFind(a.Parametername(i).mid(1));
+        if (it != parameter.constEnd())
+            a.binden(i, *it);
     }
 }
 
@@ -75,7 +50,11 @@ Abfrage::Abfrage(Verbindung* v, const QString& name, QObject* parent) : QObject(
     setObjectName(name);
 }
 
-void Abfrage::SQL_Clear() { sql.clear(); }
+void Abfrage::SQL_Clear()
+{
+    sql.clear();
+    parameter.clear();
+}
 
 void Abfrage::SQL_Add(const QString& zeile)
 {
@@ -84,7 +63,11 @@ void Abfrage::SQL_Add(const QString& zeile)
     sql += zeile;
 }
 
-void Abfrage::setSQL(const QString& text) { sql = text; }
+void Abfrage::setSQL(const QString& text)
+{
+    sql = text;
+    parameter.clear();
+}
 
 void Abfrage::ParamByName(const QString& name, const QVariant& wert) { parameter[name] = wert; }
 
@@ -115,15 +98,13 @@ QString Abfrage::ausgefuehrtes_sql() const
 
 void Abfrage::zeilen_lesen() const
 {
-    sqlite3* db = verbindung->handle();
-    const QByteArray text = ausgefuehrtes_sql().toUtf8();
-    sqlite3_stmt* st = vorbereiten(db, text, nullptr);
-    binden(st, parameter);
+    Anweisung a(*verbindung, ausgefuehrtes_sql());
+    binden(a, parameter);
 
-    const int n = sqlite3_column_count(st);
+    const int n = a.Spaltenzahl();
     QStringList spalten_namen;
     for (int i = 0; i < n; ++i)
-        spalten_namen << QString::fromUtf8(sqlite3_column_name(st, i));
+        spalten_namen << a.Spaltenname(i);
     // Which result column feeds which field.
     QVector<int> quelle;
     namen.clear();
@@ -149,23 +130,22 @@ void Abfrage::zeilen_lesen() const
         namen_index.insert(namen[i].toLower(), i);
 
     zeilen.clear();
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        zeilen.zeile_beginnen();
-        for (int i = 0; i < quelle.size(); ++i) {
-            if (quelle[i] >= 0)
-                speichern(zeilen, st, quelle[i]);
-            else
-                zeilen.null_wert();
-        }
-    }
-    sqlite3_finalize(st);
     locate_index.clear();
     nachlade_schluessel = -1;
     geladen = true;
-    if (rc != SQLITE_DONE) {
+    try {
+        while (a.schritt()) {
+            zeilen.zeile_beginnen();
+            for (int i = 0; i < quelle.size(); ++i) {
+                if (quelle[i] >= 0)
+                    speichern(zeilen, a, quelle[i]);
+                else
+                    zeilen.null_wert();
+            }
+        }
+    } catch (const DbFehler&) {
         zeilen.clear();
-        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
+        throw;
     }
 }
 
@@ -204,17 +184,10 @@ QString Ohne_Sortierung(const QString& sql)
 
 int Abfrage::zeilen_zaehlen() const
 {
-    sqlite3* db = verbindung->handle();
     // The order does not change the count and would cost a sort.
-    const QByteArray text = ("SELECT COUNT(*) FROM (" + Ohne_Sortierung(ausgefuehrtes_sql()) + "\n)").toUtf8();
-    sqlite3_stmt* st = vorbereiten(db, text, nullptr);
-    binden(st, parameter);
-    const int rc = sqlite3_step(st);
-    const int anzahl = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW)
-        throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
-    return anzahl;
+    Anweisung a(*verbindung, "SELECT COUNT(*) FROM (" + Ohne_Sortierung(ausgefuehrtes_sql()) + "\n)");
+    binden(a, parameter);
+    return a.schritt() ? int(a.ganzzahl(0)) : 0;
 }
 
 void Abfrage::bereit() const
@@ -282,28 +255,7 @@ void Abfrage::Refresh()
 
 void Abfrage::ExecSQL()
 {
-    sqlite3* db = verbindung->handle();
-    const QByteArray text = sql.toUtf8();
-    const char* anfang = text.constData();
-    const char* ende = anfang + text.size();
-    while (anfang < ende) {
-        const char* rest = nullptr;
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, anfang, int(ende - anfang), &st, &rest) != SQLITE_OK)
-            throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
-        if (!st) { // whitespace or comment only
-            anfang = rest;
-            continue;
-        }
-        binden(st, parameter);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)));
-        anfang = rest;
-    }
+    Anweisung::alle_ausfuehren(verbindung->handle(), sql.toUtf8(), [this](Anweisung& a) { binden(a, parameter); });
 }
 
 void Abfrage::melden()
@@ -451,15 +403,16 @@ QVariant Abfrage::nachladen(int zeile, const QString& feld) const
     sqlite3* db = verbindung->handle();
     QString spalte = feld;
     spalte.replace('"', "\"\"");
-    const QByteArray text =
-        QString("SELECT \"%1\" FROM %2 WHERE %3 = ?").arg(spalte, schmal_tabelle, schmal_schluessel).toUtf8();
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) == SQLITE_OK && st) {
-        sqlite3_bind_int64(st, 1, schluessel);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            wert = als_wert(st, 0);
+    const QString text = QString("SELECT \"%1\" FROM %2 WHERE %3 = ?").arg(spalte, schmal_tabelle, schmal_schluessel);
+    try {
+        Anweisung a(db, text.toUtf8());
+        a.binden(1, schluessel);
+        if (a.schritt())
+            wert = a.wert(0);
+    } catch (const DbFehler&) {
+        // A field the table does not have reads as NULL, as in the full
+        // rows; the grids read cells here, where nothing may throw.
     }
-    sqlite3_finalize(st);
     nachlade_zeile.insert(name, wert);
     return wert;
 }

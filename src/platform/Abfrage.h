@@ -46,13 +46,14 @@ public:
     Verbindung* Connection() const { return verbindung; }
     void setConnection(Verbindung* v) { verbindung = v; }
 
-    // SQL text.
+    // SQL text. SQL_Clear and setSQL drop the parameters set before.
     void SQL_Clear();
     void SQL_Add(const QString& zeile);
     void setSQL(const QString& text);
     QString SQL() const { return sql; }
 
-    // Named parameters, bound at the next Open or ExecSQL.
+    // Named parameters, bound at the next Open or ExecSQL; a parameter of the
+    // SQL that was not set since the SQL was replaced makes them throw.
     void ParamByName(const QString& name, const QVariant& wert);
 
     // Fixed field list: when set, only these fields exist (others of the

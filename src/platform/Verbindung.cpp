@@ -1,7 +1,27 @@
 #include "platform/Verbindung.h"
 
+#include "platform/Anweisung.h"
+#include "platform/Transaktion.h"
+
 #include <QFileInfo>
 #include <sqlite3.h>
+
+namespace {
+
+// A name as an SQL identifier.
+QString bezeichner(const QString& name)
+{
+    QString n = name;
+    n.replace('"', "\"\"");
+    return '"' + n + '"';
+}
+
+QString id_tabelle_anlegen(const QString& name)
+{
+    return "CREATE TEMP TABLE IF NOT EXISTS " + bezeichner(name) + " (id INTEGER PRIMARY KEY)";
+}
+
+} // namespace
 
 Verbindung::Verbindung(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
 
@@ -20,7 +40,7 @@ void Verbindung::Connect(bool erstellen)
     if (rc != SQLITE_OK) {
         const QString text = neu ? QString::fromUtf8(sqlite3_errmsg(neu)) : QStringLiteral("sqlite");
         sqlite3_close(neu);
-        throw DbFehler(text + ": " + datei);
+        throw DbFehler(text + ": " + datei, rc);
     }
     // The program's SQL writes string values in double quotes.
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
@@ -29,6 +49,8 @@ void Verbindung::Connect(bool erstellen)
     db = neu;
     if (secure_delete)
         ExecuteDirect(QStringLiteral("PRAGMA secure_delete = ON"));
+    for (const QString& name : id_tabellen)
+        ExecuteDirect(id_tabelle_anlegen(name));
     emit Verbunden();
 }
 
@@ -48,16 +70,7 @@ sqlite3* Verbindung::handle() const
     return db;
 }
 
-void Verbindung::ExecuteDirect(const QString& sql)
-{
-    char* fehler = nullptr;
-    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &fehler);
-    if (rc != SQLITE_OK) {
-        const QString text = QString::fromUtf8(fehler ? fehler : sqlite3_errmsg(db));
-        sqlite3_free(fehler);
-        throw DbFehler(text);
-    }
-}
+void Verbindung::ExecuteDirect(const QString& sql) { Anweisung::alle_ausfuehren(handle(), sql.toUtf8()); }
 
 bool Verbindung::ExecuteGuarded(const QString& sql)
 {
@@ -67,6 +80,22 @@ bool Verbindung::ExecuteGuarded(const QString& sql)
     } catch (const DbFehler&) {
         return false;
     }
+}
+
+void Verbindung::ID_Tabelle_fuellen(const QString& name, const QList<qint64>& ids)
+{
+    ExecuteDirect(id_tabelle_anlegen(name));
+    if (!id_tabellen.contains(name))
+        id_tabellen << name;
+    Transaktion t(*this);
+    Anweisung(*this, "DELETE FROM temp." + bezeichner(name)).ausfuehren();
+    Anweisung einfuegen(*this, "INSERT OR IGNORE INTO temp." + bezeichner(name) + " (id) VALUES (?)");
+    for (qint64 id : ids) {
+        einfuegen.binden(1, id);
+        einfuegen.ausfuehren();
+        einfuegen.zuruecksetzen();
+    }
+    t.commit();
 }
 
 qint64 Verbindung::Aenderungsstand() const { return db ? sqlite3_total_changes64(db) : -1; }

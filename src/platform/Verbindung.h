@@ -1,18 +1,12 @@
 // A connection to one SQLite database file.
 #pragma once
 
+#include "platform/DbFehler.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <stdexcept>
-
-struct sqlite3;
-
-// A database error; reaches the application's error handler when uncaught.
-class DbFehler : public std::runtime_error {
-public:
-    explicit DbFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
-    QString text() const { return QString::fromStdString(what()); }
-};
+#include <QStringList>
 
 class Verbindung : public QObject {
     Q_OBJECT
@@ -35,6 +29,12 @@ public:
     // Runs statements; an error is ignored and answered with false.
     bool ExecuteGuarded(const QString& sql);
 
+    // Fills the temporary table temp.<name> (one column "id") with the ids,
+    // so that SQL names a growing set of rows as "IN (SELECT id FROM
+    // temp.<name>)" instead of a list in its text. The table outlives a
+    // reconnect (empty) so that SQL using it stays valid.
+    void ID_Tabelle_fuellen(const QString& name, const QList<qint64>& ids);
+
     // Raised by every statement that changed rows, so cached rows can tell they are stale.
     qint64 Aenderungsstand() const;
 
@@ -51,4 +51,5 @@ private:
     QString datei;
     sqlite3* db = nullptr;
     bool secure_delete = false;
+    QStringList id_tabellen;
 };

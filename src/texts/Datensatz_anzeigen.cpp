@@ -37,12 +37,11 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
                        Aktuelle_Text_ID, f->Ed_Bild_Link->text());
         Aufrufstempel_schreiben(Aktuelle_Text_ID);
     } else if (Link_geaendert == 1) {
-        Abfrage* q = Form_DB_Init->QText_ID;
-        q->Close();
-        q->setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
-        q->ParamByName("aLink", f->Ed_Bild_Link->text());
-        q->ParamByName("aID", Aktuelle_Text_ID);
-        q->ExecSQL();
+        Abfrage q(Form_DB_Init->ZConn1, "Link_speichern");
+        q.setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
+        q.ParamByName("aLink", f->Ed_Bild_Link->text());
+        q.ParamByName("aID", Aktuelle_Text_ID);
+        q.ExecSQL();
     } else {
         return;
     }

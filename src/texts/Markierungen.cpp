@@ -3,6 +3,7 @@
 #include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
@@ -14,6 +15,14 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace {
+
+// The ids Spalte_setzen changes; apart from the title list's, which its
+// query keeps using.
+const QString Spalte_Tabelle = QStringLiteral("tSpalte_ID");
+
+} // namespace
 
 void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
                    int ohne_Reset, int neu_abfragen)
@@ -30,12 +39,17 @@ void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     if (ohne_Reset == 0)
         db->ZConn1->ExecuteDirect("UPDATE tText SET " + spalte + " = 0 ");
 
-    Abfrage* q = db->QText_ID;
-    q->Close();
-    q->setSQL("UPDATE tText SET " + spalte + " = :Wert "
-              + (id_liste == "alles" ? QString() : " WHERE tText.rId IN (" + id_liste + ")"));
-    q->ParamByName("Wert", wert);
-    q->ExecSQL();
+    // The ids go through a temporary table, never into the SQL text.
+    Abfrage q(db->ZConn1, "Spalte_setzen");
+    if (id_liste == "alles") {
+        q.setSQL("UPDATE tText SET " + spalte + " = :Wert ");
+    } else {
+        db->ZConn1->ID_Tabelle_fuellen(Spalte_Tabelle, ID_Liste_lesen(id_liste));
+        q.setSQL("UPDATE tText SET " + spalte + " = :Wert  WHERE tText.rId IN (SELECT id FROM temp." + Spalte_Tabelle
+                 + ")");
+    }
+    q.ParamByName("Wert", wert);
+    q.ExecSQL();
 
     if (neu_abfragen == 1) {
         db->QText->Close();

@@ -19,12 +19,11 @@ void Schlagworte_des_Textes(const QString& text_id)
 
 void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id)
 {
-    Abfrage* q = Form_DB_Init->QC;
-    q->Close();
-    q->setSQL("DELETE FROM `tC` WHERE  tC.rFKSchlagw= :FKSl  AND tC.rFKText= :FKtx  ");
-    q->ParamByName("FKSl", schlagwort_id);
-    q->ParamByName("FKtx", text_id);
-    q->ExecSQL();
+    Abfrage q(Form_DB_Init->ZConn1, "Schlagwort_loesen");
+    q.setSQL("DELETE FROM `tC` WHERE  tC.rFKSchlagw= :FKSl  AND tC.rFKText= :FKtx  ");
+    q.ParamByName("FKSl", schlagwort_id);
+    q.ParamByName("FKtx", text_id);
+    q.ExecSQL();
     Schlagworte_des_Textes(Aktuelle_Text_ID);
     Default_SW_sichern();
 }
@@ -37,14 +36,12 @@ void Default_SW_sichern()
 
 void Default_SW_zuordnen(const QString& text_id)
 {
-    Abfrage* q = Form_DB_Init->QC;
-    q->Close();
-    q->SQL_Clear();
-    q->SQL_Add("INSERT INTO tC (\"rFKText\",\"rFKSchlagw\")");
-    q->SQL_Add(" VALUES ( :Ti , :Sw)");
-    q->ParamByName("Ti", text_id);
-    q->ParamByName("Sw", "1");
-    q->ExecSQL();
+    Abfrage q(Form_DB_Init->ZConn1, "Default_SW_zuordnen");
+    q.SQL_Add("INSERT INTO tC (\"rFKText\",\"rFKSchlagw\")");
+    q.SQL_Add(" VALUES ( :Ti , :Sw)");
+    q.ParamByName("Ti", text_id);
+    q.ParamByName("Sw", "1");
+    q.ExecSQL();
 }
 
 void SW_fehlt_anzeigen()

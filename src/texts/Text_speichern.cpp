@@ -42,17 +42,16 @@ void Text_speichern(const QString& titel, const QString& text, const QString& hi
     if (titel == alt->titel && neu_text == alt->text && neu_hinweis == alt->hinweis && link == alt->link)
         return;
 
-    Abfrage* q = Form_DB_Init->QText_ID;
-    q->Close();
-    q->setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
-              "  MC= :a_Link      WHERE tText.rID= :aaID ");
-    q->ParamByName("aTitel", titel);
-    q->ParamByName("aTxt", neu_text);
-    q->ParamByName("aHinweis", neu_hinweis);
-    q->ParamByName("aDatneu", stempel);
-    q->ParamByName("aaID", id);
-    q->ParamByName("a_Link", link);
-    q->ExecSQL();
+    Abfrage q(Form_DB_Init->ZConn1, "Text_speichern");
+    q.setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
+             "  MC= :a_Link      WHERE tText.rID= :aaID ");
+    q.ParamByName("aTitel", titel);
+    q.ParamByName("aTxt", neu_text);
+    q.ParamByName("aHinweis", neu_hinweis);
+    q.ParamByName("aDatneu", stempel);
+    q.ParamByName("aaID", id);
+    q.ParamByName("a_Link", link);
+    q.ExecSQL();
 }
 
 void Aufrufstempel_schreiben(const QString& id)

@@ -8,7 +8,11 @@
 class Meldungs_Rekorder : public Vardex_Meldungen {
 public:
     Meldungs_Rekorder() { Meldungen_setzen(this); }
-    ~Meldungs_Rekorder() override { Meldungen_setzen(nullptr); }
+    // Puts back what was installed before, so nested recorders unwind cleanly.
+    ~Meldungs_Rekorder() override { Meldungen_setzen(vorher); }
     void Meldung(const QString& text) override { Texte << text; }
     QStringList Texte;
+
+private:
+    Vardex_Meldungen* const vorher = &meldungen();
 };

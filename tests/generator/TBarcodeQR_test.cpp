@@ -60,8 +60,8 @@ TEST(TBarcodeQR, Ganze_Pixel_je_Modul_und_Ruhezone)
 
 TEST(TBarcodeQR, Zbar_liest_den_Text_zurueck)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-        GTEST_SKIP() << "zbarimg missing";
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        << "zbarimg missing (zbar-tools, scripts/setup)";
     for (const char* name : {"gewoehnlich_lang", "gewoehnlich_99", "seed_mit_wiederholung"}) {
         const QString text = Ableitungsfall_namens(QString::fromLatin1(name)).Erwartet;
         EXPECT_EQ(zbar_lesen(zeichnen(text)), text) << name;

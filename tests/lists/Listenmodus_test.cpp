@@ -1,4 +1,5 @@
 #include "lists/Listenmodus.h"
+#include "platform/DbFehler.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,28 @@ TEST(Listenmodus, EveryModeHasItsClauseExactly)
 
 TEST(Listenmodus, IdListRestrictsOnlyASelectionAndKeepsWhereModesValid)
 {
+    // The ids themselves are bound through the temporary table, never written into the SQL.
+    const QString auswahl = " Where tText.rId in ( SELECT id FROM temp.tAuswahl_ID ) ";
     EXPECT_EQ(Titel_SQL_Zeilen(1, " 99999889,4,7", true),
-              (QStringList{"SELECT * FROM tText ", " Where tText.rId in (  99999889,4,7 ) ",
-                           "ORDER BY rDatumgeaendert DESC"}));
+              (QStringList{"SELECT * FROM tText ", auswahl, "ORDER BY rDatumgeaendert DESC"}));
     EXPECT_EQ(Titel_SQL_Zeilen(1, " 99999889,4,7", false),
               (QStringList{"SELECT * FROM tText ", "ORDER BY rDatumgeaendert DESC"}));
     EXPECT_EQ(Titel_SQL_Zeilen(0, "0", true), (QStringList{"SELECT * FROM tText ", "ORDER BY UPPER(RTitel) "}));
     EXPECT_EQ(Titel_SQL_Zeilen(3, " 99999889,4", true),
-              (QStringList{"SELECT * FROM tText ", " Where tText.rId in (  99999889,4 ) ",
-                           "AND T3 > 100 ORDER BY T3 DESC"}));
+              (QStringList{"SELECT * FROM tText ", auswahl, "AND T3 > 100 ORDER BY T3 DESC"}));
 }
 
 TEST(Listenmodus, IdListStartsWithTheNeverUsedId)
 {
     EXPECT_EQ(ID_Liste_bilden({}), " 99999889");
     EXPECT_EQ(ID_Liste_bilden({17, 4, 250}), " 99999889,17,4,250");
+}
+
+TEST(Listenmodus, IdListReadsBackItsIdsAndRejectsAnythingElse)
+{
+    EXPECT_EQ(ID_Liste_lesen(ID_Liste_bilden({17, 4, 250})), (QList<qint64>{99999889, 17, 4, 250}));
+    EXPECT_EQ(ID_Liste_lesen("12"), QList<qint64>{12}); // a single rID
+    EXPECT_TRUE(ID_Liste_lesen("").isEmpty());
+    for (const char* falsch : {" 99999889,4) OR (1=1", "1,,2", "abc"})
+        EXPECT_THROW(ID_Liste_lesen(falsch), DbFehler) << falsch;
 }

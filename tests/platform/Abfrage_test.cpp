@@ -3,6 +3,7 @@
 #include "support/Testordner.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,4 +197,50 @@ TEST(Ohne_Sortierung, DropsOnlyTheFinalTopLevelOrder)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Ohne_Sortierung(f.ein), QString(f.aus)) << f.ein;
+}
+
+TEST_F(AbfrageTest, NewSqlDropsTheParametersOfTheOldOne)
+{
+    Abfrage q(&v, "q");
+    const auto fehler = [&](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const DbFehler& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    q.setSQL("SELECT * FROM tText WHERE rID = :id");
+    q.ParamByName("id", 2);
+    q.Open();
+    q.Refresh(); // the same SQL keeps its values
+    EXPECT_EQ(q.AsString("rTitel"), "apfel");
+    q.Close();
+
+    // Each way of replacing the SQL forgets "id", whether the new SQL runs as a query or a statement.
+    const std::vector<std::pair<const char*, std::function<void()>>> ersetzen = {
+        {"setSQL", [&] { q.setSQL("SELECT * FROM tText WHERE rID = :id"); }},
+        {"SQL_Clear", [&] {
+             q.SQL_Clear();
+             q.SQL_Add("SELECT * FROM tText");
+             q.SQL_Add("WHERE rID = :id");
+         }},
+    };
+    for (const auto& [name, neu] : ersetzen) {
+        SCOPED_TRACE(name);
+        neu();
+        EXPECT_EQ(fehler([&] { q.Open(); }), "Parameter :id ist nicht gesetzt");
+        EXPECT_FALSE(q.Active());
+        q.setZeilen_bei_Bedarf(true); // counting runs the SQL too
+        EXPECT_EQ(fehler([&] { q.Open(); }), "Parameter :id ist nicht gesetzt");
+        q.setZeilen_bei_Bedarf(false);
+    }
+    q.setSQL("UPDATE tText SET rTitel = :titel WHERE rID = :id");
+    q.ParamByName("titel", "neu");
+    EXPECT_EQ(fehler([&] { q.ExecSQL(); }), "Parameter :id ist nicht gesetzt");
+    q.ParamByName("id", 1);
+    q.ExecSQL();
+    q.setSQL("SELECT rTitel FROM tText WHERE rID = 1");
+    q.Open();
+    EXPECT_EQ(q.AsString("rTitel"), "neu");
 }
