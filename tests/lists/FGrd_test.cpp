@@ -359,10 +359,6 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     EXPECT_EQ(q.AsString("w"), "0|20250101  10:00:00");
     EXPECT_EQ(FGrd->DBGridTitel->model()->rowCount(), 2);
 
-    // What the user sees.
-    FGrd->resize(1100, 700);
-    QApplication::processEvents();
-    FGrd->grab().save("/tmp/liste_offscreen.png");
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
     Letzte_Text_ID = "0";
 }
