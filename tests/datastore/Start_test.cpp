@@ -96,7 +96,10 @@ protected:
     static bool beendet_das_Programm(const std::function<void()>& aktion)
     {
         QTimer::singleShot(0, aktion);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        wache.start(5000);
         return QCoreApplication::exec() == 0;
     }
 
