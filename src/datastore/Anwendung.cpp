@@ -1,9 +1,12 @@
 #include "datastore/Anwendung.h"
 
+#include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 
+#include <QLibraryInfo>
 #include <QProxyStyle>
+#include <QTranslator>
 #include <exception>
 
 namespace {
@@ -28,6 +31,8 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
     // Windows are only hidden; the program ends through its own end routine.
     setQuitOnLastWindowClosed(false);
     setStyle(new Hinweis_Stil);
+    Qt_Uebersetzung_laden();
+    installEventFilter(new Fenster_Einpasser(this));
     Digest_Fehlermelder_setzen([](const QString& text) { dialoge().Fehler(text); });
 }
 
@@ -40,3 +45,16 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
     }
     return false;
 }
+
+QTranslator* Qt_Uebersetzung_laden()
+{
+    auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(uebersetzung))
+        return uebersetzung;
+    qWarning("Qt's German translations (qtbase_de) were not found; Qt's own dialogs stay English.");
+    delete uebersetzung;
+    return nullptr;
+}
+
+void Programm_sofort_beenden() { QCoreApplication::exit(0); }

@@ -1,5 +1,6 @@
 #include "datastore/Arbeitsblatt.h"
 
+#include "datastore/Anwendung.h"
 #include "datastore/Einstellungen.h"
 #include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
@@ -15,7 +16,6 @@
 #include "platform/Uhr.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -149,7 +149,7 @@ void TArbeitsblatt::Bt____ja_einverstandenClick()
 void TArbeitsblatt::Bt____neinClick()
 {
     ShowMessage(QStringLiteral("Schade!  :-(  "));
-    QCoreApplication::quit();
+    Programm_sofort_beenden();
 }
 
 void TArbeitsblatt::Bt_aufgehtsClick() { Pn_aufgehts->hide(); }

@@ -1,6 +1,7 @@
 #include "datastore/Einstellungen.h"
 
 #include "datastore/Fenster.h"
+#include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Komponentenwerte.h"
@@ -24,22 +25,11 @@ QRect Fensterrechteck(const QString& name, const QRect& vorgabe)
     return w ? w->geometry() : vorgabe;
 }
 
+// Bounds from the file or the defaults, kept inside the desktop.
 void Fensterrechteck_setzen(const QString& name, int links, int oben, int breite, int hoehe)
 {
     if (QWidget* w = Fenster_nach_Name(name))
-        w->setGeometry(links, oben, breite, hoehe);
-}
-
-void Fensterlage_setzen(const QString& name, int links, int oben)
-{
-    if (QWidget* w = Fenster_nach_Name(name))
-        w->setGeometry(links, oben, w->width(), w->height());
-}
-
-void Fenstergroesse_setzen(const QString& name, int breite, int hoehe)
-{
-    if (QWidget* w = Fenster_nach_Name(name))
-        w->setGeometry(w->x(), w->y(), breite, hoehe);
+        w->setGeometry(Fensterrechteck_eingepasst(w, links, oben, breite, hoehe));
 }
 
 QString Pin_Text() { return Komponententext(F_Text_Name, QStringLiteral("Ed_PinMe"), QStringLiteral("0_")); }
@@ -49,7 +39,9 @@ void Anfang_anwenden(const Ini_Werte& w)
 {
     Ini_Kennzahl = w.kennzahl;
     Fensterrechteck_setzen(F_Text_Name, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
-    Fensterlage_setzen(FGrd_Name, w.grd_links, w.grd_oben);
+    // The list window's size (lines 25, 26) is set with its place, so the
+    // place is fitted to the desktop for the size it will have.
+    Fensterrechteck_setzen(FGrd_Name, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
     Programmordner = w.programmordner;
     Aktuelle_Datenbank = w.datenbank;
     Tooltips_an = w.tooltips_an;
@@ -159,21 +151,20 @@ int Ini_Datei_lesen()
     }
 
     Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini));
-    Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste);
-    if (!gelesen.ok()) {
-        ShowMessage("Die Datei \"RezA.ini\" konnte nicht gelesen werden:\n\n" + gelesen.fehler +
-                    "\n\n Pfad:  " + Datei_Ini +
-                    "\n\n\"Zettora\" startet mit Grundeinstellungen und schreibt die Datei neu.");
-        gelesen.werte = Ini_Grundwerte();
-    }
+    const Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste, Ini_Grundwerte());
+    if (!gelesen.ok())
+        ShowMessage("Die Datei \"RezA.ini\" konnte nicht vollständig gelesen werden:\n\n" +
+                    gelesen.fehler.join('\n') + "\n\n Pfad:  " + Datei_Ini +
+                    "\n\nAlle lesbaren Einstellungen bleiben erhalten; nur die fehlerhaften Zeilen erhalten "
+                    "Grundeinstellungen, und die Datei wird so neu geschrieben.\n\n\"Zettora\" verwendet die "
+                    "Datenbank:\n" +
+                    gelesen.werte.datenbank);
     const Ini_Werte& w = gelesen.werte;
     Anfang_anwenden(w);
     Form_DB_Init->Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));
     if (!w.fenster_gueltig) {
         ShowMessage(QStringLiteral("Die Fensterpositionen werden initialisiert..."));
         Fensterpositionen_initialisieren();
-    } else {
-        Fenstergroesse_setzen(FGrd_Name, w.grd_breite, w.grd_hoehe);
     }
     Spaltenmodus = w.spaltenmodus;
     Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung;

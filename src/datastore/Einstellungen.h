@@ -13,5 +13,5 @@ void Fensterpositionen_initialisieren();
 
 // The values of the current state, as the writer puts them into the file.
 Ini_Werte Ini_Werte_sammeln();
-// The values a sound file gets when the read one cannot be used.
+// The values a line of the file gets when it is missing or cannot be read.
 Ini_Werte Ini_Grundwerte();

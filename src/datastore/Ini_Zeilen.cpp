@@ -9,35 +9,31 @@ const QString Kennung_Fenster = QStringLiteral("11222");
 
 QString Banner() { return QString(63, QLatin1Char('#')); }
 
-// Reads the lines one by one; the first fault is kept and ends the reading.
+// Reads single lines; a line that is missing or holds no number keeps the
+// value given and is noted.
 class Leser {
 public:
     explicit Leser(const QStringList& z) : zeilen(z) {}
 
-    QString text(int nr)
+    void text(int nr, QString& wert)
     {
-        if (!fehler.isEmpty())
-            return {};
-        if (nr >= zeilen.size()) {
-            fehler = QStringLiteral("Zeile %1 fehlt (die Datei hat nur %2 Zeilen).").arg(nr).arg(zeilen.size());
-            return {};
-        }
-        return zeilen.at(nr);
+        if (nr < zeilen.size())
+            wert = zeilen.at(nr);
     }
 
-    int zahl(int nr)
+    void zahl(int nr, int& wert)
     {
-        const QString t = text(nr);
-        if (!fehler.isEmpty())
-            return 0;
+        if (nr >= zeilen.size())
+            return;
         bool ok = false;
-        const int wert = t.trimmed().toInt(&ok);
-        if (!ok)
-            fehler = QStringLiteral("Zeile %1 enthält keine Zahl: \"%2\"").arg(nr).arg(t);
-        return wert;
+        const int gelesen = zeilen.at(nr).trimmed().toInt(&ok);
+        if (ok)
+            wert = gelesen;
+        else
+            fehler << QStringLiteral("Zeile %1 enthält keine Zahl: \"%2\"").arg(nr).arg(zeilen.at(nr));
     }
 
-    QString fehler;
+    QStringList fehler;
 
 private:
     const QStringList& zeilen;
@@ -70,49 +66,49 @@ QStringList Ini_Zeilen_bauen(const Ini_Werte& w)
     return z;
 }
 
-Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen)
+Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen, const Ini_Werte& grundwerte)
 {
     Ini_Leseergebnis e;
+    e.werte = grundwerte;
     Ini_Werte& w = e.werte;
     Leser l(zeilen);
-    if (zeilen.size() < Ini_Mindestzeilen) {
-        e.fehler = QStringLiteral("Die Datei hat nur %1 Zeilen (mindestens %2 nötig).")
-                       .arg(zeilen.size())
-                       .arg(Ini_Mindestzeilen);
-        return e;
-    }
-    w.kennzahl = l.zahl(0);
-    w.text_oben = l.zahl(1);
-    w.text_links = l.zahl(2);
-    w.text_hoehe = l.zahl(3);
-    w.text_breite = l.zahl(4);
-    w.grd_oben = l.zahl(5);
-    w.grd_links = l.zahl(6);
-    w.programmordner = l.text(7);
-    w.datenbank = l.text(8);
-    w.tooltips_an = l.zahl(9);
-    w.textschrift.name = l.text(10);
-    w.textschrift.groesse = l.zahl(11);
-    w.listenschrift.name = l.text(12);
-    w.listenschrift.groesse = l.zahl(13);
-    w.datum_letzte_sicherung = l.zahl(15);
-    w.letzte_text_id = l.zahl(16);
-    w.pin = l.text(17);
+    if (zeilen.size() < Ini_Mindestzeilen)
+        l.fehler << QStringLiteral("Die Datei hat nur %1 Zeilen (mindestens %2 nötig); ab Zeile %1 fehlen die Werte.")
+                        .arg(zeilen.size())
+                        .arg(Ini_Mindestzeilen);
+    l.zahl(0, w.kennzahl);
+    l.zahl(1, w.text_oben);
+    l.zahl(2, w.text_links);
+    l.zahl(3, w.text_hoehe);
+    l.zahl(4, w.text_breite);
+    l.zahl(5, w.grd_oben);
+    l.zahl(6, w.grd_links);
+    l.text(7, w.programmordner);
+    l.text(8, w.datenbank);
+    l.zahl(9, w.tooltips_an);
+    l.text(10, w.textschrift.name);
+    l.zahl(11, w.textschrift.groesse);
+    l.text(12, w.listenschrift.name);
+    l.zahl(13, w.listenschrift.groesse);
+    l.zahl(15, w.datum_letzte_sicherung);
+    l.zahl(16, w.letzte_text_id);
+    l.text(17, w.pin);
     if (w.pin == QLatin1String("0"))
         w.pin = QStringLiteral("0_");
-    w.button_groesse = l.text(18);
-    w.texte_groesse = l.text(19);
-    w.letzter_start = l.text(20);
-    w.textschrift.stil = l.zahl(21);
-    w.listenschrift.stil = l.zahl(22);
-    w.fenster_gueltig = l.text(23) == Kennung_Fenster;
+    l.text(18, w.button_groesse);
+    l.text(19, w.texte_groesse);
+    l.text(20, w.letzter_start);
+    l.zahl(21, w.textschrift.stil);
+    l.zahl(22, w.listenschrift.stil);
+    if (23 < zeilen.size())
+        w.fenster_gueltig = zeilen.at(23) == Kennung_Fenster;
     if (w.fenster_gueltig) {
-        w.grd_hoehe = l.zahl(25);
-        w.grd_breite = l.zahl(26);
+        l.zahl(25, w.grd_hoehe);
+        l.zahl(26, w.grd_breite);
     }
-    w.spaltenmodus = l.zahl(27);
-    w.ohne_groessenbegrenzung = l.zahl(28);
-    w.spaltenfarbe = l.zahl(29);
+    l.zahl(27, w.spaltenmodus);
+    l.zahl(28, w.ohne_groessenbegrenzung);
+    l.zahl(29, w.spaltenfarbe);
     e.fehler = l.fehler;
     return e;
 }

@@ -44,17 +44,20 @@ inline constexpr int Ini_Mindestzeilen = 30;
 // The 56 lines, in order.
 QStringList Ini_Zeilen_bauen(const Ini_Werte& w);
 
-// The result of reading: the values, or a German description of what is wrong.
+// The result of reading: the values, and a German description of each faulty
+// or missing line.
 struct Ini_Leseergebnis {
     Ini_Werte werte;
-    QString fehler; // empty when the lines were sound
+    QStringList fehler; // empty when the lines were sound
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// Reads the lines. A read pin "0" becomes "0_". When line 23 is not "11222",
+// Reads the lines. Every line that can be read keeps its value; a number line
+// holding no number, and every line the file lacks, keeps the value of
+// grundwerte. A read pin "0" becomes "0_". When line 23 is not "11222",
 // lines 25 and 26 are not read and fenster_gueltig is false (the default
 // bounds of the list window stay in werte).
-Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen);
+Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen, const Ini_Werte& grundwerte = Ini_Werte());
 
 // Splits a file's text at line breaks (a final line break adds no line).
 QStringList Ini_Text_zerlegen(const QString& text);

@@ -5,6 +5,8 @@
 #include "datastore/Nachbar_Aufrufe.h"
 #include "lists/FGrd.h"
 
+#include <algorithm>
+
 namespace {
 const QString F_Text_Name = QStringLiteral("F_Text");
 const QString FGrd_Name = QStringLiteral("FGrd");
@@ -23,7 +25,7 @@ QFont Schrift_aus_Ini(const Ini_Schrift& s)
 {
     QFont f(s.name);
     if (s.groesse > 0)
-        f.setPointSize(s.groesse);
+        f.setPointSize(std::clamp(s.groesse, Schriftgroesse_min, Schriftgroesse_max));
     f.setBold(s.stil & 1);
     f.setItalic(s.stil & 2);
     f.setUnderline(s.stil & 4);

@@ -10,6 +10,10 @@
 
 // Style as a number: bold 1, italic 2, underline 4, strike-out 8, added.
 int Schriftstil_als_Zahl(const QFont& f);
+// Point sizes a font from the settings file is held to.
+inline constexpr int Schriftgroesse_min = 5;
+inline constexpr int Schriftgroesse_max = 48;
+// A size of 0 or less keeps the default size.
 QFont Schrift_aus_Ini(const Ini_Schrift& s);
 Ini_Schrift Schrift_als_Ini(const QFont& f);
 

@@ -1,7 +1,9 @@
 // The list window's start routine and the work folders it creates.
 #include "lists/FGrd.h"
 
+#include "datastore/Anwendung.h"
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -10,8 +12,10 @@
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
+#include "platform/Dialoge.h"
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
+#include "platform/Verbindung.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +57,41 @@ bool Ordner_anlegen(const QString& pfad)
 QPlainTextEdit* Memo(const QString& fenster, const QString& name)
 {
     return Fenster_Objekt<QPlainTextEdit>(Fenster_nach_Name(fenster), name);
+}
+
+bool Ist_Demo_DB(const QString& pfad)
+{
+    return QFileInfo(pfad).absoluteFilePath() == QFileInfo(Datei_Demo_DB).absoluteFilePath();
+}
+
+// Opens Aktuelle_Datenbank. One that cannot be opened is named with the
+// reason; the user goes on with the demonstration database or ends the
+// program. False when the program ends.
+bool Startdatenbank_oeffnen()
+{
+    try {
+        Datenbank_oeffnen(Aktuelle_Datenbank);
+        return true;
+    } catch (const DbFehler& e) {
+        const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e.text());
+        if (Ist_Demo_DB(Aktuelle_Datenbank)) {
+            ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank +
+                        "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
+            Programm_sofort_beenden();
+            return false;
+        }
+        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n" +
+                                grund +
+                                "\n\nMöchten Sie mit der Demonstrations-Datenbank \"bt.b\" weiterarbeiten?\n\n"
+                                "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
+                                "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
+                                "Nein:  \"Zettora\" wird beendet.")) {
+            Programm_sofort_beenden();
+            return false;
+        }
+    }
+    Aktuelle_Datenbank = Datei_Demo_DB;
+    return Startdatenbank_oeffnen();
 }
 
 } // namespace
@@ -141,10 +180,16 @@ void TFGrd::Erster_Start_n()
     Initialisierung_Files_einlesen_01();
 
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
+        const QString bisher = Aktuelle_Datenbank;
+        const QPoint hinweis = Pn_Demo_DB->pos();
         Datenbank_erstellen("ZttDaten", 0);
-        Aktuelle_Datenbank = Datei_Demo_DB;
+        // Creating shows the new database's text, which parks the demonstration notice out of sight.
+        Pn_Demo_DB->move(hinweis);
+        // A database the user works with stays current.
+        Aktuelle_Datenbank = QFileInfo(bisher).isFile() ? bisher : Datei_Demo_DB;
     }
-    Datenbank_oeffnen(Aktuelle_Datenbank);
+    if (!Startdatenbank_oeffnen())
+        return;
     aufrufe().Autokeys_DB_initialisieren();
     Erster_Start = 0;
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE Length(X1) < 15");

@@ -23,6 +23,7 @@ public:
     virtual QString Datei_oeffnen(const QString& titel, const QString& startordner,
                                   const QString& filter = QString()) = 0;
     virtual QString Ordner_waehlen(const QString& titel, const QString& startordner) = 0;
+    // Does not ask before overwriting an existing file: the caller asks.
     virtual QString Datei_speichern(const QString& titel, const QString& startordner,
                                     const QString& vorschlag = QString(),
                                     const QString& filter = QString()) = 0;

@@ -54,7 +54,9 @@ public:
                             const QString& filter) override
     {
         const QString start = vorschlag.isEmpty() ? startordner : startordner + vorschlag;
-        return QFileDialog::getSaveFileName(aktives_fenster(), titel, start, filter);
+        // The program asks itself before it overwrites a file.
+        return QFileDialog::getSaveFileName(aktives_fenster(), titel, start, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
     }
 
     std::optional<QFont> Schrift_waehlen(const QFont& start) override

@@ -1,6 +1,7 @@
 // Writing and reading "RezA.ini" against the windows and the shared state.
 #include "datastore/Einstellungen.h"
 #include "datastore/Fenster.h"
+#include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Komponentenwerte.h"
 #include "datastore/Programmstart.h"
@@ -11,6 +12,12 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+// Readable rectangles in failure messages.
+static void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
 
 namespace {
 
@@ -33,7 +40,9 @@ protected:
             Fenster_nach_Name(name)->setMinimumSize(0, 0);
             Fenster_nach_Name(name)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
+        Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }
+    void TearDown() override { Bildschirmbereich_vorgeben(QRect()); }
 
     QStringList zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)); }
     void zeilen_schreiben(const QStringList& z) { ordner.schreiben("RezA.ini", z.join('\n').toUtf8()); }
@@ -138,4 +147,45 @@ TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)
                   "von \"Windows\" liegen: Virenscanner? Firewall?\n\nOft \"verschwindet\" dieser Fehler ab dem 2. "
                   "Programmaufruf.  ");
     EXPECT_EQ(Ini_Liste.size(), 56);
+}
+
+TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
+{
+    const QRect desktop(0, 0, 1280, 770); // 1280 x 800 with a 30-pixel panel
+    Bildschirmbereich_vorgeben(desktop);
+    QWidget* text = Fenster_nach_Name("F_Text");
+    QWidget* liste = Fenster_nach_Name("FGrd");
+
+    // The default places are for a larger screen.
+    Fensterpositionen_initialisieren();
+    EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
+    EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
+    EXPECT_EQ(liste->size(), QSize(707, 757));
+
+    Ini_Werte w;
+    w.button_groesse = "13", w.texte_groesse = "9";
+    w.text_oben = -2147483648, w.text_links = 2147483647, w.text_hoehe = 2147483647, w.text_breite = 0;
+    w.grd_oben = 2147483647, w.grd_links = -5, w.grd_hoehe = -1, w.grd_breite = 2147483647;
+    w.textschrift.groesse = 100000;
+    w.listenschrift.groesse = 1;
+    zeilen_schreiben(Ini_Zeilen_bauen(w));
+    Ini_Datei_lesen();
+    EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
+    EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
+    EXPECT_EQ(Textschrift().pointSize(), Schriftgroesse_max);
+    EXPECT_EQ(Listenschrift().pointSize(), Schriftgroesse_min);
+    const QStringList z = zeilen(); // written back as now placed
+    EXPECT_EQ(QRect(z[2].toInt(), z[1].toInt(), z[4].toInt(), z[3].toInt()), text->geometry());
+    EXPECT_EQ(z[11], QString::number(Schriftgroesse_max));
+
+    // Bounds that fit stay exactly as stored.
+    w.text_oben = 40, w.text_links = 10, w.text_hoehe = 700, w.text_breite = 600;
+    w.grd_oben = 13, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
+    w.textschrift.groesse = 30;
+    zeilen_schreiben(Ini_Zeilen_bauen(w));
+    Ini_Datei_lesen();
+    EXPECT_EQ(text->geometry(), QRect(10, 40, 600, 700));
+    EXPECT_EQ(liste->geometry(), QRect(560, 13, 707, 700));
+    EXPECT_EQ(Textschrift().pointSize(), 30);
+    Schriften_Standard_setzen();
 }

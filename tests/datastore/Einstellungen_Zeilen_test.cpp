@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +55,7 @@ TEST(Einstellungen_Zeilen, WriteReadRoundTripKeepsEveryValueAndFixedLines)
     EXPECT_EQ(z[55], "###");
 
     const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
-    ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+    ASSERT_TRUE(e.ok()) << e.fehler.join(" | ").toStdString();
     Ini_Werte erwartet = w;
     erwartet.kennzahl = 190101;
     EXPECT_EQ(e.werte, erwartet);
@@ -78,34 +79,81 @@ TEST(Einstellungen_Zeilen, FirstFileValuesAndPinMarker)
     EXPECT_EQ(Ini_Zeilen_bauen(Ini_Zeilen_lesen(mit_null).werte)[17], "0_");
 }
 
-TEST(Einstellungen_Zeilen, UnreadableLinesAreReportedNotThrown)
+TEST(Einstellungen_Zeilen, FaultyLinesTakeTheDefaultAndEveryOtherLineIsKept)
 {
-    const QStringList gut = Ini_Zeilen_bauen(Alle_anders());
+    const Ini_Werte gelesen = Alle_anders();
+    const QStringList gut = Ini_Zeilen_bauen(gelesen);
+    Ini_Werte grund;
+    grund.programmordner = "/neu/";
+    grund.datenbank = "/neu/Dt/bt.b";
+    grund.button_groesse = "13";
+    grund.texte_groesse = "9";
     const struct {
         const char* was;
         int zeile;
         QString wert;
         bool ok;
+        std::function<void(Ini_Werte&)> anders; // how the values read differ from those written
     } faelle[] = {
-        {"number line holds text", 3, "abc", false},
-        {"number line empty", 16, "", false},
-        {"style holds text", 21, "fett", false},
-        {"line 28 holds text", 28, "x", false},
-        {"text line may hold anything", 10, "", true},
-        {"size edits are text lines", 18, "abc", true},
-        {"number with blanks is still read", 9, " 1 ", true},
+        {"number line holds text", 4, "abc", false, [](Ini_Werte& w) { w.text_breite = 751; }},
+        {"number line empty", 16, "", false, [](Ini_Werte& w) { w.letzte_text_id = 0; }},
+        {"style holds text", 21, "fett", false, [](Ini_Werte& w) { w.textschrift.stil = 0; }},
+        {"line 28 holds text", 28, "x", false, [](Ini_Werte& w) { w.ohne_groessenbegrenzung = 0; }},
+        {"text line may hold anything", 10, "", true, [](Ini_Werte& w) { w.textschrift.name = ""; }},
+        {"size edits are text lines", 18, "abc", true, [](Ini_Werte& w) { w.button_groesse = "abc"; }},
+        {"number with blanks is still read", 9, " 1 ", true, [](Ini_Werte&) {}},
     };
     for (const auto& f : faelle) {
         QStringList z = gut;
         z[f.zeile] = f.wert;
-        const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
-        EXPECT_EQ(e.ok(), f.ok) << f.was << ": " << e.fehler.toStdString();
-        if (!f.ok)
-            EXPECT_TRUE(e.fehler.contains(QString::number(f.zeile))) << e.fehler.toStdString();
+        const Ini_Leseergebnis e = Ini_Zeilen_lesen(z, grund);
+        EXPECT_EQ(e.ok(), f.ok) << f.was << ": " << e.fehler.join(" | ").toStdString();
+        if (!f.ok) {
+            ASSERT_EQ(e.fehler.size(), 1) << f.was;
+            EXPECT_TRUE(e.fehler[0].contains(QString("Zeile %1 ").arg(f.zeile))) << e.fehler[0].toStdString();
+        }
+        Ini_Werte erwartet = gelesen;
+        erwartet.kennzahl = 190101;
+        f.anders(erwartet);
+        EXPECT_EQ(e.werte, erwartet) << f.was;
     }
+
+    // Two faults are both reported.
+    QStringList zwei = gut;
+    zwei[1] = "oben";
+    zwei[26] = "breit";
+    EXPECT_EQ(Ini_Zeilen_lesen(zwei, grund).fehler.size(), 2);
+}
+
+TEST(Einstellungen_Zeilen, ShortFileKeepsItsLinesAndDefaultsTheMissingOnes)
+{
+    Ini_Werte grund;
+    grund.programmordner = "/neu/";
+    grund.datenbank = "/neu/Dt/bt.b";
+    grund.button_groesse = "13";
+    const QStringList gut = Ini_Zeilen_bauen(Alle_anders());
+
+    const Ini_Leseergebnis zehn = Ini_Zeilen_lesen(gut.mid(0, 10), grund);
+    ASSERT_FALSE(zehn.ok());
+    EXPECT_TRUE(zehn.fehler[0].contains("nur 10 Zeilen")) << zehn.fehler[0].toStdString();
+    EXPECT_EQ(zehn.werte.text_breite, 614);
+    EXPECT_EQ(zehn.werte.grd_links, 16);
+    EXPECT_EQ(zehn.werte.programmordner, "/opt/zettora/");
+    EXPECT_EQ(zehn.werte.datenbank, "/opt/zettora/Dt/Meine Daten.reza");
+    EXPECT_EQ(zehn.werte.tooltips_an, 1);
+    EXPECT_EQ(zehn.werte.textschrift, Ini_Schrift());
+    EXPECT_EQ(zehn.werte.letzte_text_id, 0);
+    EXPECT_EQ(zehn.werte.button_groesse, "13");
+    EXPECT_EQ(zehn.werte.spaltenmodus, 0);
+    EXPECT_TRUE(zehn.werte.fenster_gueltig);
+
+    const Ini_Leseergebnis acht = Ini_Zeilen_lesen(gut.mid(0, 8), grund);
+    EXPECT_EQ(acht.werte.programmordner, "/opt/zettora/");
+    EXPECT_EQ(acht.werte.datenbank, "/neu/Dt/bt.b");
+
     EXPECT_FALSE(Ini_Zeilen_lesen(gut.mid(0, 29)).ok());
     EXPECT_TRUE(Ini_Zeilen_lesen(gut.mid(0, 30)).ok());
-    EXPECT_FALSE(Ini_Zeilen_lesen({}).ok());
+    EXPECT_EQ(Ini_Zeilen_lesen({}, grund).werte, grund);
 }
 
 TEST(Einstellungen_Zeilen, OlderFormatSkipsListWindowSize)
@@ -114,7 +162,7 @@ TEST(Einstellungen_Zeilen, OlderFormatSkipsListWindowSize)
     z[23] = "11221";
     z[25] = "kaputt"; // not read in this case
     const Ini_Leseergebnis e = Ini_Zeilen_lesen(z);
-    ASSERT_TRUE(e.ok()) << e.fehler.toStdString();
+    ASSERT_TRUE(e.ok()) << e.fehler.join(" | ").toStdString();
     EXPECT_FALSE(e.werte.fenster_gueltig);
     EXPECT_EQ(e.werte.grd_hoehe, 757);
     EXPECT_EQ(e.werte.spaltenmodus, 3);

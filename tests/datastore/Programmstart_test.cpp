@@ -1,8 +1,10 @@
+#include "datastore/Anwendung.h"
 #include "datastore/Arbeitsblatt.h"
 #include "datastore/Programmstart.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 TEST(Programmstart, EveryWindowExistsOnceWithItsName)
@@ -32,4 +34,15 @@ TEST(Programmstart, MainFormRefusesToClose)
     EXPECT_FALSE(Arbeitsblatt->close());
     EXPECT_TRUE(Arbeitsblatt->isVisible());
     Arbeitsblatt->hide();
+}
+
+TEST(Programmstart, QtsOwnDialogsSpeakGerman)
+{
+    QTranslator* uebersetzung = Qt_Uebersetzung_laden();
+    ASSERT_NE(uebersetzung, nullptr) << "Debian package qt6-translations-l10n missing";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Speichern");
+    QCoreApplication::removeTranslator(uebersetzung);
+    delete uebersetzung;
 }

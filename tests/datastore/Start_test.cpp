@@ -1,15 +1,19 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Arbeitsblatt.h"
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
 #include "datastore/Programmstart.h"
+#include "lists/FGrd.h"
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "texts/F_Text.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,6 +22,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,6 +62,43 @@ protected:
         for (auto it = aenderungen.begin(); it != aenderungen.end(); ++it)
             z[it.key()] = it.value();
         ordner.schreiben("Dt/RezA.ini", z.join('\n').toUtf8() + '\n');
+    }
+
+    // A real database under Dt/.
+    QString datenbank(const QString& name)
+    {
+        const QString pfad = ordner.datei("Dt/" + name);
+        QFile::remove(pfad);
+        Schema_anlegen(pfad);
+        return pfad;
+    }
+
+    // The start page's button; afterwards the windows are put away again.
+    void starten()
+    {
+        Arbeitsblatt->Bt_okok->click();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    }
+    void aufraeumen()
+    {
+        for (QWidget* w : {static_cast<QWidget*>(FGrd), static_cast<QWidget*>(F_Text),
+                           static_cast<QWidget*>(Arbeitsblatt)})
+            w->hide();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Form_DB_Init->ZConn1->Disconnect();
+        Form_DB_Init->ZWords->Disconnect();
+    }
+
+    // Runs the event loop while the action runs; true when the action ended
+    // it as the program's end does (a stuck loop is ended after 5 s).
+    static bool beendet_das_Programm(const std::function<void()>& aktion)
+    {
+        QTimer::singleShot(0, aktion);
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        wache.start(5000);
+        return QCoreApplication::exec() == 0;
     }
 
     Skript_Dialoge dialoge;
@@ -110,13 +153,95 @@ TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
     EXPECT_EQ(Datum_heute, 240309);
 }
 
-TEST_F(StartTest, RefusedConsentWritesNothing)
+TEST_F(StartTest, RefusedConsentEndsTheProgramAndWritesNothing)
 {
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->Bt____nein->click();
+    Arbeitsblatt->show(); // runs the start sequence: the consent page
+    ASSERT_TRUE(zustimmung_sichtbar());
+    EXPECT_TRUE(beendet_das_Programm([] { Arbeitsblatt->Bt____nein->click(); }));
+    aufraeumen();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Schade!  :-(  "}));
     EXPECT_FALSE(QFile::exists(ini()));
     EXPECT_EQ(QDir(ordner.datei("Dt")).entryList(QDir::Files), QStringList({"bt.b"}));
+}
+
+TEST_F(StartTest, FirstStartShowsTheDemonstrationNoticeInView)
+{
+    datenbank("bt.b");
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->Bt____ja_einverstanden->click();
+    starten();
+    EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
+    EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
+    EXPECT_TRUE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
+    EXPECT_EQ(FGrd->Pn_Demo_DB->pos(), QPoint(240, 8));
+    aufraeumen();
+}
+
+TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("Meine.reza");
+    ini_schreiben({{8, meine}});
+    Arbeitsblatt->FormShow();
+    starten();
+    EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
+    EXPECT_EQ(Aktuelle_Datenbank, meine);
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    EXPECT_FALSE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    aufraeumen();
+}
+
+TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
+{
+    datenbank("bt.b");
+    datenbank("ZttDaten.reza");
+    const QString kaputt = datenbank("Kaputt.reza");
+    QFile f(kaputt);
+    ASSERT_TRUE(f.resize(f.size() / 2 + 100));
+    ini_schreiben({{8, kaputt}});
+
+    // Yes: on with the demonstration database.
+    dialoge.antworten = {true};
+    Arbeitsblatt->FormShow();
+    starten();
+    ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    const QString frage = dialoge.fragen()[0];
+    EXPECT_TRUE(frage.startsWith("Die Datenbank\n\n   " + kaputt + "\n\nkonnte nicht geöffnet werden:\n"
+                                 "Die Datei ist unvollständig (abgeschnitten).")) << frage.toStdString();
+    EXPECT_TRUE(frage.contains("\"bt.b\"")) << frage.toStdString();
+    EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+    EXPECT_TRUE(FGrd->isVisible());
+    EXPECT_FALSE(Arbeitsblatt->isVisible());
+    aufraeumen();
+
+    // No: the program ends.
+    dialoge.protokoll.clear();
+    dialoge.antworten = {false};
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
+    EXPECT_EQ(dialoge.fragen().size(), 1);
+    EXPECT_FALSE(FGrd->isVisible());
+    EXPECT_EQ(ini_zeilen().value(8), kaputt); // the user's choice stays stored
+    aufraeumen();
+}
+
+TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
+{
+    datenbank("ZttDaten.reza");
+    ini_schreiben(); // line 8: Dt/bt.b, which holds no database here
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.meldungen()[0], "Die Demonstrations-Datenbank\n\n   " + ordner.datei("Dt/bt.b") +
+                                          "\n\nkonnte nicht geöffnet werden:\nDie Datei ist keine SQLite-Datenbank."
+                                          "\n\n\"Zettora\" wird beendet.");
+    EXPECT_TRUE(dialoge.fragen().isEmpty());
+    EXPECT_FALSE(FGrd->isVisible());
+    aufraeumen();
 }
 
 TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
@@ -163,27 +288,43 @@ TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
     }
 }
 
-TEST_F(StartTest, UnparsableFileIsReportedAndRewrittenAndTheStartGoesOn)
+TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
 {
-    ini_schreiben({{5, "oben"}});
-    Arbeitsblatt->FormShow();
-    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_TRUE(dialoge.meldungen()[0].contains("\"RezA.ini\" konnte nicht gelesen werden"));
-    EXPECT_TRUE(dialoge.meldungen()[0].contains("Zeile 5"));
-    EXPECT_EQ(Datum_heute, 240309);
-    EXPECT_TRUE(eingangstext().contains("\" bt.b \""));
-    const QStringList z = ini_zeilen();
-    ASSERT_EQ(z.size(), 56);
-    EXPECT_TRUE(Ini_Zeilen_lesen(z).ok());
+    const QString meine = ordner.schreiben("Dt/Meine.reza", "x");
+    const struct {
+        const char* was;
+        std::function<QStringList(QStringList)> verderben;
+        QString im_text;
+    } faelle[] = {
+        {"line 4 no number", [](QStringList z) { z[4] = "abc"; return z; }, "Zeile 4"},
+        {"file cut to 10 lines", [](QStringList z) { return z.mid(0, 10); }, "nur 10 Zeilen"},
+    };
+    for (const auto& f : faelle) {
+        ini_schreiben({{1, "60"}, {8, meine}});
+        ordner.schreiben("Dt/RezA.ini", f.verderben(ini_zeilen()).join('\n').toUtf8() + '\n');
+        dialoge.protokoll.clear();
+        Arbeitsblatt->FormShow();
+        ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
+        const QString meldung = dialoge.meldungen()[0];
+        EXPECT_TRUE(meldung.contains("\"RezA.ini\" konnte nicht vollständig gelesen werden")) << f.was;
+        EXPECT_TRUE(meldung.contains(f.im_text)) << f.was << ": " << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith("Datenbank:\n" + meine)) << f.was << ": " << meldung.toStdString();
+        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_TRUE(eingangstext().contains("\" Meine.reza \"")) << f.was;
+        EXPECT_EQ(Datum_heute, 240309) << f.was;
+        const QStringList z = ini_zeilen();
+        ASSERT_EQ(z.size(), 56) << f.was;
+        EXPECT_TRUE(Ini_Zeilen_lesen(z).ok()) << f.was;
+        EXPECT_EQ(z[1], "60") << f.was;
+        EXPECT_EQ(z[7], ordner.pfad()) << f.was;
+        EXPECT_EQ(z[8], meine) << f.was;
 
-    // A file cut short is handled the same way, and the next start is quiet.
-    ordner.schreiben("Dt/RezA.ini", "190101\n51\n");
-    dialoge.protokoll.clear();
-    Arbeitsblatt->FormShow();
-    EXPECT_EQ(dialoge.meldungen().size(), 1);
-    dialoge.protokoll.clear();
-    Arbeitsblatt->FormShow();
-    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+        // The file written back is sound: the next start is quiet.
+        dialoge.protokoll.clear();
+        Arbeitsblatt->FormShow();
+        EXPECT_TRUE(dialoge.protokoll.isEmpty()) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+    }
 }
 
 TEST_F(StartTest, StartWindowIgnoresCloseRequests)
