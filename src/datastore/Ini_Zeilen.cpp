@@ -1,7 +1,8 @@
 #include "datastore/Ini_Zeilen.h"
 
+#include "datastore/Sicherung_Kopie.h"
+
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -125,13 +126,5 @@ QStringList Ini_Text_zerlegen(const QString& text)
 
 bool Ini_Zeilen_speichern(const QString& datei, const QStringList& zeilen)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray inhalt;
-    for (const QString& z : zeilen)
-        inhalt += z.toUtf8() + '\n';
-    if (f.write(inhalt) != inhalt.size())
-        return false;
-    return f.commit();
+    return Zeilen_sicher_speichern(zeilen, datei);
 }

@@ -3,13 +3,21 @@
 #include <QFile>
 #include <QSaveFile>
 
+namespace {
+
+// Unbuffered, so a failed write shows at write() itself: commit() of Qt 6.4
+// ignores a failed final flush and would rename a fragment over the target.
+constexpr QIODevice::OpenMode Schreibart = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+} // namespace
+
 bool Datei_sicher_kopieren(const QString& quelle, const QString& ziel)
 {
     QFile ein(quelle);
     if (!ein.open(QIODevice::ReadOnly))
         return false;
     QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly))
+    if (!aus.open(Schreibart))
         return false;
     qint64 kopiert = 0;
     while (!ein.atEnd()) {
@@ -34,14 +42,14 @@ bool Datei_sicher_kopieren(const QString& quelle, const QString& ziel)
 bool Zeilen_sicher_speichern(const QStringList& zeilen, const QString& ziel)
 {
     QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly))
+    if (!aus.open(Schreibart))
         return false;
-    for (const QString& zeile : zeilen) {
-        const QByteArray bytes = (zeile + "\n").toUtf8();
-        if (aus.write(bytes) != bytes.size()) {
-            aus.cancelWriting();
-            return false;
-        }
+    QByteArray bytes;
+    for (const QString& zeile : zeilen)
+        bytes += (zeile + "\n").toUtf8();
+    if (aus.write(bytes) != bytes.size()) {
+        aus.cancelWriting();
+        return false;
     }
     return aus.commit();
 }

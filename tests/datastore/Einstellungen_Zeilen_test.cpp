@@ -1,5 +1,6 @@
 // The 56 lines of "RezA.ini" without any window.
 #include "datastore/Ini_Zeilen.h"
+#include "support/Schreibgrenze.h"
 #include "support/Testordner.h"
 
 #include <QDir>
@@ -189,4 +190,19 @@ TEST(Einstellungen_Zeilen, SavingReplacesWholeFileOrLeavesItUntouched)
 
     EXPECT_FALSE(Ini_Zeilen_speichern(ordner.datei("fehlt/RezA.ini"), {"x"}));
     EXPECT_FALSE(QFile::exists(ordner.datei("fehlt/RezA.ini")));
+}
+
+TEST(Einstellungen_Zeilen, AFullDiskKeepsTheOldFileByteForByte)
+{
+    Testordner ordner;
+    const QString datei = ordner.schreiben("RezA.ini", "alt\nalt\n");
+    {
+        Schreibgrenze grenze(8);
+        ASSERT_TRUE(grenze.gesetzt);
+        EXPECT_FALSE(Ini_Zeilen_speichern(datei, {"eine lange Zeile", "noch eine lange Zeile"}));
+    }
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt\nalt\n"));
+    EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList({"RezA.ini"}));
 }

@@ -3,6 +3,8 @@
 // dialogs, a fixed clock and a desktop recorder.
 #pragma once
 
+#include "support/Schreibgrenze.h"
+
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -27,34 +29,6 @@ inline QByteArray Dateiinhalt(const QString& pfad)
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Lets no file of this process grow beyond grenze bytes while it lives, as a
-// full disk would: writes past it fail (for root too).
-class Schreibgrenze {
-public:
-    explicit Schreibgrenze(qint64 grenze)
-    {
-        signal_vorher = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the program
-        if (getrlimit(RLIMIT_FSIZE, &vorher) != 0)
-            return;
-        rlimit neu = vorher;
-        neu.rlim_cur = rlim_t(grenze);
-        gesetzt = setrlimit(RLIMIT_FSIZE, &neu) == 0;
-    }
-    ~Schreibgrenze()
-    {
-        if (gesetzt)
-            setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, signal_vorher);
-    }
-    Schreibgrenze(const Schreibgrenze&) = delete;
-    Schreibgrenze& operator=(const Schreibgrenze&) = delete;
-    bool gesetzt = false;
-
-private:
-    rlimit vorher{};
-    void (*signal_vorher)(int) = SIG_DFL;
-};
 
 class Sicherung_Fixture : public ::testing::Test {
 protected:
