@@ -8,6 +8,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -183,16 +184,16 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     Pn_Decry->setGeometry(5600, 8, Fensterbreite - 16, Hoehe_1Feld - 16);
     Pn_Zahleingabe->setGeometry(5500, 8, Fensterbreite - 16, Hoehe_PIN - 16);
 
-    connect(Bt_PW_cry_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
-    connect(Bt_PW_decry_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Entschluesseln_abschliessen);
-    connect(Bt_Zahlen_Eingabe_ok, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Zahlen_Eingabe_ok);
-    connect(BT_Zahl_Eingabe, &QPushButton::clicked, this, [this] {
+    verbinden(Bt_PW_cry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
+    verbinden(Bt_PW_decry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Entschluesseln_abschliessen);
+    verbinden(Bt_Zahlen_Eingabe_ok, &QPushButton::clicked, this, "PIN übernehmen", &TF_PWEingabe_Maske::Zahlen_Eingabe_ok);
+    verbinden(BT_Zahl_Eingabe, &QPushButton::clicked, this, "PIN-Eingabe neu beginnen", [this] {
         Ed_ZahlZeigen->clear();
         Zahl_Eingabe_init();
     });
     for (QPushButton* k : {Bt_close, Bt_close1, Bt_Zahlen_Eingabe_Abbrechen})
-        connect(k, &QPushButton::clicked, this, &TF_PWEingabe_Maske::Eingabe_abbrechen);
-    connect(Ed_ZahlZeigen, &QLineEdit::textChanged, this, &TF_PWEingabe_Maske::Zahl_Eingabe_init);
+        verbinden(k, &QPushButton::clicked, this, "Eingabe abbrechen", &TF_PWEingabe_Maske::Eingabe_abbrechen);
+    verbinden(Ed_ZahlZeigen, &QLineEdit::textChanged, this, "PIN-Eingabe", &TF_PWEingabe_Maske::Zahl_Eingabe_init);
 
     Zahl_Eingabe_init();
     for (QPushButton* k : {Bt_PW_cry_ok, Bt_PW_decry_ok, Bt_Zahlen_Eingabe_ok})
@@ -236,7 +237,7 @@ QString TF_PWEingabe_Maske::modal_zeigen(int modus, int nur_zahlen, int mindest,
 void TF_PWEingabe_Maske::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    FormShow();
+    Fehlergrenze("Passwort-Eingabe zeigen", [this] { FormShow(); });
 }
 
 void TF_PWEingabe_Maske::FormShow()
@@ -286,6 +287,11 @@ void TF_PWEingabe_Maske::Zahl_Eingabe_init()
 }
 
 bool TF_PWEingabe_Maske::eventFilter(QObject* o, QEvent* e)
+{
+    return Fehlergrenze_Filter("Passwort-Eingabe", [&] { return Eingabe_filtern(o, e); });
+}
+
+bool TF_PWEingabe_Maske::Eingabe_filtern(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
         for (QLabel* l : Lb_zahl)
@@ -428,7 +434,9 @@ void TF_PWEingabe_Maske::Passwort_Eingabe_schliessen()
 // A close from outside (window manager) counts as cancelled.
 void TF_PWEingabe_Maske::closeEvent(QCloseEvent* e)
 {
-    Geheimnis_loeschen(PW_Ergebnis);
-    Passwort_Eingabe_schliessen();
+    Fehlergrenze("Passwort-Eingabe schließen", [this] {
+        Geheimnis_loeschen(PW_Ergebnis);
+        Passwort_Eingabe_schliessen();
+    });
     QWidget::closeEvent(e);
 }

@@ -62,6 +62,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* o, QEvent* e);
 
 private:
     QString modal_zeigen(int modus, int nur_zahlen, int mindest, const QString& titel);

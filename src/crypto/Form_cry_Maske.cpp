@@ -5,6 +5,7 @@
 #include "crypto/Zeilentausch.h"
 #include "datastore/Fenster.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -69,7 +70,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Timer_Session = new QTimer(this);
     Timer_Session->setObjectName(QStringLiteral("Timer_Session"));
     Timer_Session->setInterval(50);
-    connect(Timer_Session, &QTimer::timeout, this,
+    verbinden(Timer_Session, &QTimer::timeout, this, "Verschlüsselungsart zeigen",
             &TForm_cry_Maske::Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen);
     for (QWidget* w : {static_cast<QWidget*>(RB_Cry_classic), static_cast<QWidget*>(RB_Cry_paranoid),
                        static_cast<QWidget*>(CB_Pin_zusaetzlich), static_cast<QWidget*>(CB_schluesseldatei)})
@@ -78,7 +79,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Timer_swap = new QTimer(this);
     Timer_swap->setObjectName(QStringLiteral("Timer_swap"));
     Timer_swap->setInterval(3000);
-    connect(Timer_swap, &QTimer::timeout, this, &TForm_cry_Maske::Timer_swapTimer);
+    verbinden(Timer_swap, &QTimer::timeout, this, "Zeilentausch-Anzeige", &TForm_cry_Maske::Timer_swapTimer);
     Nach_Zeilentausch = [this] { Timer_swap->start(); };
 }
 

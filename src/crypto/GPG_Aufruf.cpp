@@ -130,6 +130,7 @@ GPG_Ergebnis GPG_Aufruf_ausfuehren(int operation, const QByteArray& passphrase, 
     // After it the wait window offers "Abbrechen" while the event loop runs.
     if (gpg.state() != QProcess::NotRunning) {
         QEventLoop schleife;
+        // Plain connects: the process's own plumbing, which calls no operation.
         QObject::connect(&gpg, &QProcess::readyReadStandardOutput, &schleife, abholen);
         QObject::connect(&gpg, &QProcess::readyReadStandardError, &schleife, abholen);
         QObject::connect(&gpg, &QProcess::finished, &schleife, &QEventLoop::quit);

@@ -1,6 +1,7 @@
 #include "crypto/GPG_Wartefenster.h"
 
 #include "platform/Bausteine.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -27,14 +28,14 @@ public:
         Baustein<QLabel>(this, "Lb_GPG_Warten", QRect(12, 12, 236, 36),
                          QStringLiteral("gpg arbeitet noch ...\nBitte warten."));
         auto* knopf = Baustein<QPushButton>(this, "Bt_Abbrechen", QRect(80, 56, 100, 28), QStringLiteral("Abbrechen"));
-        QObject::connect(knopf, &QPushButton::clicked, this, [this] { this->abbrechen(); });
+        verbinden(knopf, &QPushButton::clicked, this, "gpg abbrechen", [this] { this->abbrechen(); });
     }
 
 protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
-        abbrechen();
+        Fehlergrenze("gpg abbrechen", [this] { abbrechen(); });
     }
 
 private:

@@ -3,11 +3,11 @@
 #include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
-#include <exception>
 
 namespace {
 
@@ -36,14 +36,12 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
     Digest_Fehlermelder_setzen([](const QString& text) { dialoge().Fehler(text); });
 }
 
+// The last net behind the boundary of every handler: it knows no operation's name.
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
 {
-    try {
-        return QApplication::notify(empfaenger, ereignis);
-    } catch (const std::exception& e) {
-        dialoge().Fehler(QString::fromUtf8(e.what()));
-    }
-    return false;
+    bool ergebnis = false;
+    Fehlergrenze(QString(), [&] { ergebnis = QApplication::notify(empfaenger, ereignis); });
+    return ergebnis;
 }
 
 QTranslator* Qt_Uebersetzung_laden()

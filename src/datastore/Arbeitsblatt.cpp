@@ -13,6 +13,7 @@
 #include "platform/Beschriftung.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 
 #include <QCloseEvent>
@@ -29,7 +30,7 @@ void TArbeitsblatt::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        FormShow();
+        Fehlergrenze("Arbeitsblatt zeigen", [this] { FormShow(); });
 }
 
 void TArbeitsblatt::closeEvent(QCloseEvent* e) { e->ignore(); }
@@ -37,7 +38,7 @@ void TArbeitsblatt::closeEvent(QCloseEvent* e) { e->ignore(); }
 void TArbeitsblatt::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    FormMouseEnter();
+    Fehlergrenze("Arbeitsblatt nach vorn holen", [this] { FormMouseEnter(); });
 }
 
 void TArbeitsblatt::FormMouseEnter()

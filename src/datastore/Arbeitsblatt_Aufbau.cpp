@@ -3,6 +3,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -152,7 +153,7 @@ void TArbeitsblatt::Aufbauen()
         const QString adresse = QString::fromLatin1(w.adresse);
         auto* b = Knopf_neu(z, w.name, QString::fromUtf8(w.text), QRect(links, 515, 166, 34));
         b->setToolTip(adresse);
-        connect(b, &QPushButton::clicked, this, [adresse] { Desktop_oeffnen(adresse); });
+        verbinden(b, &QPushButton::clicked, this, "Webseite öffnen", [adresse] { Desktop_oeffnen(adresse); });
         links += 178;
     }
     Bt____ja_einverstanden =
@@ -171,8 +172,8 @@ void TArbeitsblatt::Aufbauen()
     Memo_neu(Pn_aufgehts, "Mm_aufgehts", Begruessung, QRect(20, 20, 560, 180), 0xF2FFF4);
     Bt_aufgehts = Knopf_neu(Pn_aufgehts, "Bt_aufgehts", "Ok. auf geht's  ....", QRect(180, 222, 240, 50));
 
-    connect(Bt_okok, &QPushButton::clicked, this, &TArbeitsblatt::Bt_okokClick);
-    connect(Bt____ja_einverstanden, &QPushButton::clicked, this, &TArbeitsblatt::Bt____ja_einverstandenClick);
-    connect(Bt____nein, &QPushButton::clicked, this, &TArbeitsblatt::Bt____neinClick);
-    connect(Bt_aufgehts, &QPushButton::clicked, this, &TArbeitsblatt::Bt_aufgehtsClick);
+    verbinden(Bt_okok, &QPushButton::clicked, this, "Zettora starten", &TArbeitsblatt::Bt_okokClick);
+    verbinden(Bt____ja_einverstanden, &QPushButton::clicked, this, "Einverstanden", &TArbeitsblatt::Bt____ja_einverstandenClick);
+    verbinden(Bt____nein, &QPushButton::clicked, this, "Nicht einverstanden", &TArbeitsblatt::Bt____neinClick);
+    verbinden(Bt_aufgehts, &QPushButton::clicked, this, "Auf geht's", &TArbeitsblatt::Bt_aufgehtsClick);
 }

@@ -2,6 +2,7 @@
 
 #include "datastore/Fenster.h"
 #include "datastore/Globale_Routinen.h"
+#include "platform/Fehlergrenze.h"
 #include "lists/Texte_zum_Schlagwort_ok.h"
 
 #include <QLabel>
@@ -80,11 +81,11 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
     DSWords_3 = neue_quelle(QWords_3, "DSWords_3");
     DSWords_File = neue_quelle(QWords_File, "DSWords_File");
 
-    connect(DSText, &Datenquelle::DataChange, this, &TForm_DB_Init::DSTextDataChange);
-    connect(DSTextok, &Datenquelle::DataChange, this, &TForm_DB_Init::DSTextokDataChange);
-    connect(DSSchlag, &Datenquelle::DataChange, this, &TForm_DB_Init::DSSchlagDataChange);
-    connect(DSRubrik, &Datenquelle::DataChange, this, &TForm_DB_Init::DSRubrikDataChange);
-    connect(DSSchlagok, &Datenquelle::DataChange, this, &TForm_DB_Init::DSSchlagokDataChange);
+    verbinden(DSText, &Datenquelle::DataChange, this, "Textliste aktualisieren", &TForm_DB_Init::DSTextDataChange);
+    verbinden(DSTextok, &Datenquelle::DataChange, this, "Titelliste ok aktualisieren", &TForm_DB_Init::DSTextokDataChange);
+    verbinden(DSSchlag, &Datenquelle::DataChange, this, "Schlagwortliste aktualisieren", &TForm_DB_Init::DSSchlagDataChange);
+    verbinden(DSRubrik, &Datenquelle::DataChange, this, "Rubrikenliste aktualisieren", &TForm_DB_Init::DSRubrikDataChange);
+    verbinden(DSSchlagok, &Datenquelle::DataChange, this, "Schlagwortliste ok aktualisieren", &TForm_DB_Init::DSSchlagokDataChange);
 }
 
 Abfrage* TForm_DB_Init::neue_abfrage(Verbindung* v, const QString& name, const QString& sql,

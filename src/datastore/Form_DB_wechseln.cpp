@@ -12,6 +12,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
+#include "platform/Fehlergrenze.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -129,10 +130,10 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
     Bt_Ende_DB_Wechsel = knopf(Pn_Andere_DB, "Bt_Ende_DB_Wechsel", QStringLiteral("Abbruch Datenbank-Wechsel  [ Esc ]"),
                                {450, 462, 300, 34});
 
-    connect(Bt_Open_DB, &QPushButton::clicked, this, [this] { Datenbank_wechseln("0"); close(); });
-    connect(Bt_Open_PersDB, &QPushButton::clicked, this, [this] { Datenbank_wechseln(Pfad_Dt + "ZttDaten.reza"); close(); });
-    connect(Bt_DBUrsprung, &QPushButton::clicked, this, [this] { Datenbank_wechseln(Datei_Demo_DB); close(); });
-    connect(Bt_Ende_DB_Wechsel, &QPushButton::clicked, this, [this] { close(); });
+    verbinden(Bt_Open_DB, &QPushButton::clicked, this, "Andere Datenbank wählen", [this] { Datenbank_wechseln("0"); close(); });
+    verbinden(Bt_Open_PersDB, &QPushButton::clicked, this, "Persönliche Datenbank wählen", [this] { Datenbank_wechseln(Pfad_Dt + "ZttDaten.reza"); close(); });
+    verbinden(Bt_DBUrsprung, &QPushButton::clicked, this, "Beispiel-Datenbank wählen", [this] { Datenbank_wechseln(Datei_Demo_DB); close(); });
+    verbinden(Bt_Ende_DB_Wechsel, &QPushButton::clicked, this, "Datenbank-Wechsel abbrechen", [this] { close(); });
 }
 
 void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
@@ -179,7 +180,7 @@ void TForm_DB_wechseln::FormShow() { Aufrufstatistik_aus(); }
 
 void TForm_DB_wechseln::showEvent(QShowEvent* e)
 {
-    FormShow();
+    Fehlergrenze("Datenbank-Wechsel: Fenster zeigen", [this] { FormShow(); });
     QWidget::showEvent(e);
 }
 
@@ -211,6 +212,6 @@ void TForm_DB_wechseln::FormKeyDown(QKeyEvent* e)
 
 void TForm_DB_wechseln::keyPressEvent(QKeyEvent* e)
 {
-    FormKeyDown(e);
+    Fehlergrenze("Datenbank-Wechsel: Taste", [this, e] { FormKeyDown(e); });
     QWidget::keyPressEvent(e);
 }

@@ -15,6 +15,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
@@ -109,11 +110,11 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
     Bt_Dasi_Ende = knopf(Pn_DaSi, "Bt_Dasi_Ende", QStringLiteral("Fenster schließen   [ Esc]"), {445, 580, bb, 34});
 
     // Every button also ends the (modal) showing of the window.
-    connect(BTSicherungDB3, &QPushButton::clicked, this, [this] { BTSicherungDB3Click(); hide(); });
-    connect(Bt_Sich_3, &QPushButton::clicked, this, [this] { Bt_Sich_3Click(); hide(); });
-    connect(Bt_DB_Ordner, &QPushButton::clicked, this, [this] { Bt_DB_OrdnerClick(); hide(); });
-    connect(Bt_DaSi_Ordner, &QPushButton::clicked, this, [this] { Bt_DaSi_OrdnerClick(); hide(); });
-    connect(Bt_Dasi_Ende, &QPushButton::clicked, this, [this] { Bt_Dasi_EndeClick(); });
+    verbinden(BTSicherungDB3, &QPushButton::clicked, this, "Datensicherung mit Zeitangabe", [this] { BTSicherungDB3Click(); hide(); });
+    verbinden(Bt_Sich_3, &QPushButton::clicked, this, "Freie Datensicherung", [this] { Bt_Sich_3Click(); hide(); });
+    verbinden(Bt_DB_Ordner, &QPushButton::clicked, this, "Datenbank-Ordner öffnen", [this] { Bt_DB_OrdnerClick(); hide(); });
+    verbinden(Bt_DaSi_Ordner, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen", [this] { Bt_DaSi_OrdnerClick(); hide(); });
+    verbinden(Bt_Dasi_Ende, &QPushButton::clicked, this, "Datensicherung: Fenster schließen", [this] { Bt_Dasi_EndeClick(); });
 }
 
 void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherung_mit_Zeitangabe); }
@@ -126,7 +127,7 @@ void TForm_Datensicherung::FormShow() { Lb_Dt_Pfad1->setText(Aktuelle_Datenbank)
 
 void TForm_Datensicherung::showEvent(QShowEvent* e)
 {
-    FormShow();
+    Fehlergrenze("Datensicherung: Fenster zeigen", [this] { FormShow(); });
     QWidget::showEvent(e);
 }
 
@@ -158,7 +159,7 @@ void TForm_Datensicherung::FormKeyDown(QKeyEvent* e)
 
 void TForm_Datensicherung::keyPressEvent(QKeyEvent* e)
 {
-    FormKeyDown(e);
+    Fehlergrenze("Datensicherung: Taste", [this, e] { FormKeyDown(e); });
     QWidget::keyPressEvent(e);
 }
 

@@ -4,6 +4,7 @@
 #include "datastore/Ordnerteil.h"
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,13 +73,13 @@ TForm_Pfade::TForm_Pfade(QWidget* parent) : QWidget(parent)
         y += 53;
     }
 
-    connect(Bt_Prg_Pfad_oeffnen1, &QPushButton::clicked, this, [this] { Bt_Prg_Pfad_oeffnenClick(); });
-    connect(Bt_Prg_Pfad_oeffnen, &QPushButton::clicked, this, [this] { Bt_Prg_Pfad_oeffnenClick(); });
-    connect(Bt_Pers_Pfad_oeffnen, &QPushButton::clicked, this, [this] { Bt_Pers_Pfad_oeffnenClick(); });
-    connect(Bt_Default_DB_Pfad_oeffnen, &QPushButton::clicked, this, [this] { Bt_Default_DB_Pfad_oeffnenClick(); });
-    connect(Bt_Init_Pfad_oeffnen, &QPushButton::clicked, this, [this] { Bt_Init_Pfad_oeffnenClick(); });
-    connect(Bt_Pfad_ZttDaSi, &QPushButton::clicked, this, [this] { Bt_Pfad_ZttDaSiClick(); });
-    connect(Bt_Pfad_Fenster_Schliessen, &QPushButton::clicked, this, [this] { Bt_Pfad_Fenster_SchliessenClick(); });
+    verbinden(Bt_Prg_Pfad_oeffnen1, &QPushButton::clicked, this, "Programmordner öffnen", [this] { Bt_Prg_Pfad_oeffnenClick(); });
+    verbinden(Bt_Prg_Pfad_oeffnen, &QPushButton::clicked, this, "Programmordner öffnen", [this] { Bt_Prg_Pfad_oeffnenClick(); });
+    verbinden(Bt_Pers_Pfad_oeffnen, &QPushButton::clicked, this, "Datenbank-Ordner öffnen", [this] { Bt_Pers_Pfad_oeffnenClick(); });
+    verbinden(Bt_Default_DB_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Beispiel-Datenbank öffnen", [this] { Bt_Default_DB_Pfad_oeffnenClick(); });
+    verbinden(Bt_Init_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Einstellungen öffnen", [this] { Bt_Init_Pfad_oeffnenClick(); });
+    verbinden(Bt_Pfad_ZttDaSi, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen", [this] { Bt_Pfad_ZttDaSiClick(); });
+    verbinden(Bt_Pfad_Fenster_Schliessen, &QPushButton::clicked, this, "Programmpfade: Fenster schließen", [this] { Bt_Pfad_Fenster_SchliessenClick(); });
 }
 
 void TForm_Pfade::FormShow()
@@ -95,7 +96,7 @@ void TForm_Pfade::FormShow()
 void TForm_Pfade::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    FormShow();
+    Fehlergrenze("Programmpfade: Fenster zeigen", [this] { FormShow(); });
 }
 
 void TForm_Pfade::Bt_Prg_Pfad_oeffnenClick() { Desktop_oeffnen(Ordnerteil(Programmordner)); }

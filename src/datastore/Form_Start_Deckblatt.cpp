@@ -6,6 +6,7 @@
 #include "datastore/Form_DB_wechseln.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,10 +85,10 @@ TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
     f.setItalic(true);
     titel->setFont(f);
 
-    connect(Edit_neueDB, &QLineEdit::textChanged, this, [this] { Edit_neueDBChange(); });
-    connect(Edit_neueDB, &QLineEdit::returnPressed, this, [this] { Edit_neueDBReturn(); });
-    connect(Bt_ganz_neue_DB, &QPushButton::clicked, this, [this] { Bt_ganz_neue_DBClick(); });
-    connect(Bt_DB_neu_Abbruch, &QPushButton::clicked, this, [this] { Bt_DB_neu_AbbruchClick(); });
+    verbinden(Edit_neueDB, &QLineEdit::textChanged, this, "Name der neuen Datenbank prüfen", [this] { Edit_neueDBChange(); });
+    verbinden(Edit_neueDB, &QLineEdit::returnPressed, this, "Neue Datenbank anlegen", [this] { Edit_neueDBReturn(); });
+    verbinden(Bt_ganz_neue_DB, &QPushButton::clicked, this, "Neue Datenbank anlegen", [this] { Bt_ganz_neue_DBClick(); });
+    verbinden(Bt_DB_neu_Abbruch, &QPushButton::clicked, this, "Neue Datenbank abbrechen", [this] { Bt_DB_neu_AbbruchClick(); });
 }
 
 void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }
@@ -95,7 +96,7 @@ void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }
 void TForm_Start_Deckblatt::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    FormShow();
+    Fehlergrenze("Neue Datenbank: Fenster zeigen", [this] { FormShow(); });
 }
 
 void TForm_Start_Deckblatt::Edit_neueDBChange()

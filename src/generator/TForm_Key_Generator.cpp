@@ -5,6 +5,7 @@
 #include "generator/Listendarstellung.h"
 #include "generator/TBarcodeQR.h"
 #include "generator/Tastenfilter.h"
+#include "generator/Vardex_Fehlergrenze.h"
 #include "generator/Vardex_Meldungen.h"
 #include "generator/Vardex_Texte.h"
 #include "generator/Zeichenfundus.h"
@@ -93,20 +94,25 @@ void TForm_Key_Generator::Verbinden()
     Ed_Eingabe->setValidator(new Feldfilter(Zeichen_fuer_Wort_erlaubt, Ed_Eingabe));
     for (QLineEdit* laenge : {Ed_Max_Laenge, Ed_PW_Laenge2})
         laenge->setValidator(new Feldfilter(Zeichen_fuer_Laenge_erlaubt, laenge));
-    connect(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, [this] { Ed_PW_AusgabeChange(); });
-    connect(Bt_Feld_leeren, &QPushButton::clicked, this, [this] { Bt_Feld_leerenClick(); });
-    connect(Bt_Fenster_zu, &QPushButton::clicked, this, [this] { Bt_Fenster_zuClick(); });
-    connect(Bt_Eingabe_erlaubte_Passwort_Zeichen, &QPushButton::clicked, this,
+    Vardex_verbinden(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, "Passwort zeigen", [this] { Ed_PW_AusgabeChange(); });
+    Vardex_verbinden(Bt_Feld_leeren, &QPushButton::clicked, this, "Textfeld leeren", [this] { Bt_Feld_leerenClick(); });
+    Vardex_verbinden(Bt_Fenster_zu, &QPushButton::clicked, this, "Wahl übernehmen", [this] { Bt_Fenster_zuClick(); });
+    Vardex_verbinden(Bt_Eingabe_erlaubte_Passwort_Zeichen, &QPushButton::clicked, this, "Erlaubte Zeichen wählen",
             [this] { Bt_Eingabe_erlaubte_Passwort_ZeichenClick(); });
-    connect(Bt_ZW_speichern, &QPushButton::clicked, this, [this] { Bt_ZW_speichernClick(); });
-    connect(Bt_ZW_abrufen, &QPushButton::clicked, this, [this] { Bt_ZW_abrufenClick(); });
-    connect(Bt_Funktionsweise, &QPushButton::clicked, this, [this] { Bt_FunktionsweiseClick(); });
-    connect(Bt_Funkt_Ende, &QPushButton::clicked, this, [this] { Bt_Funkt_EndeClick(); });
-    connect(Bt_ueber, &QPushButton::clicked, this, [this] { Bt_ueberClick(); });
-    connect(Bt_exit, &QPushButton::clicked, this, [this] { Bt_exitClick(); });
+    Vardex_verbinden(Bt_ZW_speichern, &QPushButton::clicked, this, "Zeichenwahl speichern", [this] { Bt_ZW_speichernClick(); });
+    Vardex_verbinden(Bt_ZW_abrufen, &QPushButton::clicked, this, "Zeichenwahl abrufen", [this] { Bt_ZW_abrufenClick(); });
+    Vardex_verbinden(Bt_Funktionsweise, &QPushButton::clicked, this, "Wie funktioniert Vardex", [this] { Bt_FunktionsweiseClick(); });
+    Vardex_verbinden(Bt_Funkt_Ende, &QPushButton::clicked, this, "Erklärung schließen", [this] { Bt_Funkt_EndeClick(); });
+    Vardex_verbinden(Bt_ueber, &QPushButton::clicked, this, "Über Vardex", [this] { Bt_ueberClick(); });
+    Vardex_verbinden(Bt_exit, &QPushButton::clicked, this, "Fenster schließen", [this] { Bt_exitClick(); });
 }
 
 bool TForm_Key_Generator::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    return Vardex_Fehlergrenze_Filter("Eingabe", [&] { return Eingabe_filtern(objekt, ereignis); });
+}
+
+bool TForm_Key_Generator::Eingabe_filtern(QObject* objekt, QEvent* ereignis)
 {
     const auto typ = ereignis->type();
     if (typ == QEvent::Leave && objekt->parent() == this) {
@@ -167,14 +173,14 @@ void TForm_Key_Generator::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!e->spontaneous())
-        FormShow();
+        Vardex_Fehlergrenze("Vardex zeigen", [this] { FormShow(); });
 }
 
 void TForm_Key_Generator::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
     if (Maus_ueber_dem_Fenster_selbst(e->position().toPoint()))
-        FormMouseEnter();
+        Vardex_Fehlergrenze("Vardex nach vorn holen", [this] { FormMouseEnter(); });
 }
 
 bool TForm_Key_Generator::Maus_ueber_dem_Fenster_selbst(const QPoint& punkt) const

@@ -99,6 +99,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* objekt, QEvent* ereignis);
     void showEvent(QShowEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
 

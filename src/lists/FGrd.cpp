@@ -12,6 +12,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Datum.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
 
@@ -40,12 +41,12 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Aufruf_Zaehler_und_Historie->setObjectName("Timer_Aufruf_Zaehler_und_Historie");
     Timer_Aufruf_Zaehler_und_Historie->setSingleShot(true);
     Timer_Aufruf_Zaehler_und_Historie->setInterval(30000);
-    connect(Timer_Aufruf_Zaehler_und_Historie, &QTimer::timeout, this, &TFGrd::Historie_aktualisieren);
+    verbinden(Timer_Aufruf_Zaehler_und_Historie, &QTimer::timeout, this, "Aufrufe und Verlauf zählen", &TFGrd::Historie_aktualisieren);
 
     Timer_Aufruf_Mouse_Wheel = new QTimer(this);
     Timer_Aufruf_Mouse_Wheel->setObjectName("Timer_Aufruf_Mouse_Wheel");
     Timer_Aufruf_Mouse_Wheel->setInterval(120);
-    connect(Timer_Aufruf_Mouse_Wheel, &QTimer::timeout, this, [this] {
+    verbinden(Timer_Aufruf_Mouse_Wheel, &QTimer::timeout, this, "Text zur Listenzeile zeigen", [this] {
         Timer_Aufruf_Mouse_Wheel->stop();
         aufrufe().Datensatz_anzeigen(0);
     });
@@ -53,7 +54,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Gridok_gesperrt = new QTimer(this);
     Timer_Gridok_gesperrt->setObjectName("Timer_Gridok_gesperrt");
     Timer_Gridok_gesperrt->setInterval(500);
-    connect(Timer_Gridok_gesperrt, &QTimer::timeout, this, [this] {
+    verbinden(Timer_Gridok_gesperrt, &QTimer::timeout, this, "Titelliste ok freigeben", [this] {
         Titelok_gesperrt = 0;
         Timer_Gridok_gesperrt->stop();
     });
@@ -61,7 +62,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Resize = new QTimer(this);
     Timer_Resize->setObjectName("Timer_Resize");
     Timer_Resize->setInterval(300);
-    connect(Timer_Resize, &QTimer::timeout, this, [this] {
+    verbinden(Timer_Resize, &QTimer::timeout, this, "Listenfenster anordnen", [this] {
         FGrd_Resizen();
         Timer_Resize->stop();
     });
@@ -82,7 +83,7 @@ bool TFGrd::Tastenvorschau::eventFilter(QObject* o, QEvent* e)
     auto* fenster = static_cast<TFGrd*>(parent());
     if (static_cast<QWidget*>(o)->window() != fenster)
         return false;
-    return fenster->FormKeyDown(static_cast<QKeyEvent*>(e));
+    return Fehlergrenze_Filter("Tastenbefehl", [&] { return fenster->FormKeyDown(static_cast<QKeyEvent*>(e)); });
 }
 
 QWidget* TFGrd::Komponente(const QString& name) const { return findChild<QWidget*>(name); }
@@ -94,7 +95,7 @@ void TFGrd::resizeEvent(QResizeEvent* e)
         return;
     MainMenu->setGeometry(0, 0, width(), 24);
     Klient->setGeometry(0, 24, width(), height() - 24);
-    FGrd_Resizen();
+    Fehlergrenze("Listenfenster anordnen", [this] { FGrd_Resizen(); });
     Timer_Resize->stop();
     Timer_Resize->start();
 }
@@ -102,7 +103,7 @@ void TFGrd::resizeEvent(QResizeEvent* e)
 void TFGrd::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    aufrufe().Programm_beenden();
+    Fehlergrenze("Programm beenden", [] { aufrufe().Programm_beenden(); });
 }
 
 void TFGrd::Alles_einklappen() {}

@@ -103,6 +103,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* o, QEvent* e);
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

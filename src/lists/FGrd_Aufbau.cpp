@@ -6,6 +6,7 @@
 #include "platform/Tafel.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -92,8 +93,8 @@ void TFGrd::Aufbauen()
     Mn_Spaltenbreite->setObjectName("Mn_Spaltenbreite");
     MN__Rubrik_ein_aus = MainMenu->addAction("Ru");
     MN__Rubrik_ein_aus->setObjectName("MN__Rubrik_ein_aus");
-    connect(Mn_Spaltenbreite, &QAction::triggered, this, &TFGrd::Mn_SpaltenbreiteClick);
-    connect(MN__Rubrik_ein_aus, &QAction::triggered, this, &TFGrd::MN__Rubrik_ein_ausClick);
+    verbinden(Mn_Spaltenbreite, &QAction::triggered, this, "Spaltenbreite", &TFGrd::Mn_SpaltenbreiteClick);
+    verbinden(MN__Rubrik_ein_aus, &QAction::triggered, this, "Rubriken ein- und ausblenden", &TFGrd::MN__Rubrik_ein_ausClick);
 
     Klient = new QWidget(this);
     Klient->setObjectName("Klient");
@@ -108,7 +109,7 @@ void TFGrd::Aufbauen()
     auto* gespeichert = new Tafel(pn_titel, "Pn_Gespeichert");
     gespeichert->setGeometry(272, 6, 18, 18);
     Hintergrund_setzen(gespeichert, 0x008000);
-    connect(gespeichert, &Tafel::geklickt, this, &TFGrd::Pn_GespeichertClick);
+    verbinden(gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
     QWidget* sortbereich = new QWidget(pn_titel);
     sortbereich->setObjectName("Pn_Sortierbereich");
     sortbereich->setGeometry(100, 1, 122, 28);

@@ -10,6 +10,7 @@
 #include "lists/Sortmarker.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
+#include "platform/Fehlergrenze.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -53,8 +54,8 @@ void TFGrd::Eingaben_verbinden()
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
-        connect(g, &QAbstractItemView::clicked, this, [this, g] { Zelle_klick(g); });
-        connect(g, &QWidget::customContextMenuRequested, this, [this, g] {
+        verbinden(g, &QAbstractItemView::clicked, this, "Zeile anklicken", [this, g] { Zelle_klick(g); });
+        verbinden(g, &QWidget::customContextMenuRequested, this, "Kontextmenü öffnen", [this, g] {
             QMenu* menue = g == DBGridTitel        ? PoM_Titel
                            : g == DBGridSchlagwort ? PoM_Schlagw
                            : g == DBGridRubrik     ? PoM_Rubrik
@@ -71,11 +72,11 @@ void TFGrd::Eingaben_verbinden()
                 w->installEventFilter(this);
             }
 
-    auto klick = [this](const char* name, auto wirkung) {
+    auto klick = [this](const char* name, const QString& operation, auto wirkung) {
         if (auto* b = findChild<QPushButton*>(name))
-            connect(b, &QPushButton::clicked, this, wirkung);
+            verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };
-    klick("Bt_alle_Texte_wieder_anzeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
+    klick("Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
     const struct {
         const char* knopf;
         int modus;
@@ -85,7 +86,7 @@ void TFGrd::Eingaben_verbinden()
                         {"Bt_Sort_Liste_gemerkt", Sort_Gemerkt},         {"Bt_Sort_Aufrufhaeufigkeit", Sort_Haeufigkeit}};
     for (const auto& s : sortierungen) {
         const int modus = s.modus;
-        klick(s.knopf, [modus] { aufrufe().Texte_neu_abfragen(modus, 0, "0"); });
+        klick(s.knopf, "Titel sortieren", [modus] { aufrufe().Texte_neu_abfragen(modus, 0, "0"); });
     }
     const struct {
         const char* knopf;
@@ -95,18 +96,23 @@ void TFGrd::Eingaben_verbinden()
                      {"Bt_Selektion_Sort_nach_Aenderung1", Sort_Aenderung}};
     for (const auto& s : selektion) {
         const int modus = s.modus;
-        klick(s.knopf, [modus] {
+        klick(s.knopf, "Auswahl sortieren", [modus] {
             const QString liste = Auswahl_ID_Liste();
             aufrufe().Texte_neu_abfragen(modus, Form_DB_Init->QText->AsString("rID").toInt(), liste);
         });
     }
-    klick("Bt_SortBuchstaben_Schlagworte_F2",
+    klick("Bt_SortBuchstaben_Schlagworte_F2", "Schlagworte sortieren",
           [] { aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw")); });
-    klick("Bt_SortBuchstaben_Rubriken_F2", [] { aufrufe().Rubriken_laden_und_finden(""); });
-    klick("BtSchlagwortVerknuepfungLoeschen", [] { aufrufe().Schlagwort_vom_Text_loesen(); });
+    klick("Bt_SortBuchstaben_Rubriken_F2", "Rubriken sortieren", [] { aufrufe().Rubriken_laden_und_finden(""); });
+    klick("BtSchlagwortVerknuepfungLoeschen", "Schlagwort vom Text lösen", [] { aufrufe().Schlagwort_vom_Text_loesen(); });
 }
 
 bool TFGrd::eventFilter(QObject* o, QEvent* e)
+{
+    return Fehlergrenze_Filter("Eingabe in der Liste", [&] { return Eingabe_filtern(o, e); });
+}
+
+bool TFGrd::Eingabe_filtern(QObject* o, QEvent* e)
 {
     const QVariant code = o->property("sortcode");
     if (code.isValid()) {

@@ -9,6 +9,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
+#include "platform/Fehlergrenze.h"
 #include "texts/F_Text.h"
 
 #include <QLineEdit>
@@ -29,19 +30,19 @@ QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 void TFGrd::System_Menue_fuellen()
 {
     if (auto* system = findChild<QMenu*>("MI__Sonstiges1")) {
-        connect(eintrag(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
-                &TFGrd::MI__Datensicherung1Click);
-        connect(eintrag(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
-                &TFGrd::MI__DatBk1Click);
-        connect(eintrag(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
-                &TFGrd::Mn_Neue__DB1Click);
+        verbinden(eintrag(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
+                "Datensicherung", &TFGrd::MI__Datensicherung1Click);
+        verbinden(eintrag(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
+                "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
+        verbinden(eintrag(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
+                "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
         system->addSeparator();
-        connect(eintrag(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
-                &QAction::triggered, this, &TFGrd::MI_Prg_Pfad1Click);
+        verbinden(eintrag(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
+                &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
     }
     if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
-        connect(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
-                &TFGrd::MN_KeyGeneratorClick);
+        verbinden(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
+                "Vardex starten", &TFGrd::MN_KeyGeneratorClick);
 }
 
 void TFGrd::Pn_GespeichertClick()

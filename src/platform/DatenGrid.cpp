@@ -1,5 +1,7 @@
 #include "platform/DatenGrid.h"
 
+#include "platform/Fehlergrenze.h"
+
 #include <QHeaderView>
 
 Abfrage* AbfrageModell::abfrage() const { return ds ? ds->DataSet() : nullptr; }
@@ -11,6 +13,7 @@ void AbfrageModell::setDatenquelle(Datenquelle* quelle)
         disconnect(ds, nullptr, this, nullptr);
     ds = quelle;
     if (ds) {
+        // Plain connects: the model's own reset bracket, which calls no operation.
         connect(ds, &Datenquelle::ZeilenWerdenErsetzt, this, [this] {
             if (!zuruecksetzen_laeuft) {
                 zuruecksetzen_laeuft = true;
@@ -82,7 +85,7 @@ DatenGrid::DatenGrid(QWidget* parent) : QTableView(parent), modell(new AbfrageMo
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& neu) {
+    verbinden(selectionModel(), &QItemSelectionModel::currentRowChanged, this, "Zeile wählen", [this](const QModelIndex& neu) {
         if (folgt || !neu.isValid() || !DataSource() || !DataSource()->DataSet())
             return;
         DataSource()->DataSet()->setRecNo(neu.row());
@@ -95,8 +98,8 @@ void DatenGrid::setDatenquelle(Datenquelle* quelle)
         disconnect(DataSource(), nullptr, this, nullptr);
     modell->setDatenquelle(quelle);
     if (quelle) {
-        connect(quelle, &Datenquelle::DataChange, this, &DatenGrid::Zeile_folgen);
-        connect(quelle, &Datenquelle::ZeilenErsetzt, this, &DatenGrid::Zeile_folgen);
+        verbinden(quelle, &Datenquelle::DataChange, this, "Listenzeile zeigen", &DatenGrid::Zeile_folgen);
+        verbinden(quelle, &Datenquelle::ZeilenErsetzt, this, "Listenzeile zeigen", &DatenGrid::Zeile_folgen);
     }
     Zeile_folgen();
 }

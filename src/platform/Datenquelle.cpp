@@ -3,6 +3,7 @@
 Datenquelle::Datenquelle(Abfrage* a, const QString& name, QObject* parent) : QObject(parent), abfrage(a)
 {
     setObjectName(name);
+    // Plain connects: they only pass the query's signals on; their receivers have the boundary.
     connect(a, &Abfrage::DataChange, this, [this] {
         if (aktiv)
             emit DataChange();

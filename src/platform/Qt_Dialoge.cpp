@@ -78,6 +78,7 @@ public:
         layout->addWidget(kalender);
         auto* ok = new QPushButton(QStringLiteral("OK"), &dlg);
         layout->addWidget(ok);
+        // Plain connects: Qt's own dialog plumbing.
         QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
         QObject::connect(kalender, &QCalendarWidget::activated, &dlg, &QDialog::accept);
         if (dlg.exec() != QDialog::Accepted)

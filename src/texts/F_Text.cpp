@@ -6,6 +6,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
+#include "platform/Fehlergrenze.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Textfenster_Nachbarn.h"
@@ -32,30 +33,30 @@ TF_Text::TF_Text(QWidget* parent) : QWidget(parent)
 
 void TF_Text::verbinden()
 {
-    connect(NEditTitel, &QLineEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
+    ::verbinden(NEditTitel, &QLineEdit::textChanged, this, "Titel ändern", &TF_Text::Datensatz_wurde_geaendert);
     // Told after the refused edit was undone, outside the field's own input
     // handling; a long title that the program put there was not refused.
-    connect(
-        NEditTitel, &QLineEdit::inputRejected, this,
+    ::verbinden(
+        NEditTitel, &QLineEdit::inputRejected, this, "Titel ändern",
         [this] {
             if (NEditTitel->text().size() <= Titel_hoechstens)
                 ShowMessage(Meldung_Titel_zu_lang());
         },
         Qt::QueuedConnection);
-    connect(NMemoText, &QPlainTextEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
-    connect(NMemoHinweis, &QPlainTextEdit::textChanged, this, &TF_Text::Datensatz_wurde_geaendert);
-    connect(Ed_Bild_Link, &QLineEdit::textChanged, this, &TF_Text::Ed_Bild_LinkChange);
-    connect(Ed_Bild_Link, &QLineEdit::editingFinished, this, &TF_Text::Ed_Bild_LinkEditingDone);
-    connect(Bt__ursprung_Undo, &QPushButton::clicked, this, &TF_Text::Bt__ursprung_UndoClick);
-    connect(Pn_Gespeichert2, &Tafel::geklickt, this, &TF_Text::Pn_Gespeichert2Click);
-    connect(BtKlein3, &QPushButton::clicked, this, &TF_Text::BtKlein3Click);
-    connect(BTEnde, &QPushButton::clicked, this, &TF_Text::BTEndeClick);
-    connect(Bt_PinMe, &QPushButton::clicked, this, &TF_Text::Bt_PinMeClick);
-    connect(Bt_Un_PinMe, &QPushButton::clicked, this, &TF_Text::Bt_Un_PinMeClick);
-    connect(Bt_Liste_vorher, &QPushButton::clicked, this, &TF_Text::Bt_Liste_vorherClick);
-    connect(Bt_Liste_hinterher, &QPushButton::clicked, this, &TF_Text::Bt_Liste_hinterherClick);
-    connect(Pn__Historie, &Tafel::geklickt, this, &TF_Text::Pn__HistorieClick);
-    connect(Timer_Datum_Uhr, &QTimer::timeout, this, &TF_Text::Timer_Datum_UhrTimer);
+    ::verbinden(NMemoText, &QPlainTextEdit::textChanged, this, "Text ändern", &TF_Text::Datensatz_wurde_geaendert);
+    ::verbinden(NMemoHinweis, &QPlainTextEdit::textChanged, this, "Hinweis ändern", &TF_Text::Datensatz_wurde_geaendert);
+    ::verbinden(Ed_Bild_Link, &QLineEdit::textChanged, this, "Link ändern", &TF_Text::Ed_Bild_LinkChange);
+    ::verbinden(Ed_Bild_Link, &QLineEdit::editingFinished, this, "Link speichern", &TF_Text::Ed_Bild_LinkEditingDone);
+    ::verbinden(Bt__ursprung_Undo, &QPushButton::clicked, this, "Ursprungstext wiederherstellen", &TF_Text::Bt__ursprung_UndoClick);
+    ::verbinden(Pn_Gespeichert2, &Tafel::geklickt, this, "Text speichern", &TF_Text::Pn_Gespeichert2Click);
+    ::verbinden(BtKlein3, &QPushButton::clicked, this, "Fenster verkleinern", &TF_Text::BtKlein3Click);
+    ::verbinden(BTEnde, &QPushButton::clicked, this, "Programm beenden", &TF_Text::BTEndeClick);
+    ::verbinden(Bt_PinMe, &QPushButton::clicked, this, "Text anheften", &TF_Text::Bt_PinMeClick);
+    ::verbinden(Bt_Un_PinMe, &QPushButton::clicked, this, "Text lösen", &TF_Text::Bt_Un_PinMeClick);
+    ::verbinden(Bt_Liste_vorher, &QPushButton::clicked, this, "Vorheriger Text", &TF_Text::Bt_Liste_vorherClick);
+    ::verbinden(Bt_Liste_hinterher, &QPushButton::clicked, this, "Nächster Text", &TF_Text::Bt_Liste_hinterherClick);
+    ::verbinden(Pn__Historie, &Tafel::geklickt, this, "Verlauf", &TF_Text::Pn__HistorieClick);
+    ::verbinden(Timer_Datum_Uhr, &QTimer::timeout, this, "Uhrzeit zeigen", &TF_Text::Timer_Datum_UhrTimer);
     for (QWidget* w : {static_cast<QWidget*>(NEditTitel), static_cast<QWidget*>(NMemoText),
                        static_cast<QWidget*>(NMemoHinweis), static_cast<QWidget*>(Pn_Textausgabe_Gesamtfeld),
                        static_cast<QWidget*>(Bt_PinMe), static_cast<QWidget*>(Bt_Un_PinMe)})
@@ -119,6 +120,11 @@ void TF_Text::Feld_betreten(QWidget* feld)
 
 bool TF_Text::eventFilter(QObject* o, QEvent* e)
 {
+    return Fehlergrenze_Filter("Eingabe im Textfenster", [&] { return Eingabe_filtern(o, e); });
+}
+
+bool TF_Text::Eingabe_filtern(QObject* o, QEvent* e)
+{
     const bool textfeld = o == NEditTitel || o == NMemoText || o == NMemoHinweis;
     switch (e->type()) {
     case QEvent::FocusIn:
@@ -148,7 +154,7 @@ bool TF_Text::eventFilter(QObject* o, QEvent* e)
 
 void TF_Text::leaveEvent(QEvent* e)
 {
-    Speichern_wenn_geaendert();
+    Fehlergrenze("Text speichern", [this] { Speichern_wenn_geaendert(); });
     QWidget::leaveEvent(e);
 }
 
@@ -158,7 +164,7 @@ void TF_Text::BTEndeClick() { Programm_beenden(); }
 void TF_Text::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    Programm_beenden();
+    Fehlergrenze("Programm beenden", [] { Programm_beenden(); });
 }
 
 void TF_Text::dragEnterEvent(QDragEnterEvent* e)

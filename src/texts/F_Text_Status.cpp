@@ -4,6 +4,7 @@
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
 #include "texts/Text_Zustand.h"
@@ -75,7 +76,7 @@ void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
 void TF_Text::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    Form_Groesse_aendern();
+    Fehlergrenze("Textfenster anordnen", [this] { Form_Groesse_aendern(); });
 }
 
 void TF_Text::Form_Groesse_aendern()

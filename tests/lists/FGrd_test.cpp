@@ -385,3 +385,27 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
     Letzte_Text_ID = "0";
 }
+
+// A database error in a button's or a key's operation ends that operation with
+// one error naming it; the failed key is handled, and the window goes on.
+TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
+{
+    struct Scheitern : Aufruf_Protokoll {
+        int Texte_neu_abfragen(int, int, const QString&) override { throw DbFehler("database is locked"); }
+        bool FormKeyDown(QKeyEvent*) override { throw DbFehler("disk I/O error"); }
+    } scheitern;
+    Listen_Aufrufe_setzen(&scheitern);
+    FGrd->findChild<QPushButton*>("Bt_alle_Texte_wieder_anzeigen")->click();
+    FGrd->DBGridTitel->setFocus();
+    scheitern.log.clear();
+    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    EXPECT_EQ(dialoge.fehler(), (QStringList{"Bei \"Alle Titel zeigen\" ist ein Fehler aufgetreten:\n\ndatabase is locked",
+                                             "Bei \"Tastenbefehl\" ist ein Fehler aufgetreten:\n\ndisk I/O error"}));
+    EXPECT_TRUE(scheitern.log.isEmpty()) << scheitern.log.join('|').toStdString();
+
+    Listen_Aufrufe_setzen(&protokoll);
+    protokoll.log.clear();
+    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(dialoge.fehler().size(), 2);
+}
