@@ -2,7 +2,7 @@
 
 #include "crypto/Cry_Modus.h"
 #include "crypto/Cry_Text.h"
-#include "crypto/Zeilentausch.h"
+#include "crypto/Zeilentausch_anwenden.h"
 #include "datastore/Fenster.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"

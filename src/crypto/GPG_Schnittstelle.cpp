@@ -4,7 +4,7 @@
 
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/Zeilen.h"
-#include "crypto/Zeilentausch.h"
+#include "crypto/Zeilentausch_anwenden.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"

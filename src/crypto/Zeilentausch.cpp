@@ -1,13 +1,7 @@
 #include "crypto/Zeilentausch.h"
 
 #include "crypto/Zeilen.h"
-#include "platform/Dialoge.h"
 #include "platform/Digests.h"
-
-#include <QCoreApplication>
-#include <QFile>
-
-std::function<void()> Nach_Zeilentausch;
 
 namespace {
 
@@ -52,21 +46,17 @@ QStringList PGP_Block_extrahieren(const QStringList& zeilen)
     return {};
 }
 
-std::optional<QString> Paranoid_Text_tauschen(const QString& passphrase, const QString& text)
+Zeilentausch_Ergebnis Zeilentausch_berechnen(const QString& passphrase, const QString& text)
 {
     const QString d = Nur_Ziffern_behalten(SHA256_Text(passphrase));
     const int a = Praefix_Basis + ziffer(d, Praefix_Ziffer);
     const int b = Tausch_Basis + ziffer(d, Tausch_Ziffer);
 
-    if (!text.contains(QLatin1String("-----BEGIN PGP MESSAGE-----"))) {
-        ShowMessage(QStringLiteral("Es liegt keine verschlüsselte Datei vor!!!"));
-        return std::nullopt;
-    }
+    if (!text.contains(QLatin1String("-----BEGIN PGP MESSAGE-----")))
+        return {Zeilentausch_Ergebnis::Keine_Armour, QString()};
     QStringList block = PGP_Block_extrahieren(Zeilen_teilen(text));
-    if (block.size() < 2) {
-        ShowMessage(QStringLiteral("Paranoide Ver-/Entschlüsselung fehlerhaft?"));
-        return std::nullopt;
-    }
+    if (block.size() < 2)
+        return {Zeilentausch_Ergebnis::Block_zu_kurz, QString()};
     qsizetype i = 1;
     do {
         QString& zeile = block[i];
@@ -77,27 +67,5 @@ std::optional<QString> Paranoid_Text_tauschen(const QString& passphrase, const Q
             if (i > Schwellen[k])
                 i += Zusatzschritte[k];
     } while (i < block.size());
-
-    if (Nach_Zeilentausch)
-        Nach_Zeilentausch();
-    QCoreApplication::processEvents();
-    return Zeilen_verbinden(block);
-}
-
-bool Paranoid_Zeilen_tauschen(const QString& passphrase, const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(datei.readAll());
-    datei.close();
-    const std::optional<QString> neu = Paranoid_Text_tauschen(passphrase, text);
-    if (!neu)
-        return false;
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = neu->toUtf8();
-    const bool ok = datei.write(bytes) == bytes.size();
-    datei.close();
-    return ok && datei.error() == QFileDevice::NoError;
+    return {Zeilentausch_Ergebnis::Getauscht, Zeilen_verbinden(block)};
 }

@@ -1,6 +1,7 @@
 // Pass-phrase derivation and password identifier. Expected values come from
 // data/erwartete_werte.py (hashlib), computed independently of this code.
 #include "crypto/Passphrase.h"
+#include "crypto/Passphrase_erfragen.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "Skript_Passwort.h"
@@ -127,4 +128,45 @@ TEST(Passphrase, Paranoide_Passphrase_hat_57_Hexzeichen)
         for (const QChar c : pp)
             EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << pp.toStdString();
     }
+}
+
+TEST(Passphrase, Ableitung_aus_Werten_fragt_nichts_und_verweigert_fehlende_Angaben)
+{
+    // SHA-256 text of the key file Schluessel (hashlib).
+    const QString digest = QStringLiteral("CC9E38200FE1FF5D2E2659F01D30ACCDC38EB7405E6DA55AE17A0750849D3B56");
+    const QString pin = QStringLiteral("0815");
+    const QString p11 = QStringLiteral("DFDA4ADF5DBC763E7BE8846EBC69B09DC29A4CC2CFCF09FBC3598B456");
+    struct Werte {
+        const char* code;
+        QString passwort, pin, digest;
+        std::optional<QString> erwartet;
+    };
+    const std::vector<Werte> faelle = {
+        {"88", Passwort, pin, digest, Passwort},
+        {"11", Passwort, {}, {}, p11},
+        // A PIN or key file the code does not need leaves the pass phrase alone.
+        {"11", Passwort, pin, digest, p11},
+        {"77", Passwort, pin, digest, p11},
+        {"12", Passwort, pin, digest, QStringLiteral("8EB3B6124577BE4E19E41B320584ECF2354136AD3333AAFEA16DBA8FF")},
+        {"13", Passwort, pin, digest, QStringLiteral("87EC11FE2A13BEFBFF3D317D495F7720E1C52BD2A907343CFD2A90C47")},
+        {"14", Passwort, pin, digest, QStringLiteral("7EEE0F9520B4CF11389B2082258C36FEEE74A23B524620E351AE93E5F")},
+        // Refused when something the code needs is missing.
+        {"88", {}, {}, {}, std::nullopt},
+        {"11", {}, pin, digest, std::nullopt},
+        {"12", Passwort, {}, digest, std::nullopt},
+        {"13", Passwort, pin, {}, std::nullopt},
+        {"14", Passwort, {}, digest, std::nullopt},
+        {"14", Passwort, pin, {}, std::nullopt},
+    };
+    // Recording seams: the derivation from given values reaches neither.
+    Skript_Dialoge dialoge;
+    Skript_Passwort eingabe;
+    for (const Werte& f : faelle) {
+        SCOPED_TRACE(std::string(f.code) + " " + f.passwort.toStdString() + "|" + f.pin.toStdString() + "|"
+                     + f.digest.left(4).toStdString());
+        EXPECT_EQ(Passphrase_ableiten(QString::fromLatin1(f.code), f.passwort, f.pin, f.digest), f.erwartet);
+    }
+    EXPECT_TRUE(eingabe.anfragen.isEmpty()) << eingabe.anfragen.join(' ').toStdString();
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Schluesseldatei_Kennung_bilden(digest), "200");
 }

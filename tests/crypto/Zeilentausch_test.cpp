@@ -2,6 +2,7 @@
 // Expected swaps come from data/erwartete_werte.py.
 #include "crypto/Zeilen.h"
 #include "crypto/Zeilentausch.h"
+#include "crypto/Zeilentausch_anwenden.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
@@ -112,4 +113,40 @@ TEST(Zeilen, Kleine_Routinen)
     EXPECT_EQ(Zeilen_teilen(QStringLiteral("a\n\n")), (QStringList{"a", ""}));
     EXPECT_TRUE(Zeilen_teilen(QString()).isEmpty());
     EXPECT_EQ(Zeilen_verbinden({"a", ""}), "a\n\n");
+}
+
+TEST(Zeilentausch, Berechnung_zeigt_nichts_die_Operation_meldet_und_benachrichtigt)
+{
+    int benachrichtigt = 0;
+    struct Haken {
+        std::function<void()> vorher;
+        ~Haken() { Nach_Zeilentausch = vorher; }
+    } haken{std::exchange(Nach_Zeilentausch, [&] { ++benachrichtigt; })};
+
+    struct Fall {
+        QString text;
+        Zeilentausch_Ergebnis::Status status;
+        QStringList meldungen;
+    } const faelle[] = {
+        {Zeilen_verbinden(block()), Zeilentausch_Ergebnis::Getauscht, {}},
+        {QStringLiteral("nur Text\n---BEGIN PGP MESSAGE---\n"), Zeilentausch_Ergebnis::Keine_Armour,
+         {QStringLiteral("Es liegt keine verschlüsselte Datei vor!!!")}},
+        {QStringLiteral("Kopf\n-----BEGIN PGP MESSAGE-----"), Zeilentausch_Ergebnis::Block_zu_kurz,
+         {QStringLiteral("Paranoide Ver-/Entschlüsselung fehlerhaft?")}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text.left(10).toStdString());
+        Skript_Dialoge dialoge;
+        benachrichtigt = 0;
+        const Zeilentausch_Ergebnis e = Zeilentausch_berechnen(QStringLiteral("pw"), f.text);
+        EXPECT_EQ(e.status, f.status);
+        EXPECT_TRUE(dialoge.protokoll.isEmpty());
+        EXPECT_EQ(benachrichtigt, 0);
+
+        const bool getauscht = f.status == Zeilentausch_Ergebnis::Getauscht;
+        const std::optional<QString> neu = Paranoid_Text_tauschen(QStringLiteral("pw"), f.text);
+        EXPECT_EQ(neu, getauscht ? std::optional<QString>(e.text) : std::nullopt);
+        EXPECT_EQ(dialoge.meldungen(), f.meldungen);
+        EXPECT_EQ(benachrichtigt, getauscht ? 1 : 0);
+    }
 }
