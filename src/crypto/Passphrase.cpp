@@ -1,5 +1,6 @@
 #include "crypto/Passphrase.h"
 
+#include "crypto/Cry_Modus.h"
 #include "crypto/Geheimnis.h"
 
 #include "crypto/Passwort_Eingabe.h"
@@ -31,11 +32,12 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
         decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
     if (passwort.isEmpty())
         return QString();
-    if (code == QLatin1String("88"))
+    if (code == Cry_Modus::Classic)
         return passwort;
 
-    const bool mit_pin = code == QLatin1String("12") || code == QLatin1String("14");
-    const bool mit_datei = code == QLatin1String("13") || code == QLatin1String("14");
+    const bool mit_pin = code == Cry_Modus::Paranoid_PIN || code == Cry_Modus::Paranoid_PIN_Schluesseldatei;
+    const bool mit_datei =
+        code == Cry_Modus::Paranoid_Schluesseldatei || code == Cry_Modus::Paranoid_PIN_Schluesseldatei;
 
     QString pin;
     // Typed secrets are overwritten as soon as the pass phrase is made.

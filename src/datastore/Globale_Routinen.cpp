@@ -22,7 +22,6 @@ int Handbuch_aktuell = 0;
 int Datum_heute = 0;
 QString Datum_letzte_Sicherung = QStringLiteral("0");
 int Text_ist_PGP = 0;
-int Listenmodus = 0;
 int Standardgroesse_Buttontexte = 13;
 int Standardgroesse_Texte = 9;
 

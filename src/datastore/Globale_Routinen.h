@@ -53,8 +53,6 @@ extern int Datum_heute;
 extern QString Datum_letzte_Sicherung;
 // 1 while the shown text's body holds an armored message.
 extern int Text_ist_PGP;
-// Current list mode of the title list (0..10).
-extern int Listenmodus;
 
 // Control sizes (points) of button texts and other texts.
 extern int Standardgroesse_Buttontexte;

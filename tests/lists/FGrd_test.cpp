@@ -391,7 +391,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
 TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
 {
     struct Scheitern : Aufruf_Protokoll {
-        int Texte_neu_abfragen(int, int, const QString&) override { throw DbFehler("database is locked"); }
+        int Texte_neu_abfragen(Listenmodus, int, const QString&) override { throw DbFehler("database is locked"); }
         bool FormKeyDown(QKeyEvent*) override { throw DbFehler("disk I/O error"); }
     } scheitern;
     Listen_Aufrufe_setzen(&scheitern);
