@@ -1,7 +1,5 @@
 #include "crypto/Cry_Modus.h"
 
-QString Cry_Modus_aktuell;
-
 int Check_ob_paranoid(const QString& code)
 {
     bool ok = false;

@@ -16,9 +16,6 @@ inline constexpr QLatin1String Paranoid_PIN_Schluesseldatei("14");
 inline constexpr QLatin1String Unverschluesselt("99");
 } // namespace Cry_Modus
 
-// The mode code shown by the crypto window's controls.
-extern QString Cry_Modus_aktuell;
-
 // 1 when the code read as an integer lies strictly between 10 and 20.
 int Check_ob_paranoid(const QString& code);
 // 1 for the classic and the paranoid codes; 0 otherwise (Unverschluesselt included).

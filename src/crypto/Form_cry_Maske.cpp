@@ -4,6 +4,7 @@
 #include "crypto/Cry_Text.h"
 #include "crypto/Zeilentausch.h"
 #include "datastore/Fenster.h"
+#include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"

@@ -4,14 +4,13 @@
 #include "crypto/Geheimnis.h"
 
 #include "crypto/Passwort_Eingabe.h"
+#include "datastore/Globale_Routinen.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 
 const QString PW_Salz = QStringLiteral("Tq7mRb2XcLp9VnWd4KsHy8ZfJg3UaE6oBt1N");
 const QString PIN_Salz = QStringLiteral("PzoRtaVkQsu");
 const QString Schluesseldatei_Salz = QStringLiteral("Nh4_JeW8qT_rYc2dMv");
-
-QString Schluesseldatei_Kennung = QStringLiteral("*");
 
 QString Paranoid_Passphrase(const QString& passwort, bool mit_pin, const QString& pin, bool mit_datei,
                             const QString& datei_digest)

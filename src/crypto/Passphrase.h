@@ -9,10 +9,6 @@ extern const QString PW_Salz;
 extern const QString PIN_Salz;
 extern const QString Schluesseldatei_Salz;
 
-// "*" when no key file took part in the last derivation, else characters
-// 7 to 9 of the key file's SHA-256 text.
-extern QString Schluesseldatei_Kennung;
-
 // Paranoid pass phrase: characters 5 to 61 of SHA-256 over
 // [key-file digest + Schluesseldatei_Salz +] PW_Salz + SHA-256(password)
 // [+ PIN_Salz + SHA-256(PIN)]. The PIN part takes part when mit_pin, the

@@ -8,6 +8,5 @@ int Spaltenfarbe = 0;
 quint32 Fokusfarbe = Farbe_Liste_Fokus;
 quint32 Fokus_Schriftfarbe = Farbe_Liste_Fokus_Schrift;
 QString Startordner_Dateidialog;
-QString SQL_Insert_tC;
 // Filled with the digests of the handbook once one ships with the program.
 const char* const Handbuch_SHA1[3] = {"", "", ""};

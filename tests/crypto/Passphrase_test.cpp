@@ -1,6 +1,7 @@
 // Pass-phrase derivation and password identifier. Expected values come from
 // data/erwartete_werte.py (hashlib), computed independently of this code.
 #include "crypto/Passphrase.h"
+#include "datastore/Globale_Routinen.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "Skript_Passwort.h"
