@@ -71,6 +71,15 @@ private:
     std::function<QString(const QString&)> filter;
 };
 
+// The line "mindestens <n> Zeichen" of a panel; answers the label of the number.
+QLabel* Mindestlaenge_Zeile(QWidget* panel, const char* name, int y)
+{
+    Beschriftung_neu(panel, "", QStringLiteral("mindestens"), {8, y, 72, 18});
+    QLabel* zahl = Beschriftung_neu(panel, name, QString(), {82, y, 20, 18});
+    Beschriftung_neu(panel, "", QStringLiteral("Zeichen"), {104, y, 80, 18});
+    return zahl;
+}
+
 bool ist_weiter_taste(int taste)
 {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab || taste == Qt::Key_Down;
@@ -99,9 +108,7 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     // Two fields (encryption).
     Pn_cry = Panel_neu(this, "Pn_cry", {8, 8, Fensterbreite - 16, Hoehe_2Felder - 16}, Farbe_PW_zwei_Felder);
     Lb_PW_neu = Beschriftung_neu(Pn_cry, "Lb_PW_neu", QString(), {8, 4, 280, 18});
-    Beschriftung_neu(Pn_cry, "", QStringLiteral("mindestens"), {8, 24, 72, 18});
-    Lb_Eingabezahl_1 = Beschriftung_neu(Pn_cry, "Lb_Eingabezahl_1", QString(), {82, 24, 20, 18});
-    Beschriftung_neu(Pn_cry, "", QStringLiteral("Zeichen"), {104, 24, 80, 18});
+    Lb_Eingabezahl_1 = Mindestlaenge_Zeile(Pn_cry, "Lb_Eingabezahl_1", 24);
     Ed_PW1 = edit(Pn_cry, "Ed_PW1", 8, 44, 280);
     Beschriftung_neu(Pn_cry, "", QStringLiteral("Bitte wiederholen:"), {8, 72, 200, 18});
     Ed_PW2 = edit(Pn_cry, "Ed_PW2", 8, 90, 280);
@@ -111,9 +118,7 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     // One field (decryption).
     Pn_Decry = Panel_neu(this, "Pn_Decry", {5600, 8, Fensterbreite - 16, Hoehe_1Feld - 16}, Farbe_PW_ein_Feld);
     Lb_PW_eingeben = Beschriftung_neu(Pn_Decry, "Lb_PW_eingeben", QString(), {8, 4, 280, 18});
-    Beschriftung_neu(Pn_Decry, "", QStringLiteral("mindestens"), {8, 24, 72, 18});
-    Lb_Eingabezahl_2 = Beschriftung_neu(Pn_Decry, "Lb_Eingabezahl_2", QString(), {82, 24, 20, 18});
-    Beschriftung_neu(Pn_Decry, "", QStringLiteral("Zeichen"), {104, 24, 80, 18});
+    Lb_Eingabezahl_2 = Mindestlaenge_Zeile(Pn_Decry, "Lb_Eingabezahl_2", 24);
     Ed_PW_decry = edit(Pn_Decry, "Ed_PW_decry", 8, 46, 280);
     Bt_PW_decry_ok = Knopf_neu(Pn_Decry, "Bt_PW_decry_ok", QStringLiteral("ok"), {8, 84, 80, 28});
     Bt_close1 = Knopf_neu(Pn_Decry, "Bt_close1", QStringLiteral("Eingabe abbrechen"), {150, 84, 138, 28});
@@ -122,9 +127,7 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     Pn_Zahleingabe = Panel_neu(this, "Pn_Zahleingabe", {5500, 8, Fensterbreite - 16, Hoehe_PIN - 16}, Farbe_Gelb);
     Lb_PIN_Eingabe = Beschriftung_neu(Pn_Zahleingabe, "Lb_PIN_Eingabe", QString(), {8, 4, 280, 18});
     Beschriftung_neu(Pn_Zahleingabe, "", QStringLiteral("(Bitte Zahl anklicken)"), {8, 22, 280, 18});
-    Beschriftung_neu(Pn_Zahleingabe, "", QStringLiteral("mindestens"), {8, 40, 72, 18});
-    Lb_Eingabezahl_3 = Beschriftung_neu(Pn_Zahleingabe, "Lb_Eingabezahl_3", QString(), {82, 40, 20, 18});
-    Beschriftung_neu(Pn_Zahleingabe, "", QStringLiteral("Zeichen"), {104, 40, 80, 18});
+    Lb_Eingabezahl_3 = Mindestlaenge_Zeile(Pn_Zahleingabe, "Lb_Eingabezahl_3", 40);
     QWidget* feld = Panel_neu(Pn_Zahleingabe, "Pn_Zahlenfeld", {4, 60, 288, 120}, Farbe_PIN_Feld);
     Ed_ZahlZeigen = edit(feld, "Ed_ZahlZeigen", 4, 4, 280);
     QFont ziffernschrift = font();
