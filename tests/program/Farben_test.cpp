@@ -10,6 +10,7 @@
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
 
+#include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
 TEST(Farben, WindowsAndTheirComponentsHaveTheirDesignColours)
@@ -49,6 +50,9 @@ TEST(Farben, WindowsAndTheirComponentsHaveTheirDesignColours)
         ASSERT_NE(f.fenster, nullptr);
         QWidget* w = *f.komponente ? f.fenster->findChild<QWidget*>(QLatin1String(f.komponente)) : f.fenster;
         ASSERT_NE(w, nullptr) << f.fenster->objectName().toStdString() << " " << f.komponente;
+        // A memo shows its colour in its viewport.
+        if (auto* memo = qobject_cast<QAbstractScrollArea*>(w))
+            w = memo->viewport();
         EXPECT_EQ(w->palette().color(f.rolle), Farbe(f.bbggrr))
             << f.fenster->objectName().toStdString() << " " << f.komponente;
     }
