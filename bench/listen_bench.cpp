@@ -227,7 +227,8 @@ int main(int argc, char** argv)
                      })};
     tabelle << Zeile{"list all texts (Alle_Texte_laden)", Median_ms(laeufe, [] { Alle_Texte_laden(); }),
                      Median_ms(laeufe, [&] { Roh(roh, alle + "ORDER BY UPPER(RTitel)"); })};
-    for (int modus : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}) {
+    for (Listenmodus modus : {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Recall,
+                              Sort_Haeufigkeit, Sort_Historie, Sort_Link, Sort_PGP, Sort_Cry_geplant, Sort_Gemerkt}) {
         const double wir = Median_ms(laeufe, [&] { Texte_neu_abfragen(modus, 0, "0"); });
         const double r = Median_ms(laeufe, [&] {
             Roh(roh, "SELECT COUNT(*) FROM tText"); // the count of all texts the engine makes
@@ -246,7 +247,7 @@ int main(int argc, char** argv)
         q->setSQL(sel_sql);
         q->Open();
         liste = Auswahl_ID_Liste();
-        Texte_neu_abfragen(1, sel / 2, liste);
+        Texte_neu_abfragen(Sort_Aenderung, sel / 2, liste);
     });
     // Bare, the ids go through a temporary table as well.
     const QList<qint64> sel_ids = ID_Liste_lesen(liste);

@@ -1,9 +1,5 @@
 #include "crypto/Cry_Modus.h"
 
-#include <QStringList>
-
-QString Cry_Modus_aktuell;
-
 int Check_ob_paranoid(const QString& code)
 {
     bool ok = false;
@@ -13,19 +9,23 @@ int Check_ob_paranoid(const QString& code)
 
 int Modus_Check_ob_cry(const QString& code)
 {
-    static const QStringList gueltig{"11", "12", "13", "14", "88"};
-    return gueltig.contains(code) ? 1 : 0;
+    using namespace Cry_Modus;
+    for (const QLatin1String gueltig :
+         {Paranoid, Paranoid_PIN, Paranoid_Schluesseldatei, Paranoid_PIN_Schluesseldatei, Classic})
+        if (code == gueltig)
+            return 1;
+    return 0;
 }
 
 Modus_Steuerung Steuerung_aus_Cry_Modus(const QString& code)
 {
-    if (code == QLatin1String("11"))
+    if (code == Cry_Modus::Paranoid)
         return {false, false, false};
-    if (code == QLatin1String("12"))
+    if (code == Cry_Modus::Paranoid_PIN)
         return {false, true, false};
-    if (code == QLatin1String("13"))
+    if (code == Cry_Modus::Paranoid_Schluesseldatei)
         return {false, false, true};
-    if (code == QLatin1String("14"))
+    if (code == Cry_Modus::Paranoid_PIN_Schluesseldatei)
         return {false, true, true};
     return {true, true, false};
 }
@@ -33,12 +33,12 @@ Modus_Steuerung Steuerung_aus_Cry_Modus(const QString& code)
 QString Cry_Modus_aus_Steuerung(const Modus_Steuerung& s)
 {
     if (s.classic)
-        return QStringLiteral("88");
+        return Cry_Modus::Classic;
     if (s.pin && s.schluesseldatei)
-        return QStringLiteral("14");
+        return Cry_Modus::Paranoid_PIN_Schluesseldatei;
     if (s.pin)
-        return QStringLiteral("12");
+        return Cry_Modus::Paranoid_PIN;
     if (s.schluesseldatei)
-        return QStringLiteral("13");
-    return QStringLiteral("11");
+        return Cry_Modus::Paranoid_Schluesseldatei;
+    return Cry_Modus::Paranoid;
 }

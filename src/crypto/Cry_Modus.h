@@ -1,16 +1,24 @@
 // Mode codes of an encrypted text and their mapping to the crypto window's
-// mode controls. "88" classic, "11".."14" paranoid (PIN: 12, 14; key file:
-// 13, 14), "99" not encrypted.
+// mode controls.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
-// The mode code shown by the crypto window's controls.
-extern QString Cry_Modus_aktuell;
+// The two-digit mode codes; the code is stored in the body of an encrypted text.
+namespace Cry_Modus {
+inline constexpr QLatin1String Classic("88");
+inline constexpr QLatin1String Paranoid("11");
+inline constexpr QLatin1String Paranoid_PIN("12");
+inline constexpr QLatin1String Paranoid_Schluesseldatei("13");
+inline constexpr QLatin1String Paranoid_PIN_Schluesseldatei("14");
+// A reading only: the current text is not encrypted.
+inline constexpr QLatin1String Unverschluesselt("99");
+} // namespace Cry_Modus
 
 // 1 when the code read as an integer lies strictly between 10 and 20.
 int Check_ob_paranoid(const QString& code);
-// 1 for "11", "12", "13", "14", "88"; 0 otherwise ("99" included).
+// 1 for the classic and the paranoid codes; 0 otherwise (Unverschluesselt included).
 int Modus_Check_ob_cry(const QString& code);
 
 // State of the mode controls: RB_Cry_classic (RB_Cry_paranoid is its
@@ -23,7 +31,7 @@ struct Modus_Steuerung {
     bool operator==(const Modus_Steuerung&) const = default;
 };
 
-// Controls for a code; "88", "99" and unknown codes select classic.
+// Controls for a code; any code but the paranoid ones selects classic.
 Modus_Steuerung Steuerung_aus_Cry_Modus(const QString& code);
-// Code for the controls: "88" classic, else "11".."14".
+// Code for the controls: Classic, else one of the paranoid codes.
 QString Cry_Modus_aus_Steuerung(const Modus_Steuerung& s);

@@ -58,7 +58,7 @@ QString code_der_zeile(const QString& zeile)
 QString Cry_Modus_aus_Text_auslesen(int cry_richtung, const QString& body)
 {
     if (cry_richtung == 0)
-        return QStringLiteral("99");
+        return Cry_Modus::Unverschluesselt;
     QStringList zeilen = body.split(QLatin1Char('\n'));
     for (QString& z : zeilen)
         if (z.endsWith(QLatin1Char('\r')))
@@ -70,5 +70,5 @@ QString Cry_Modus_aus_Text_auslesen(int cry_richtung, const QString& body)
                 return code;
         }
     }
-    return QStringLiteral("88");
+    return Cry_Modus::Classic;
 }

@@ -44,24 +44,6 @@ public:
     }
 };
 
-QWidget* panel(QWidget* eltern, const char* name, quint32 farbe)
-{
-    auto* p = new QWidget(eltern);
-    p->setObjectName(QLatin1String(name));
-    Hintergrund_setzen(p, farbe);
-    return p;
-}
-
-QLabel* label(QWidget* eltern, const QString& text, int x, int y, int b, int h, const char* name = nullptr)
-{
-    return Baustein<QLabel>(eltern, name ? name : "", QRect(x, y, b, h), text);
-}
-
-QPushButton* knopf(QWidget* eltern, const QString& text, const char* name, int x, int y, int b, int h)
-{
-    return Baustein<QPushButton>(eltern, name, QRect(x, y, b, h), text);
-}
-
 // Length in characters (code points), not UTF-16 units.
 int zeichen(const QLineEdit* ed)
 {
@@ -89,6 +71,15 @@ private:
     std::function<QString(const QString&)> filter;
 };
 
+// The line "mindestens <n> Zeichen" of a panel; answers the label of the number.
+QLabel* Mindestlaenge_Zeile(QWidget* panel, const char* name, int y)
+{
+    Beschriftung_neu(panel, "", QStringLiteral("mindestens"), {8, y, 72, 18});
+    QLabel* zahl = Beschriftung_neu(panel, name, QString(), {82, y, 20, 18});
+    Beschriftung_neu(panel, "", QStringLiteral("Zeichen"), {104, y, 80, 18});
+    return zahl;
+}
+
 bool ist_weiter_taste(int taste)
 {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Tab || taste == Qt::Key_Down;
@@ -99,16 +90,14 @@ bool ist_weiter_taste(int taste)
 TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("F_PWEingabe_Maske"));
-    Hintergrund_setzen(this, 0x808000);
+    Hintergrund_setzen(this, Farbe_Blaugruen);
     resize(Fensterbreite, Hoehe_2Felder);
     auto* stern = new Stern_Stil;
     stern->setParent(this);
     auto* filter = new Zeichenfilter([this](const QString& t) { return Zeichen_filtern(t); }, this);
 
     const auto edit = [&](QWidget* eltern, const char* name, int x, int y, int b) {
-        auto* ed = new QLineEdit(eltern);
-        ed->setObjectName(QLatin1String(name));
-        ed->setGeometry(x, y, b, 24);
+        auto* ed = Feld_neu(eltern, name, {x, y, b, 24});
         ed->setEchoMode(QLineEdit::Password);
         ed->setStyle(stern);
         ed->setValidator(filter);
@@ -117,72 +106,59 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     };
 
     // Two fields (encryption).
-    Pn_cry = panel(this, "Pn_cry", 0xC3F1F1);
-    Lb_PW_neu = label(Pn_cry, QString(), 8, 4, 280, 18, "Lb_PW_neu");
-    label(Pn_cry, QStringLiteral("mindestens"), 8, 24, 72, 18);
-    Lb_Eingabezahl_1 = label(Pn_cry, QString(), 82, 24, 20, 18, "Lb_Eingabezahl_1");
-    label(Pn_cry, QStringLiteral("Zeichen"), 104, 24, 80, 18);
+    Pn_cry = Panel_neu(this, "Pn_cry", {8, 8, Fensterbreite - 16, Hoehe_2Felder - 16}, Farbe_PW_zwei_Felder);
+    Lb_PW_neu = Beschriftung_neu(Pn_cry, "Lb_PW_neu", QString(), {8, 4, 280, 18});
+    Lb_Eingabezahl_1 = Mindestlaenge_Zeile(Pn_cry, "Lb_Eingabezahl_1", 24);
     Ed_PW1 = edit(Pn_cry, "Ed_PW1", 8, 44, 280);
-    label(Pn_cry, QStringLiteral("Bitte wiederholen:"), 8, 72, 200, 18);
+    Beschriftung_neu(Pn_cry, "", QStringLiteral("Bitte wiederholen:"), {8, 72, 200, 18});
     Ed_PW2 = edit(Pn_cry, "Ed_PW2", 8, 90, 280);
-    Bt_PW_cry_ok = knopf(Pn_cry, QStringLiteral("ok"), "Bt_PW_cry_ok", 8, 124, 80, 28);
-    Bt_close = knopf(Pn_cry, QStringLiteral("Eingabe abbrechen"), "Bt_close", 150, 124, 138, 28);
+    Bt_PW_cry_ok = Knopf_neu(Pn_cry, "Bt_PW_cry_ok", QStringLiteral("ok"), {8, 124, 80, 28});
+    Bt_close = Knopf_neu(Pn_cry, "Bt_close", QStringLiteral("Eingabe abbrechen"), {150, 124, 138, 28});
 
     // One field (decryption).
-    Pn_Decry = panel(this, "Pn_Decry", 0xA5EFCC);
-    Lb_PW_eingeben = label(Pn_Decry, QString(), 8, 4, 280, 18, "Lb_PW_eingeben");
-    label(Pn_Decry, QStringLiteral("mindestens"), 8, 24, 72, 18);
-    Lb_Eingabezahl_2 = label(Pn_Decry, QString(), 82, 24, 20, 18, "Lb_Eingabezahl_2");
-    label(Pn_Decry, QStringLiteral("Zeichen"), 104, 24, 80, 18);
+    Pn_Decry = Panel_neu(this, "Pn_Decry", {5600, 8, Fensterbreite - 16, Hoehe_1Feld - 16}, Farbe_PW_ein_Feld);
+    Lb_PW_eingeben = Beschriftung_neu(Pn_Decry, "Lb_PW_eingeben", QString(), {8, 4, 280, 18});
+    Lb_Eingabezahl_2 = Mindestlaenge_Zeile(Pn_Decry, "Lb_Eingabezahl_2", 24);
     Ed_PW_decry = edit(Pn_Decry, "Ed_PW_decry", 8, 46, 280);
-    Bt_PW_decry_ok = knopf(Pn_Decry, QStringLiteral("ok"), "Bt_PW_decry_ok", 8, 84, 80, 28);
-    Bt_close1 = knopf(Pn_Decry, QStringLiteral("Eingabe abbrechen"), "Bt_close1", 150, 84, 138, 28);
+    Bt_PW_decry_ok = Knopf_neu(Pn_Decry, "Bt_PW_decry_ok", QStringLiteral("ok"), {8, 84, 80, 28});
+    Bt_close1 = Knopf_neu(Pn_Decry, "Bt_close1", QStringLiteral("Eingabe abbrechen"), {150, 84, 138, 28});
 
     // PIN with the digit pad.
-    Pn_Zahleingabe = panel(this, "Pn_Zahleingabe", 0x00FFFF);
-    Lb_PIN_Eingabe = label(Pn_Zahleingabe, QString(), 8, 4, 280, 18, "Lb_PIN_Eingabe");
-    label(Pn_Zahleingabe, QStringLiteral("(Bitte Zahl anklicken)"), 8, 22, 280, 18);
-    label(Pn_Zahleingabe, QStringLiteral("mindestens"), 8, 40, 72, 18);
-    Lb_Eingabezahl_3 = label(Pn_Zahleingabe, QString(), 82, 40, 20, 18, "Lb_Eingabezahl_3");
-    label(Pn_Zahleingabe, QStringLiteral("Zeichen"), 104, 40, 80, 18);
-    QWidget* feld = panel(Pn_Zahleingabe, "Pn_Zahlenfeld", 0xB5FBFB);
-    feld->setGeometry(4, 60, 288, 120);
+    Pn_Zahleingabe = Panel_neu(this, "Pn_Zahleingabe", {5500, 8, Fensterbreite - 16, Hoehe_PIN - 16}, Farbe_Gelb);
+    Lb_PIN_Eingabe = Beschriftung_neu(Pn_Zahleingabe, "Lb_PIN_Eingabe", QString(), {8, 4, 280, 18});
+    Beschriftung_neu(Pn_Zahleingabe, "", QStringLiteral("(Bitte Zahl anklicken)"), {8, 22, 280, 18});
+    Lb_Eingabezahl_3 = Mindestlaenge_Zeile(Pn_Zahleingabe, "Lb_Eingabezahl_3", 40);
+    QWidget* feld = Panel_neu(Pn_Zahleingabe, "Pn_Zahlenfeld", {4, 60, 288, 120}, Farbe_PIN_Feld);
     Ed_ZahlZeigen = edit(feld, "Ed_ZahlZeigen", 4, 4, 280);
     QFont ziffernschrift = font();
     ziffernschrift.setBold(true);
     ziffernschrift.setPixelSize(30);
     for (int i = 0; i < 10; ++i) {
-        QLabel* l = label(feld, QString(), 4 + 28 * i, 34, 27, 42, nullptr);
+        QLabel* l = Beschriftung_neu(feld, "", QString(), {4 + 28 * i, 34, 27, 42});
         l->setObjectName(QStringLiteral("Lb_zahl%1").arg(i + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setFont(ziffernschrift);
-        Hintergrund_setzen(l, 0xBABAF3);
-        Schriftfarbe_setzen(l, 0xFF0000);
+        Hintergrund_setzen(l, Farbe_PIN_Ziffer);
+        Schriftfarbe_setzen(l, Farbe_Blau);
         l->installEventFilter(this);
         Lb_zahl[i] = l;
     }
-    Bt_Zahlen_Eingabe_ok = knopf(feld, QStringLiteral("OK !"), "Bt_Zahlen_Eingabe_ok", 4, 84, 70, 28);
-    BT_Zahl_Eingabe = knopf(feld, QStringLiteral("Nochmal ..."), "BT_Zahl_Eingabe", 80, 84, 100, 28);
+    Bt_Zahlen_Eingabe_ok = Knopf_neu(feld, "Bt_Zahlen_Eingabe_ok", QStringLiteral("OK !"), {4, 84, 70, 28});
+    BT_Zahl_Eingabe = Knopf_neu(feld, "BT_Zahl_Eingabe", QStringLiteral("Nochmal ..."), {80, 84, 100, 28});
     Bt_Zahlen_Eingabe_Abbrechen =
-        knopf(feld, QStringLiteral("Abbrechen"), "Bt_Zahlen_Eingabe_Abbrechen", 186, 84, 98, 28);
-    Memo1 = new QPlainTextEdit(Pn_Zahleingabe);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(4, 186, 288, 136);
-    Memo1->setReadOnly(true);
+        Knopf_neu(feld, "Bt_Zahlen_Eingabe_Abbrechen", QStringLiteral("Abbrechen"), {186, 84, 98, 28});
+    Memo1 = Memo_neu(Pn_Zahleingabe, "Memo1",
+                     QStringLiteral("Dieses Eingabefeld nimmt nur Zahlen an!\n\n"
+                                    "Zum Schutz vor \"Keyloggern\" wird empfohlen,\n"
+                                    "Ihre Eingabe durch Anklicken des rötlichen\n"
+                                    "Zahlenfeldes zu machen.\n"
+                                    "Die Zahlenreihenfolge ändert sich bei jedem\n"
+                                    "Aufruf!         [Button: \"Nochmal ...\"]"),
+                     {4, 186, 288, 136});
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont hinweisschrift = font();
     hinweisschrift.setPixelSize(11);
     Memo1->setFont(hinweisschrift);
-    Memo1->setPlainText(QStringLiteral("Dieses Eingabefeld nimmt nur Zahlen an!\n\n"
-                                       "Zum Schutz vor \"Keyloggern\" wird empfohlen,\n"
-                                       "Ihre Eingabe durch Anklicken des rötlichen\n"
-                                       "Zahlenfeldes zu machen.\n"
-                                       "Die Zahlenreihenfolge ändert sich bei jedem\n"
-                                       "Aufruf!         [Button: \"Nochmal ...\"]"));
-
-    Pn_cry->setGeometry(8, 8, Fensterbreite - 16, Hoehe_2Felder - 16);
-    Pn_Decry->setGeometry(5600, 8, Fensterbreite - 16, Hoehe_1Feld - 16);
-    Pn_Zahleingabe->setGeometry(5500, 8, Fensterbreite - 16, Hoehe_PIN - 16);
 
     verbinden(Bt_PW_cry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
     verbinden(Bt_PW_decry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Entschluesseln_abschliessen);

@@ -8,6 +8,6 @@ TForm_HD_Saeubern::TForm_HD_Saeubern(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form_HD_Saeubern"));
     setWindowTitle(QStringLiteral("Zettora   Festplatte säubern..."));
-    Hintergrund_setzen(this, 0xFDF0F0);
+    Hintergrund_setzen(this, Farbe_HD_Saeubern);
     setFixedSize(612, 717);
 }

@@ -4,6 +4,8 @@
 #include "crypto/Cry_Text.h"
 #include "crypto/Zeilentausch_anwenden.h"
 #include "datastore/Fenster.h"
+#include "datastore/Globale_Routinen.h"
+#include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 
@@ -16,56 +18,34 @@
 
 TForm_cry_Maske* Form_cry_Maske = nullptr;
 
-namespace {
-
-QWidget* farbstreifen(QWidget* eltern, const char* name, int x, int y, int b, int h)
-{
-    auto* p = new QWidget(eltern);
-    p->setObjectName(QLatin1String(name));
-    p->setGeometry(x, y, b, h);
-    return p;
-}
-
-} // namespace
-
 TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form_cry_Maske"));
     setWindowTitle(QStringLiteral("Ver-/Entschlüsselung"));
-    Hintergrund_setzen(this, 0xFFE7E8);
+    Hintergrund_setzen(this, Farbe_Cry_Maske);
     setFixedSize(472, 615);
 
-    Bt_Text_ver_ent_schluesseln = new QPushButton(this);
-    Bt_Text_ver_ent_schluesseln->setObjectName(QStringLiteral("Bt_Text_ver_ent_schluesseln"));
-    Bt_Text_ver_ent_schluesseln->setGeometry(16, 36, 360, 32);
-    PN_Cry_Farbe = farbstreifen(this, "PN_Cry_Farbe", 384, 36, 16, 32);
-    Lb_Cry_Modus_ZCode = new QLabel(this);
-    Lb_Cry_Modus_ZCode->setObjectName(QStringLiteral("Lb_Cry_Modus_ZCode"));
-    Lb_Cry_Modus_ZCode->setGeometry(412, 36, 44, 32);
+    Bt_Text_ver_ent_schluesseln = Knopf_neu(this, "Bt_Text_ver_ent_schluesseln", QString(), {16, 36, 360, 32});
+    PN_Cry_Farbe = Baustein<QWidget>(this, "PN_Cry_Farbe", {384, 36, 16, 32});
+    Lb_Cry_Modus_ZCode = Beschriftung_neu(this, "Lb_Cry_Modus_ZCode", QString(), {412, 36, 44, 32});
 
-    RB_Cry_classic = new QRadioButton(QStringLiteral("GPG-Ver/Ent-schlüsselung  \"klassisch\""), this);
-    RB_Cry_classic->setObjectName(QStringLiteral("RB_Cry_classic"));
-    RB_Cry_classic->setGeometry(40, 360, 300, 22);
+    RB_Cry_classic = Baustein<QRadioButton>(this, "RB_Cry_classic", {40, 360, 300, 22},
+                                            QStringLiteral("GPG-Ver/Ent-schlüsselung  \"klassisch\""));
     RB_Cry_classic->setChecked(true);
-    RB_Cry_paranoid = new QRadioButton(QStringLiteral("GPG-Ver/Ent-schlüsselung  \"paranoid\""), this);
-    RB_Cry_paranoid->setObjectName(QStringLiteral("RB_Cry_paranoid"));
-    RB_Cry_paranoid->setGeometry(40, 388, 300, 22);
+    RB_Cry_paranoid = Baustein<QRadioButton>(this, "RB_Cry_paranoid", {40, 388, 300, 22},
+                                             QStringLiteral("GPG-Ver/Ent-schlüsselung  \"paranoid\""));
 
-    PN_Wahl_Verschluesselung = new QWidget(this);
-    PN_Wahl_Verschluesselung->setObjectName(QStringLiteral("PN_Wahl_Verschluesselung"));
-    PN_Wahl_Verschluesselung->setGeometry(64, 414, 260, 56);
+    PN_Wahl_Verschluesselung = Baustein<QWidget>(this, "PN_Wahl_Verschluesselung", {64, 414, 260, 56});
     PN_Wahl_Verschluesselung->setEnabled(false);
-    CB_Pin_zusaetzlich = new QCheckBox(QStringLiteral("Pin zusätzlich eingeben"), PN_Wahl_Verschluesselung);
-    CB_Pin_zusaetzlich->setObjectName(QStringLiteral("CB_Pin_zusaetzlich"));
-    CB_Pin_zusaetzlich->setGeometry(8, 4, 240, 22);
+    CB_Pin_zusaetzlich = Baustein<QCheckBox>(PN_Wahl_Verschluesselung, "CB_Pin_zusaetzlich", {8, 4, 240, 22},
+                                             QStringLiteral("Pin zusätzlich eingeben"));
     CB_Pin_zusaetzlich->setChecked(true);
-    CB_schluesseldatei = new QCheckBox(QStringLiteral("Schlüsseldatei zusätzlich"), PN_Wahl_Verschluesselung);
-    CB_schluesseldatei->setObjectName(QStringLiteral("CB_schluesseldatei"));
-    CB_schluesseldatei->setGeometry(8, 30, 240, 22);
+    CB_schluesseldatei = Baustein<QCheckBox>(PN_Wahl_Verschluesselung, "CB_schluesseldatei", {8, 30, 240, 22},
+                                             QStringLiteral("Schlüsseldatei zusätzlich"));
 
-    Pn_Farbe_paranoid = farbstreifen(this, "Pn_Farbe_paranoid", 16, 360, 16, 22);
-    Pn_Farbe_paranoid2 = farbstreifen(this, "Pn_Farbe_paranoid2", 16, 388, 16, 22);
-    Pn_Farbe_Paranoid3 = farbstreifen(this, "Pn_Farbe_Paranoid3", 16, 414, 16, 56);
+    Pn_Farbe_paranoid = Baustein<QWidget>(this, "Pn_Farbe_paranoid", {16, 360, 16, 22});
+    Pn_Farbe_paranoid2 = Baustein<QWidget>(this, "Pn_Farbe_paranoid2", {16, 388, 16, 22});
+    Pn_Farbe_Paranoid3 = Baustein<QWidget>(this, "Pn_Farbe_Paranoid3", {16, 414, 16, 56});
 
     Timer_Session = new QTimer(this);
     Timer_Session->setObjectName(QStringLiteral("Timer_Session"));
@@ -116,12 +96,12 @@ void TForm_cry_Maske::Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& c
 
     if (Cry_Richtung == 1) {
         Bt_Text_ver_ent_schluesseln->setText(QStringLiteral("aktuell aufgerufenen Text ENTschlüsseln [F8]"));
-        Hintergrund_setzen(PN_Cry_Farbe, 0x00FF00);
+        Hintergrund_setzen(PN_Cry_Farbe, Farbe_Hellgruen);
     } else {
         Bt_Text_ver_ent_schluesseln->setText(QStringLiteral("aktuell aufgerufenen Text VERschlüsseln [F8]"));
-        Hintergrund_setzen(PN_Cry_Farbe, 0x0000FF);
+        Hintergrund_setzen(PN_Cry_Farbe, Farbe_Rot);
     }
-    const quint32 streifen = RB_Cry_classic->isChecked() ? 0x00FF00 : 0x0000FF;
+    const quint32 streifen = RB_Cry_classic->isChecked() ? Farbe_Hellgruen : Farbe_Rot;
     for (QWidget* p : {Pn_Farbe_paranoid, Pn_Farbe_paranoid2, Pn_Farbe_Paranoid3})
         Hintergrund_setzen(p, streifen);
 
@@ -136,6 +116,6 @@ QString TForm_cry_Maske::Cry_Modus_aus_Memo_auslesen(const QString& body) const
 void TForm_cry_Maske::Timer_swapTimer()
 {
     if (auto* p = Fenster_Objekt<QWidget>(Fenster_F_Text(), QStringLiteral("Pn__Bild_Link_oeffnen")))
-        Hintergrund_setzen(p, 0xF2BAB4);
+        Hintergrund_setzen(p, Farbe_Bild_Link);
     Timer_swap->stop();
 }

@@ -8,6 +8,6 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form_decry"));
     setWindowTitle(QStringLiteral("Zettora --- entschlüsselter Text"));
-    Hintergrund_setzen(this, 0x0000FF);
+    Hintergrund_setzen(this, Farbe_Rot);
     resize(657, 710);
 }

@@ -1,5 +1,7 @@
 #include "crypto/Passphrase.h"
 
+#include "crypto/Cry_Modus.h"
+
 #include "platform/Digests.h"
 
 const QString PW_Salz = QStringLiteral("Tq7mRb2XcLp9VnWd4KsHy8ZfJg3UaE6oBt1N");
@@ -8,12 +10,12 @@ const QString Schluesseldatei_Salz = QStringLiteral("Nh4_JeW8qT_rYc2dMv");
 
 bool Passphrase_mit_PIN(const QString& code)
 {
-    return code == QLatin1String("12") || code == QLatin1String("14");
+    return code == Cry_Modus::Paranoid_PIN || code == Cry_Modus::Paranoid_PIN_Schluesseldatei;
 }
 
 bool Passphrase_mit_Schluesseldatei(const QString& code)
 {
-    return code == QLatin1String("13") || code == QLatin1String("14");
+    return code == Cry_Modus::Paranoid_Schluesseldatei || code == Cry_Modus::Paranoid_PIN_Schluesseldatei;
 }
 
 QString Schluesseldatei_Kennung_bilden(const QString& datei_digest)
@@ -39,7 +41,7 @@ std::optional<QString> Passphrase_ableiten(const QString& code, const QString& p
     const bool mit_datei = Passphrase_mit_Schluesseldatei(code);
     if (passwort.isEmpty() || (mit_pin && pin.isEmpty()) || (mit_datei && datei_digest.isEmpty()))
         return std::nullopt;
-    if (code == QLatin1String("88"))
+    if (code == Cry_Modus::Classic)
         return passwort;
     return Paranoid_Passphrase(passwort, mit_pin, pin, mit_datei, datei_digest);
 }

@@ -3,10 +3,9 @@
 #include "crypto/Geheimnis.h"
 #include "crypto/Passphrase.h"
 #include "crypto/Passwort_Eingabe.h"
+#include "datastore/Globale_Routinen.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
-
-QString Schluesseldatei_Kennung = QStringLiteral("*");
 
 QString Cry_Passwort_bilden(const QString& code, int decry)
 {

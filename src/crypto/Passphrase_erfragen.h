@@ -4,10 +4,6 @@
 
 #include <QString>
 
-// "*" when no key file took part in the last derivation, else characters
-// 7 to 9 of the key file's SHA-256 text.
-extern QString Schluesseldatei_Kennung;
-
 // Asks for password, PIN and key file as the code demands (decrypt 1: one
 // password field and one PIN entry; 0: confirmation of both) and gives the
 // pass phrase; "" when cancelled or refused. Sets Schluesseldatei_Kennung.

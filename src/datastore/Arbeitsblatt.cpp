@@ -70,7 +70,6 @@ void TArbeitsblatt::FormShow()
     Titelok_gesperrt = 0;
     Rubrikspalte_aus = 0;
     Link_geaendert = 0;
-    Gemeinsame_Texte_setzen();
     if (QObject* shaped = Fenster_Objekt<QObject>(Fenster_nach_Name(QStringLiteral("F_Text")),
                                                   QStringLiteral("Lb_Shaped")))
         Lb_Shaped_ArbBlatt->setText(Beschriftung(shaped));

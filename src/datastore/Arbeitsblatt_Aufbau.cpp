@@ -1,6 +1,7 @@
 // Composition of the start window: start page, consent page, greeting panel.
 #include "datastore/Arbeitsblatt.h"
 
+#include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
@@ -10,45 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel* Beschriftung_neu(QWidget* eltern, const QString& name, const QString& text, const QRect& lage)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(lage);
-    return l;
-}
-
-QPushButton* Knopf_neu(QWidget* eltern, const QString& name, const QString& text, const QRect& lage)
-{
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(name);
-    b->setGeometry(lage);
-    return b;
-}
-
-QPlainTextEdit* Memo_neu(QWidget* eltern, const QString& name, const QString& text, const QRect& lage,
-                         quint32 farbe)
-{
-    auto* m = new QPlainTextEdit(eltern);
-    m->setObjectName(name);
-    m->setGeometry(lage);
-    m->setReadOnly(true);
-    m->setPlainText(text);
-    Hintergrund_setzen(m, farbe);
-    m->viewport()->setAutoFillBackground(true);
-    Hintergrund_setzen(m->viewport(), farbe);
-    return m;
-}
-
-QWidget* Panel_neu(QWidget* eltern, const QString& name, const QRect& lage, quint32 farbe)
-{
-    auto* p = new QWidget(eltern);
-    p->setObjectName(name);
-    p->setGeometry(lage);
-    Hintergrund_setzen(p, farbe);
-    return p;
-}
 
 QFont Schrift(int punkte, bool fett = false, bool kursiv = false)
 {
@@ -117,19 +79,19 @@ void TArbeitsblatt::Aufbauen()
     setWindowTitle("Zettora");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    Hintergrund_setzen(this, 0xDE9C9C);
+    Hintergrund_setzen(this, Farbe_Arbeitsblatt);
     resize(692, 701);
 
     // Start page.
-    Pn_ErsterStart_Leerfeld = Panel_neu(this, "Pn_ErsterStart_Leerfeld", QRect(5, 5, 682, 691), 0xED9D9D);
+    Pn_ErsterStart_Leerfeld = Panel_neu(this, "Pn_ErsterStart_Leerfeld", QRect(5, 5, 682, 691), Farbe_Startseite);
     QWidget* s = Pn_ErsterStart_Leerfeld;
     auto* titel = Beschriftung_neu(s, "Lb_Zettora_Titel", "Zettora", QRect(40, 24, 640, 90));
     titel->setFont(Schrift(54, true, true));
-    Schriftfarbe_setzen(titel, 0x070799);
+    Schriftfarbe_setzen(titel, Farbe_Startseite_Titel);
     auto* untertitel = Beschriftung_neu(s, "Lb_persoenliche_Datenbank", "Meine persönliche Datenbank",
                                         QRect(48, 112, 600, 32));
     untertitel->setFont(Schrift(17, false, true));
-    Mm_Eingangstext = Memo_neu(s, "Mm_Eingangstext", QString(), QRect(40, 170, 700, 250), 0xFFDCDC);
+    Mm_Eingangstext = Memo_neu(s, "Mm_Eingangstext", QString(), QRect(40, 170, 700, 250), Farbe_Eingangstext);
     Mm_Eingangstext->setFrameShape(QFrame::NoFrame);
     Mm_Eingangstext->setFont(Schrift(11));
     Bt_okok = Knopf_neu(s, "Bt_okok", "\"Zettora\"  starten", QRect(250, 460, 280, 64));
@@ -144,10 +106,10 @@ void TArbeitsblatt::Aufbauen()
     Lb_Shaped_ArbBlatt->setFont(Schrift(7));
 
     // First-start consent page.
-    Pn_ErsterStart_Zustimmung = Panel_neu(this, "Pn_ErsterStart_Zustimmung", QRect(10, 10, 672, 681), 0xBFFEBA);
+    Pn_ErsterStart_Zustimmung = Panel_neu(this, "Pn_ErsterStart_Zustimmung", QRect(10, 10, 672, 681), Farbe_Zustimmung);
     QWidget* z = Pn_ErsterStart_Zustimmung;
-    Memo_neu(z, "Mm_Zustimmung_Begruessung", Zustimmung_Begruessung, QRect(30, 20, 700, 190), 0xF2FFF4);
-    Memo_neu(z, "Mm_Zustimmung_Info", Zustimmung_Info, QRect(30, 220, 700, 280), 0xF2FFF4);
+    Memo_neu(z, "Mm_Zustimmung_Begruessung", Zustimmung_Begruessung, QRect(30, 20, 700, 190), Farbe_Zustimmung_Text);
+    Memo_neu(z, "Mm_Zustimmung_Info", Zustimmung_Info, QRect(30, 220, 700, 280), Farbe_Zustimmung_Text);
     int links = 30;
     for (const Webseite& w : Webseiten) {
         const QString adresse = QString::fromLatin1(w.adresse);
@@ -162,14 +124,14 @@ void TArbeitsblatt::Aufbauen()
     Lb_Hinweis_Windows10 = Beschriftung_neu(z, "Lb_Hinweis_Windows10", "   Hinweis:   (!)\n \"invalid filename\"",
                                             QRect(30, 645, 180, 40));
     Lb_Hinweis_Windows10->setFont(Schrift(8));
-    Schriftfarbe_setzen(Lb_Hinweis_Windows10, 0x0000FF);
+    Schriftfarbe_setzen(Lb_Hinweis_Windows10, Farbe_Rot);
     Lb_Hinweis_Windows10->installEventFilter(this);
-    Pn_Windows10 = Panel_neu(z, "Pn_Windows10", QRect(4322, 128, 580, 240), 0xE1FFFF);
-    Memo_neu(Pn_Windows10, "Mm_Windows10", Installationshinweis, QRect(8, 8, 564, 224), 0xE1FFFF);
+    Pn_Windows10 = Panel_neu(z, "Pn_Windows10", QRect(4322, 128, 580, 240), Farbe_Installationshinweis);
+    Memo_neu(Pn_Windows10, "Mm_Windows10", Installationshinweis, QRect(8, 8, 564, 224), Farbe_Installationshinweis);
 
     // Greeting panel on top of the consent page.
-    Pn_aufgehts = Panel_neu(z, "Pn_aufgehts", QRect(80, 120, 600, 300), 0x9CE6FF);
-    Memo_neu(Pn_aufgehts, "Mm_aufgehts", Begruessung, QRect(20, 20, 560, 180), 0xF2FFF4);
+    Pn_aufgehts = Panel_neu(z, "Pn_aufgehts", QRect(80, 120, 600, 300), Farbe_Begruessung);
+    Memo_neu(Pn_aufgehts, "Mm_aufgehts", Begruessung, QRect(20, 20, 560, 180), Farbe_Zustimmung_Text);
     Bt_aufgehts = Knopf_neu(Pn_aufgehts, "Bt_aufgehts", "Ok. auf geht's  ....", QRect(180, 222, 240, 50));
 
     verbinden(Bt_okok, &QPushButton::clicked, this, "Zettora starten", &TArbeitsblatt::Bt_okokClick);

@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-int Ini_Kennzahl = 0;
-
 namespace {
 
 const QString F_Text_Name = QStringLiteral("F_Text");

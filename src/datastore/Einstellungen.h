@@ -3,9 +3,6 @@
 
 #include "datastore/Ini_Zeilen.h"
 
-// Settings line 0 as read (not used otherwise).
-extern int Ini_Kennzahl;
-
 void Ini_Datei_schreiben();
 // 1 when the settings file existed.
 int Ini_Datei_lesen();

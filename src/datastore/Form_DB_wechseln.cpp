@@ -27,18 +27,6 @@ TForm_DB_wechseln* Form_DB_wechseln = nullptr;
 
 namespace {
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort)
-{
-    auto* l = Baustein<QLabel>(eltern, name, ort, text);
-    l->setWordWrap(true);
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort)
-{
-    return Baustein<QPushButton>(eltern, name, ort, text);
-}
-
 QString Dateiname(const QString& pfad) { return QFileInfo(pfad).fileName(); }
 
 } // namespace
@@ -76,59 +64,59 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Datenbank wählen"));
     setFixedSize(772, 517);
 
-    Pn_Andere_DB = new QWidget(this);
-    Pn_Andere_DB->setObjectName("Pn_Andere_DB");
-    Pn_Andere_DB->setGeometry(0, 0, width(), height());
+    Pn_Andere_DB = Baustein<QWidget>(this, "Pn_Andere_DB", rect());
 
-    Label13 = beschriftung(Pn_Andere_DB, "Label13", QStringLiteral("Wechsel der Datenbank"), {20, 12, 730, 26});
+    Label13 = Beschriftung_neu(Pn_Andere_DB, "Label13", QStringLiteral("Wechsel der Datenbank"), {20, 12, 730, 26});
     QFont gross = Label13->font();
     gross.setBold(true);
     gross.setPointSize(gross.pointSize() + 4);
     Label13->setFont(gross);
-    Mm_DB1 = new QPlainTextEdit(
+    Mm_DB1 = Memo_neu(
+        Pn_Andere_DB, "Mm_DB1",
         QStringLiteral("Hier wählen Sie die Datenbank, mit der Sie arbeiten möchten. Das kann auch eine Datenbank auf "
                        "einem anderen Computer Ihres Netzwerks sein.\nVor jedem Wechsel wird die bisherige Datenbank "
                        "vorsichtshalber gesichert."),
-        Pn_Andere_DB);
-    Mm_DB1->setObjectName("Mm_DB1");
-    Mm_DB1->setReadOnly(true);
+        {20, 44, 730, 62});
     Mm_DB1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Mm_DB1->setGeometry(20, 44, 730, 62);
 
-    Label1 = beschriftung(Pn_Andere_DB, "Label1",
-                          QStringLiteral("Eine beliebige, bereits vorhandene Datenbank anwählen:"), {20, 120, 730, 20});
-    Bt_Open_DB = knopf(Pn_Andere_DB, "Bt_Open_DB", QStringLiteral("Andere Datenbank wählen "), {20, 144, 300, 32});
-    Label16 = beschriftung(Pn_Andere_DB, "Label16",
-                           QStringLiteral("Eine Zettora-Datenbank in einem beliebigen Ordner, auch im Netzwerk.   "
-                                          "[F5]"),
-                           {340, 140, 410, 40});
-    Label24 = beschriftung(Pn_Andere_DB, "Label24", QStringLiteral("Weitere wichtige Hinweise im Handbuch -> [F1]"),
-                           {20, 190, 730, 20});
+    Label1 =
+        Beschriftung_neu(Pn_Andere_DB, "Label1",
+                         QStringLiteral("Eine beliebige, bereits vorhandene Datenbank anwählen:"), {20, 120, 730, 20});
+    Bt_Open_DB = Knopf_neu(Pn_Andere_DB, "Bt_Open_DB", QStringLiteral("Andere Datenbank wählen "), {20, 144, 300, 32});
+    Label16 = Beschriftung_neu(Pn_Andere_DB, "Label16",
+                               QStringLiteral("Eine Zettora-Datenbank in einem beliebigen Ordner, auch im Netzwerk.   "
+                                              "[F5]"),
+                               {340, 140, 410, 40});
+    Label24 = Beschriftung_neu(Pn_Andere_DB, "Label24", QStringLiteral("Weitere wichtige Hinweise im Handbuch -> [F1]"),
+                               {20, 190, 730, 20});
 
-    Label22 = beschriftung(Pn_Andere_DB, "Label22",
-                           QStringLiteral("Die bereits von Zettora \"vorbereitete\" Datenbank anwählen:"),
-                           {20, 234, 730, 20});
-    Bt_Open_PersDB = knopf(Pn_Andere_DB, "Bt_Open_PersDB", QStringLiteral("\"individuelle\" DB \"ZttDaten.reza\" wählen"),
-                           {20, 258, 300, 32});
-    Label23 = beschriftung(Pn_Andere_DB, "Label23",
-                           QStringLiteral("Ihre persönliche Datenbank: Zettora hat sie beim ersten Start leer "
-                                          "angelegt.   [F6]"),
-                           {340, 254, 410, 40});
+    Label22 = Beschriftung_neu(Pn_Andere_DB, "Label22",
+                               QStringLiteral("Die bereits von Zettora \"vorbereitete\" Datenbank anwählen:"),
+                               {20, 234, 730, 20});
+    Bt_Open_PersDB = Knopf_neu(Pn_Andere_DB, "Bt_Open_PersDB",
+                               QStringLiteral("\"individuelle\" DB \"ZttDaten.reza\" wählen"), {20, 258, 300, 32});
+    Label23 = Beschriftung_neu(Pn_Andere_DB, "Label23",
+                               QStringLiteral("Ihre persönliche Datenbank: Zettora hat sie beim ersten Start leer "
+                                              "angelegt.   [F6]"),
+                               {340, 254, 410, 40});
 
-    Label11 = beschriftung(Pn_Andere_DB, "Label11",
-                           QStringLiteral("Die \"Default\"-Beispiel-Datenbank aufrufen:  (Zum Beispiel, um \"Zettora\" "
-                                          "kennen zu lernen!)"),
-                           {20, 320, 730, 20});
-    Bt_DBUrsprung = knopf(Pn_Andere_DB, "Bt_DBUrsprung", QStringLiteral("Beispiel-DB \"bt.b\" wählen"),
-                          {20, 344, 300, 32});
-    Label17 = beschriftung(Pn_Andere_DB, "Label17",
-                           QStringLiteral("  Hier laden Sie die \"Beispieldatenbank\"  \"bt.b\"    [Default-Datenbank].\r\n"
-                                          "  Diese kann beliebig bearbeitet, darf aber nicht gelöscht werden!"),
-                           {330, 340, 440, 44});
-    Label17->setWordWrap(false);
+    Label11 =
+        Beschriftung_neu(Pn_Andere_DB, "Label11",
+                         QStringLiteral("Die \"Default\"-Beispiel-Datenbank aufrufen:  (Zum Beispiel, um \"Zettora\" "
+                                        "kennen zu lernen!)"),
+                         {20, 320, 730, 20});
+    Bt_DBUrsprung =
+        Knopf_neu(Pn_Andere_DB, "Bt_DBUrsprung", QStringLiteral("Beispiel-DB \"bt.b\" wählen"), {20, 344, 300, 32});
+    Label17 = Beschriftung_neu(
+        Pn_Andere_DB, "Label17",
+        QStringLiteral("  Hier laden Sie die \"Beispieldatenbank\"  \"bt.b\"    [Default-Datenbank].\r\n"
+                       "  Diese kann beliebig bearbeitet, darf aber nicht gelöscht werden!"),
+        {330, 340, 440, 44});
 
-    Bt_Ende_DB_Wechsel = knopf(Pn_Andere_DB, "Bt_Ende_DB_Wechsel", QStringLiteral("Abbruch Datenbank-Wechsel  [ Esc ]"),
-                               {450, 462, 300, 34});
+    Bt_Ende_DB_Wechsel = Knopf_neu(Pn_Andere_DB, "Bt_Ende_DB_Wechsel",
+                                   QStringLiteral("Abbruch Datenbank-Wechsel  [ Esc ]"), {450, 462, 300, 34});
+    for (QLabel* l : {Label13, Label1, Label16, Label24, Label22, Label23, Label11})
+        l->setWordWrap(true);
 
     verbinden(Bt_Open_DB, &QPushButton::clicked, this, "Andere Datenbank wählen", [this] { Datenbank_wechseln("0"); close(); });
     verbinden(Bt_Open_PersDB, &QPushButton::clicked, this, "Persönliche Datenbank wählen", [this] { Datenbank_wechseln(Pfad_Dt + "ZttDaten.reza"); close(); });

@@ -30,24 +30,6 @@
 
 TForm_Datensicherung* Form_Datensicherung = nullptr;
 
-namespace {
-
-QPlainTextEdit* erklaerung(QWidget* eltern, const char* name, const QString& text, QRect ort, quint32 farbe)
-{
-    auto* m = Baustein<QPlainTextEdit>(eltern, name, ort, text);
-    m->setReadOnly(true);
-    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Hintergrund_setzen(m, farbe);
-    return m;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort)
-{
-    return Baustein<QPushButton>(eltern, name, ort, text);
-}
-
-} // namespace
-
 TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_Datensicherung");
@@ -55,59 +37,54 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(763, 640);
 
-    Pn_DaSi = new QWidget(this);
-    Pn_DaSi->setObjectName("Pn_DaSi");
-    Pn_DaSi->setGeometry(0, 0, width(), height());
-    Pn_DaSi->setAutoFillBackground(true);
-    Hintergrund_setzen(Pn_DaSi, 0xFC9E69);
+    Pn_DaSi = Panel_neu(this, "Pn_DaSi", rect(), Farbe_Datensicherung);
 
-    Label39 = new QLabel(QStringLiteral("Der Pfad zur Ihrer Datenbank: "), Pn_DaSi);
-    Label39->setObjectName("Label39");
-    Label39->setGeometry(16, 12, 730, 20);
-    Lb_Dt_Pfad1 = new QLabel(Pn_DaSi);
-    Lb_Dt_Pfad1->setObjectName("Lb_Dt_Pfad1");
-    Lb_Dt_Pfad1->setGeometry(16, 34, 730, 20);
-    Schriftfarbe_setzen(Lb_Dt_Pfad1, 0xFF0000);
+    Label39 = Beschriftung_neu(Pn_DaSi, "Label39", QStringLiteral("Der Pfad zur Ihrer Datenbank: "), {16, 12, 730, 20});
+    Lb_Dt_Pfad1 = Beschriftung_neu(Pn_DaSi, "Lb_Dt_Pfad1", QString(), {16, 34, 730, 20});
+    Schriftfarbe_setzen(Lb_Dt_Pfad1, Farbe_Blau);
     QFont fett = Lb_Dt_Pfad1->font();
     fett.setBold(true);
     Lb_Dt_Pfad1->setFont(fett);
 
     const int bx = 16, bb = 300, mx = 330, mb = 415;
-    BTSicherungDB3 = knopf(Pn_DaSi, "BTSicherungDB3", QStringLiteral("Datensicherung mit Zeitangabe [F6]"),
-                           {bx, 78, bb, 34});
-    Memo4 = erklaerung(Pn_DaSi, "Memo4",
-                       QStringLiteral("Die Datensicherung mit Zeitangabe kopiert Ihre aktuelle Datenbank, die "
-                                      "Wortdatenbank und die Assoziationsliste in den Ordner \"ZttDaSi\". Datum und "
-                                      "Uhrzeit stehen im Dateinamen, so bleibt jede dieser Sicherungen erhalten.\n\n"
-                                      "Bei jedem Programmende wird außerdem automatisch gesichert; diese Sicherung "
-                                      "überschreibt jeweils ihre Vorgängerin."),
-                       {mx, 62, mb, 118}, 0xF7CDB5);
-    Bt_Sich_3 = knopf(Pn_DaSi, "Bt_Sich_3", QStringLiteral("\"freie\" Datensicherung       [F7]"), {bx, 196, bb, 34});
+    BTSicherungDB3 =
+        Knopf_neu(Pn_DaSi, "BTSicherungDB3", QStringLiteral("Datensicherung mit Zeitangabe [F6]"), {bx, 78, bb, 34});
+    Memo4 = Memo_neu(Pn_DaSi, "Memo4",
+                     QStringLiteral("Die Datensicherung mit Zeitangabe kopiert Ihre aktuelle Datenbank, die "
+                                    "Wortdatenbank und die Assoziationsliste in den Ordner \"ZttDaSi\". Datum und "
+                                    "Uhrzeit stehen im Dateinamen, so bleibt jede dieser Sicherungen erhalten.\n\n"
+                                    "Bei jedem Programmende wird außerdem automatisch gesichert; diese Sicherung "
+                                    "überschreibt jeweils ihre Vorgängerin."),
+                     {mx, 62, mb, 118}, Farbe_Datensicherung_Erklaerung);
+    Bt_Sich_3 =
+        Knopf_neu(Pn_DaSi, "Bt_Sich_3", QStringLiteral("\"freie\" Datensicherung       [F7]"), {bx, 196, bb, 34});
     Bt_Sich_3->setToolTip(QStringLiteral("Hier sichern Sie die aktuell verwendete Datenbank an einer von\r\nIhnen "
                                          "gewählten Stelle auf Ihrer Festplatte oder innerhalb Ihres\r\n"
                                          "Computer-Netzwerks."));
-    Memo6 = erklaerung(Pn_DaSi, "Memo6",
-                       QStringLiteral("Bei der \"freien\" Datensicherung bestimmen Sie selbst Ort und Namen der Kopie "
-                                      "Ihrer aktuellen Datenbank, zum Beispiel auf einem USB-Stick oder im Netzwerk."),
-                       {mx, 188, mb, 64}, 0xF7CDB5);
-    Bt_DB_Ordner = knopf(Pn_DaSi, "Bt_DB_Ordner", QStringLiteral("aktueller DB-Ordner             [F8]"),
-                         {bx, 278, bb, 34});
-    Memo7 = erklaerung(Pn_DaSi, "Memo7",
-                       QStringLiteral("Öffnet den Ordner, in dem Ihre aktuell verwendete Datenbank liegt."),
-                       {mx, 270, mb, 50}, 0xF7CDB5);
-    Bt_DaSi_Ordner = knopf(Pn_DaSi, "Bt_DaSi_Ordner", QStringLiteral("\"Datensicherungs\"-Ordner [F9]"),
-                           {bx, 348, bb, 34});
-    Memo9 = erklaerung(Pn_DaSi, "Memo9",
-                       QStringLiteral("Öffnet den Ordner \"ZttDaSi\", in dem alle Datensicherungen liegen. Alte "
-                                      "Sicherungen löschen Sie dort bitte gelegentlich selbst."),
-                       {mx, 340, mb, 50}, 0xF7CDB5);
-    Memo20 = erklaerung(Pn_DaSi, "Memo20",
-                        QStringLiteral("Texte, die die Zeichenfolge \" #!!# \" enthalten, haben Sie zum Verschlüsseln "
-                                       "vorgemerkt.\n\nVor jeder Datensicherung wird geprüft, ob es solche Texte "
-                                       "gibt. Dann werden sie in der Titel-Liste angezeigt, und Sie werden gefragt, "
-                                       "ob Sie diese Texte vorher noch verschlüsseln möchten."),
-                        {bx, 420, 729, 100}, 0xF9E1D5);
-    Bt_Dasi_Ende = knopf(Pn_DaSi, "Bt_Dasi_Ende", QStringLiteral("Fenster schließen   [ Esc]"), {445, 580, bb, 34});
+    Memo6 = Memo_neu(Pn_DaSi, "Memo6",
+                     QStringLiteral("Bei der \"freien\" Datensicherung bestimmen Sie selbst Ort und Namen der Kopie "
+                                    "Ihrer aktuellen Datenbank, zum Beispiel auf einem USB-Stick oder im Netzwerk."),
+                     {mx, 188, mb, 64}, Farbe_Datensicherung_Erklaerung);
+    Bt_DB_Ordner =
+        Knopf_neu(Pn_DaSi, "Bt_DB_Ordner", QStringLiteral("aktueller DB-Ordner             [F8]"), {bx, 278, bb, 34});
+    Memo7 =
+        Memo_neu(Pn_DaSi, "Memo7", QStringLiteral("Öffnet den Ordner, in dem Ihre aktuell verwendete Datenbank liegt."),
+                 {mx, 270, mb, 50}, Farbe_Datensicherung_Erklaerung);
+    Bt_DaSi_Ordner =
+        Knopf_neu(Pn_DaSi, "Bt_DaSi_Ordner", QStringLiteral("\"Datensicherungs\"-Ordner [F9]"), {bx, 348, bb, 34});
+    Memo9 = Memo_neu(Pn_DaSi, "Memo9",
+                     QStringLiteral("Öffnet den Ordner \"ZttDaSi\", in dem alle Datensicherungen liegen. Alte "
+                                    "Sicherungen löschen Sie dort bitte gelegentlich selbst."),
+                     {mx, 340, mb, 50}, Farbe_Datensicherung_Erklaerung);
+    Memo20 = Memo_neu(Pn_DaSi, "Memo20",
+                      QStringLiteral("Texte, die die Zeichenfolge \" #!!# \" enthalten, haben Sie zum Verschlüsseln "
+                                     "vorgemerkt.\n\nVor jeder Datensicherung wird geprüft, ob es solche Texte "
+                                     "gibt. Dann werden sie in der Titel-Liste angezeigt, und Sie werden gefragt, "
+                                     "ob Sie diese Texte vorher noch verschlüsseln möchten."),
+                      {bx, 420, 729, 100}, Farbe_Datensicherung_Vormerkung);
+    Bt_Dasi_Ende = Knopf_neu(Pn_DaSi, "Bt_Dasi_Ende", QStringLiteral("Fenster schließen   [ Esc]"), {445, 580, bb, 34});
+    for (QPlainTextEdit* m : {Memo4, Memo6, Memo7, Memo9, Memo20})
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // Every button also ends the (modal) showing of the window.
     verbinden(BTSicherungDB3, &QPushButton::clicked, this, "Datensicherung mit Zeitangabe", [this] { BTSicherungDB3Click(); hide(); });
@@ -166,7 +143,7 @@ void TForm_Datensicherung::keyPressEvent(QKeyEvent* e)
 int TForm_Datensicherung::Datensicherung_n(int art)
 {
     Aufrufstatistik_aus();
-    const int n = Texte_neu_abfragen(10, 0, "0");
+    const int n = Texte_neu_abfragen(Sort_Cry_geplant, 0, "0");
     if (n > 0 && Sicherheitsabfrage(Sicherung_Frage_verschluesseln(n))) {
         ShowMessage("Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die Texte, "
                     "die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert.");
@@ -191,7 +168,7 @@ int TForm_Datensicherung::Datensicherung_n(int art)
         if (art != Sicherung_Programmende && art != Sicherung_zweiwoechentlich) {
             Datenbank_oeffnen(Aktuelle_Datenbank);
             Platzhalter_Autokeys_DB_initialisieren();
-            Texte_neu_abfragen(0, 0, "0");
+            Texte_neu_abfragen(Sort_Alphabet, 0, "0");
             Datensatz_anzeigen(0);
             Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
         }

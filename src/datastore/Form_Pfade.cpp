@@ -2,6 +2,7 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ordnerteil.h"
+#include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
@@ -18,21 +19,18 @@ TForm_Pfade::TForm_Pfade(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Die Pfade in \"Zettora\""));
     setFixedSize(860, 373);
     setAutoFillBackground(true);
-    Hintergrund_setzen(this, 0xFEF5E0);
+    Hintergrund_setzen(this, Farbe_Pfade);
 
-    Lb_Programmpfade = new QLabel(QStringLiteral("Programmpfade:"), this);
-    Lb_Programmpfade->setObjectName("Lb_Programmpfade");
-    Lb_Programmpfade->setGeometry(20, 12, 300, 24);
+    Lb_Programmpfade = Beschriftung_neu(this, "Lb_Programmpfade", QStringLiteral("Programmpfade:"), {20, 12, 300, 24});
     QFont kopf = Lb_Programmpfade->font();
     kopf.setBold(true);
     kopf.setUnderline(true);
     kopf.setPointSize(kopf.pointSize() + 2);
     Lb_Programmpfade->setFont(kopf);
-    Schriftfarbe_setzen(Lb_Programmpfade, 0x930000);
+    Schriftfarbe_setzen(Lb_Programmpfade, Farbe_Pfade_Ueberschrift);
 
-    Bt_Pfad_Fenster_Schliessen = new QPushButton(QStringLiteral("Fenster schliessen"), this);
-    Bt_Pfad_Fenster_Schliessen->setObjectName("Bt_Pfad_Fenster_Schliessen");
-    Bt_Pfad_Fenster_Schliessen->setGeometry(700, 10, 140, 28);
+    Bt_Pfad_Fenster_Schliessen =
+        Knopf_neu(this, "Bt_Pfad_Fenster_Schliessen", QStringLiteral("Fenster schliessen"), {700, 10, 140, 28});
 
     struct Zeile {
         const char* beschriftung;
@@ -58,16 +56,10 @@ TForm_Pfade::TForm_Pfade(QWidget* parent) : QWidget(parent)
     };
     int y = 48;
     for (const Zeile& z : zeilen) {
-        auto* l = new QLabel(QString::fromUtf8(z.beschriftung), this);
-        l->setGeometry(20, y, 680, 18);
-        auto* e = new QLineEdit(this);
-        e->setObjectName(z.edit_name);
-        e->setReadOnly(true);
-        e->setGeometry(20, y + 20, 700, 25);
-        Hintergrund_setzen(e, 0xB7B7FF);
-        auto* b = new QPushButton(QStringLiteral("...öffnen"), this);
-        b->setObjectName(z.knopf_name);
-        b->setGeometry(730, y + 19, 110, 27);
+        Beschriftung_neu(this, "", QString::fromUtf8(z.beschriftung), {20, y, 680, 18});
+        auto* e = Feld_neu(this, z.edit_name, {20, y + 20, 700, 25}, true);
+        Hintergrund_setzen(e, Farbe_Pfade_Feld);
+        auto* b = Knopf_neu(this, z.knopf_name, QStringLiteral("...öffnen"), {730, y + 19, 110, 27});
         *z.edit = e;
         *z.knopf = b;
         y += 53;

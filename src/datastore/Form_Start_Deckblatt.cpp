@@ -15,71 +15,48 @@
 
 TForm_Start_Deckblatt* Form_Start_Deckblatt = nullptr;
 
-namespace {
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort, int groesser = 0)
-{
-    auto* l = Baustein<QLabel>(eltern, name, ort, text);
-    if (groesser) {
-        QFont f = l->font();
-        f.setPointSize(f.pointSize() + groesser);
-        l->setFont(f);
-    }
-    return l;
-}
-
-} // namespace
-
 TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_Start_Deckblatt");
     setWindowTitle(QStringLiteral("Zettora"));
     resize(440, 416);
 
-    Pn_NeueDB_anlegen = new QWidget(this);
-    Pn_NeueDB_anlegen->setObjectName("Pn_NeueDB_anlegen");
-    Pn_NeueDB_anlegen->setGeometry(10, 10, width() - 20, height() - 20);
+    Pn_NeueDB_anlegen = Baustein<QWidget>(this, "Pn_NeueDB_anlegen", rect().adjusted(10, 10, -10, -10));
 
-    Label_Zettora = beschriftung(Pn_NeueDB_anlegen, "Label_Zettora", QStringLiteral("Zettora "), {20, 10, 380, 40}, 14);
-    QFont kursiv = Label_Zettora->font();
-    kursiv.setItalic(true);
-    Label_Zettora->setFont(kursiv);
-    Label_persoenlich = beschriftung(Pn_NeueDB_anlegen, "Label_persoenlich",
-                                     QStringLiteral("Meine persönliche Datenbank"), {20, 54, 380, 22}, 2);
-    Label_neu = beschriftung(Pn_NeueDB_anlegen, "Label_neu", QStringLiteral("Eine neue Datenbank anlegen:"),
-                             {20, 100, 380, 20});
+    Label_Zettora = Beschriftung_neu(Pn_NeueDB_anlegen, "Label_Zettora", QStringLiteral("Zettora "), {20, 10, 380, 40});
+    QFont gross = Label_Zettora->font();
+    gross.setPointSize(gross.pointSize() + 14);
+    gross.setItalic(true);
+    Label_Zettora->setFont(gross);
+    Label_persoenlich = Beschriftung_neu(Pn_NeueDB_anlegen, "Label_persoenlich",
+                                         QStringLiteral("Meine persönliche Datenbank"), {20, 54, 380, 22});
+    QFont mittel = Label_persoenlich->font();
+    mittel.setPointSize(mittel.pointSize() + 2);
+    Label_persoenlich->setFont(mittel);
+    Label_neu = Beschriftung_neu(Pn_NeueDB_anlegen, "Label_neu", QStringLiteral("Eine neue Datenbank anlegen:"),
+                                 {20, 100, 380, 20});
 
-    Edit_neueDB = new QLineEdit(Pn_NeueDB_anlegen);
-    Edit_neueDB->setObjectName("Edit_neueDB");
-    Edit_neueDB->setGeometry(20, 124, 380, 26);
+    Edit_neueDB = Feld_neu(Pn_NeueDB_anlegen, "Edit_neueDB", {20, 124, 380, 26});
 
-    Bt_ganz_neue_DB = new QPushButton(QStringLiteral("Datenbank anlegen"), Pn_NeueDB_anlegen);
-    Bt_ganz_neue_DB->setObjectName("Bt_ganz_neue_DB");
-    Bt_ganz_neue_DB->setGeometry(20, 162, 185, 32);
+    Bt_ganz_neue_DB =
+        Knopf_neu(Pn_NeueDB_anlegen, "Bt_ganz_neue_DB", QStringLiteral("Datenbank anlegen"), {20, 162, 185, 32});
     Bt_ganz_neue_DB->setEnabled(false);
-    Bt_DB_neu_Abbruch = new QPushButton(QStringLiteral("Abbrechen"), Pn_NeueDB_anlegen);
-    Bt_DB_neu_Abbruch->setObjectName("Bt_DB_neu_Abbruch");
-    Bt_DB_neu_Abbruch->setGeometry(215, 162, 185, 32);
+    Bt_DB_neu_Abbruch =
+        Knopf_neu(Pn_NeueDB_anlegen, "Bt_DB_neu_Abbruch", QStringLiteral("Abbrechen"), {215, 162, 185, 32});
 
-    Memo1 = new QPlainTextEdit(
+    Memo1 = Memo_neu(
+        Pn_NeueDB_anlegen, "Memo1",
         QStringLiteral("An den Namen wird \".reza\" angehängt.\n\nDie neue Datenbank wird zunächst im Ordner "
                        "\"../Dt/\" angelegt. Sie können sie später an einen anderen Ort verschieben und dann über "
                        "\"Datenbank-Wechsel\" wieder aufrufen.\n\nErlaubt sind Buchstaben, Ziffern, \"-\" und \"_\"."),
-        Pn_NeueDB_anlegen);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+        {20, 210, 380, 166});
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setGeometry(20, 210, 380, 166);
 
     // The cover over everything until the window is prepared for a new database.
-    Pn_Deckblatt_Leerfeld = new QWidget(this);
-    Pn_Deckblatt_Leerfeld->setObjectName("Pn_Deckblatt_Leerfeld");
-    Pn_Deckblatt_Leerfeld->setGeometry(0, 0, width(), height());
+    Pn_Deckblatt_Leerfeld = Baustein<QWidget>(this, "Pn_Deckblatt_Leerfeld", rect());
     Pn_Deckblatt_Leerfeld->setAutoFillBackground(true);
-    auto* titel = new QLabel(QStringLiteral("Zettora"), Pn_Deckblatt_Leerfeld);
-    titel->setObjectName("Lb_Deckblatt_Titel");
+    auto* titel = Beschriftung_neu(Pn_Deckblatt_Leerfeld, "Lb_Deckblatt_Titel", QStringLiteral("Zettora"), rect());
     titel->setAlignment(Qt::AlignCenter);
-    titel->setGeometry(0, 0, width(), height());
     QFont f = titel->font();
     f.setPointSize(f.pointSize() + 18);
     f.setItalic(true);

@@ -1,5 +1,5 @@
-// Process-wide state shared by all windows (one place, the program's names).
-// Folder paths end with Trenner ("/").
+// Process-wide state shared by all windows (one place, the program's names),
+// and the shared SQL fragments and message texts. Folder paths end with Trenner.
 #pragma once
 
 #include <QString>
@@ -19,7 +19,7 @@ extern QString Datei_Ini;
 extern QString Datei_Demo_DB;
 extern QString Datei_Assoz;
 extern QString Datei_Wortdatenbank;
-extern QString Trenner;
+inline const QString Trenner = QStringLiteral("/");
 
 // The database file currently open in ZConn1.
 extern QString Aktuelle_Datenbank;
@@ -53,8 +53,6 @@ extern int Datum_heute;
 extern QString Datum_letzte_Sicherung;
 // 1 while the shown text's body holds an armored message.
 extern int Text_ist_PGP;
-// Current list mode of the title list (0..10).
-extern int Listenmodus;
 
 // Control sizes (points) of button texts and other texts.
 extern int Standardgroesse_Buttontexte;
@@ -62,20 +60,35 @@ extern int Standardgroesse_Texte;
 
 // The settings file's lines.
 extern QStringList Ini_Liste;
+// Settings line 0 as read (not used otherwise).
+extern int Ini_Kennzahl;
+
+// The mode code shown by the crypto window's controls.
+extern QString Cry_Modus_aktuell;
+// "*" when no key file took part in the last pass-phrase derivation, else
+// characters 7 to 9 of the key file's SHA-256 text.
+extern QString Schluesseldatei_Kennung;
 
 // Shared SQL fragments.
-extern QString SQL_Insert_tC_Teil1;
-extern QString SQL_Insert_tC_Teil2;
-extern QString SQL_Join_tText_tC;
-extern QString SQL_Join;
-extern QString SQL_Group_by;
+inline const QString SQL_Insert_tC_Teil1 = QStringLiteral("INSERT INTO tC ");
+inline const QString SQL_Insert_tC_Teil2 = QStringLiteral("(\"rFKText\",\"rFKSchlagw\")");
+// The INSERT of a text-keyword link.
+inline const QString SQL_Insert_tC = SQL_Insert_tC_Teil1 + SQL_Insert_tC_Teil2;
+inline const QString SQL_Join_tText_tC = QStringLiteral(" tText.rID=tC.rFKText");
+inline const QString SQL_Join = QStringLiteral("Join ");
+inline const QString SQL_Group_by = QStringLiteral(" Group by ");
 
 // Shared message texts.
-extern QString Meldung_Handbuch_Kapitel;
-extern QString Meldung_Tooltips_Hinweis;
-extern QString Meldung_Modus_pruefen;
-extern QString Frage_Session_PW;
-extern QString Meldung_alle_angezeigt;
-
-// Sets the SQL fragments and message texts to their program values.
-void Gemeinsame_Texte_setzen();
+inline const QString Meldung_Handbuch_Kapitel =
+    QStringLiteral("Bitte lesen Sie sich das zughörige Kapitel im beiliegenden \"Handbuch\" durch.\n"
+                   "Rufen Sie dazu ganz einfach das Handbuch mit der Funktionstaste [F1] auf.\n\nHandbuch-Kapitel: ");
+inline const QString Meldung_Tooltips_Hinweis =
+    QStringLiteral("Wichtige Tooltips!!! [F5]  [re.Maustaste]oder[TAB]: Popup-Menü öffnet sich   "
+                   "[mittl. MT]oder[Leertaste]:Alle Einträge zeigen");
+inline const QString Meldung_Modus_pruefen =
+    QStringLiteral("\n\nStellen Sie sicher, dass der korrekte\nVer/Ent-Schlüsselungs-Modus voreingestellt ist!!");
+inline const QString Frage_Session_PW =
+    QStringLiteral("Es ist ein Session-Passwort hinterlegt.\n\nSoll dieses Session-Passwort für den weiteren Prozess "
+                   "verwendet werden?");
+inline const QString Meldung_alle_angezeigt =
+    QStringLiteral("Es sind noch alle Datensätze angezeigt!\nBitte treffen Sie erst eine Auswahl!");

@@ -37,7 +37,7 @@ void Abschied_zeigen()
 {
     for (const char* name : {"NEditTitel", "NMemoText"})
         if (auto* w = Fenster_Objekt<QWidget>(F_Text, QString::fromLatin1(name)))
-            Hintergrund_setzen(w, 0xEFFEEF);
+            Hintergrund_setzen(w, Farbe_Blassgruen);
     Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
     Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NMemoText"),
                            QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));

@@ -37,8 +37,8 @@ void Tooltip_Anzeige_anwenden(bool an)
 {
     sperre()->aus = !an;
     if (QWidget* panel = Fenster_Objekt<QWidget>(Fenster_F_Text(), "PnTooltipsanzeige")) {
-        Hintergrund_setzen(panel, an ? 0x49F830 : 0x5353FF);
-        Schriftfarbe_setzen(panel, an ? 0xFF0000 : 0xFFFFFF);
+        Hintergrund_setzen(panel, an ? Farbe_Tooltips_an : Farbe_Tooltips_aus);
+        Schriftfarbe_setzen(panel, an ? Farbe_Blau : Farbe_Weiss);
         Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
     }
     if (auto* menue = Fenster_Objekt<QAction>(Fenster_FGrd(), "MI_TTips1"))

@@ -32,18 +32,9 @@ const QString Meldung_Maximale_Passwort_Laenge = QStringLiteral("Maximale Passwo
 const QString Meldung_Ausgabe_zu_lang =
     QStringLiteral("Das Passwort darf nicht länger als 99 Zeichen sein!");
 constexpr int Max_Laenge = 99;
-constexpr quint32 Klassenfarbe = 0xFFD0CC;
-constexpr quint32 Klassenfarbe_gewaehlt = 0xCCD3FF;
 constexpr int Ueber_sichtbar_oben = 24;
 constexpr int Ueber_sichtbar_links = 120;
 constexpr int Ueber_ausser_Sicht = 3424;
-
-void Farbe_setzen(QLabel* l, quint32 bbggrr)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Farbe(bbggrr));
-    l->setPalette(p);
-}
 
 // The length field's value; a text that is no number counts as too large.
 int Laenge_lesen(const QLineEdit* feld)
@@ -300,7 +291,7 @@ void TForm_Key_Generator::PW_Listendarstellung(const QString& t)
 void TForm_Key_Generator::Klassenfarben_zuruecksetzen()
 {
     for (QLabel* l : {Lb_Grossbuchstaben, Lb_KLeinbuchstaben, Lb_Zahlen, Lb_Sonderzeichen, Lb_IOTA_81})
-        Farbe_setzen(l, Klassenfarbe);
+        Hintergrund_setzen(l, Farbe_Vardex_Klasse);
 }
 
 void TForm_Key_Generator::Klasse_Click(QLabel* label, const QString& klassentext)
@@ -310,7 +301,7 @@ void TForm_Key_Generator::Klasse_Click(QLabel* label, const QString& klassentext
         Ed_erlaubte_Zeichen->clear();
     Ed_erlaubte_Zeichen->setText(klassentext + Ed_erlaubte_Zeichen->text());
     Klassenfarben_zuruecksetzen();
-    Farbe_setzen(label, Klassenfarbe_gewaehlt);
+    Hintergrund_setzen(label, Farbe_Vardex_Klasse_gewaehlt);
     Seed_Modus = 0;
 }
 
@@ -319,7 +310,7 @@ void TForm_Key_Generator::Lb_IOTA_81Click()
     Laengen_setzen(Seed_Laenge);
     Ed_erlaubte_Zeichen->setText(Seed_Alphabet);
     Klassenfarben_zuruecksetzen();
-    Farbe_setzen(Lb_IOTA_81, Klassenfarbe_gewaehlt);
+    Hintergrund_setzen(Lb_IOTA_81, Farbe_Vardex_Klasse_gewaehlt);
     Seed_Modus = 1;
 }
 

@@ -215,7 +215,7 @@ void TFGrd::Spaltenfarbe_aendern()
         Spaltenfarbe = 0;
 }
 
-void TFGrd::Spaltenfarbe_einstellen() { Fokusfarbe = Spaltenfarbe == 0 ? 0xDFFFDF : 0xEBEBEB; }
+void TFGrd::Spaltenfarbe_einstellen() { Fokusfarbe = Spaltenfarbe == 0 ? Farbe_Liste_Fokus : Farbe_Liste; }
 
 void TFGrd::MN_SpaltenfarbeClick()
 {
@@ -226,13 +226,13 @@ void TFGrd::MN_SpaltenfarbeClick()
 
 void TFGrd::Grid_und_Memo_Farben_reset()
 {
-    Fokus_Schriftfarbe = 0xAB0007;
+    Fokus_Schriftfarbe = Farbe_Liste_Fokus_Schrift;
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok}) {
-        Hintergrund_setzen(g, 0xEBEBEB);
-        Schriftfarbe_setzen(g, 0x000000);
+        Hintergrund_setzen(g, Farbe_Liste);
+        Schriftfarbe_setzen(g, Farbe_Schwarz);
     }
-    Hintergrund_setzen(DBGridGruppe_B, 0xCCFFFF);
-    Schriftfarbe_setzen(DBGridGruppe_B, 0x000000);
+    Hintergrund_setzen(DBGridGruppe_B, Farbe_Gelbe_Liste);
+    Schriftfarbe_setzen(DBGridGruppe_B, Farbe_Schwarz);
     for (DatenGrid* g :
          {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
         if (g->hasFocus()) {
@@ -249,7 +249,7 @@ void TFGrd::Grid_und_Memo_Farben_reset()
     QWidget* hinweis = Fenster_Objekt<QWidget>(text, "NMemoHinweis");
     for (QWidget* w : {titel, memo, hinweis})
         if (w && w->hasFocus())
-            Hintergrund_setzen(w, 0xEFFEEF);
+            Hintergrund_setzen(w, Farbe_Blassgruen);
     const QString arbla_id = [] {
         QWidget* arbla = Fenster_nach_Name("Form_Arbbla");
         if (auto* e = Fenster_Objekt<QLineEdit>(arbla, "Ed_Arbla_ID"))
@@ -258,12 +258,12 @@ void TFGrd::Grid_und_Memo_Farben_reset()
     }();
     if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         if (titel) {
-            Hintergrund_setzen(titel, 0x0000FF);
-            Schriftfarbe_setzen(titel, 0x00FFFF);
+            Hintergrund_setzen(titel, Farbe_Rot);
+            Schriftfarbe_setzen(titel, Farbe_Gelb);
         }
         for (QWidget* w : {memo, hinweis})
             if (w)
-                Hintergrund_setzen(w, 0xF0F0FE);
+                Hintergrund_setzen(w, Farbe_Blassrosa);
     }
 }
 
@@ -273,7 +273,7 @@ void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
 {
     Pn_Warnung->show();
     Pn_Warnung->raise();
-    Hintergrund_setzen(Pn_Warnung, art == 0 ? 0x008000 : 0x0000FF);
+    Hintergrund_setzen(Pn_Warnung, art == 0 ? Farbe_Gruen : Farbe_Rot);
     const QString beschriftung = " " + text + " ";
     LbWarnung->setText(beschriftung);
     Pn_Warnung->resize(Beschriftungsbreite(beschriftung), Pn_Warnung->height());
@@ -289,7 +289,7 @@ void TFGrd::SortMarker_betreten(int code)
     const Sortmarker* rot = Sortmarker_zu(s->rot_code);
     for (const char* n : {rot->panel, rot->knopf})
         if (QWidget* w = Komponente(n))
-            Hintergrund_setzen(w, 0x0000FF);
+            Hintergrund_setzen(w, Farbe_Rot);
     LbSort_2->setText(QString::fromUtf8(s->erklaerung));
     Hintergrund_setzen(LbSort_2, s->labelfarbe);
     aufrufe().Zeige_Pfad(QString::fromUtf8(s->tastenhinweis), QString::fromUtf8(s->statustext));
@@ -362,7 +362,7 @@ void Grid_fokussieren(TFGrd* f, QWidget* g)
 void TFGrd::GridTitel_Focus_geben()
 {
     Grid_fokussieren(this, DBGridTitel);
-    Hintergrund_setzen(EditSuchTitel, 0xFFFFD7);
+    Hintergrund_setzen(EditSuchTitel, Farbe_Suchfeld);
 }
 void TFGrd::GridSchlagwort_Focus_geben() { Grid_fokussieren(this, DBGridSchlagwort); }
 void TFGrd::GridRubrik_Focus_geben() { Grid_fokussieren(this, DBGridRubrik); }

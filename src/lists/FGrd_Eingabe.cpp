@@ -79,23 +79,23 @@ void TFGrd::Eingaben_verbinden()
     klick("Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
     const struct {
         const char* knopf;
-        int modus;
+        Listenmodus modus;
     } sortierungen[] = {{"Bt_SortBuchstaben_Titel_F2", Sort_Alphabet},  {"Bt_SortAlter_Titel_F2", Sort_Erstellung},
                         {"Bt_SortChange_Titel_F2", Sort_Aenderung},      {"Bt_SortMarker_Titel_F2", Sort_Recall},
                         {"Bt_Sort_Wiedervorstellung__F2", Sort_Wichtig}, {"Bt_Sort_Letzte_Nutzung", Sort_Historie},
                         {"Bt_Sort_Liste_gemerkt", Sort_Gemerkt},         {"Bt_Sort_Aufrufhaeufigkeit", Sort_Haeufigkeit}};
     for (const auto& s : sortierungen) {
-        const int modus = s.modus;
+        const Listenmodus modus = s.modus;
         klick(s.knopf, "Titel sortieren", [modus] { aufrufe().Texte_neu_abfragen(modus, 0, "0"); });
     }
     const struct {
         const char* knopf;
-        int modus;
+        Listenmodus modus;
     } selektion[] = {{"Bt_SortBuchstaben_Titel_F3", Sort_Alphabet},
                      {"Bt_Selektion_Sort_nach_Alter2", Sort_Erstellung},
                      {"Bt_Selektion_Sort_nach_Aenderung1", Sort_Aenderung}};
     for (const auto& s : selektion) {
-        const int modus = s.modus;
+        const Listenmodus modus = s.modus;
         klick(s.knopf, "Auswahl sortieren", [modus] {
             const QString liste = Auswahl_ID_Liste();
             aufrufe().Texte_neu_abfragen(modus, Form_DB_Init->QText->AsString("rID").toInt(), liste);

@@ -7,6 +7,7 @@
 #include "datastore/Form_Pfade.h"
 #include "datastore/Form_Start_Deckblatt.h"
 #include "datastore/Globale_Routinen.h"
+#include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
@@ -16,33 +17,22 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-QAction* eintrag(QMenu* menue, const char* name, const QString& text)
-{
-    QAction* a = menue->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
-} // namespace
-
 void TFGrd::System_Menue_fuellen()
 {
     if (auto* system = findChild<QMenu*>("MI__Sonstiges1")) {
-        verbinden(eintrag(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
-                "Datensicherung", &TFGrd::MI__Datensicherung1Click);
-        verbinden(eintrag(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
-                "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
-        verbinden(eintrag(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
-                "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
+        verbinden(Eintrag_neu(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered,
+                  this, "Datensicherung", &TFGrd::MI__Datensicherung1Click);
+        verbinden(Eintrag_neu(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
+                  "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
+        verbinden(Eintrag_neu(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
+                  "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
         system->addSeparator();
-        verbinden(eintrag(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
-                &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
+        verbinden(Eintrag_neu(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
+                  &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
     }
     if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
-        verbinden(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
-                "Vardex starten", &TFGrd::MN_KeyGeneratorClick);
+        verbinden(Eintrag_neu(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this, "Vardex starten",
+                  &TFGrd::MN_KeyGeneratorClick);
 }
 
 void TFGrd::Pn_GespeichertClick()

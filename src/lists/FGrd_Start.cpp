@@ -174,7 +174,6 @@ void TFGrd::Erster_Start_n()
     std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
     Text_geaendert = 0;
     DBGridGruppe_B->hide();
-    SQL_Insert_tC = SQL_Insert_tC_Teil1 + SQL_Insert_tC_Teil2;
     FGrd_Festgelegt();
     Startordner_Dateidialog = "/home/";
     Initialisierung_Files_einlesen_01();

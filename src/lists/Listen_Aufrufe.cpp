@@ -43,7 +43,7 @@ Listen_Aufrufe* Listen_Aufrufe_setzen(Listen_Aufrufe* neu)
 void Listen_Aufrufe::Datensatz_anzeigen(int voll) { ::Datensatz_anzeigen(voll); }
 int Listen_Aufrufe::Text_finden_ID(const QString& id, int meldung) { return ::Text_finden_ID(id, meldung); }
 void Listen_Aufrufe::Alle_Texte_laden() { ::Alle_Texte_laden(); }
-int Listen_Aufrufe::Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste)
+int Listen_Aufrufe::Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste)
 {
     return ::Texte_neu_abfragen(modus, finden_id, id_liste);
 }

@@ -4,6 +4,8 @@
 // the work owning it fills. Tests install a recording set.
 #pragma once
 
+#include "lists/Listenmodus.h"
+
 #include <QString>
 
 class QKeyEvent;
@@ -17,7 +19,7 @@ public:
     virtual void Datensatz_anzeigen(int voll);
     virtual int Text_finden_ID(const QString& id, int meldung);
     virtual void Alle_Texte_laden();
-    virtual int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste);
+    virtual int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste);
     virtual void Anzahlen_zeigen();
     virtual void Textbuttons_ein();
     virtual void Link_speichern();

@@ -14,7 +14,5 @@ extern quint32 Fokusfarbe;
 extern quint32 Fokus_Schriftfarbe;
 // Folder the list window's open dialog starts in.
 extern QString Startordner_Dateidialog;
-// The INSERT of a text-keyword link (set by the list window's start).
-extern QString SQL_Insert_tC;
 // SHA-1 digests of the shipped handbook files (upper-case hexadecimal).
 extern const char* const Handbuch_SHA1[3];

@@ -9,7 +9,7 @@ bool Mit_ID_Liste(const QString& id_liste, bool ist_selektion)
     return ist_selektion && id_liste != QLatin1String("0");
 }
 
-QString Sortierung_SQL(int modus)
+QString Sortierung_SQL(Listenmodus modus)
 {
     switch (modus) {
     case Sort_Alphabet:
@@ -39,7 +39,7 @@ QString Sortierung_SQL(int modus)
     }
 }
 
-QStringList Titel_SQL_Zeilen(int modus, const QString& id_liste, bool ist_selektion)
+QStringList Titel_SQL_Zeilen(Listenmodus modus, const QString& id_liste, bool ist_selektion)
 {
     QStringList zeilen{QStringLiteral("SELECT * FROM tText ")};
     QString klausel = Sortierung_SQL(modus);

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-enum Listenmodi {
+// The list modes of the title list with their numbers (there is no mode 5).
+enum Listenmodus : int {
     Sort_Alphabet = 0,
     Sort_Aenderung = 1,
     Sort_Erstellung = 2,
@@ -20,7 +21,7 @@ enum Listenmodi {
 };
 
 // The clause that follows "SELECT * FROM tText " ("" for a number that is no list mode).
-QString Sortierung_SQL(int modus);
+QString Sortierung_SQL(Listenmodus modus);
 
 // The temporary table that holds the ids of a restricted title list.
 extern const char* const Auswahl_Tabelle;
@@ -33,7 +34,7 @@ bool Mit_ID_Liste(const QString& id_liste, bool ist_selektion);
 // the rows whose id is in temp.<Auswahl_Tabelle>, which the caller fills
 // with the ids of the list; a mode with its own WHERE then joins its
 // condition with AND so the statement stays valid.
-QStringList Titel_SQL_Zeilen(int modus, const QString& id_liste, bool ist_selektion);
+QStringList Titel_SQL_Zeilen(Listenmodus modus, const QString& id_liste, bool ist_selektion);
 
 // " 99999889" followed by "," and each id.
 QString ID_Liste_bilden(const QList<qint64>& ids);

@@ -8,7 +8,7 @@ struct Sortmarker {
     int code;
     const char* panel;
     const char* knopf;
-    // Resting colour written on leave; 0xFFFFFFFF: leave does not touch the pair.
+    // Resting colour written on leave; Keine_Ruhefarbe: leave does not touch the pair.
     quint32 ruhefarbe;
     // Colours at creation.
     quint32 start_panel;
@@ -21,7 +21,7 @@ struct Sortmarker {
     int rot_code;
 };
 
-constexpr quint32 Keine_Ruhefarbe = 0xFFFFFFFF;
+constexpr quint32 Keine_Ruhefarbe = ~quint32(0);
 
 // The thirteen pairs, title header first (in their left-to-right order).
 const QList<Sortmarker>& Sortmarker_Liste();

@@ -14,7 +14,7 @@
 const char* const Meldung_keine_Treffer =
     "Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet";
 
-int Texte_neu_abfragen(int modus, int finden_id, const QString& id_liste)
+int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste)
 {
     Abfrage* q = Form_DB_Init->QText;
     const bool selektion = q->RecordCount() < Anzahl_Texte_gesamt;
@@ -67,14 +67,14 @@ int Leere_Auswahl_abfangen()
     if (FGrd)
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(Meldung_keine_Treffer), 1);
     if (links)
-        Hintergrund_setzen(links, 0x0000FF);
+        Hintergrund_setzen(links, Farbe_Rot);
     // Painted at once and without an event-loop pass, so no click or key is
     // handled in the middle of the operation that re-queried.
     if (FGrd)
         FGrd->repaint();
     uhr().warten(300);
     if (links)
-        Hintergrund_setzen(links, 0xD3D3DA);
+        Hintergrund_setzen(links, Farbe_Listenfenster);
     aufrufe().Alle_Texte_laden();
     return 0;
 }

@@ -1,14 +1,123 @@
-// Colours written as $BBGGRR (so $0000FF is red).
+// Colours written as $BBGGRR (so $0000FF is red), the palette of both
+// programs, and setting a colour on a widget. Header-only, so Vardex shares it.
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
+#include <initializer_list>
 
 inline QColor Farbe(quint32 bbggrr)
 {
     return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
 }
 
-// Background and text colour of a widget through its palette.
-class QWidget;
-void Hintergrund_setzen(QWidget* w, quint32 bbggrr);
-void Schriftfarbe_setzen(QWidget* w, quint32 bbggrr);
+// ---- The palette. Each value stands here once; code uses the names. ----
+
+// Plain colours.
+inline constexpr quint32 Farbe_Schwarz = 0x000000;
+inline constexpr quint32 Farbe_Weiss = 0xFFFFFF;
+inline constexpr quint32 Farbe_Rot = 0x0000FF;
+inline constexpr quint32 Farbe_Hellgruen = 0x00FF00;
+inline constexpr quint32 Farbe_Gruen = 0x008000;
+inline constexpr quint32 Farbe_Blau = 0xFF0000;
+inline constexpr quint32 Farbe_Gelb = 0x00FFFF;
+inline constexpr quint32 Farbe_Tuerkis = 0xFFFF00;
+inline constexpr quint32 Farbe_Blaugruen = 0x808000;
+inline constexpr quint32 Farbe_Silber = 0xC0C0C0;
+inline constexpr quint32 Farbe_Hellgelb = 0xBFFFFF;
+inline constexpr quint32 Farbe_Blassgruen = 0xEFFEEF;
+inline constexpr quint32 Farbe_Blassrosa = 0xF0F0FE;
+
+// The two save indicators: stored, changed and not stored.
+inline constexpr quint32 Farbe_Gespeichert = Farbe_Gruen;
+inline constexpr quint32 Farbe_Geaendert = Farbe_Rot;
+
+// List window.
+inline constexpr quint32 Farbe_Listenfenster = 0xD3D3DA;
+inline constexpr quint32 Farbe_Liste = 0xEBEBEB;
+inline constexpr quint32 Farbe_Liste_Fokus = 0xDFFFDF;
+inline constexpr quint32 Farbe_Liste_Fokus_Schrift = 0xAB0007;
+inline constexpr quint32 Farbe_Gelbe_Liste = 0xCCFFFF;
+inline constexpr quint32 Farbe_Suchfeld = 0xFFFFD7;
+inline constexpr quint32 Farbe_Warnzeile = 0xCFF8F8;
+inline constexpr quint32 Farbe_Demo_Hinweis = 0x8FFFFF;
+// The sort buttons and their explanation panel.
+inline constexpr quint32 Farbe_Sort_Alphabet = Farbe_Hellgruen;
+inline constexpr quint32 Farbe_Sort_Alter = 0x14B0FC;
+inline constexpr quint32 Farbe_Sort_Aenderung = 0xE19FFD;
+inline constexpr quint32 Farbe_Sort_Recall = 0xFFD5D5;
+inline constexpr quint32 Farbe_Sort_Wichtig = 0xFFFF80;
+inline constexpr quint32 Farbe_Sort_Historie = 0x04B504;
+inline constexpr quint32 Farbe_Sort_Gemerkt = 0xF55C66;
+inline constexpr quint32 Farbe_Sort_Haeufigkeit = 0xA704A7;
+inline constexpr quint32 Farbe_Sort_Haeufigkeit_Erklaerung = 0xFB97FB;
+inline constexpr quint32 Farbe_Sort_Erklaerung = 0xFF5151;
+
+// Text window.
+inline constexpr quint32 Farbe_Bild_Link = 0xF2BAB4;
+// The toolkit's colour of an active caption's gradient.
+inline constexpr quint32 Farbe_Verlauf_aktiv = 0xEAD1B9;
+inline constexpr quint32 Farbe_Hinweiszeile_Aufblitzen = 0xE3F3D4;
+inline constexpr quint32 Farbe_Aufrufzahl = 0xEAE4E4;
+inline constexpr quint32 Farbe_Titel_Schrift = 0x0F00A1;
+inline constexpr quint32 Farbe_Textfelder = 0xFFFAF9;
+
+// Start window.
+inline constexpr quint32 Farbe_Arbeitsblatt = 0xDE9C9C;
+inline constexpr quint32 Farbe_Startseite = 0xED9D9D;
+inline constexpr quint32 Farbe_Startseite_Titel = 0x070799;
+inline constexpr quint32 Farbe_Eingangstext = 0xFFDCDC;
+inline constexpr quint32 Farbe_Zustimmung = 0xBFFEBA;
+inline constexpr quint32 Farbe_Zustimmung_Text = 0xF2FFF4;
+inline constexpr quint32 Farbe_Installationshinweis = 0xE1FFFF;
+inline constexpr quint32 Farbe_Begruessung = 0x9CE6FF;
+
+// Backup, paths and the tooltip switch.
+inline constexpr quint32 Farbe_Datensicherung = 0xFC9E69;
+inline constexpr quint32 Farbe_Datensicherung_Erklaerung = 0xF7CDB5;
+inline constexpr quint32 Farbe_Datensicherung_Vormerkung = 0xF9E1D5;
+inline constexpr quint32 Farbe_Pfade = 0xFEF5E0;
+inline constexpr quint32 Farbe_Pfade_Ueberschrift = 0x930000;
+inline constexpr quint32 Farbe_Pfade_Feld = 0xB7B7FF;
+inline constexpr quint32 Farbe_Tooltips_an = 0x49F830;
+inline constexpr quint32 Farbe_Tooltips_aus = 0x5353FF;
+
+// Crypto windows and the password dialog.
+inline constexpr quint32 Farbe_Cry_Maske = 0xFFE7E8;
+inline constexpr quint32 Farbe_HD_Saeubern = 0xFDF0F0;
+inline constexpr quint32 Farbe_PW_zwei_Felder = 0xC3F1F1;
+inline constexpr quint32 Farbe_PW_ein_Feld = 0xA5EFCC;
+inline constexpr quint32 Farbe_PIN_Feld = 0xB5FBFB;
+inline constexpr quint32 Farbe_PIN_Ziffer = 0xBABAF3;
+
+// Vardex.
+inline constexpr quint32 Farbe_Vardex = 0xFFEFEF;
+inline constexpr quint32 Farbe_Vardex_Zeichenfundus = 0xE3E3F6;
+inline constexpr quint32 Farbe_Vardex_Iota = 0xFDDFDF;
+inline constexpr quint32 Farbe_Vardex_Rahmen = 0xFFE3E3;
+inline constexpr quint32 Farbe_Vardex_Zeichenwahl = 0xFED4D6;
+inline constexpr quint32 Farbe_Vardex_Klassen = 0xFEE1E8;
+inline constexpr quint32 Farbe_Vardex_Klasse = 0xFFD0CC;
+inline constexpr quint32 Farbe_Vardex_Klasse_gewaehlt = 0xCCD3FF;
+
+// ---- Colours of a widget through its palette (children inherit them). ----
+
+inline void Farbrollen_setzen(QWidget* w, quint32 bbggrr, std::initializer_list<QPalette::ColorRole> rollen)
+{
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole rolle : rollen)
+        p.setColor(rolle, Farbe(bbggrr));
+    w->setPalette(p);
+}
+
+inline void Hintergrund_setzen(QWidget* w, quint32 bbggrr)
+{
+    Farbrollen_setzen(w, bbggrr, {QPalette::Window, QPalette::Base, QPalette::Button});
+    w->setAutoFillBackground(true);
+}
+
+inline void Schriftfarbe_setzen(QWidget* w, quint32 bbggrr)
+{
+    Farbrollen_setzen(w, bbggrr, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+}

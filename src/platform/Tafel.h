@@ -27,3 +27,11 @@ protected:
             emit geklickt();
     }
 };
+
+// A panel at a fixed place.
+inline Tafel* Tafel_neu(QWidget* eltern, const char* name, const QRect& ort, const QString& text = QString())
+{
+    auto* t = new Tafel(eltern, QLatin1String(name), text);
+    t->setGeometry(ort);
+    return t;
+}

@@ -132,7 +132,7 @@ void Text_anzeigen()
     if (Text_geaendert == 1)
         f->Bt__ursprung_Undo->setEnabled(true);
 
-    Speicheranzeigen_faerben(0x008000);
+    Speicheranzeigen_faerben(Farbe_Gespeichert);
     Text_geaendert = 0;
 
     if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
@@ -143,16 +143,16 @@ void Text_anzeigen()
     Default_SW_sichern();
 
     if (q->AsString("T3").size() >= 6) {
-        Hintergrund_setzen(f->Ed_Marker, 0x0000FF);
+        Hintergrund_setzen(f->Ed_Marker, Farbe_Rot);
         f->Ed_Marker->setText("\"wichtig\" markiert");
     } else {
-        Hintergrund_setzen(f->Ed_Marker, 0xBFFFFF);
+        Hintergrund_setzen(f->Ed_Marker, Farbe_Hellgelb);
         f->Ed_Marker->setText("nicht markiert");
     }
 
     Recall_Zustand = Recall_Status();
     if (Recall_Zustand == 2) {
-        Hintergrund_setzen(f->NMemoText, 0xF0F0FE);
+        Hintergrund_setzen(f->NMemoText, Farbe_Blassrosa);
         QApplication::processEvents();
         Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", 1);
         Recall_Farben();
@@ -171,7 +171,7 @@ void Text_anzeigen()
     rubrik->Open();
     Rubrik_finden(name);
     f->Ed_Rubrik->setText(name);
-    Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? 0x0000FF : 0x00FFFF);
+    Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
 
     f->Pn_Dat_erstellt->setText(q->AsString("rDatumerstellt"));
     f->Pn_Dat_geaendert->setText(q->AsString("rDatumgeaendert"));
@@ -185,7 +185,7 @@ void Text_anzeigen()
     }
 
     f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
-    Hintergrund_setzen(f->LB_X2_Haeufigkeit, 0xEAE4E4);
+    Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
     FGrd_Komponente_zeigen("Pn_Bedienelemente_rot", false);
 
     Schlagwort_loesen(Aktuelle_Text_ID, "1");
@@ -213,7 +213,7 @@ void Angezeigten_Text_vergessen()
         f->Ed_Bild_Link->clear();
     }
     f->Bt__ursprung_Undo->setEnabled(false);
-    Speicheranzeigen_faerben(0x008000);
+    Speicheranzeigen_faerben(Farbe_Gespeichert);
 }
 
 void Link_Hinweis_zeigen()

@@ -99,7 +99,7 @@ void TF_Text::Bt_Liste_hinterherClick()
 
 void TF_Text::Pn__HistorieClick()
 {
-    Texte_neu_abfragen(7, 0, "0");
+    Texte_neu_abfragen(Sort_Historie, 0, "0");
     if (Form_DB_Init->QText->RecordCount() > 1)
         Form_DB_Init->QText->setRecNo(1);
     if (FGrd)

@@ -12,9 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 
-// The toolkit's colour of an active caption's gradient.
-constexpr quint32 Farbe_Verlauf_aktiv = 0xEAD1B9;
-
 class TF_Text : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 // and the link field.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "platform/Farben.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
@@ -11,7 +12,7 @@
 
 void TF_Text::Datensatz_wurde_geaendert()
 {
-    Speicheranzeigen_faerben(0x0000FF);
+    Speicheranzeigen_faerben(Farbe_Geaendert);
     Text_geaendert = 1;
     Fenster_verbergen("Form_cry_Maske");
     Bt__ursprung_Undo->setEnabled(true);
@@ -34,7 +35,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         // whatever the fields hold belongs to no text here.
         Text_geaendert = 0;
         Link_geaendert = 0;
-        Speicheranzeigen_faerben(0x008000);
+        Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
     Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id,
@@ -45,7 +46,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
     Text_finden_ID(id, 0);
-    Speicheranzeigen_faerben(0x008000);
+    Speicheranzeigen_faerben(Farbe_Gespeichert);
     Aufrufstempel_schreiben(id);
     Text_geaendert = 0;
 }

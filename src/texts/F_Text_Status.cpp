@@ -18,11 +18,11 @@
 void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
 {
     if (zusatz.isEmpty() && text.isEmpty()) {
-        Hintergrund_setzen(Ed_Maus_Hinweis, 0xC0C0C0);
+        Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Silber);
         Ed_Maus_Hinweis->setText("Pfad zur DB: " + Aktuelle_Datenbank);
         return;
     }
-    Hintergrund_setzen(Ed_Maus_Hinweis, 0xE3F3D4);
+    Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Hinweiszeile_Aufblitzen);
     QApplication::processEvents();
     Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Verlauf_aktiv);
     uhr().warten(20);

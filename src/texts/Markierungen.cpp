@@ -83,21 +83,21 @@ int Recall_Status()
     QLineEdit* feld = F_Text->Ed_Recall;
     if (stufe == 0) {
         feld->setText("  kein Recall");
-        Hintergrund_setzen(feld, 0xFFFF00);
+        Hintergrund_setzen(feld, Farbe_Tuerkis);
     } else {
         feld->setText(Recall_Datum_aus(t2));
-        Hintergrund_setzen(feld, stufe == 1 ? 0x00FF00 : 0x0000FF);
+        Hintergrund_setzen(feld, stufe == 1 ? Farbe_Hellgruen : Farbe_Rot);
     }
     return stufe;
 }
 
 void Recall_Farben()
 {
-    Schriftfarbe_setzen(F_Text->NEditTitel, 0x0F00A1);
+    Schriftfarbe_setzen(F_Text->NEditTitel, Farbe_Titel_Schrift);
     for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
                        static_cast<QWidget*>(F_Text->NMemoHinweis)})
-        Hintergrund_setzen(w, 0xFFFAF9);
+        Hintergrund_setzen(w, Farbe_Textfelder);
     for (const char* name : {"Ed_SuchSchlagw", "EditSuchTitel", "Ed_SuchRubrik"})
         if (auto* e = Fenster_Objekt<QWidget>(Fenster_FGrd(), name))
-            Hintergrund_setzen(e, 0xFFFFD7);
+            Hintergrund_setzen(e, Farbe_Suchfeld);
 }

@@ -31,4 +31,4 @@ void Anzahlen_zeigen()
     FGrd_Label_setzen("LbRubrik_DS_gezeigt", QString::number(Form_DB_Init->QRubrik->RecordCount()));
 }
 
-void PGP_Texte_auflisten() { Texte_neu_abfragen(9, 0, "0"); }
+void PGP_Texte_auflisten() { Texte_neu_abfragen(Sort_PGP, 0, "0"); }

@@ -2,6 +2,7 @@
 #include "crypto/Cry_Modus.h"
 #include "crypto/Cry_Text.h"
 #include "crypto/Form_cry_Maske.h"
+#include "datastore/Globale_Routinen.h"
 #include "platform/Farben.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 // data/erwartete_werte.py (hashlib), computed independently of this code.
 #include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
+#include "datastore/Globale_Routinen.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "Skript_Passwort.h"

@@ -176,7 +176,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
 TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
 {
     Text_anlegen("Geheim", "#!!# Schluessel");
-    ASSERT_EQ(Texte_neu_abfragen(10, 0, "0"), 1) << "list mode 10 lists the \"#!!#\" texts";
+    ASSERT_EQ(Texte_neu_abfragen(Sort_Cry_geplant, 0, "0"), 1) << "the list mode lists the \"#!!#\" texts";
     Datum_letzte_Sicherung = "0"; // the two-weekly backup is due
     dialoge.antworten = {true};
 

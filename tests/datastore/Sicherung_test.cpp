@@ -163,7 +163,7 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
     Text_anlegen("Geheim 1", "Konto #!!# 1234");
     Text_anlegen("Geheim 2", "#!!# PIN");
     Text_anlegen("Offen", "nichts");
-    ASSERT_EQ(Texte_neu_abfragen(10, 0, "0"), 2) << "list mode 10 lists the \"#!!#\" texts";
+    ASSERT_EQ(Texte_neu_abfragen(Sort_Cry_geplant, 0, "0"), 2) << "the list mode lists the \"#!!#\" texts";
 
     // Yes: nothing copied, the marked texts stay listed.
     dialoge.antworten = {true};

@@ -53,8 +53,8 @@ protected:
 TEST_F(AuswahlTest, ManyIdsGiveTheRowsOfTheIdListInTheModesOrder)
 {
     Abfrage* q = Form_DB_Init->QText;
-    for (int modus : {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Haeufigkeit,
-                      Sort_Historie}) {
+    for (Listenmodus modus :
+         {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Haeufigkeit, Sort_Historie}) {
         SCOPED_TRACE(modus);
         // A selection of every third text, in an order of its own.
         q->Close();

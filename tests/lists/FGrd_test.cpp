@@ -87,6 +87,19 @@ TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
     EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
 }
 
+TEST_F(FGrdTest, ClickedButtonsLeaveTheFocusInTheList)
+{
+    FGrd->DBGridTitel->setFocus();
+    ASSERT_TRUE(FGrd->DBGridTitel->hasFocus());
+    for (const char* name : {"Bt_SortChange_Titel_F2", "BtSchlagwortVerknuepfungLoeschen"}) {
+        auto* knopf = FGrd->findChild<QPushButton*>(name);
+        ASSERT_NE(knopf, nullptr) << name;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_TRUE(FGrd->DBGridTitel->hasFocus()) << name;
+    }
+    EXPECT_TRUE(Enthaelt({"Texte_neu_abfragen(1,0,0)", "Schlagwort_vom_Text_loesen"}));
+}
+
 TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
 {
     TFGrd frisch;
@@ -391,7 +404,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
 TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
 {
     struct Scheitern : Aufruf_Protokoll {
-        int Texte_neu_abfragen(int, int, const QString&) override { throw DbFehler("database is locked"); }
+        int Texte_neu_abfragen(Listenmodus, int, const QString&) override { throw DbFehler("database is locked"); }
         bool FormKeyDown(QKeyEvent*) override { throw DbFehler("disk I/O error"); }
     } scheitern;
     Listen_Aufrufe_setzen(&scheitern);

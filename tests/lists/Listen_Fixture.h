@@ -32,7 +32,7 @@ public:
         log << "Alle_Texte_laden";
         Listen_Aufrufe::Alle_Texte_laden();
     }
-    int Texte_neu_abfragen(int m, int id, const QString& l) override
+    int Texte_neu_abfragen(Listenmodus m, int id, const QString& l) override
     {
         log << QString("Texte_neu_abfragen(%1,%2,%3)").arg(m).arg(id).arg(l);
         return 0;

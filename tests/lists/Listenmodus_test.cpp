@@ -6,41 +6,44 @@
 TEST(Listenmodus, EveryModeHasItsClauseExactly)
 {
     const struct {
-        int modus;
+        Listenmodus modus;
         const char* klausel;
     } faelle[] = {
-        {0, "ORDER BY UPPER(RTitel) "},
-        {1, "ORDER BY rDatumgeaendert DESC"},
-        {2, "ORDER BY rDatumerstellt DESC"},
-        {3, "WHERE T3 > 100 ORDER BY T3 DESC"},
-        {4, "WHERE T2 > 200 ORDER BY T2 ASC"},
-        {6, "ORDER BY Z1 DESC , UPPER(RTitel) "},
-        {7, "ORDER BY X1 DESC , rDatumgeaendert DESC "},
-        {8, "WHERE length(MC) > 2                             ORDER BY rDatumgeaendert DESC"},
-        {9, "WHERE rText like \"%---BEGIN PGP MESSAGE---%\" ORDER BY rDatumgeaendert DESC"},
-        {10, "WHERE rText like \"%#!!#%\"                        ORDER BY rDatumgeaendert DESC"},
-        {11, "WHERE X3 = \"9\"                                   ORDER BY UPPER(RTitel)"},
-        {5, ""},
-        {12, ""},
+        {Sort_Alphabet, "ORDER BY UPPER(RTitel) "},
+        {Sort_Aenderung, "ORDER BY rDatumgeaendert DESC"},
+        {Sort_Erstellung, "ORDER BY rDatumerstellt DESC"},
+        {Sort_Wichtig, "WHERE T3 > 100 ORDER BY T3 DESC"},
+        {Sort_Recall, "WHERE T2 > 200 ORDER BY T2 ASC"},
+        {Sort_Haeufigkeit, "ORDER BY Z1 DESC , UPPER(RTitel) "},
+        {Sort_Historie, "ORDER BY X1 DESC , rDatumgeaendert DESC "},
+        {Sort_Link, "WHERE length(MC) > 2                             ORDER BY rDatumgeaendert DESC"},
+        {Sort_PGP, "WHERE rText like \"%---BEGIN PGP MESSAGE---%\" ORDER BY rDatumgeaendert DESC"},
+        {Sort_Cry_geplant, "WHERE rText like \"%#!!#%\"                        ORDER BY rDatumgeaendert DESC"},
+        {Sort_Gemerkt, "WHERE X3 = \"9\"                                   ORDER BY UPPER(RTitel)"},
+        {Listenmodus(5), ""},
+        {Listenmodus(12), ""},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Sortierung_SQL(f.modus), QString::fromUtf8(f.klausel)) << "mode " << f.modus;
     // The blank runs as counted.
-    EXPECT_EQ(Sortierung_SQL(8).indexOf("ORDER") - Sortierung_SQL(8).indexOf("2 ") - 1, 29);
-    EXPECT_EQ(Sortierung_SQL(10).indexOf("ORDER") - Sortierung_SQL(10).indexOf("\" ") - 1, 24);
-    EXPECT_EQ(Sortierung_SQL(11).indexOf("ORDER") - Sortierung_SQL(11).indexOf("\" ") - 1, 35);
+    const QString link = Sortierung_SQL(Sort_Link), geplant = Sortierung_SQL(Sort_Cry_geplant),
+                  gemerkt = Sortierung_SQL(Sort_Gemerkt);
+    EXPECT_EQ(link.indexOf("ORDER") - link.indexOf("2 ") - 1, 29);
+    EXPECT_EQ(geplant.indexOf("ORDER") - geplant.indexOf("\" ") - 1, 24);
+    EXPECT_EQ(gemerkt.indexOf("ORDER") - gemerkt.indexOf("\" ") - 1, 35);
 }
 
 TEST(Listenmodus, IdListRestrictsOnlyASelectionAndKeepsWhereModesValid)
 {
     // The ids themselves are bound through the temporary table, never written into the SQL.
     const QString auswahl = " Where tText.rId in ( SELECT id FROM temp.tAuswahl_ID ) ";
-    EXPECT_EQ(Titel_SQL_Zeilen(1, " 99999889,4,7", true),
+    EXPECT_EQ(Titel_SQL_Zeilen(Sort_Aenderung, " 99999889,4,7", true),
               (QStringList{"SELECT * FROM tText ", auswahl, "ORDER BY rDatumgeaendert DESC"}));
-    EXPECT_EQ(Titel_SQL_Zeilen(1, " 99999889,4,7", false),
+    EXPECT_EQ(Titel_SQL_Zeilen(Sort_Aenderung, " 99999889,4,7", false),
               (QStringList{"SELECT * FROM tText ", "ORDER BY rDatumgeaendert DESC"}));
-    EXPECT_EQ(Titel_SQL_Zeilen(0, "0", true), (QStringList{"SELECT * FROM tText ", "ORDER BY UPPER(RTitel) "}));
-    EXPECT_EQ(Titel_SQL_Zeilen(3, " 99999889,4", true),
+    EXPECT_EQ(Titel_SQL_Zeilen(Sort_Alphabet, "0", true),
+              (QStringList{"SELECT * FROM tText ", "ORDER BY UPPER(RTitel) "}));
+    EXPECT_EQ(Titel_SQL_Zeilen(Sort_Wichtig, " 99999889,4", true),
               (QStringList{"SELECT * FROM tText ", auswahl, "AND T3 > 100 ORDER BY T3 DESC"}));
 }
 

@@ -35,20 +35,20 @@ protected:
 TEST_F(EngineTest, EachModeListsItsTextsInItsOrder)
 {
     const struct {
-        int modus;
+        Listenmodus modus;
         QStringList titel;
     } faelle[] = {
-        {0, {"Alpha", "Bravo", "charlie", "delta"}},
-        {1, {"delta", "charlie", "Bravo", "Alpha"}},
-        {2, {"Alpha", "Bravo", "charlie", "delta"}},
-        {3, {"Bravo", "Alpha"}},
-        {4, {"charlie", "Alpha"}},
-        {6, {"charlie", "delta", "Alpha", "Bravo"}},
-        {7, {"charlie", "delta", "Bravo", "Alpha"}},
-        {8, {"delta"}},
-        {9, {"Alpha"}},
-        {10, {"delta"}},
-        {11, {"Alpha", "charlie"}},
+        {Sort_Alphabet, {"Alpha", "Bravo", "charlie", "delta"}},
+        {Sort_Aenderung, {"delta", "charlie", "Bravo", "Alpha"}},
+        {Sort_Erstellung, {"Alpha", "Bravo", "charlie", "delta"}},
+        {Sort_Wichtig, {"Bravo", "Alpha"}},
+        {Sort_Recall, {"charlie", "Alpha"}},
+        {Sort_Haeufigkeit, {"charlie", "delta", "Alpha", "Bravo"}},
+        {Sort_Historie, {"charlie", "delta", "Bravo", "Alpha"}},
+        {Sort_Link, {"delta"}},
+        {Sort_PGP, {"Alpha"}},
+        {Sort_Cry_geplant, {"delta"}},
+        {Sort_Gemerkt, {"Alpha", "charlie"}},
     };
     for (const auto& f : faelle) {
         FGrd->EditSuchTitel->setText("xy");
@@ -66,7 +66,7 @@ TEST_F(EngineTest, EachModeListsItsTextsInItsOrder)
 TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
 {
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
-    EXPECT_EQ(Texte_neu_abfragen(3, 0, "0"), 0);
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
     EXPECT_EQ(Titel(), (QStringList{"Alpha", "Bravo", "charlie", "delta"}));
     EXPECT_EQ(FGrd->LbWarnung->text(),
               " Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet ");
@@ -101,7 +101,7 @@ TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
                                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
 
-    EXPECT_EQ(Texte_neu_abfragen(3, 0, "0"), 0);
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
     EXPECT_EQ(zeuge.klicks, 0);
     EXPECT_TRUE(zeuge.links_beim_malen.contains(QColor(255, 0, 0)));
     EXPECT_EQ(uhr_fest.gewartet, 300);
@@ -126,21 +126,21 @@ TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)
                                                          q->Wert(2, "rID").toString()));
     EXPECT_EQ(q->AsString("rTitel"), "charlie");
 
-    EXPECT_EQ(Texte_neu_abfragen(1, id, liste), 3);
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Aenderung, id, liste), 3);
     EXPECT_EQ(Titel(), (QStringList{"delta", "charlie", "Alpha"}));
     EXPECT_EQ(q->AsString("rTitel"), "charlie");
     EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,1)").arg(id)));
 
     // While all texts are listed the id list is ignored.
-    Texte_neu_abfragen(0, 0, "0");
-    EXPECT_EQ(Texte_neu_abfragen(1, 0, liste), 4);
+    Texte_neu_abfragen(Sort_Alphabet, 0, "0");
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Aenderung, 0, liste), 4);
 
     // A mode with its own condition inside a selection stays valid and filters both ways.
     q->Close();
     q->setSQL("SELECT * FROM tText WHERE rTitel <> 'Bravo'");
     q->Open();
     const QString drei = Auswahl_ID_Liste();
-    EXPECT_EQ(Texte_neu_abfragen(3, 0, drei), 1);
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, drei), 1);
     EXPECT_EQ(Titel(), QStringList{"Alpha"});
 }
 
@@ -156,7 +156,7 @@ TEST_F(EngineTest, SelectionOfOnlyTheGuardIdFallsBack)
     q->setSQL("SELECT * FROM tText WHERE rTitel = 'delta'");
     q->Close();
     q->Open();
-    EXPECT_EQ(Texte_neu_abfragen(0, 0, " 99999889"), 0);
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, 0, " 99999889"), 0);
     EXPECT_EQ(Titel().size(), 4);
     EXPECT_EQ(uhr_fest.gewartet, 300);
 }

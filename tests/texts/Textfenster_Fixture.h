@@ -47,7 +47,6 @@ protected:
         Datei_Demo_DB = ordner.datei("demo.reza");
         Aktuelle_Datenbank = pfad;
         Datenbank_oeffnen(pfad);
-        Gemeinsame_Texte_setzen();
         // rID 2..4 after the default text (rID 1).
         text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
         text_anlegen("Beta", "Zweiter Text", "h2", "");

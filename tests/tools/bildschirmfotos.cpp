@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     Aufbau aufbau;
     Form_Start_Deckblatt->Pn_Deckblatt_Leerfeld->move(0, 4200); // as the list window's menu prepares it
     Form_Start_Deckblatt->Edit_neueDB->clear();
-    Texte_neu_abfragen(0, 0, "0");
+    Texte_neu_abfragen(Sort_Alphabet, 0, "0");
     FGrd->resize(1100, 700);
 
     const std::pair<QWidget*, const char*> fenster[] = {{Form_Datensicherung, "Datensicherung"},
