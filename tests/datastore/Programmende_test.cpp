@@ -5,7 +5,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
