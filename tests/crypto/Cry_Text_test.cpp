@@ -25,7 +25,7 @@ QStringList zeilen(const QString& body)
 
 } // namespace
 
-TEST(Cry_Text, Header_Zeilen_und_Code_an_Byte_61)
+TEST(Cry_Text, HeaderHasItsFixedLinesAndTheCodeAtByte61)
 {
     for (const QString& titel : {QString(), QStringLiteral("Kurz"), QString(200, QChar(0xFC)),
                                  QStringLiteral("Modus: #++#: 14   ")}) {
@@ -49,7 +49,7 @@ TEST(Cry_Text, Header_Zeilen_und_Code_an_Byte_61)
     }
 }
 
-TEST(Cry_Text, Modus_auslesen)
+TEST(Cry_Text, ModeIsReadFromTheHeaderWith88WhenNoneAnd99WhenEncrypting)
 {
     const auto body = [](const QString& code) { return Cry_Text_Header_n(QStringLiteral("T"), Armour, code, Zeitpunkt); };
     QString nur_zeile1 = body(QStringLiteral("88"));
@@ -76,7 +76,7 @@ TEST(Cry_Text, Modus_auslesen)
         EXPECT_EQ(Cry_Modus_aus_Text_auslesen(f.richtung, f.body), f.erwartet) << f.body.left(200).toStdString();
 }
 
-TEST(Cry_Modus, Klassifikation)
+TEST(Cry_Modus, CodesAreClassifiedAsParanoidAndAsEncrypted)
 {
     for (const char* c : {"11", "12", "13", "14"}) {
         EXPECT_EQ(Check_ob_paranoid(c), 1) << c;
@@ -92,7 +92,7 @@ TEST(Cry_Modus, Klassifikation)
         EXPECT_EQ(Modus_Check_ob_cry(c), 0) << c;
 }
 
-TEST(Form_cry_Maske, Steuerung_aus_Code_und_zurueck)
+TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
 {
     TForm_cry_Maske f;
     EXPECT_EQ(f.objectName(), "Form_cry_Maske");
@@ -128,7 +128,7 @@ TEST(Form_cry_Maske, Steuerung_aus_Code_und_zurueck)
     }
 }
 
-TEST(Form_cry_Maske, Mausklick_auf_Modus_leitet_Code_nach_50_ms_ab)
+TEST(Form_cry_Maske, AClickOnAModeDerivesTheCodeByTheTimerNotAtOnce)
 {
     TForm_cry_Maske f;
     f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QStringLiteral("88"));

@@ -58,7 +58,7 @@ const QByteArray Haengt = "echo $$ > \"$ordner/pid\"\nhead -c 100000 /dev/zero\n
 
 } // namespace
 
-TEST_F(GPG_Warten_Test, Abbrechen_beendet_gpg_und_entfernt_die_Teilausgabe)
+TEST_F(GPG_Warten_Test, CancelEndsGpgAndRemovesThePartialOutput)
 {
     falsches_gpg(Haengt);
     Skript_Warten warten;
@@ -92,7 +92,7 @@ TEST_F(GPG_Warten_Test, Abbrechen_beendet_gpg_und_entfernt_die_Teilausgabe)
     EXPECT_LT(uhr.elapsed(), 30000) << "neither run waited for gpg to end by itself";
 }
 
-TEST_F(GPG_Warten_Test, Fenster_nur_wenn_gpg_die_Frist_ueberschreitet)
+TEST_F(GPG_Warten_Test, TheWindowShowsOnlyWhenGpgOutlastsTheGracePeriod)
 {
     struct Fall {
         const char* name;
@@ -124,7 +124,7 @@ TEST_F(GPG_Warten_Test, Fenster_nur_wenn_gpg_die_Frist_ueberschreitet)
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
 }
 
-TEST_F(GPG_Warten_Test, Ohne_gpg_im_Suchpfad_sagt_die_Meldung_es)
+TEST_F(GPG_Warten_Test, WithoutGpgOnTheSearchPathTheMessageSaysSo)
 {
     qputenv("PATH", ordner.datei(QStringLiteral("leer")).toUtf8());
     Skript_Warten warten;
@@ -140,7 +140,7 @@ TEST_F(GPG_Warten_Test, Ohne_gpg_im_Suchpfad_sagt_die_Meldung_es)
     EXPECT_EQ(warten.gezeigt, 0);
 }
 
-TEST_F(GPG_Warten_Test, Das_echte_Wartefenster_bricht_mit_Abbrechen_ab)
+TEST_F(GPG_Warten_Test, TheRealWaitWindowCancelsWithItsAbbrechenButton)
 {
     falsches_gpg(Haengt);
     GPG_Wartefenster fenster;

@@ -60,7 +60,7 @@ const QStringList Codes{"88", "11", "12", "13", "14"};
 
 } // namespace
 
-TEST_F(GPG, Text_Rundreise_in_jedem_Modus_ueber_die_gespeicherte_Form)
+TEST_F(GPG, TextRoundTripsInEveryModeThroughTheStoredForm)
 {
     const QString schluessel = ordner.schreiben(QStringLiteral("schlüssel datei"), QByteArray("\x00\x01key", 5));
     for (const QString& code : Codes) {
@@ -88,7 +88,7 @@ TEST_F(GPG, Text_Rundreise_in_jedem_Modus_ueber_die_gespeicherte_Form)
     EXPECT_TRUE(inhalt(ordner) == QStringList{"schlüssel datei"}) << "no temporary files";
 }
 
-TEST_F(GPG, Gespeicherter_Text_laesst_sich_mit_gpg_allein_entschluesseln)
+TEST_F(GPG, AStoredTextDecryptsWithPlainGpg)
 {
     const QString schluessel = ordner.schreiben(QStringLiteral("k"), QByteArray("key file"));
     for (const QString& code : Codes) {
@@ -118,7 +118,7 @@ TEST_F(GPG, Gespeicherter_Text_laesst_sich_mit_gpg_allein_entschluesseln)
     }
 }
 
-TEST_F(GPG, Datei_Rundreise_in_jedem_Modus_ascii_und_binaer)
+TEST_F(GPG, FileRoundTripsInEveryModeAsArmourAndBinary)
 {
     QByteArray daten;
     for (int i = 0; i < 70000; ++i)
@@ -163,7 +163,7 @@ TEST_F(GPG, Datei_Rundreise_in_jedem_Modus_ascii_und_binaer)
     EXPECT_EQ(inhalt(ordner), (QStringList{"Bericht über \"x\".v2.bin", "k"})) << "no copies beside the input";
 }
 
-TEST_F(GPG, Falsches_Passwort_meldet_Fehler_und_hinterlaesst_nichts)
+TEST_F(GPG, AWrongPasswordReportsTheErrorAndLeavesNothing)
 {
     Skript_Dialoge dialoge;
     QString pp = QStringLiteral("richtig123");
@@ -187,7 +187,7 @@ TEST_F(GPG, Falsches_Passwort_meldet_Fehler_und_hinterlaesst_nichts)
     EXPECT_EQ(Text_ver_ent_schluesseln(armour, richtig, 9, 0), "abc\n");
 }
 
-TEST_F(GPG, Vorhandene_Ausgabedatei_wird_nie_ueberschrieben)
+TEST_F(GPG, AnExistingOutputFileIsNeverOverwritten)
 {
     Skript_Dialoge dialoge;
     const QString eingabe = ordner.schreiben(QStringLiteral("notiz.txt"), "Inhalt\n");
@@ -201,7 +201,7 @@ TEST_F(GPG, Vorhandene_Ausgabedatei_wird_nie_ueberschrieben)
     EXPECT_EQ(dialoge.meldungen(), (QStringList{Fehler_Meldung + "1-0", Fehler_Meldung + "2-0"}));
 }
 
-TEST_F(GPG, Beschaedigte_Eingabe_ist_kein_Erfolg_und_Teilausgabe_verschwindet)
+TEST_F(GPG, DamagedInputIsNoSuccessAndThePartialOutputGoes)
 {
     Skript_Dialoge dialoge;
     QByteArray daten;
@@ -226,7 +226,7 @@ TEST_F(GPG, Beschaedigte_Eingabe_ist_kein_Erfolg_und_Teilausgabe_verschwindet)
     EXPECT_EQ(Text_ver_ent_schluesseln(QString::fromUtf8(armour), pp, 9, 0), QString());
 }
 
-TEST_F(GPG, Grosser_Text_und_kurzer_Text_durch_die_Pipes)
+TEST_F(GPG, LargeAndShortTextsPassThroughThePipes)
 {
     Skript_Dialoge dialoge;
     QString gross;
@@ -246,7 +246,7 @@ TEST_F(GPG, Grosser_Text_und_kurzer_Text_durch_die_Pipes)
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }
 
-TEST(GPG_Ausgabename, Name_neben_der_Eingabe)
+TEST(GPG_Ausgabename, OutputNameStandsBesideTheInputWithItsTimeStamp)
 {
     const QDateTime zeit(QDate(2026, 12, 15), QTime(9, 5, 0, 42));
     EXPECT_EQ(GPG_Ausgabename(QStringLiteral("/daten/bericht.v2.pdf"), zeit),

@@ -79,7 +79,7 @@ protected:
 
 } // namespace
 
-TEST_F(PWEingabe, Fenster_und_Sternchen)
+TEST_F(PWEingabe, WindowIsFramelessAndEveryFieldShowsStars)
 {
     EXPECT_EQ(f.objectName(), "F_PWEingabe_Maske");
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
@@ -91,7 +91,7 @@ TEST_F(PWEingabe, Fenster_und_Sternchen)
     }
 }
 
-TEST_F(PWEingabe, Zwei_Felder)
+TEST_F(PWEingabe, TwoFieldEntryNeedsFiveCharactersTypedTwiceAlike)
 {
     // Exactly 5 characters with umlauts, confirmed with Return.
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n,
@@ -146,7 +146,7 @@ TEST_F(PWEingabe, Zwei_Felder)
               "xyz12");
 }
 
-TEST_F(PWEingabe, Ein_Feld)
+TEST_F(PWEingabe, OneFieldEntryTakesFiveCharactersAndShowsNoMessage)
 {
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n,
                     [&] {
@@ -168,7 +168,7 @@ TEST_F(PWEingabe, Ein_Feld)
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }
 
-TEST_F(PWEingabe, PIN_mit_gemischtem_Ziffernfeld)
+TEST_F(PWEingabe, PinEntryTakesDigitsFromAPadShuffledAfterEachDigit)
 {
     QSet<QString> reihenfolgen;
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
@@ -221,7 +221,7 @@ TEST_F(PWEingabe, PIN_mit_gemischtem_Ziffernfeld)
               QString());
 }
 
-TEST_F(PWEingabe, Eingefuegter_Text_geht_durch_denselben_Filter)
+TEST_F(PWEingabe, PastedTextPassesTheSameFilterAsTypedText)
 {
     // "٣" is a digit, but not one of "0".."9".
     const QString zwischenablage = QStringLiteral("1a2 ٣4");
@@ -252,7 +252,7 @@ TEST_F(PWEingabe, Eingefuegter_Text_geht_durch_denselben_Filter)
               zwischenablage);
 }
 
-TEST_F(PWEingabe, Abbrechen_gibt_leer_auch_nach_frueherer_Eingabe)
+TEST_F(PWEingabe, CancelGivesEmptyEvenAfterAnEarlierEntry)
 {
     const auto annehmen = [&] {
         tippen(f.Ed_PW_decry, QStringLiteral("geheim"));
@@ -284,7 +284,7 @@ TEST_F(PWEingabe, Abbrechen_gibt_leer_auch_nach_frueherer_Eingabe)
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }
 
-TEST(Lotto, Zieht_verschiedene_Zahlen_gleichmaessig)
+TEST(Lotto, DrawsDistinctNumbersEvenly)
 {
     int erste_stelle[10] = {};
     for (int runde = 0; runde < 2000; ++runde) {

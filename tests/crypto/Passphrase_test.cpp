@@ -25,7 +25,7 @@ struct Fall {
 
 } // namespace
 
-TEST(Passphrase, Ableitung_je_Modus_gleicht_unabhaengiger_Rechnung)
+TEST(Passphrase, DerivationInEveryModeMatchesAnIndependentCalculation)
 {
     QByteArray geaendert = Schluessel;
     geaendert[20] = '\x0b';
@@ -76,7 +76,7 @@ TEST(Passphrase, Ableitung_je_Modus_gleicht_unabhaengiger_Rechnung)
     }
 }
 
-TEST(Passphrase, Abbruch_oder_abweichende_PIN_gibt_leere_Passphrase)
+TEST(Passphrase, CancelOrAMismatchedPinGivesAnEmptyPassPhrase)
 {
     struct Abbruch {
         const char* code;
@@ -108,7 +108,7 @@ TEST(Passphrase, Abbruch_oder_abweichende_PIN_gibt_leere_Passphrase)
     }
 }
 
-TEST(Passphrase, Unlesbare_Schluesseldatei_bricht_mit_Meldung_ab)
+TEST(Passphrase, AnUnreadableKeyFileCancelsWithAMessage)
 {
     Skript_Dialoge dialoge;
     Skript_Passwort eingabe;
@@ -121,7 +121,7 @@ TEST(Passphrase, Unlesbare_Schluesseldatei_bricht_mit_Meldung_ab)
     }
 }
 
-TEST(Passphrase, Paranoide_Passphrase_hat_57_Hexzeichen)
+TEST(Passphrase, AParanoidPassPhraseHas57HexDigits)
 {
     for (const QString& pw : {QStringLiteral("a"), QStringLiteral("äöü ß"), QString(300, QChar(0x20AC))}) {
         const QString pp = Paranoid_Passphrase(pw, true, QStringLiteral("0000"), false, QString());
@@ -131,7 +131,7 @@ TEST(Passphrase, Paranoide_Passphrase_hat_57_Hexzeichen)
     }
 }
 
-TEST(Passphrase, Ableitung_aus_Werten_fragt_nichts_und_verweigert_fehlende_Angaben)
+TEST(Passphrase, DerivingFromGivenValuesAsksNothingAndRefusesMissingOnes)
 {
     // SHA-256 text of the key file Schluessel (hashlib).
     const QString digest = QStringLiteral("CC9E38200FE1FF5D2E2659F01D30ACCDC38EB7405E6DA55AE17A0750849D3B56");

@@ -25,7 +25,7 @@ QStringList block()
 
 } // namespace
 
-TEST(Zeilentausch, Getauschte_Zeilen_und_Segmente_wie_festgelegt)
+TEST(Zeilentausch, SwapsSegmentsInTheFixedLinesOnly)
 {
     struct Fall {
         QString passphrase;
@@ -47,7 +47,7 @@ TEST(Zeilentausch, Getauschte_Zeilen_und_Segmente_wie_festgelegt)
     }
 }
 
-TEST(Zeilentausch, Zweimal_angewandt_stellt_Block_her_und_verwirft_Vorspann)
+TEST(Zeilentausch, AppliedTwiceRestoresTheBlockAndDropsTheLeadIn)
 {
     Skript_Dialoge dialoge;
     QStringList b = block();
@@ -66,7 +66,7 @@ TEST(Zeilentausch, Zweimal_angewandt_stellt_Block_her_und_verwirft_Vorspann)
     }
 }
 
-TEST(Zeilentausch, Datei_ohne_Armour_oder_zu_kurz_bleibt_unveraendert)
+TEST(Zeilentausch, AFileWithoutArmourOrTooShortStaysUnchangedWithAMessage)
 {
     struct Fall {
         QByteArray inhalt;
@@ -87,7 +87,7 @@ TEST(Zeilentausch, Datei_ohne_Armour_oder_zu_kurz_bleibt_unveraendert)
     }
 }
 
-TEST(Zeilentausch, Datei_wird_an_Ort_und_Stelle_umgeschrieben)
+TEST(Zeilentausch, AFileIsRewrittenInPlace)
 {
     Testordner ordner;
     Skript_Dialoge dialoge;
@@ -99,7 +99,7 @@ TEST(Zeilentausch, Datei_wird_an_Ort_und_Stelle_umgeschrieben)
     EXPECT_EQ(QString::fromUtf8(d.readAll()), Zeilen_verbinden(block()));
 }
 
-TEST(Zeilen, Kleine_Routinen)
+TEST(Zeilen, HelpersKeepDigitsFindTheBlockAndSplitAndJoinLines)
 {
     EXPECT_EQ(Nur_Ziffern_behalten(QStringLiteral("A1b2-3ä4٥ 5")), "12345");
     EXPECT_EQ(Nur_Ziffern_behalten(QStringLiteral("abc")), "");
@@ -115,7 +115,7 @@ TEST(Zeilen, Kleine_Routinen)
     EXPECT_EQ(Zeilen_verbinden({"a", ""}), "a\n\n");
 }
 
-TEST(Zeilentausch, Berechnung_zeigt_nichts_die_Operation_meldet_und_benachrichtigt)
+TEST(Zeilentausch, TheCalculationShowsNothingWhileTheOperationReportsAndNotifies)
 {
     int benachrichtigt = 0;
     struct Haken {

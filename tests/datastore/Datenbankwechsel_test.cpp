@@ -5,7 +5,7 @@
 #include "datastore/Programm_beenden.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Kleine_Routinen, Trimmen)
+TEST(Kleine_Routinen, TrimmingRemovesControlCharactersAndBlanksAtTheEndsOnly)
 {
     const struct {
         QString ein, aus;
@@ -19,7 +19,7 @@ TEST(Kleine_Routinen, Trimmen)
         EXPECT_EQ(Trimmen(f.ein), f.aus);
 }
 
-TEST(Kleine_Routinen, Zeichen_erlaubt)
+TEST(Kleine_Routinen, AllowedCharactersPassAndAllOthersBecomeZero)
 {
     for (QChar c : QString::fromUtf8("aZ5_-()/=? \x08\x0D\x09äöüÄÖÜ§"))
         EXPECT_EQ(Zeichen_erlaubt(c), c) << int(c.unicode());
@@ -28,7 +28,7 @@ TEST(Kleine_Routinen, Zeichen_erlaubt)
     EXPECT_EQ(Zeichen_erlaubt(QChar(0)), QChar(0));
 }
 
-TEST(Kleine_Routinen, Zeichenkette_wiederholen)
+TEST(Kleine_Routinen, RepeatingGrowsAStringToAtLeastTheLengthAndStopsOnAnEmptyOne)
 {
     EXPECT_EQ(Zeichenkette_wiederholen("ab", 5), "ababab");
     EXPECT_EQ(Zeichenkette_wiederholen("#", 0), "#");
@@ -36,7 +36,7 @@ TEST(Kleine_Routinen, Zeichenkette_wiederholen)
     EXPECT_EQ(Zeichenkette_wiederholen("", 10), ""); // must not loop for ever
 }
 
-TEST(Kleine_Routinen, Tooltips_umschalten)
+TEST(Kleine_Routinen, TogglingTooltipsSwitchesOffAndOnAndTurnsAnyOtherValueOn)
 {
     Tooltips_an = 1;
     Tooltips_umschalten();

@@ -1,5 +1,5 @@
 #include "datastore/Form_Pfade.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
@@ -103,8 +103,9 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
-    if (auto* titel = F_Text->findChild<QLineEdit*>("NEditTitel"))
+    if (auto* titel = F_Text->findChild<QLineEdit*>("NEditTitel")) {
         EXPECT_EQ(titel->text(), "Auf Wiedersehen!");
+    }
     EXPECT_EQ(Text_geaendert, 0);
     EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }

@@ -3,7 +3,7 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,7 +15,7 @@ struct Gesammelt {
 } // namespace
 
 // Expected outputs come from the independent implementation in data/.
-TEST(Ableitung, Tabelle_stimmt_mit_unabhaengiger_Berechnung_ueberein)
+TEST(Ableitung, EveryTableCaseMatchesTheIndependentImplementation)
 {
     const QList<Ableitungsfall> faelle = Ableitungstabelle();
     ASSERT_GE(faelle.size(), 15);
@@ -40,7 +40,7 @@ TEST(Ableitung, Tabelle_stimmt_mit_unabhaengiger_Berechnung_ueberein)
     }
 }
 
-TEST(Ableitung, Seed_ohne_Neun_im_ersten_Durchgang_wird_einmal_wiederholt)
+TEST(Ableitung, ASeedWithoutANineInTheFirstRunIsGeneratedOnceMore)
 {
     const Ableitungsfall f = Ableitungsfall_namens(QStringLiteral("seed_mit_wiederholung"));
     Gesammelt meldungen;
@@ -55,7 +55,7 @@ TEST(Ableitung, Seed_ohne_Neun_im_ersten_Durchgang_wird_einmal_wiederholt)
     EXPECT_EQ(endgueltig.size(), 81);
 }
 
-TEST(Ableitung, Trimmen_entfernt_nur_Zeichen_bis_Code_32_an_den_Enden)
+TEST(Ableitung, TrimmingRemovesOnlyCodesUpTo32AtTheEnds)
 {
     const struct {
         QString wort, erwartet;
@@ -70,7 +70,7 @@ TEST(Ableitung, Trimmen_entfernt_nur_Zeichen_bis_Code_32_an_den_Enden)
         EXPECT_EQ(Wort_trimmen(f.wort), f.erwartet) << f.wort.toStdString();
 }
 
-TEST(Ableitung, Hilfsroutinen)
+TEST(Ableitung, HelpersExtractDigitsHashAndCountUtf8Bytes)
 {
     EXPECT_EQ(ExtractNumbers(QStringLiteral("A1b22ä3§")), QStringLiteral("1223"));
     EXPECT_EQ(ExtractNumbers(QStringLiteral("ABC")), QString());

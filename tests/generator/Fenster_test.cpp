@@ -52,7 +52,7 @@ protected:
     TForm_Key_Generator f;
 };
 
-TEST_F(Fenster, Start)
+TEST_F(Fenster, OpensFixedSizedWithDefaultPoolLengthAndColours)
 {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Vardex"));
     EXPECT_EQ(f.geometry(), QRect(60, 30, 854, 364));
@@ -72,7 +72,7 @@ TEST_F(Fenster, Start)
     EXPECT_EQ(f.Mm_Iota->font().family(), QStringLiteral("Courier"));
 }
 
-TEST_F(Fenster, Return_zeigt_Passwort_Gruppen_Laenge_und_QR)
+TEST_F(Fenster, ReturnShowsPasswordGroupsLengthAndQrAndAnyOtherKeyClearsThem)
 {
     const Ableitungsfall fall = Ableitungsfall_namens(QStringLiteral("gewoehnlich"));
     erzeugen(fall.Wort);
@@ -93,7 +93,7 @@ TEST_F(Fenster, Return_zeigt_Passwort_Gruppen_Laenge_und_QR)
 
 // In both modes a refused word shows the message once and nothing else: no
 // output (the seed mode must not fall back to its retry), no QR code.
-TEST_F(Fenster, Zu_kurzes_Wort_meldet_und_laesst_Ausgabe_leer)
+TEST_F(Fenster, ATooShortWordShowsTheMessageOnceAndLeavesTheOutputEmpty)
 {
     const struct {
         bool seed;
@@ -122,7 +122,7 @@ TEST_F(Fenster, Zu_kurzes_Wort_meldet_und_laesst_Ausgabe_leer)
 
 // Return closes a message box on its press; the release then reaches the word
 // field and must not generate (and show the message) again.
-TEST_F(Fenster, Taste_die_eine_Meldung_schliesst_loest_nichts_aus)
+TEST_F(Fenster, AKeyReleaseWhosePressClosedAMessageTriggersNothing)
 {
     erzeugen(QStringLiteral("ab"));
     ASSERT_EQ(meldungen.Texte.size(), 1);
@@ -139,7 +139,7 @@ TEST_F(Fenster, Taste_die_eine_Meldung_schliesst_loest_nichts_aus)
     EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
 }
 
-TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
+TEST_F(Fenster, TheWordFieldDropsCharactersThatAreNotAllowed)
 {
     tippen(f.Ed_Eingabe, QStringLiteral("a b!c*ä.ü§ö€(_)"));
     EXPECT_EQ(f.Ed_Eingabe->text(), QStringLiteral("abcä§ö(_)"));
@@ -150,7 +150,7 @@ TEST_F(Fenster, Wortfeld_verwirft_nicht_erlaubte_Zeichen)
 }
 
 // Pasted or dropped text passes the same filter as typed keys.
-TEST_F(Fenster, Eingefuegter_Text_wird_wie_getippter_gefiltert)
+TEST_F(Fenster, PastedOrDroppedTextIsFilteredLikeTypedKeys)
 {
     const struct {
         QLineEdit* feld;
@@ -176,7 +176,7 @@ TEST_F(Fenster, Eingefuegter_Text_wird_wie_getippter_gefiltert)
     EXPECT_EQ(f.Ed_Eingabe->cursorPosition(), 3);
 }
 
-TEST_F(Fenster, IOTA_Seed_ueber_den_Auswahldialog)
+TEST_F(Fenster, ChoosingIotaInTheChooserGeneratesAn81CharacterSeed)
 {
     QTest::mouseClick(f.Bt_Eingabe_erlaubte_Passwort_Zeichen, Qt::LeftButton);
     EXPECT_TRUE(f.Pn_Rahmen_erlZeichen->isVisible());
@@ -204,7 +204,7 @@ TEST_F(Fenster, IOTA_Seed_ueber_den_Auswahldialog)
     EXPECT_EQ(zeilen[7].trimmed(), QString());
 }
 
-TEST_F(Fenster, Klassen_werden_vorangestellt_und_IOTA_nie_gemischt)
+TEST_F(Fenster, ChosenClassesArePrependedAndIotaIsNeverMixedWithThem)
 {
     f.Bt_Eingabe_erlaubte_Passwort_ZeichenClick();
     QTest::mouseClick(f.Lb_Zahlen, Qt::LeftButton);
@@ -225,7 +225,7 @@ TEST_F(Fenster, Klassen_werden_vorangestellt_und_IOTA_nie_gemischt)
     EXPECT_EQ(farbe(f.Lb_Grossbuchstaben), Farbe(0xFFD0CC));
 }
 
-TEST_F(Fenster, Uebernahme_von_weniger_als_sieben_Zeichen_setzt_alle_Klassen)
+TEST_F(Fenster, TakingFewerThanSevenCharactersWarnsAndSetsAllClasses)
 {
     f.Bt_Eingabe_erlaubte_Passwort_ZeichenClick();
     f.Ed_erlaubte_Zeichen->setText(QStringLiteral("abcdef"));
@@ -239,7 +239,7 @@ TEST_F(Fenster, Uebernahme_von_weniger_als_sieben_Zeichen_setzt_alle_Klassen)
     EXPECT_EQ(f.Ed_KeyZeichen->text().size(), 69);
 }
 
-TEST_F(Fenster, Nur_Ziffern_werden_uebernommen_und_ergeben_Ziffernpasswort)
+TEST_F(Fenster, DigitsAloneAreTakenAndGiveADigitPassword)
 {
     f.Bt_Eingabe_erlaubte_Passwort_ZeichenClick();
     QTest::mouseClick(f.Lb_Zahlen, Qt::LeftButton);
@@ -251,7 +251,7 @@ TEST_F(Fenster, Nur_Ziffern_werden_uebernommen_und_ergeben_Ziffernpasswort)
     EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
 }
 
-TEST_F(Fenster, Laengenfelder)
+TEST_F(Fenster, LengthFieldsMirrorEachOtherAndFallBackTo18WhenEmptyOrOver99)
 {
     f.Ed_Max_Laenge->clear();
     for (const char* z : {"7", "0"})
@@ -285,7 +285,7 @@ TEST_F(Fenster, Laengenfelder)
     EXPECT_EQ(f.Ed_PW_Laenge2->cursorPosition(), 2);
 }
 
-TEST_F(Fenster, Poolfeld_verweigert_Taste_bei_zu_grosser_Laenge)
+TEST_F(Fenster, TypingInThePoolLeavesSeedModeAndIsRefusedWhileTheLengthIsOver99)
 {
     f.Seed_Modus = 1;
     tippen(f.Ed_KeyZeichen, QStringLiteral("!"));
@@ -300,7 +300,7 @@ TEST_F(Fenster, Poolfeld_verweigert_Taste_bei_zu_grosser_Laenge)
     EXPECT_EQ(f.Ed_PW_Laenge2->text(), QStringLiteral("120"));
 }
 
-TEST_F(Fenster, Ausgabe_von_Hand_bearbeitet)
+TEST_F(Fenster, AnOutputEditedByHandUpdatesLengthQrAndGroupsUpTo99Characters)
 {
     f.Ed_PW_Ausgabe->setText(QStringLiteral("abcdefg"));
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("7"));
@@ -317,7 +317,7 @@ TEST_F(Fenster, Ausgabe_von_Hand_bearbeitet)
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("99"));
 }
 
-TEST_F(Fenster, Zeichenwahl_speichern_und_abrufen)
+TEST_F(Fenster, TheCharacterChoiceIsSavedSilentlyAndRecalledAndAMissingOneIsReported)
 {
     QTest::mouseClick(f.Bt_ZW_abrufen, Qt::LeftButton);
     EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Es sind noch keine Passwort-Zeichen hinterlegt!")});
@@ -336,7 +336,7 @@ TEST_F(Fenster, Zeichenwahl_speichern_und_abrufen)
               QStringLiteral("Bitte legen Sie die Zeichenlänge Ihres zu erstellenden Passworts noch fest!"));
 }
 
-TEST_F(Fenster, Speichern_in_unbeschreibbaren_Ordner_wird_gemeldet)
+TEST_F(Fenster, SavingIntoAnUnwritableFolderIsReported)
 {
     f.Programmordner = QDir(ordner.path()).filePath(QStringLiteral("gibt_es_nicht"));
     QTest::mouseClick(f.Bt_ZW_speichern, Qt::LeftButton);
@@ -345,7 +345,7 @@ TEST_F(Fenster, Speichern_in_unbeschreibbaren_Ordner_wird_gemeldet)
     EXPECT_TRUE(meldungen.Texte[0].endsWith(QStringLiteral("gibt_es_nicht/ZeichenFundus.txt")));
 }
 
-TEST_F(Fenster, Hilfe_und_Ueber_Panels)
+TEST_F(Fenster, HelpAndAboutPanelsShowAndHide)
 {
     QTest::mouseClick(f.Bt_Funktionsweise, Qt::LeftButton);
     EXPECT_TRUE(f.Pn_Funktioniert->isVisible());

@@ -6,7 +6,7 @@ namespace {
 const QString leer = QStringLiteral("        "); // a line without groups
 }
 
-TEST(Listendarstellung, Achtzehn_Zeichen_fuellen_eine_Zeile)
+TEST(Listendarstellung, EighteenCharactersFillOneLine)
 {
     const QStringList z = Gruppenzeilen(QStringLiteral("ABCDEFGHIJKLMNOPQR"));
     ASSERT_EQ(z.size(), 6);
@@ -15,7 +15,7 @@ TEST(Listendarstellung, Achtzehn_Zeichen_fuellen_eine_Zeile)
         EXPECT_EQ(z[r], leer);
 }
 
-TEST(Listendarstellung, Einundachtzig_Zeichen_fuellen_viereinhalb_Zeilen)
+TEST(Listendarstellung, EightyOneCharactersFillFourAndAHalfLines)
 {
     QString seed;
     for (int i = 0; i < 27; ++i)
@@ -28,7 +28,7 @@ TEST(Listendarstellung, Einundachtzig_Zeichen_fuellen_viereinhalb_Zeilen)
     EXPECT_EQ(z[5], leer);
 }
 
-TEST(Listendarstellung, Angebrochene_Gruppe_und_Nichtascii_zaehlen_Zeichen)
+TEST(Listendarstellung, APartGroupAndNonAsciiCountCharactersNotBytes)
 {
     EXPECT_EQ(Gruppenzeilen(QStringLiteral("äöüß§"))[0], QStringLiteral("  äöü ß§     "));
     EXPECT_EQ(Gruppenzeilen(QString())[0], leer);

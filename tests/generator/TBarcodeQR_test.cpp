@@ -33,7 +33,7 @@ QString zbar_lesen(const QImage& bild)
 
 } // namespace
 
-TEST(TBarcodeQR, Leerer_Text_zeichnet_nur_den_Hintergrund)
+TEST(TBarcodeQR, AnEmptyTextPaintsOnlyTheBackground)
 {
     const QImage bild = zeichnen(QString());
     for (int y = 0; y < bild.height(); ++y)
@@ -41,7 +41,7 @@ TEST(TBarcodeQR, Leerer_Text_zeichnet_nur_den_Hintergrund)
             ASSERT_EQ(bild.pixelColor(x, y), Farbe(0xFFEFEF)) << x << "," << y;
 }
 
-TEST(TBarcodeQR, Ganze_Pixel_je_Modul_und_Ruhezone)
+TEST(TBarcodeQR, ModulesAreWholePixelsInsideAQuietZone)
 {
     TBarcodeQR qr;
     qr.BackgroundColor = Farbe(0xFFEFEF);
@@ -58,7 +58,7 @@ TEST(TBarcodeQR, Ganze_Pixel_je_Modul_und_Ruhezone)
     EXPECT_EQ(bild.pixelColor(rand, rand - 1), Farbe(0xFFEFEF));
 }
 
-TEST(TBarcodeQR, Zbar_liest_den_Text_zurueck)
+TEST(TBarcodeQR, ZbarReadsTheTextBack)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
         << "zbarimg missing (zbar-tools, scripts/setup)";

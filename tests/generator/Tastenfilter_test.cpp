@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Tastenfilter, Wortfeld)
+TEST(Tastenfilter, TheWordFieldTakesItsCharactersAndRefusesOthers)
 {
     const std::u32string erlaubt = U"\b\r()+-/=?_0189AZaz\u00A7\u00E4\u00F6";
     const std::u32string verworfen = U" !*.,;:@#$%&[]{}~\"'\t\u00FC\u00C4\u00D6\u00DC\u00DF\u20AC\u00B4";
@@ -12,7 +12,7 @@ TEST(Tastenfilter, Wortfeld)
         EXPECT_FALSE(Zeichen_fuer_Wort_erlaubt(c)) << int(c);
 }
 
-TEST(Tastenfilter, Laengenfelder)
+TEST(Tastenfilter, LengthFieldsTakeDigitsBackspaceAndReturnOnly)
 {
     for (const char32_t c : std::u32string(U"\b\r0123456789"))
         EXPECT_TRUE(Zeichen_fuer_Laenge_erlaubt(c)) << int(c);
@@ -20,7 +20,7 @@ TEST(Tastenfilter, Laengenfelder)
         EXPECT_FALSE(Zeichen_fuer_Laenge_erlaubt(c)) << int(c);
 }
 
-TEST(Tastenfilter, Text_wird_Zeichen_fuer_Zeichen_gefiltert)
+TEST(Tastenfilter, TextIsFilteredCharacterByCharacterWithoutBackspaceOrReturn)
 {
     EXPECT_EQ(Text_filtern(QStringLiteral("a b!c*\u00E4.\u00FC\u00A7\u00F6\u20AC(_)\U0001F600"),
                            Zeichen_fuer_Wort_erlaubt),

@@ -43,7 +43,7 @@ QByteArray Inhalt(const QString& pfad)
 
 } // namespace
 
-TEST(Zeichenfundus, Hin_und_zurueck_mit_Nichtascii)
+TEST(Zeichenfundus, NonAsciiPoolRoundTripsAsOneUtf8LineAndIsOverwrittenSilently)
 {
     QTemporaryDir ordner;
     const QString pool = QStringLiteral("äöü§€ABCxyz019!$&");
@@ -62,7 +62,7 @@ TEST(Zeichenfundus, Hin_und_zurueck_mit_Nichtascii)
     EXPECT_EQ(Zeichenfundus_laden(ordner.path()).Zeile, QStringLiteral("kurz"));
 }
 
-TEST(Zeichenfundus, Nur_die_erste_Zeile_zaehlt)
+TEST(Zeichenfundus, OnlyTheFirstLineCounts)
 {
     QTemporaryDir ordner;
     QFile datei(Zeichenfundus_Pfad(ordner.path()));
@@ -72,7 +72,7 @@ TEST(Zeichenfundus, Nur_die_erste_Zeile_zaehlt)
     EXPECT_EQ(Zeichenfundus_laden(ordner.path()).Zeile, QStringLiteral("ABCabc123"));
 }
 
-TEST(Zeichenfundus, Fehlende_und_unbenutzbare_Datei)
+TEST(Zeichenfundus, AMissingFileAndAnUnusableOneAreReportedAsSuch)
 {
     QTemporaryDir ordner;
     EXPECT_EQ(Zeichenfundus_laden(ordner.path()).Stand, Zeichenfundus::Fehlt);
@@ -83,7 +83,7 @@ TEST(Zeichenfundus, Fehlende_und_unbenutzbare_Datei)
     EXPECT_EQ(Zeichenfundus_laden(ordner.path()).Stand, Zeichenfundus::Unlesbar);
 }
 
-TEST(Zeichenfundus, Gescheitertes_Speichern_laesst_die_alte_Datei_unberuehrt)
+TEST(Zeichenfundus, AFailedSaveLeavesTheOldFileUntouched)
 {
     QTemporaryDir ordner;
     ASSERT_TRUE(Zeichenfundus_speichern(ordner.path(), QStringLiteral("ABCabc123")));

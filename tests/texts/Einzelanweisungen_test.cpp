@@ -68,8 +68,9 @@ TEST_F(TextfensterTest, AColumnSetForAnIdListReachesExactlyTheListedTexts)
         EXPECT_EQ(wert("SELECT group_concat(Y1, '') FROM (SELECT Y1 FROM tText ORDER BY rID)"), f.y1);
         const QStringList gesetzt = anweisungen.filter("UPDATE tText SET Y1 = :Wert");
         ASSERT_EQ(gesetzt.size(), 1);
-        if (f.liste != "alles" && !f.liste.isEmpty())
+        if (f.liste != "alles" && !f.liste.isEmpty()) {
             EXPECT_FALSE(gesetzt.first().contains(f.liste)) << gesetzt.first().toStdString(); // bound, not written
+        }
     }
     EXPECT_THROW(Spalte_setzen("Y1", "9", "2) OR (1=1", 0, 0, 0), DbFehler);
 }

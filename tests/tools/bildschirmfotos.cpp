@@ -8,7 +8,7 @@
 #include "datastore/Form_Start_Deckblatt.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "support/backup_fixture.h"
+#include "support/Sicherung_Fixture.h"
 
 #include <QApplication>
 #include <QDir>
