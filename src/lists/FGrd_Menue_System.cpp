@@ -29,7 +29,8 @@ QAction* eintrag(QMenu* menue, const char* name, const QString& text)
 
 void TFGrd::System_Menue_fuellen()
 {
-    if (auto* system = findChild<QMenu*>("MI__Sonstiges1")) {
+    {
+        QMenu* system = MI__Sonstiges1;
         verbinden(eintrag(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
                 "Datensicherung", &TFGrd::MI__Datensicherung1Click);
         verbinden(eintrag(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
@@ -40,8 +41,7 @@ void TFGrd::System_Menue_fuellen()
         verbinden(eintrag(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
                 &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
     }
-    if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
-        verbinden(eintrag(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
+    verbinden(eintrag(MN_Haupt_Crypt1, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
                 "Vardex starten", &TFGrd::MN_KeyGeneratorClick);
 }
 

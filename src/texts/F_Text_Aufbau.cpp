@@ -5,6 +5,7 @@
 #include "texts/F_Text.h"
 #include "texts/Titellaenge.h"
 
+#include <QDialog>
 #include <limits>
 
 namespace {
@@ -144,6 +145,8 @@ void TF_Text::aufbauen()
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
     Lb_Font_Anzeige = beschriftung(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 223, 17));
+    // The version label; the start page shows its caption too.
+    Lb_Shaped = beschriftung(p, "Lb_Shaped", QString(), QRect(8, 566, 300, 14));
 
     // Link panel (appears on demand).
     auto* l = Pn_Bild_Link = tafel(p, "Pn_Bild_Link", QRect(32, 136, 840, 128));
@@ -172,4 +175,7 @@ void TF_Text::aufbauen()
     Pop_Recall = popup(this, "Pop_Recall");
     Pop_Mouseup = popup(this, "Pop_Mouseup");
     Pop_Textfeld = popup(this, "Pop_Textfeld");
+    // The calendar of the recall date; its title is set with the window settings.
+    Kalender = Baustein<QDialog>(this, "Kalender", QRect(0, 0, 300, 240));
+    Kalender->hide();
 }
