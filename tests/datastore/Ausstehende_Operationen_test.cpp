@@ -31,6 +31,13 @@ QString Code(const QString& text)
     return zeilen.join('\n');
 }
 
+std::string Namen(const QSet<QString>& s)
+{
+    QStringList l(s.begin(), s.end());
+    l.sort();
+    return l.join(", ").toStdString();
+}
+
 QSet<QString> Liste()
 {
     QSet<QString> namen;
@@ -58,7 +65,8 @@ TEST(Ausstehende_Operationen, ListIsExactlyThePlaceholdersTheSourcesCall)
                                          QRegularExpression::MultilineOption);
     for (const auto& m : deklaration.globalMatch(kopf.mid(anfang)))
         deklariert << m.captured(1);
-    EXPECT_EQ(deklariert, Liste());
+    EXPECT_EQ(Namen(deklariert - Liste()), "") << "declared in Ausstehende_Operationen.h but not listed";
+    EXPECT_EQ(Namen(Liste() - deklariert), "") << "listed but not declared";
 
     // Called somewhere else.
     QSet<QString> gerufen;
@@ -71,7 +79,8 @@ TEST(Ausstehende_Operationen, ListIsExactlyThePlaceholdersTheSourcesCall)
         for (const auto& m : aufruf.globalMatch(Code(Inhalt(pfad))))
             gerufen << m.captured(1);
     }
-    EXPECT_EQ(gerufen, Liste());
+    EXPECT_EQ(Namen(gerufen - Liste()), "") << "called but not listed";
+    EXPECT_EQ(Namen(Liste() - gerufen), "") << "listed but called nowhere: remove them";
 }
 
 // Once an owner declares the operation, its callers must call it and its
