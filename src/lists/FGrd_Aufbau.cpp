@@ -81,19 +81,18 @@ void TFGrd::Aufbauen()
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
     MainMenu->setGeometry(0, 0, width(), 24);
+    QMenu* ohne_member = nullptr;
     const struct {
         const char* name;
         const char* text;
-    } eintraege[] = {{"Mn_Extras", "|  Extras  |"}, {"MI__Sonstiges1", "|  System  |"},
-                     {"MN_Zeilenhoehe", "| Ansicht |"}, {"MN_Haupt_Crypt1", "|  Crypt  |"}};
+        QMenu*& menue;
+    } eintraege[] = {{"Mn_Extras", "|  Extras  |", ohne_member}, {"MI__Sonstiges1", "|  System  |", MI__Sonstiges1},
+                     {"MN_Zeilenhoehe", "| Ansicht |", ohne_member}, {"MN_Haupt_Crypt1", "|  Crypt  |", MN_Haupt_Crypt1}};
     for (const auto& e : eintraege) {
         QMenu* m = MainMenu->addMenu(QString::fromUtf8(e.text));
         m->setObjectName(e.name);
         m->menuAction()->setObjectName(e.name);
-        if (QLatin1String(e.name) == QLatin1String("MI__Sonstiges1"))
-            MI__Sonstiges1 = m;
-        else if (QLatin1String(e.name) == QLatin1String("MN_Haupt_Crypt1"))
-            MN_Haupt_Crypt1 = m;
+        e.menue = m;
     }
     MI_TTips1 = MainMenu->addAction("Tt");
     MI_TTips1->setObjectName("MI_TTips1");
