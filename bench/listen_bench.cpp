@@ -2,6 +2,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listenmodus.h"
@@ -182,8 +183,7 @@ int main(int argc, char** argv)
                 u.elapsed() / 1000.0);
 
     Pfad_Dt = ordner.path() + "/";
-    Form_DB_Init = new TForm_DB_Init;
-    FGrd = new TFGrd;
+    Fenster_erzeugen();
     Ohne_Textfenster aufr;
     Listen_Aufrufe_setzen(&aufr);
 

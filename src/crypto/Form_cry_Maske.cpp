@@ -3,15 +3,17 @@
 #include "crypto/Cry_Modus.h"
 #include "crypto/Cry_Text.h"
 #include "crypto/Zeilentausch_anwenden.h"
-#include "datastore/Fenster.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
+#include "platform/Bausteine.h"
 #include "platform/Fehlergrenze.h"
+#include "texts/F_Text.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -42,6 +44,39 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     CB_Pin_zusaetzlich->setChecked(true);
     CB_schluesseldatei = Baustein<QCheckBox>(PN_Wahl_Verschluesselung, "CB_schluesseldatei", {8, 30, 240, 22},
                                              QStringLiteral("Schlüsseldatei zusätzlich"));
+
+    Label1 = Baustein<QLabel>(this, "Label1", QRect(16, 12, 440, 20),
+                              QStringLiteral("Ver-/Entschlüsselung des aktuell aufgerufenen Textes:"));
+    Label2 = Baustein<QLabel>(this, "Label2", QRect(16, 80, 440, 20),
+                              QStringLiteral("Ver-/Entschlüsselung einer beliebigen externen Datei:"));
+    Bt_Datei_verschluesseln_Ascii = Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_Ascii", QRect(16, 104, 140, 28),
+                                                          QStringLiteral("VER-schlüsseln  ASCII  [F4]"));
+    Bt_Datei_verschluesseln_binaer = Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_binaer",
+                                                           QRect(162, 104, 140, 28),
+                                                           QStringLiteral("VER-schlüsseln  binär  [F5]"));
+    Bt_Datei_entschluesseln = Baustein<QPushButton>(this, "Bt_Datei_entschluesseln", QRect(308, 104, 148, 28),
+                                                    QStringLiteral("ENT-schlüsseln    [F6]"));
+    Bt_Session_PW_merken = Baustein<QPushButton>(this, "Bt_Session_PW_merken", QRect(16, 148, 215, 28),
+                                                 QStringLiteral("Session-Passwort eingeben"));
+    Bt_Session_PW_loeschen = Baustein<QPushButton>(this, "Bt_Session_PW_loeschen", QRect(241, 148, 215, 28),
+                                                   QStringLiteral("Session-Passwort löschen"));
+    Pn_PW_ist_gemerkt = Baustein<QLabel>(this, "Pn_PW_ist_gemerkt", QRect(16, 184, 440, 24), QString());
+    QFont fett = Pn_PW_ist_gemerkt->font();
+    fett.setBold(true);
+    Pn_PW_ist_gemerkt->setFont(fett);
+    Label4 = Baustein<QLabel>(this, "Label4", QRect(16, 330, 440, 20),
+                              QStringLiteral("Bitte kontrollieren Sie stets die richtige Einstellung folgender Parameter:"));
+    Schriftfarbe_setzen(Label4, Farbe_Rot);
+    Bt_Text_Schluesseldatei = Baustein<QPushButton>(this, "Bt_Text_Schluesseldatei", QRect(330, 444, 50, 22), "Test");
+    Bt_Krypto_Hilfe = Baustein<QPushButton>(this, "Bt_Krypto_Hilfe", QRect(16, 484, 140, 28), "Hilfe   [F1]");
+    Bt_Krypto_Ende = Baustein<QPushButton>(this, "Bt_Krypto_Ende", QRect(241, 484, 215, 28),
+                                           "abbrechen / Ende        [Esc]");
+    Memo1 = Baustein<QPlainTextEdit>(this, "Memo1", QRect(16, 520, 440, 56));
+    Memo1->setReadOnly(true);
+    Label38 = Baustein<QLabel>(this, "Label38", QRect(16, 584, 440, 18),
+                               QStringLiteral("Ohne das richtige Passwort bleibt der Ursprungstext  unwiderbringlich "
+                                              "verloren!"));
+    Schriftfarbe_setzen(Label38, Farbe_Warnschrift);
 
     Pn_Farbe_paranoid = Baustein<QWidget>(this, "Pn_Farbe_paranoid", {16, 360, 16, 22});
     Pn_Farbe_paranoid2 = Baustein<QWidget>(this, "Pn_Farbe_paranoid2", {16, 388, 16, 22});
@@ -115,7 +150,7 @@ QString TForm_cry_Maske::Cry_Modus_aus_Memo_auslesen(const QString& body) const
 
 void TForm_cry_Maske::Timer_swapTimer()
 {
-    if (auto* p = Fenster_Objekt<QWidget>(Fenster_F_Text(), QStringLiteral("Pn__Bild_Link_oeffnen")))
-        Hintergrund_setzen(p, Farbe_Bild_Link);
+    if (F_Text)
+        Hintergrund_setzen(F_Text->Pn__Bild_Link_oeffnen, Farbe_Bild_Link);
     Timer_swap->stop();
 }

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -38,6 +39,11 @@ public:
     QWidget* Pn_Farbe_paranoid;
     QWidget* Pn_Farbe_paranoid2;
     QWidget* Pn_Farbe_Paranoid3;
+    QLabel *Label1, *Label2, *Label4, *Label38, *Pn_PW_ist_gemerkt;
+    QPushButton *Bt_Datei_verschluesseln_Ascii, *Bt_Datei_verschluesseln_binaer, *Bt_Datei_entschluesseln,
+        *Bt_Session_PW_merken, *Bt_Session_PW_loeschen, *Bt_Text_Schluesseldatei, *Bt_Krypto_Hilfe, *Bt_Krypto_Ende;
+    // Where gpg comes from and where its licence terms are found.
+    QPlainTextEdit* Memo1;
     QTimer* Timer_Session;
     QTimer* Timer_swap;
 

@@ -1,20 +1,18 @@
 #include "datastore/Arbeitsblatt.h"
 
 #include "datastore/Anwendung.h"
+#include "datastore/Ausstehende_Operationen.h"
 #include "datastore/Einstellungen.h"
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
 #include "datastore/Pfade.h"
 #include "datastore/Schriften.h"
 #include "lists/FGrd.h"
-#include "lists/Form_Haeufige_Suchworte.h"
-#include "platform/Beschriftung.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
+#include "texts/F_Text.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -65,23 +63,20 @@ void TArbeitsblatt::FormShow()
     Erster_Start = 0;
     if (FGrd) {
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
-        FGrd->Alles_einklappen();
+        Ausstehend::Alles_einklappen();
     }
     Titelok_gesperrt = 0;
     Rubrikspalte_aus = 0;
     Link_geaendert = 0;
-    if (QObject* shaped = Fenster_Objekt<QObject>(Fenster_nach_Name(QStringLiteral("F_Text")),
-                                                  QStringLiteral("Lb_Shaped")))
-        Lb_Shaped_ArbBlatt->setText(Beschriftung(shaped));
+    Lb_Shaped_ArbBlatt->setText(F_Text->Lb_Shaped->text());
     Ini_Liste.clear();
     Pfade_festlegen();
     Schriften_Standard_setzen();
     Schriften_uebertragen();
     Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Session_PW_Anfragen = 0;
-    Komponente_verbergen(QStringLiteral("FGrd"), QStringLiteral("Pn_Bedienelemente_rot"));
-    if (Form_Haeufige_Suchworte)
-        Form_Haeufige_Suchworte->Keywords_laden();
+    FGrd->Pn_Bedienelemente_rot->hide();
+    Ausstehend::Keywords_laden();
     if (QFileInfo::exists(Datei_Ini)) {
         Init_gibts();
     } else {
@@ -115,10 +110,8 @@ void TArbeitsblatt::Init_gibts()
 
     if (Ini_Liste.size() > 20)
         Lb_letzter_Programmstart->setText(Ini_Liste.at(20));
-    Komponententext_setzen(QStringLiteral("FGrd"), QStringLiteral("Lb_Default_Wert_Button"),
-                           QString::number(Standardgroesse_Buttontexte));
-    Komponententext_setzen(QStringLiteral("FGrd"), QStringLiteral("Lb_Default_Wert_Texte"),
-                           QString::number(Standardgroesse_Texte));
+    FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
+    FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
     const QString zeile7 = Ini_Liste.at(7);
     const QString zeile8 = Ini_Liste.at(8);
     Mm_Eingangstext->setPlainText("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" " +

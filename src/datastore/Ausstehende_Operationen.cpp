@@ -1,56 +1,72 @@
 #include "datastore/Ausstehende_Operationen.h"
 
 #include "datastore/Datenbank.h"
-#include "datastore/Fenster.h"
-#include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
-#include "datastore/Sicherung_Kopie.h"
-#include "lists/Form_Assoz.h"
-#include "platform/Kodierung.h"
-#include "texts/F_Autokeys.h"
-#include "texts/F_Text.h"
-#include "texts/Links_Form.h"
+#include "datastore/Form_DB_Init.h"
+#include "lists/FGrd.h"
+#include "texts/Listen_laden.h"
+#include "texts/Rubriken.h"
 
-namespace {
+#include <QLineEdit>
 
-QStringList Zeilen_von(const QString& text)
+const std::vector<Ausstehende_Operation>& Ausstehende_Operationen()
 {
-    QStringList zeilen = text.split('\n');
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    return zeilen;
+#define ZETTORA_EINTRAG(name, kopf) {#name, kopf},
+    static const std::vector<Ausstehende_Operation> liste = {ZETTORA_AUSSTEHENDE_OPERATIONEN(ZETTORA_EINTRAG)};
+#undef ZETTORA_EINTRAG
+    return liste;
 }
 
-// Calls the window's operation when its class has it (true), else nothing.
-template <typename T> bool Autokeys_DB_initialisieren_falls_da(T* fenster)
+namespace Ausstehend {
+
+void Autokeys_DB_initialisieren() { Wortdatenbank_oeffnen(); }
+
+void Default_uebernehmen_Text_und_Buttongroessen()
 {
-    if constexpr (requires { fenster->Autokeys_DB_initialisieren(); }) {
-        if (fenster) {
-            fenster->Autokeys_DB_initialisieren();
-            return true;
-        }
-    }
-    return false;
+    FGrd->Ed_Neue_Button_Groesse->setText(QStringLiteral("13"));
+    FGrd->Ed_Neue_Texte_Groesse->setText(QStringLiteral("9"));
+    Form_DB_Init->Textgroessen_nn(13, 9);
 }
 
-} // namespace
+void Alles_einklappen() {}
+void Check_Schlagwort_gibts_ned() {}
+void Check_Rubrik_gibts_ned() {}
+void TitelvonBuchstabensuchen_n() {}
+void Assoz_Button_En_Dis_abeln() {}
+void Keywords_laden() {}
+void Keywords_speichern() {}
+void Groesse_resize() {}
+void Arbbla_Felder_Groesse() {}
+void Decry_Groesse_aendern() {}
+void Font_Anzeige() {}
+void Recall_Liste_zu_Beginn_zeigen_n() {}
+bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Platzhalter_Autokeys_DB_initialisieren()
+void Schlagworte_laden_und_finden(const QString& name)
 {
-    if (!Autokeys_DB_initialisieren_falls_da(F_Autokeys))
-        Wortdatenbank_oeffnen();
+    Schlagworte_laden();
+    if (!name.isEmpty())
+        Schlagwort_finden(name);
 }
 
-void Platzhalter_Linkliste_speichern()
+void Schlagwort_finden(const QString& name) { Form_DB_Init->QSchlag->Locate("rSchlagw", name); }
+void Texte_zum_Schlagwort(const QString&) {}
+void Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
+void Schlagwort_loeschen(const QString&, const QString&) {}
+void Schlagwort_vom_Text_loesen() {}
+
+void Rubriken_laden_und_finden(const QString& name)
 {
-    if (!Fenster_Objekt<QWidget>(Links_Form, QStringLiteral("Mm_Links")))
-        return; // nothing loaded, so nothing to store
-    Zeilen_sicher_speichern(Zeilen_von(Komponententext(QStringLiteral("Links_Form"), QStringLiteral("Mm_Links"))), Pfad_Dt + "Links.txt");
+    Rubriken_laden();
+    if (!name.isEmpty())
+        Rubrik_finden(name);
 }
 
-QStringList Platzhalter_Assoziationsliste_Zeilen()
-{
-    if (Fenster_Objekt<QWidget>(Form_Assoz, QStringLiteral("Memo_Assoz_Worteingabe")))
-        return Zeilen_von(Komponententext(QStringLiteral("Form_Assoz"), QStringLiteral("Memo_Assoz_Worteingabe")));
-    return Zeilen_von(Datei_als_UTF8_lesen(Datei_Assoz));
-}
+void Texte_zur_Rubrik(int) {}
+void Rubrik_zuordnen() {}
+void Rubrik_loeschen() {}
+void Gruppe_zeigen(const QString&) {}
+void Texte_der_Gruppe() {}
+void SchlagwortvonGruppeloesen_n() {}
+void Text_loeschen(const QString&, const QString&) {}
+
+} // namespace Ausstehend

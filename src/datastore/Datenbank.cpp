@@ -1,11 +1,15 @@
 #include "datastore/Datenbank.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Autokeys.h"
+#include "texts/Form_Import.h"
+#include "texts/Form_SW_Gruppe.h"
 #include "texts/Listen_laden.h"
 
 #include <QApplication>
@@ -65,11 +69,7 @@ void neu_vorbereiten(Abfrage* q)
     q->setConnection(conn());
 }
 
-void Grid_binden(QWidget* fenster, const QString& grid, Datenquelle* quelle)
-{
-    if (auto* g = Fenster_Objekt<DatenGrid>(fenster, grid))
-        g->setDatenquelle(quelle);
-}
+void Grid_binden(DatenGrid* g, Datenquelle* quelle) { g->setDatenquelle(quelle); }
 
 } // namespace
 
@@ -162,14 +162,13 @@ void Datenbank_oeffnen(const QString& pfad)
     db->QRubrikok->Open();
     db->QESw_gelbe_Liste->Open();
 
-    QWidget* liste = Fenster_FGrd();
-    Grid_binden(liste, "DBGridTitel", db->DSText);
-    Grid_binden(liste, "DBGridSchlagwort", db->DSSchlag);
-    Grid_binden(liste, "DBGridGruppe_B", db->DSESw_gelbe_Liste);
-    Grid_binden(liste, "DBGridRubrik", db->DSRubrik);
-    Grid_binden(liste, "DBGridSchlagok", db->DSSchlagok);
-    Grid_binden(liste, "DBGridTitelok", db->DSTextok);
-    Grid_binden(Fenster_nach_Name("Form_SW_Gruppe"), "DBGrid_Schlagw_Gruppe_alle", db->DSSchlag_mn_Auswahl);
+    Grid_binden(FGrd->DBGridTitel, db->DSText);
+    Grid_binden(FGrd->DBGridSchlagwort, db->DSSchlag);
+    Grid_binden(FGrd->DBGridGruppe_B, db->DSESw_gelbe_Liste);
+    Grid_binden(FGrd->DBGridRubrik, db->DSRubrik);
+    Grid_binden(FGrd->DBGridSchlagok, db->DSSchlagok);
+    Grid_binden(FGrd->DBGridTitelok, db->DSTextok);
+    Grid_binden(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl);
 
     conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
     Leere_Spalten_nullen();
@@ -213,11 +212,9 @@ void Wortdatenbank_oeffnen()
     db->DSWords_2->setEnabled(true);
     db->QWords_3->Open();
     db->DSWords_3->setEnabled(true);
-    Grid_binden(Fenster_nach_Name("Form_Haeufige_Suchworte"), "DBGrid_Suchworte", db->DSWords_3);
-    Grid_binden(Fenster_nach_Name("F_Autokeys"), "DBGrid_Word_allg", db->DSWords);
+    Grid_binden(Form_Haeufige_Suchworte->DBGrid_Suchworte, db->DSWords_3);
+    Grid_binden(F_Autokeys->DBGrid_Word_allg, db->DSWords);
     w->ExecuteDirect("DELETE from \"w_Pfad\"");
-    QWidget* import = Fenster_nach_Name("Form_Import");
-    for (const char* knopf : {"Bt_Alle_Files_in_DB_einlesen", "Bt_Nur_ein_File_in_DB_einlesen"})
-        if (auto* b = Fenster_Objekt<QPushButton>(import, knopf))
-            b->setEnabled(false);
+    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(false);
+    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(false);
 }

@@ -1,12 +1,13 @@
 #include "datastore/Einstellungen.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
 #include "datastore/Schriften.h"
+#include "datastore/Arbeitsblatt.h"
+#include "lists/FGrd.h"
 #include "lists/Listen_Zustand.h"
+#include "texts/F_Text.h"
 #include "platform/Dialoge.h"
 #include "platform/Kodierung.h"
 
@@ -14,32 +15,20 @@
 
 namespace {
 
-const QString F_Text_Name = QStringLiteral("F_Text");
-const QString FGrd_Name = QStringLiteral("FGrd");
-
-QRect Fensterrechteck(const QString& name, const QRect& vorgabe)
-{
-    QWidget* w = Fenster_nach_Name(name);
-    return w ? w->geometry() : vorgabe;
-}
-
 // Bounds from the file or the defaults, kept inside the desktop.
-void Fensterrechteck_setzen(const QString& name, int links, int oben, int breite, int hoehe)
+void Fensterrechteck_setzen(QWidget* w, int links, int oben, int breite, int hoehe)
 {
-    if (QWidget* w = Fenster_nach_Name(name))
-        w->setGeometry(Fensterrechteck_eingepasst(w, links, oben, breite, hoehe));
+    w->setGeometry(Fensterrechteck_eingepasst(w, links, oben, breite, hoehe));
 }
-
-QString Pin_Text() { return Komponententext(F_Text_Name, QStringLiteral("Ed_PinMe"), QStringLiteral("0_")); }
 
 // Lines 0 to 22 (line 14 is not read).
 void Anfang_anwenden(const Ini_Werte& w)
 {
     Ini_Kennzahl = w.kennzahl;
-    Fensterrechteck_setzen(F_Text_Name, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
+    Fensterrechteck_setzen(F_Text, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
     // The list window's size (lines 25, 26) is set with its place, so the
     // place is fitted to the desktop for the size it will have.
-    Fensterrechteck_setzen(FGrd_Name, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
+    Fensterrechteck_setzen(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
     Programmordner = w.programmordner;
     Aktuelle_Datenbank = w.datenbank;
     Tooltips_an = w.tooltips_an;
@@ -47,11 +36,10 @@ void Anfang_anwenden(const Ini_Werte& w)
     Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
     Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
     Letzte_Text_ID = QString::number(w.letzte_text_id);
-    Komponententext_setzen(F_Text_Name, QStringLiteral("Ed_PinMe"), w.pin);
-    Komponententext_setzen(FGrd_Name, QStringLiteral("Ed_Neue_Button_Groesse"), w.button_groesse);
-    Komponententext_setzen(FGrd_Name, QStringLiteral("Ed_Neue_Texte_Groesse"), w.texte_groesse);
-    Komponententext_setzen(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"),
-                           w.letzter_start);
+    F_Text->Ed_PinMe->setText(w.pin);
+    FGrd->Ed_Neue_Button_Groesse->setText(w.button_groesse);
+    FGrd->Ed_Neue_Texte_Groesse->setText(w.texte_groesse);
+    Arbeitsblatt->Lb_letzter_Programmstart->setText(w.letzter_start);
 }
 
 // A size text that is no number counts as out of range.
@@ -66,12 +54,9 @@ int Groesse_aus_Text(const QString& text)
 
 Ini_Werte Ini_Werte_sammeln()
 {
-    const Ini_Werte vorgabe;
     Ini_Werte w;
-    const QRect text = Fensterrechteck(F_Text_Name, QRect(vorgabe.text_links, vorgabe.text_oben,
-                                                          vorgabe.text_breite, vorgabe.text_hoehe));
-    const QRect grd = Fensterrechteck(FGrd_Name, QRect(vorgabe.grd_links, vorgabe.grd_oben,
-                                                       vorgabe.grd_breite, vorgabe.grd_hoehe));
+    const QRect text = F_Text->geometry();
+    const QRect grd = FGrd->geometry();
     w.text_oben = text.y();
     w.text_links = text.x();
     w.text_hoehe = text.height();
@@ -87,11 +72,10 @@ Ini_Werte Ini_Werte_sammeln()
     w.listenschrift = Schrift_als_Ini(Listenschrift());
     w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
     w.letzte_text_id = Letzte_Text_ID.toInt();
-    w.pin = Pin_Text();
-    w.button_groesse = Komponententext(FGrd_Name, QStringLiteral("Ed_Neue_Button_Groesse"), QStringLiteral("0"));
-    w.texte_groesse = Komponententext(FGrd_Name, QStringLiteral("Ed_Neue_Texte_Groesse"), QStringLiteral("0"));
-    w.letzter_start = Komponententext(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"),
-                                      QStringLiteral("Lb_letzter_Programmstart"));
+    w.pin = F_Text->Ed_PinMe->text();
+    w.button_groesse = FGrd->Ed_Neue_Button_Groesse->text();
+    w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
+    w.letzter_start = Arbeitsblatt->Lb_letzter_Programmstart->text();
     w.spaltenmodus = Spaltenmodus;
     w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
     w.spaltenfarbe = Spaltenfarbe;
@@ -121,8 +105,8 @@ void Ini_Datei_schreiben()
 void Fensterpositionen_initialisieren()
 {
     const Ini_Werte v;
-    Fensterrechteck_setzen(F_Text_Name, v.text_links, v.text_oben, v.text_breite, v.text_hoehe);
-    Fensterrechteck_setzen(FGrd_Name, v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe);
+    Fensterrechteck_setzen(F_Text, v.text_links, v.text_oben, v.text_breite, v.text_hoehe);
+    Fensterrechteck_setzen(FGrd, v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe);
 }
 
 int Ini_Datei_lesen()

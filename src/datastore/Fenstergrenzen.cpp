@@ -1,28 +1,27 @@
 #include "datastore/Fenstergrenzen.h"
 
-#include "datastore/Fenster.h"
-#include "datastore/Komponentenwerte.h"
-#include "datastore/Nachbar_Aufrufe.h"
-#include "datastore/Schriften.h"
-#include "lists/Form_Assoz.h"
-#include "texts/Form_Arbbla.h"
-#include "texts/Links_Form.h"
 #include "crypto/Form_decry.h"
+#include "datastore/Ausstehende_Operationen.h"
+#include "datastore/Schriften.h"
+#include "lists/FGrd_Layout.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "lists/Sortmarker.h"
+#include "platform/Komponente.h"
+#include "texts/F_Text.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QVariant>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace {
 
 QWidget* W(QObject* o) { return qobject_cast<QWidget*>(o); }
 
-QRect Rechteck(const char* fenster)
-{
-    QWidget* w = Fenster_nach_Name(QString::fromLatin1(fenster));
-    return w ? w->geometry() : QRect();
-}
+QRect Rechteck(const char* fenster) { return Fenster_nach_Name(QString::fromLatin1(fenster))->geometry(); }
 
 QSize Bildschirm()
 {
@@ -70,7 +69,16 @@ void verbergen(QObject* o)
     if (QWidget* w = W(o))
         w->hide();
 }
-void leeren(QObject* o) { Objekttext_setzen(o, QString()); }
+// An edit or a memo.
+void leeren(QObject* o)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        e->clear();
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
+        m->clear();
+    else
+        throw Komponente_fehlt("\"" + o->objectName().toStdString() + "\" ist kein Textfeld");
+}
 void textschrift(QObject* o)
 {
     if (QWidget* w = W(o))
@@ -82,29 +90,13 @@ void breite(QObject* o, int b)
         groesse(w, b, w->height());
 }
 
-QString Name_von(const char* fenster, const char* komponente)
-{
-    return komponente ? QString::fromLatin1(fenster) + '.' + QString::fromLatin1(komponente)
-                      : QString::fromLatin1(fenster);
-}
-
 QObject* Ziel(const char* fenster, const char* komponente)
 {
     QWidget* f = Fenster_nach_Name(QString::fromLatin1(fenster));
-    if (!f || !komponente)
+    if (!komponente)
         return f;
-    return f->findChild<QObject*>(QString::fromLatin1(komponente));
+    return Komponente<QObject>(f, QString::fromLatin1(komponente));
 }
-
-// Read or written by the start, the settings file and the fonts.
-const std::pair<const char*, const char*> Einstellungs_Komponenten[] = {
-    {"F_Text", "NMemoText"},     {"F_Text", "Ed_PinMe"},
-    {"F_Text", "Lb_Shaped"},     {"FGrd", "DBGridTitel"},
-    {"FGrd", "Ed_Neue_Button_Groesse"}, {"FGrd", "Ed_Neue_Texte_Groesse"},
-    {"FGrd", "Lb_Default_Wert_Button"}, {"FGrd", "Lb_Default_Wert_Texte"},
-    {"FGrd", "Pn_Bedienelemente_rot"},  {"Arbeitsblatt", "Lb_letzter_Programmstart"},
-    {"Arbeitsblatt", "Lb_Shaped_ArbBlatt"}, {"Arbeitsblatt", "Mm_Eingangstext"},
-};
 
 const char* const Notizfelder[] = {"MemoNotizenTextA", "EdNotizenTitelA", "MemoNotizenHinweisA"};
 const char* const Blaetter[] = {"M_Key1", "M_Key2", "M_Key3", "M_Key4", "M_Key5",
@@ -137,15 +129,12 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
         {"Form_Assoz", nullptr,
          [](QObject* o) {
              fest(o, 470, 560);
-             Assoz_Buttons_aufrufen(Form_Assoz);
+             Ausstehend::Assoz_Button_En_Dis_abeln();
          }},
         {"Form_Assoz", "Pn_Assoz_Meldung", verbergen},
         {"ZttUnitdb4a", nullptr,
          [](QObject* o) {
-             QWidget* text = Fenster_nach_Name(QStringLiteral("F_Text"));
-             const int min_b = text ? text->minimumWidth() : 0;
-             const int max_b = text ? text->maximumWidth() : QWIDGETSIZE_MAX;
-             grenzen(o, min_b, 672, max_b, 674);
+             grenzen(o, F_Text->minimumWidth(), 672, F_Text->maximumWidth(), 674);
              lage(o, 80, 80);
              groesse(o, Rechteck("F_Text").width(), 673);
          }},
@@ -177,10 +166,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_Haeufige_Suchworte", "PageControl1", [](QObject* o) { breite(o, 470); }});
     for (const char* blatt : Blaetter)
         t.push_back({"Form_Haeufige_Suchworte", blatt, [](QObject* o) {
-                         QWidget* seiten = Fenster_Objekt<QWidget>(
-                             Fenster_nach_Name(QStringLiteral("Form_Haeufige_Suchworte")),
-                             QStringLiteral("PageControl1"));
-                         breite(o, (seiten ? seiten->width() : 470) - 20);
+                             breite(o, Form_Haeufige_Suchworte->PageControl1->width() - 20);
                      }});
     t.push_back({"Form_Haeufige_Suchworte", "Ed_SuWo1", [](QObject* o) {
                      if (QWidget* w = W(o))
@@ -195,7 +181,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Links_Form", "Pn_Links", [](QObject* o) { lage(o, 0, 0); }});
     t.push_back({"Links_Form", "Mm_Links", [](QObject* o) {
                      lage(o, 10, 10);
-                     Links_Groesse_aufrufen(Links_Form);
+                     Ausstehend::Groesse_resize();
                  }});
     t.push_back({"Form_cry_Maske", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("FGrd");
@@ -218,7 +204,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                      links_setzen(o, 5);
                      if (QWidget* w = W(o))
                          groesse(w, w->width(), 90);
-                     Arbbla_Felder_aufrufen(Form_Arbbla);
+                     Ausstehend::Arbbla_Felder_Groesse();
                  }});
     t.push_back({"Arbeitsblatt", nullptr, [](QObject* o) {
                      const QSize s = Bildschirm();
@@ -263,9 +249,8 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_decry", "Ed_Decry_Titel", [](QObject* o) { lage(o, 8, 2); }});
     t.push_back({"Form_decry", "Pn_decry_Einleitungstext", [](QObject* o) { oben_setzen(o, 40); }});
     t.push_back({"Form_decry", "Mm_decry2", [](QObject* o) {
-                     QWidget* p = Fenster_Objekt<QWidget>(Fenster_nach_Name(QStringLiteral("Form_decry")),
-                                                         QStringLiteral("Pn_decry_Einleitungstext"));
-                     lage(o, 8, p ? p->y() + p->height() + 8 : 8);
+                     const QWidget* p = Form_decry->Pn_decry_Einleitungstext;
+                     lage(o, 8, p->y() + p->height() + 8);
                  }});
     for (const char* name : {"Pn_decry_Hinweistext", "Mm_Dec_Hinweis_Text"})
         t.push_back({"Form_decry", name, [](QObject* o) { links_setzen(o, 8); }});
@@ -275,7 +260,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                  [](QObject* o) { lage(o, 8, 8); }});
     t.push_back({"Form_decry", "Bt_cry_entschluesseln_verlassen1", [](QObject* o) { lage(o, 8, 40); }});
     t.push_back({"FGrd", "Pn_Warnung", [](QObject* o) { lage(o, 50, 100); }});
-    t.push_back({"Form_decry", nullptr, [](QObject*) { Decry_Groesse_aufrufen(Form_decry); }});
+    t.push_back({"Form_decry", nullptr, [](QObject*) { Ausstehend::Decry_Groesse_aendern(); }});
     return t;
 }
 
@@ -287,16 +272,10 @@ const std::vector<Fenster_Schritt>& Fenstergrenzen_Tabelle()
     return t;
 }
 
-QStringList Fenstergrenzen_anwenden()
+void Fenstergrenzen_anwenden()
 {
-    QStringList fehlend;
-    for (const Fenster_Schritt& s : Fenstergrenzen_Tabelle()) {
-        if (QObject* o = Ziel(s.fenster, s.komponente))
-            s.aktion(o);
-        else if (!fehlend.contains(Name_von(s.fenster, s.komponente)))
-            fehlend << Name_von(s.fenster, s.komponente);
-    }
-    return fehlend;
+    for (const Fenster_Schritt& s : Fenstergrenzen_Tabelle())
+        s.aktion(Ziel(s.fenster, s.komponente));
 }
 
 const std::vector<Groessen_Regel>& Textgroessen_Tabelle()
@@ -362,17 +341,12 @@ const std::vector<Groessen_Regel>& Textgroessen_Tabelle()
     return t;
 }
 
-QStringList Textgroessen_anwenden(int buttontexte, int texte)
+void Textgroessen_anwenden(int buttontexte, int texte)
 {
-    QStringList fehlend;
     for (const Groessen_Regel& r : Textgroessen_Tabelle()) {
         QWidget* fenster = Fenster_nach_Name(QString::fromLatin1(r.fenster));
         for (const char* name : r.namen) {
-            QWidget* w = Fenster_Objekt<QWidget>(fenster, QString::fromLatin1(name));
-            if (!w) {
-                fehlend << Name_von(r.fenster, name);
-                continue;
-            }
+            QWidget* w = Komponente<QWidget>(fenster, QString::fromLatin1(name));
             QFont f = w->font();
             if (r.pixel)
                 f.setPixelSize(buttontexte + r.plus);
@@ -381,7 +355,6 @@ QStringList Textgroessen_anwenden(int buttontexte, int texte)
             w->setFont(f);
         }
     }
-    return fehlend;
 }
 
 QStringList Erwartete_Komponenten(const QString& fenster)
@@ -398,8 +371,14 @@ QStringList Erwartete_Komponenten(const QString& fenster)
         dazu(s.fenster, s.komponente);
     for (const Schrift_Ziel& z : Schrift_Ziele())
         dazu(z.fenster, z.name);
-    for (const auto& [f, k] : Einstellungs_Komponenten)
-        dazu(f, k);
+    for (int i = 0; i < FGrd_Layout_Anzahl; ++i)
+        dazu("FGrd", FGrd_Layout_Namen[i]);
+    for (const char* k : {"Mn_Spaltenbreite", "MN__Rubrik_ein_aus"})
+        dazu("FGrd", k);
+    for (const Sortmarker& s : Sortmarker_Liste()) {
+        dazu("FGrd", s.panel);
+        dazu("FGrd", s.knopf);
+    }
     return namen;
 }
 
@@ -416,7 +395,6 @@ QStringList Fenster_der_Tabellen()
         dazu(s.fenster);
     for (const Schrift_Ziel& z : Schrift_Ziele())
         dazu(z.fenster);
-    for (const auto& [f, k] : Einstellungs_Komponenten)
-        dazu(f);
+    dazu("FGrd");
     return namen;
 }

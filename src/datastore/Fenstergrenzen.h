@@ -27,12 +27,14 @@ struct Fenster_Schritt {
 };
 const std::vector<Fenster_Schritt>& Fenstergrenzen_Tabelle();
 
-// Runs the steps in order; answers the "window.component" names not found.
-QStringList Fenstergrenzen_anwenden();
-// Sets the sizes of the text-size table; answers the names not found.
-QStringList Textgroessen_anwenden(int buttontexte, int texte);
+// Runs the steps in order. A window or component that is missing throws
+// Komponente_fehlt (platform/Komponente.h).
+void Fenstergrenzen_anwenden();
+// Sets the sizes of the text-size table; a missing name throws the same way.
+void Textgroessen_anwenden(int buttontexte, int texte);
 
-// Every component name the size, limit and font tables expect of a window.
+// Every component name a table walked by name expects of a window: the size,
+// limit and font tables, and the list window's layout and sort-button tables.
 QStringList Erwartete_Komponenten(const QString& fenster);
 // Every window named in those tables.
 QStringList Fenster_der_Tabellen();

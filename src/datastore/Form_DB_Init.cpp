@@ -1,9 +1,12 @@
 #include "datastore/Form_DB_Init.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Fehlergrenze.h"
+#include "lists/FGrd.h"
 #include "lists/Texte_zum_Schlagwort_ok.h"
+#include "texts/F_Autokeys.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Wort_austauschen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,41 +114,45 @@ void TForm_DB_Init::Flag_Constraints_einstellen()
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QSize groesse = schirm ? schirm->size() : QSize(1920, 1080);
     const Groessengrenzen g = Groessengrenzen_berechnen(groesse.width(), groesse.height(), Ohne_Groessenbegrenzung);
-    const int min_groesse[] = {550, 556};
-    const QString namen[] = {"F_Text", "FGrd"};
-    for (int i = 0; i < 2; ++i) {
-        QWidget* w = Fenster_nach_Name(namen[i]);
-        if (!w)
-            continue;
-        w->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
-                          g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);
-        w->setMinimumSize(min_groesse[i], min_groesse[i]);
+    const struct {
+        QWidget* fenster;
+        int min_groesse;
+    } fenster[] = {{F_Text, 550}, {FGrd, 556}};
+    for (const auto& f : fenster) {
+        f.fenster->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
+                                  g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);
+        f.fenster->setMinimumSize(f.min_groesse, f.min_groesse);
     }
 }
 
 void TForm_DB_Init::DSTextDataChange()
 {
-    QWidget* analyse = Fenster_nach_Name("F_Autokeys");
-    if (auto* liste = Fenster_Objekt<QListWidget>(analyse, "ListBx_im_akt_Text_vorkommende_Worte"))
-        liste->clear();
-    if (analyse)
-        analyse->hide();
-    if (QWidget* austausch = Fenster_nach_Name("Form_Wort_austauschen"))
-        austausch->hide();
-    Komponente_verbergen("F_Text", "Pn_Bild_Link");
+    if (F_Autokeys) {
+        F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->clear();
+        F_Autokeys->hide();
+    }
+    if (Form_Wort_austauschen)
+        Form_Wort_austauschen->hide();
+    if (F_Text)
+        F_Text->Pn_Bild_Link->hide();
 }
 
 void TForm_DB_Init::DSTextokDataChange()
 {
-    if (auto* l = Fenster_Objekt<QLabel>(Fenster_FGrd(), "Lb_weitere_Titel"))
-        l->setText(" " + QString::number(QTextok->RecordCount()) + " ");
+    if (FGrd)
+        FGrd->Lb_weitere_Titel->setText(" " + QString::number(QTextok->RecordCount()) + " ");
 }
 
-void TForm_DB_Init::DSSchlagDataChange() { Komponente_verbergen("FGrd", "Pn_Schlagw_und_Rubrik_aendern"); }
+void TForm_DB_Init::DSSchlagDataChange()
+{
+    if (FGrd)
+        FGrd->Pn_Schlagw_und_Rubrik_aendern->hide();
+}
 
 void TForm_DB_Init::DSRubrikDataChange()
 {
-    Komponente_verbergen("FGrd", "Pn_Schlagw_und_Rubrik_aendern");
+    if (FGrd)
+        FGrd->Pn_Schlagw_und_Rubrik_aendern->hide();
     Texte_zum_Schlagwort_ok();
 }
 
@@ -166,8 +173,8 @@ void alle_texte(Abfrage* q)
 void Alle_Texte_laden()
 {
     alle_texte(Form_DB_Init->QText);
-    if (auto* e = Fenster_Objekt<QLineEdit>(Fenster_FGrd(), "EditSuchTitel"))
-        e->clear();
+    if (FGrd)
+        FGrd->EditSuchTitel->clear();
     Anzahl_Texte_gesamt = Form_DB_Init->QText->RecordCount();
 }
 

@@ -6,7 +6,6 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "platform/Bausteine.h"
@@ -55,7 +54,8 @@ void Datenbank_im_Textfenster_nennen()
 {
     if (F_Text)
         F_Text->Top_Info(0);
-    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+    if (F_Text)
+        F_Text->Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);
 }
 
 TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
@@ -143,7 +143,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     ShowMessage(Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank,
                                 sicherung == Sicherung_erfolgt));
     Datenbank_oeffnen(Aktuelle_Datenbank);
-    Platzhalter_Autokeys_DB_initialisieren();
+    Ausstehend::Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
     Datensatz_anzeigen(0);
     Datenbank_im_Textfenster_nennen();

@@ -5,11 +5,12 @@
 #include "datastore/Eingabesperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
+#include "datastore/Kleine_Routinen.h"
 #include "datastore/Ordnerteil.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Assoz.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
@@ -167,10 +168,10 @@ int TForm_Datensicherung::Datensicherung_n(int art)
         hide();
         if (art != Sicherung_Programmende && art != Sicherung_zweiwoechentlich) {
             Datenbank_oeffnen(Aktuelle_Datenbank);
-            Platzhalter_Autokeys_DB_initialisieren();
+            Ausstehend::Autokeys_DB_initialisieren();
             Texte_neu_abfragen(Sort_Alphabet, 0, "0");
             Datensatz_anzeigen(0);
-            Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("Ed_Maus_Hinweis"), Aktuelle_Datenbank);
+            F_Text->Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);
         }
     }
     return ergebnis;
@@ -184,7 +185,8 @@ int TForm_Datensicherung::Sicherung_im_Ordner(int art)
 
     // The databases matter most: a failed association list is reported after them.
     const bool assoziationen_gesichert =
-        Zeilen_sicher_speichern(Platzhalter_Assoziationsliste_Zeilen(), Pfad_Sicherung + namen.assoziationen);
+        Zeilen_sicher_speichern(Zeilen_des_Textes(Form_Assoz->Memo_Assoz_Worteingabe->toPlainText()),
+                                Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datei_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");

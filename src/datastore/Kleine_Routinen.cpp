@@ -40,3 +40,11 @@ QString Zeichenkette_wiederholen(const QString& stueck, int laenge)
         aus += stueck;
     return aus;
 }
+
+QStringList Zeilen_des_Textes(const QString& text)
+{
+    QStringList zeilen = text.split('\n');
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}

@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // Without leading and trailing characters below code 33.
 QString Trimmen(const QString& s);
@@ -12,6 +13,9 @@ QChar Zeichen_erlaubt(QChar taste);
 
 void Tooltips_umschalten();
 void Tooltips_anwenden();
+
+// The lines of a memo's text; a final line end adds no empty line.
+QStringList Zeilen_des_Textes(const QString& text);
 
 // The piece repeated until the result is at least laenge long (at least once).
 // An empty piece gives "".

@@ -1,23 +1,25 @@
 #include "datastore/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
+#include "datastore/Arbeitsblatt.h"
 #include "datastore/Ausstehende_Operationen.h"
 #include "datastore/Eingabesperre.h"
 #include "datastore/Einstellungen.h"
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
+#include "datastore/Kleine_Routinen.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
+#include "datastore/Sicherung_Kopie.h"
 #include "lists/FGrd.h"
-#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Links_Form.h"
 
 #include <QApplication>
 
@@ -35,20 +37,22 @@ bool Entschluesselter_Text_offen() { return Form_decry && Form_decry->isVisible(
 
 void Abschied_zeigen()
 {
-    for (const char* name : {"NEditTitel", "NMemoText"})
-        if (auto* w = Fenster_Objekt<QWidget>(F_Text, QString::fromLatin1(name)))
-            Hintergrund_setzen(w, Farbe_Blassgruen);
-    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NEditTitel"), QStringLiteral("Auf Wiedersehen!"));
-    Komponententext_setzen(QStringLiteral("F_Text"), QStringLiteral("NMemoText"),
-                           QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
+    Hintergrund_setzen(F_Text->NEditTitel, Farbe_Blassgruen);
+    Hintergrund_setzen(F_Text->NMemoText, Farbe_Blassgruen);
+    F_Text->NEditTitel->setText(QStringLiteral("Auf Wiedersehen!"));
+    F_Text->NMemoText->setPlainText(
+        QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
     Text_geaendert = 0;
 }
 
 // The label's caption is what the settings file stores.
-void Startstempel_setzen(const QString& stempel)
+void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Lb_letzter_Programmstart->setText(stempel); }
+
+// The link list; an error is ignored.
+void Linkliste_speichern()
 {
-    Komponententext_setzen(QStringLiteral("Arbeitsblatt"), QStringLiteral("Lb_letzter_Programmstart"), stempel);
+    Zeilen_sicher_speichern(Zeilen_des_Textes(Links_Form->Mm_Links->toPlainText()), Pfad_Dt + "Links.txt");
 }
 
 } // namespace
@@ -60,13 +64,12 @@ void Programm_beenden()
     if (F_Text)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
-    if (Form_Haeufige_Suchworte)
-        Form_Haeufige_Suchworte->Keywords_speichern();
+    Ausstehend::Keywords_speichern();
     Aufrufstatistik_aus();
     Aufrufzaehler = 0;
-    Platzhalter_Linkliste_speichern();
+    Linkliste_speichern();
 
-    const QString arbla_id = Komponententext(QStringLiteral("Form_Arbbla"), QStringLiteral("Ed_Arbla_ID"));
+    const QString arbla_id = Form_Arbbla->Ed_Arbla_ID->text();
     if (!arbla_id.isEmpty()) {
         if (!Sicherheitsabfrage("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.\n\nMöchten Sie "
                                 "das Programm dennoch schließen?")) {
@@ -78,7 +81,7 @@ void Programm_beenden()
                 "Möglicherweise ist ein Text noch unverschlüsselt offen.\n\nMöchten Sie das Programm dennoch "
                 "schließen?\n\nIhre Datenbank wird diesen Text auf jeden Fall dennoch nur verschlüsselt "
                 "enthalten.\nEventuelle Änderungen am entschlüsselten Text werden aber bei \"ja\" verloren gehen.")) {
-            Text_wieder_zeigen(Komponententext(QStringLiteral("Form_decry"), QStringLiteral("Ed_DeCry_Id")));
+            Text_wieder_zeigen(Form_decry->Ed_DeCry_Id->text());
             return;
         }
     }

@@ -1,18 +1,15 @@
 #include "datastore/Schriften.h"
 
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
-#include "datastore/Nachbar_Aufrufe.h"
 #include "lists/FGrd.h"
+#include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
+#include "texts/F_Text.h"
 
+#include <QLabel>
 #include <algorithm>
 
 namespace {
-const QString F_Text_Name = QStringLiteral("F_Text");
-const QString FGrd_Name = QStringLiteral("FGrd");
-const QString Textfeld = QStringLiteral("NMemoText");
-const QString Titelliste = QStringLiteral("DBGridTitel");
-
 QFont Standardschrift() { return Schrift_aus_Ini(Ini_Schrift{}); }
 } // namespace
 
@@ -38,10 +35,10 @@ Ini_Schrift Schrift_als_Ini(const QFont& f)
     return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)};
 }
 
-QFont Textschrift() { return Komponentenschrift(F_Text_Name, Textfeld, Standardschrift()); }
-QFont Listenschrift() { return Komponentenschrift(FGrd_Name, Titelliste, Standardschrift()); }
-void Textschrift_setzen(const QFont& f) { Komponentenschrift_setzen(F_Text_Name, Textfeld, f); }
-void Listenschrift_setzen(const QFont& f) { Komponentenschrift_setzen(FGrd_Name, Titelliste, f); }
+QFont Textschrift() { return F_Text->NMemoText->font(); }
+QFont Listenschrift() { return FGrd->DBGridTitel->font(); }
+void Textschrift_setzen(const QFont& f) { F_Text->NMemoText->setFont(f); }
+void Listenschrift_setzen(const QFont& f) { FGrd->DBGridTitel->setFont(f); }
 
 void Schriften_Standard_setzen()
 {
@@ -49,8 +46,8 @@ void Schriften_Standard_setzen()
     Listenschrift_setzen(Standardschrift());
     Standardgroesse_Buttontexte = 13;
     Standardgroesse_Texte = 9;
-    Komponententext_setzen(FGrd_Name, QStringLiteral("Lb_Default_Wert_Button"), QStringLiteral("13"));
-    Komponententext_setzen(FGrd_Name, QStringLiteral("Lb_Default_Wert_Texte"), QStringLiteral("9"));
+    FGrd->Lb_Default_Wert_Button->setText(QStringLiteral("13"));
+    FGrd->Lb_Default_Wert_Texte->setText(QStringLiteral("9"));
 }
 
 const std::vector<Schrift_Ziel>& Schrift_Ziele()
@@ -82,7 +79,7 @@ void Schriften_uebertragen()
         QFont f = z.listenschrift ? liste : text;
         if (z.groesse_plus != 0 && f.pointSize() > 0)
             f.setPointSize(f.pointSize() + z.groesse_plus);
-        Komponentenschrift_setzen(z.fenster, z.name, f);
+        Komponente<QWidget>(Fenster_nach_Name(QString::fromLatin1(z.fenster)), QString::fromLatin1(z.name))->setFont(f);
     }
-    Zeilenhoehe_anpassen_aufrufen(FGrd);
+    FGrd->Zeilenhoehe_anpassen();
 }

@@ -1,8 +1,9 @@
 #include "datastore/Tooltip_Anzeige.h"
 
-#include "datastore/Fenster.h"
+#include "lists/FGrd.h"
 #include "platform/Beschriftung.h"
 #include "platform/Farben.h"
+#include "texts/F_Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,11 +37,12 @@ bool Tooltips_sichtbar() { return !sperre()->aus; }
 void Tooltip_Anzeige_anwenden(bool an)
 {
     sperre()->aus = !an;
-    if (QWidget* panel = Fenster_Objekt<QWidget>(Fenster_F_Text(), "PnTooltipsanzeige")) {
+    if (F_Text) {
+        QWidget* panel = F_Text->PnTooltipsanzeige;
         Hintergrund_setzen(panel, an ? Farbe_Tooltips_an : Farbe_Tooltips_aus);
         Schriftfarbe_setzen(panel, an ? Farbe_Blau : Farbe_Weiss);
         Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
     }
-    if (auto* menue = Fenster_Objekt<QAction>(Fenster_FGrd(), "MI_TTips1"))
-        menue->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
+    if (FGrd)
+        FGrd->MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
 }

@@ -1,6 +1,5 @@
 #include "lists/FGrd.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd_Layout.h"
@@ -13,8 +12,10 @@
 #include "platform/Datum.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,8 +87,6 @@ bool TFGrd::Tastenvorschau::eventFilter(QObject* o, QEvent* e)
     return Fehlergrenze_Filter("Tastenbefehl", [&] { return fenster->FormKeyDown(static_cast<QKeyEvent*>(e)); });
 }
 
-QWidget* TFGrd::Komponente(const QString& name) const { return findChild<QWidget*>(name); }
-
 void TFGrd::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -106,15 +105,13 @@ void TFGrd::closeEvent(QCloseEvent* e)
     Fehlergrenze("Programm beenden", [] { aufrufe().Programm_beenden(); });
 }
 
-void TFGrd::Alles_einklappen() {}
-
 // ---- layout ----
 
 void TFGrd::FGrd_Festgelegt()
 {
     auto setzen = [this](const char* name, int links, int oben) {
-        if (QWidget* w = Komponente(name))
-            w->move(links < 0 ? w->x() : links, oben < 0 ? w->y() : oben);
+        QWidget* w = Komponente<QWidget>(this, name);
+        w->move(links < 0 ? w->x() : links, oben < 0 ? w->y() : oben);
     };
     setzen("Panel_Links", 3, 3);
     for (const char* n : {"Panel_Mitte", "Panel_Rechts", "Pn_SW_Zuordnung"})
@@ -137,8 +134,7 @@ void TFGrd::FGrd_Resizen()
 {
     FGrd_Geometrie g;
     for (int i = 0; i < FGrd_Layout_Anzahl; ++i)
-        if (QWidget* w = Komponente(FGrd_Layout_Namen[i]))
-            g.r.insert(FGrd_Layout_Namen[i], w->geometry());
+        g.r.insert(FGrd_Layout_Namen[i], Komponente<QWidget>(this, FGrd_Layout_Namen[i])->geometry());
     g.Spaltenmodus = Spaltenmodus;
     g.Spaltenbreite_Mitte = Spaltenbreite_Mitte;
     g.Rubrikspalte_aus = Rubrikspalte_aus;
@@ -148,20 +144,19 @@ void TFGrd::FGrd_Resizen()
     Spaltenmodus = g.Spaltenmodus;
     Spaltenbreite_Mitte = g.Spaltenbreite_Mitte;
     for (auto it = g.r.cbegin(); it != g.r.cend(); ++it)
-        if (QWidget* w = Komponente(it.key()))
-            w->setGeometry(it->x(), it->y(), qMax(0, it->width()), qMax(0, it->height()));
+        Komponente<QWidget>(this, it.key())->setGeometry(it->x(), it->y(), qMax(0, it->width()), qMax(0, it->height()));
     Panel_Rechts->setVisible(Panel_Rechts->width() > 0);
     for (auto it = g.beschriftung.cbegin(); it != g.beschriftung.cend(); ++it)
-        if (QObject* o = findChild<QObject*>(it.key()))
-            Beschriftung_setzen(o, it.value());
-    if (QWidget* knopf = Fenster_Objekt<QWidget>(Fenster_F_Text(), "BtAndereRubrik"))
-        knopf->setEnabled(g.BtAndereRubrik_an);
+        Beschriftung_setzen(Komponente<QObject>(this, it.key()), it.value());
+    if (F_Text)
+        F_Text->BtAndereRubrik->setEnabled(g.BtAndereRubrik_an);
     Lb_Schlagw->adjustSize();
     LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
     // The sort buttons of the heads stay at the right end.
-    for (const char* n : {"Pn_SortBuchstaben_Schlagworte_F2", "Pn_SortBuchstaben_Rubriken_F2"})
-        if (QWidget* w = Komponente(n))
-            w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
+    for (QWidget* knopf : {Bt_SortBuchstaben_Schlagworte_F2, Bt_SortBuchstaben_Rubriken_F2}) {
+        QWidget* w = knopf->parentWidget();
+        w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
+    }
     update();
 }
 
@@ -243,27 +238,20 @@ void TFGrd::Grid_und_Memo_Farben_reset()
     }
     aufrufe().Recall_Farben();
 
-    QWidget* text = Fenster_F_Text();
-    QWidget* titel = Fenster_Objekt<QWidget>(text, "NEditTitel");
-    QWidget* memo = Fenster_Objekt<QWidget>(text, "NMemoText");
-    QWidget* hinweis = Fenster_Objekt<QWidget>(text, "NMemoHinweis");
+    if (!F_Text)
+        return;
+    QWidget* titel = F_Text->NEditTitel;
+    QWidget* memo = F_Text->NMemoText;
+    QWidget* hinweis = F_Text->NMemoHinweis;
     for (QWidget* w : {titel, memo, hinweis})
-        if (w && w->hasFocus())
+        if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
-    const QString arbla_id = [] {
-        QWidget* arbla = Fenster_nach_Name("Form_Arbbla");
-        if (auto* e = Fenster_Objekt<QLineEdit>(arbla, "Ed_Arbla_ID"))
-            return e->text();
-        return QString();
-    }();
+    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
     if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
-        if (titel) {
-            Hintergrund_setzen(titel, Farbe_Rot);
-            Schriftfarbe_setzen(titel, Farbe_Gelb);
-        }
+        Hintergrund_setzen(titel, Farbe_Rot);
+        Schriftfarbe_setzen(titel, Farbe_Gelb);
         for (QWidget* w : {memo, hinweis})
-            if (w)
-                Hintergrund_setzen(w, Farbe_Blassrosa);
+            Hintergrund_setzen(w, Farbe_Blassrosa);
     }
 }
 
@@ -288,8 +276,7 @@ void TFGrd::SortMarker_betreten(int code)
     PnSort_2->raise();
     const Sortmarker* rot = Sortmarker_zu(s->rot_code);
     for (const char* n : {rot->panel, rot->knopf})
-        if (QWidget* w = Komponente(n))
-            Hintergrund_setzen(w, Farbe_Rot);
+        Hintergrund_setzen(Komponente<QWidget>(this, n), Farbe_Rot);
     LbSort_2->setText(QString::fromUtf8(s->erklaerung));
     Hintergrund_setzen(LbSort_2, s->labelfarbe);
     aufrufe().Zeige_Pfad(QString::fromUtf8(s->tastenhinweis), QString::fromUtf8(s->statustext));
@@ -311,8 +298,7 @@ void TFGrd::SortMarker_verlassen()
         if (s.ruhefarbe == Keine_Ruhefarbe)
             continue;
         for (const char* n : {s.panel, s.knopf})
-            if (QWidget* w = Komponente(n))
-                Hintergrund_setzen(w, s.ruhefarbe);
+            Hintergrund_setzen(Komponente<QWidget>(this, n), s.ruhefarbe);
     }
     PnSort_2->move(PnSort_2->x(), 2032);
 }
@@ -337,7 +323,8 @@ void TFGrd::Historie_aktualisieren()
     q.ParamByName("stempel", Datum_formatieren("yyyymmdd  tt", uhr().jetzt()));
     q.ParamByName("id", id);
     q.ExecSQL();
-    if (auto* l = Fenster_Objekt<QLabel>(Fenster_F_Text(), "LB_X2_Haeufigkeit")) {
+    if (F_Text) {
+        QLabel* l = F_Text->LB_X2_Haeufigkeit;
         bool zahl = false;
         const int n = l->text().trimmed().toInt(&zahl);
         l->setText(QString::number(zahl ? n + 1 : 1));
@@ -397,8 +384,8 @@ void TFGrd::Grid_Liste_anklicken()
     FGrd_Resizen();
     PN_Demo_ausblenden();
     SortMarker_verlassen();
-    if (QWidget* text = Fenster_F_Text())
-        text->raise();
+    if (F_Text)
+        F_Text->raise();
     raise();
     for (QLineEdit* e : {EdSuch1_n, EdSuch2_n, EditSuchTitel, Ed_SuchSchlagw, Ed_SuchRubrik})
         e->clear();
@@ -423,18 +410,16 @@ void TFGrd::Preview_zeigen()
 {
     if (Titelok_gesperrt != 1 && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
-        QWidget* text = Fenster_F_Text();
-        auto* memo = Fenster_Objekt<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau");
-        if (auto* body = Fenster_Objekt<QWidget>(text, "NMemoText"); body && memo) {
+        QPlainTextEdit* memo = Form_Vorschau->Mm__Vorschau;
+        if (F_Text) {
             QFont f = memo->font();
-            f.setPointSize(qMax(1, body->font().pointSize() - 1));
+            f.setPointSize(qMax(1, F_Text->NMemoText->font().pointSize() - 1));
             memo->setFont(f);
         }
-        if (memo)
-            memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " +
-                               q->AsString("rDatumerstellt") + "\r\n\r\n" + q->AsString("rText"));
-        if (text)
-            Form_Vorschau->move(text->pos() + QPoint(50, 50));
+        memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " + q->AsString("rDatumerstellt") +
+                           "\r\n\r\n" + q->AsString("rText"));
+        if (F_Text)
+            Form_Vorschau->move(F_Text->pos() + QPoint(50, 50));
         Form_Vorschau->show();
         Form_Vorschau->raise();
     }

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class DatenGrid;
+class Tafel;
 class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -30,8 +32,6 @@ public:
     void FGrd_Resizen();
     // Fixed positions set once at start.
     void FGrd_Festgelegt();
-    // Folds the side panels in.
-    void Alles_einklappen();
     // Warning line: kind 0 green, otherwise red.
     void Lb_Warnung_betreten(const QString& text, int art);
     // Hover explanation of a sort button and its reset.
@@ -94,7 +94,30 @@ public:
     QWidget *Klient, *Panel_Links, *Panel_Mitte, *Panel_Rechts, *Pn_SW_Zuordnung, *Pn_weitere_Titel;
     QWidget *Pn_Warnung, *PnSort_2, *Pn_alle_Texte_zeigen, *Pn_Demo_DB;
     QLabel *LbWarnung, *LbSort_2, *Lb_Schlagw, *LbSchlag_DS_gezeigt;
+    QWidget *Pn_Titel, *Pn_liun;
+    QLabel *Lb_Anzahl_DS_gezeigt, *LbRubrik_DS_gezeigt, *Lb_weitere_Titel;
+    // Save indicator of the shown text (green stored, red changed); a click stores.
+    Tafel* Pn_Gespeichert;
+    QPushButton *Bt_alle_Texte_wieder_anzeigen, *BtSchlagwortVerknuepfungLoeschen;
+    // The sort buttons, one per entry of Sortmarker_Liste.
+    QPushButton *Bt_SortBuchstaben_Titel_F2, *Bt_SortAlter_Titel_F2, *Bt_SortChange_Titel_F2, *Bt_SortMarker_Titel_F2,
+        *Bt_Sort_Wiedervorstellung__F2, *Bt_Sort_Letzte_Nutzung, *Bt_Sort_Liste_gemerkt, *Bt_Sort_Aufrufhaeufigkeit,
+        *Bt_SortBuchstaben_Titel_F3, *Bt_Selektion_Sort_nach_Alter2, *Bt_Selektion_Sort_nach_Aenderung1,
+        *Bt_SortBuchstaben_Schlagworte_F2, *Bt_SortBuchstaben_Rubriken_F2;
+    // Notice that the shown text has no keyword but the default.
+    QPlainTextEdit* Mm_SW_fehlt;
+    // Rename panel of a keyword or category.
+    QWidget* Pn_Schlagw_und_Rubrik_aendern;
+    QLineEdit* Ed_SWort_u_Rubrik_aendern;
+    QPushButton* Bt_SWort_u_Rubrik__umbenennen;
+    // Control-size panel: the sizes of button texts and other texts.
+    QWidget *Pn_Bedienelemente_rot, *Pn_Bedienelemente;
+    QPlainTextEdit* Memo1;
+    QLabel *Lb_Bedien6, *Lb_Bedien7, *Lb_Bedien8, *Lb_Bedien9, *Lb_Default_Wert_Button, *Lb_Default_Wert_Texte;
+    QLineEdit *Ed_Neue_Button_Groesse, *Ed_Neue_Texte_Groesse;
+    QPushButton *Bt_Neue_Groessen_uebernehmen, *Bt_Default_uebernehmen, *Bt_Textgroesse_Ende;
     QMenuBar* MainMenu;
+    QMenu *MI__Sonstiges1, *MN_Haupt_Crypt1;
     QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
@@ -119,7 +142,7 @@ private:
     void System_Menue_fuellen();
     void Eingaben_verbinden();
     void Zeilenhoehe(int listen, int gelb);
-    QWidget* Komponente(const QString& name) const;
+    void Bedienelemente_aufbauen();
 
     // Input model of the lists (FGrd_Eingabe.cpp).
     bool Taste_runter(DatenGrid* g, QKeyEvent* e);

@@ -7,8 +7,10 @@
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -30,7 +34,7 @@ DatenGrid* grid(QWidget* eltern, const char* name, const char* feld, const QStri
 }
 
 // A sort button: a small panel with an "X" button inside it.
-void sortpaar(QWidget* eltern, const Sortmarker& s, QRect r)
+QPushButton* sortpaar(QWidget* eltern, const Sortmarker& s, QRect r)
 {
     QWidget* p = Panel_neu(eltern, s.panel, r, s.start_panel);
     QPushButton* b = Knopf_neu(p, s.knopf, "X", QRect(0, 0, r.width(), 18));
@@ -38,6 +42,7 @@ void sortpaar(QWidget* eltern, const Sortmarker& s, QRect r)
     f.setPixelSize(8);
     b->setFont(f);
     Hintergrund_setzen(b, s.start_knopf);
+    return b;
 }
 
 } // namespace
@@ -47,15 +52,18 @@ void TFGrd::Aufbauen()
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
     MainMenu->setGeometry(0, 0, width(), 24);
+    QMenu* ohne_member = nullptr;
     const struct {
         const char* name;
         const char* text;
-    } eintraege[] = {{"Mn_Extras", "|  Extras  |"}, {"MI__Sonstiges1", "|  System  |"},
-                     {"MN_Zeilenhoehe", "| Ansicht |"}, {"MN_Haupt_Crypt1", "|  Crypt  |"}};
+        QMenu*& menue;
+    } eintraege[] = {{"Mn_Extras", "|  Extras  |", ohne_member}, {"MI__Sonstiges1", "|  System  |", MI__Sonstiges1},
+                     {"MN_Zeilenhoehe", "| Ansicht |", ohne_member}, {"MN_Haupt_Crypt1", "|  Crypt  |", MN_Haupt_Crypt1}};
     for (const auto& e : eintraege) {
         QMenu* m = MainMenu->addMenu(QString::fromUtf8(e.text));
         m->setObjectName(e.name);
         m->menuAction()->setObjectName(e.name);
+        e.menue = m;
     }
     MI_TTips1 = Eintrag_neu(MainMenu, "MI_TTips1", "Tt");
     Mn_Spaltenbreite = Eintrag_neu(MainMenu, "Mn_Spaltenbreite", "SB");
@@ -67,21 +75,24 @@ void TFGrd::Aufbauen()
 
     // Title column.
     Panel_Links = Panel_neu(Klient, "Panel_Links", QRect(3, 3, 300, 600), Farbe_Listenfenster);
-    QWidget* pn_titel = Panel_neu(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), Farbe_Silber);
+    Pn_Titel = Panel_neu(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), Farbe_Silber);
+    QWidget* pn_titel = Pn_Titel;
     Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 6, 40, 18));
-    Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 50, 18));
+    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 50, 18));
     // Save indicator of the shown text (green stored, red changed); a click stores.
-    auto* gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
-    Hintergrund_setzen(gespeichert, Farbe_Gespeichert);
-    verbinden(gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
+    Pn_Gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
+    Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
+    verbinden(Pn_Gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
     QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(100, 1, 122, 28));
+    QHash<int, QPushButton*> sortknoepfe;
     const int links_titel[] = {2, 16, 30, 44, 60, 74, 88, 103};
     int i = 0;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (i < 8)
-            sortpaar(sortbereich, s, QRect(links_titel[i++], 0, 16, 27));
+            sortknoepfe.insert(s.code, sortpaar(sortbereich, s, QRect(links_titel[i++], 0, 16, 27)));
 
-    QWidget* pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
+    Pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
+    QWidget* pn_liun = Pn_liun;
     EditSuchTitel = Feld_neu(pn_liun, "EditSuchTitel", QRect(6, 2, 270, 22));
     EdSuch1_n = Feld_neu(pn_liun, "EdSuch1_n", QRect(3, 28, 130, 22));
     EdSuch2_n = Feld_neu(pn_liun, "EdSuch2_n", QRect(140, 28, 130, 22));
@@ -92,13 +103,12 @@ void TFGrd::Aufbauen()
     DBGridTitel = grid(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));
 
     Pn_alle_Texte_zeigen = Panel_neu(Panel_Links, "Pn_alle_Texte_zeigen", QRect(3, 560, 290, 30), Farbe_Listenfenster);
-    auto* alle =
-        Knopf_neu(Pn_alle_Texte_zeigen, "Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", QRect(2, 3, 130, 24));
-    Q_UNUSED(alle);
+    Bt_alle_Texte_wieder_anzeigen = Knopf_neu(Pn_alle_Texte_zeigen, "Bt_alle_Texte_wieder_anzeigen",
+                                          "Alle Titel zeigen", QRect(2, 3, 130, 24));
     int x = 140;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (s.code >= 20 && s.code <= 22) {
-            sortpaar(Pn_alle_Texte_zeigen, s, QRect(x, 1, 18, 27));
+            sortknoepfe.insert(s.code, sortpaar(Pn_alle_Texte_zeigen, s, QRect(x, 1, 18, 27)));
             x += 20;
         }
     Pn_alle_Texte_zeigen->hide();
@@ -111,7 +121,7 @@ void TFGrd::Aufbauen()
     QWidget* pn_schlagw = Panel_neu(Panel_Mitte, "Pn_Schlagw", QRect(0, 0, 250, 30), Farbe_Silber);
     Lb_Schlagw = Beschriftung_neu(pn_schlagw, "Lb_Schlagw", "Schlagwort", QRect(6, 6, 70, 18));
     LbSchlag_DS_gezeigt = Beschriftung_neu(pn_schlagw, "LbSchlag_DS_gezeigt", "0", QRect(83, 6, 50, 18));
-    sortpaar(pn_schlagw, *Sortmarker_zu(31), QRect(230, 1, 18, 28));
+    sortknoepfe.insert(31, sortpaar(pn_schlagw, *Sortmarker_zu(31), QRect(230, 1, 18, 28)));
     QWidget* pn_miun = Panel_neu(Panel_Mitte, "Pn_miun", QRect(3, 36, 244, 78), Farbe_Listenfenster);
     Ed_SuchSchlagw = Feld_neu(pn_miun, "Ed_SuchSchlagw", QRect(6, 2, 232, 22));
     Knopf_neu(pn_miun, "BtNeuSchlagw", "E", QRect(6, 27, 232, 22));
@@ -122,8 +132,8 @@ void TFGrd::Aufbauen()
     Panel_Rechts = Panel_neu(Klient, "Panel_Rechts", QRect(570, 3, 240, 600), Farbe_Listenfenster);
     QWidget* pn_rubrik = Panel_neu(Panel_Rechts, "Pn_Rubrik", QRect(0, 0, 240, 30), Farbe_Silber);
     Beschriftung_neu(pn_rubrik, "LbRubriktop", "Rubrik", QRect(6, 6, 50, 18));
-    Beschriftung_neu(pn_rubrik, "LbRubrik_DS_gezeigt", "0", QRect(60, 6, 50, 18));
-    sortpaar(pn_rubrik, *Sortmarker_zu(32), QRect(220, 1, 18, 28));
+    LbRubrik_DS_gezeigt = Beschriftung_neu(pn_rubrik, "LbRubrik_DS_gezeigt", "0", QRect(60, 6, 50, 18));
+    sortknoepfe.insert(32, sortpaar(pn_rubrik, *Sortmarker_zu(32), QRect(220, 1, 18, 28)));
     QWidget* pn_reun = Panel_neu(Panel_Rechts, "Pn_reun", QRect(3, 36, 234, 78), Farbe_Listenfenster);
     Ed_SuchRubrik = Feld_neu(pn_reun, "Ed_SuchRubrik", QRect(6, 2, 222, 22));
     Knopf_neu(pn_reun, "BtNeuRubrik", "E", QRect(6, 27, 222, 22));
@@ -134,11 +144,15 @@ void TFGrd::Aufbauen()
     Pn_SW_Zuordnung = Panel_neu(Klient, "Pn_SW_Zuordnung", QRect(820, 3, 200, 240), Farbe_Listenfenster);
     Beschriftung_neu(Pn_SW_Zuordnung, "Lb_SW_Zuordnung", "Schlagwort-Zuordnung:", QRect(6, 6, 180, 18));
     DBGridSchlagok = grid(Pn_SW_Zuordnung, "DBGridSchlagok", "rSchlagw", "Schlagwort", QRect(3, 30, 190, 180));
-    Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
+    BtSchlagwortVerknuepfungLoeschen =
+        Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
+    Mm_SW_fehlt = Baustein<QPlainTextEdit>(Pn_SW_Zuordnung, "Mm_SW_fehlt", QRect(3, 150, 190, 60));
+    Mm_SW_fehlt->setReadOnly(true);
+    Mm_SW_fehlt->hide();
     Pn_weitere_Titel = Panel_neu(Klient, "Pn_weitere_Titel", QRect(820, 250, 200, 350), Farbe_Listenfenster);
     Beschriftung_neu(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));
     Beschriftung_neu(Pn_weitere_Titel, "Lb_SW_weitere_Titel", "obigem Schlagwort:", QRect(6, 24, 140, 18));
-    Beschriftung_neu(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
+    Lb_weitere_Titel = Beschriftung_neu(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
     DBGridTitelok = grid(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
 
     // Sample-database notice.
@@ -177,8 +191,38 @@ void TFGrd::Aufbauen()
     LbWarnung->setFont(klein);
     Pn_Warnung->hide();
 
+    // Rename panel of a keyword or category, hidden until asked for.
+    Pn_Schlagw_und_Rubrik_aendern = Panel_neu(Klient, "Pn_Schlagw_und_Rubrik_aendern", QRect(310, 36, 250, 60), Farbe_Listenfenster);
+    Ed_SWort_u_Rubrik_aendern = Feld_neu(Pn_Schlagw_und_Rubrik_aendern, "Ed_SWort_u_Rubrik_aendern", QRect(5, 5, 240, 22));
+    Bt_SWort_u_Rubrik__umbenennen = Knopf_neu(Pn_Schlagw_und_Rubrik_aendern, "Bt_SWort_u_Rubrik__umbenennen",
+                                          "Schlagwort umbenennen", QRect(5, 31, 240, 24));
+    Pn_Schlagw_und_Rubrik_aendern->hide();
+
+    Bedienelemente_aufbauen();
+
+    // The sort buttons by their code in Sortmarker_Liste.
+    auto sortknopf = [&sortknoepfe](int code) {
+        QPushButton* b = sortknoepfe.value(code);
+        if (!b)
+            throw std::logic_error("Sortierknopf " + std::to_string(code) + " fehlt");
+        return b;
+    };
+    Bt_SortBuchstaben_Titel_F2 = sortknopf(0);
+    Bt_SortAlter_Titel_F2 = sortknopf(1);
+    Bt_SortChange_Titel_F2 = sortknopf(2);
+    Bt_SortMarker_Titel_F2 = sortknopf(3);
+    Bt_Sort_Wiedervorstellung__F2 = sortknopf(4);
+    Bt_Sort_Letzte_Nutzung = sortknopf(16);
+    Bt_Sort_Liste_gemerkt = sortknopf(17);
+    Bt_Sort_Aufrufhaeufigkeit = sortknopf(18);
+    Bt_SortBuchstaben_Titel_F3 = sortknopf(20);
+    Bt_Selektion_Sort_nach_Alter2 = sortknopf(21);
+    Bt_Selektion_Sort_nach_Aenderung1 = sortknopf(22);
+    Bt_SortBuchstaben_Schlagworte_F2 = sortknopf(31);
+    Bt_SortBuchstaben_Rubriken_F2 = sortknopf(32);
+
     // The list window's buttons never take the focus from the lists.
-    for (QPushButton* b : Klient->findChildren<QPushButton*>())
+    for (QPushButton* b : Alle_Komponenten<QPushButton>(Klient))
         b->setFocusPolicy(Qt::NoFocus);
 
     PoM_Titel = Popup_neu(this, "PoM_Titel");
@@ -187,4 +231,38 @@ void TFGrd::Aufbauen()
     PoM_SW_ok = Popup_neu(this, "PoM_SW_ok");
     PoM_Titel_in_Arbeitsblatt = Popup_neu(this, "PoM_Titel_in_Arbeitsblatt");
     PoM_GelbeListe = Popup_neu(this, "PoM_GelbeListe");
+}
+
+// The control-size panel: a red frame around the panel with the size edits;
+// hidden until its menu item shows it.
+void TFGrd::Bedienelemente_aufbauen()
+{
+    Pn_Bedienelemente_rot = Panel_neu(Klient, "Pn_Bedienelemente_rot", QRect(19, 8, 448, 318), Farbe_Rot);
+    Pn_Bedienelemente = Panel_neu(Pn_Bedienelemente_rot, "Pn_Bedienelemente", QRect(4, 4, 440, 310), Farbe_Bedienelemente);
+    Memo1 = Baustein<QPlainTextEdit>(Pn_Bedienelemente, "Memo1", QRect(8, 8, 424, 100));
+    Memo1->setPlainText(QStringLiteral("Hier können Sie die Schriftgrößen von Bedienelementen ändern.\n"
+                                       "Diese Funktion werden nur die wenigsten Anwender benötigen.\n"
+                                       "Bei manchen Betriebssystem-Konfigurationen kann aber das Justieren\n"
+                                       "der Größe der Button-Beschriftung und mancher Texte innerhalb des\n"
+                                       "Programmfensters eine Verbesserung der Optik bringen."));
+    Memo1->setReadOnly(true);
+    Lb_Bedien6 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien6", "Default-Wert Button-Texte     :", QRect(8, 118, 220, 20));
+    Lb_Bedien7 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien7", "Default-Wert sonstige Texte  :", QRect(8, 142, 220, 20));
+    Lb_Bedien8 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien8", QStringLiteral("Neue Größe Button-Texte      :"),
+                       QRect(8, 170, 220, 20));
+    Lb_Bedien9 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien9", QStringLiteral("Neue Größe sonstige Texte   :"),
+                       QRect(8, 198, 220, 20));
+    Lb_Default_Wert_Button = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Button", "", QRect(235, 118, 60, 20));
+    Lb_Default_Wert_Texte = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Texte", "", QRect(235, 142, 60, 20));
+    Ed_Neue_Button_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Button_Groesse", QRect(235, 168, 60, 22));
+    Ed_Neue_Button_Groesse->setText("0");
+    Ed_Neue_Texte_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Texte_Groesse", QRect(235, 196, 60, 22));
+    Ed_Neue_Texte_Groesse->setText("0");
+    Bt_Neue_Groessen_uebernehmen = Knopf_neu(Pn_Bedienelemente, "Bt_Neue_Groessen_uebernehmen",
+                                         QStringLiteral(" Neue Größen uebernehmen"), QRect(8, 232, 205, 28));
+    Bt_Default_uebernehmen = Knopf_neu(Pn_Bedienelemente, "Bt_Default_uebernehmen", "Default-Werte uebernehmen",
+                                   QRect(227, 232, 205, 28));
+    Bt_Textgroesse_Ende = Knopf_neu(Pn_Bedienelemente, "Bt_Textgroesse_Ende", QStringLiteral("Eingabemaske schließen"),
+                                QRect(8, 270, 424, 28));
+    Pn_Bedienelemente_rot->hide();
 }

@@ -11,6 +11,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -66,34 +67,33 @@ void TFGrd::Eingaben_verbinden()
         });
     }
     for (const Sortmarker& s : Sortmarker_Liste())
-        for (const char* n : {s.panel, s.knopf})
-            if (QWidget* w = findChild<QWidget*>(n)) {
-                w->setProperty("sortcode", s.code);
-                w->installEventFilter(this);
-            }
+        for (const char* n : {s.panel, s.knopf}) {
+            QWidget* w = Komponente<QWidget>(this, n);
+            w->setProperty("sortcode", s.code);
+            w->installEventFilter(this);
+        }
 
-    auto klick = [this](const char* name, const QString& operation, auto wirkung) {
-        if (auto* b = findChild<QPushButton*>(name))
-            verbinden(b, &QPushButton::clicked, this, operation, wirkung);
+    auto klick = [this](QPushButton* b, const QString& operation, auto wirkung) {
+        verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };
-    klick("Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
+    klick(Bt_alle_Texte_wieder_anzeigen, "Alle Titel zeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
     const struct {
-        const char* knopf;
+        QPushButton* knopf;
         Listenmodus modus;
-    } sortierungen[] = {{"Bt_SortBuchstaben_Titel_F2", Sort_Alphabet},  {"Bt_SortAlter_Titel_F2", Sort_Erstellung},
-                        {"Bt_SortChange_Titel_F2", Sort_Aenderung},      {"Bt_SortMarker_Titel_F2", Sort_Recall},
-                        {"Bt_Sort_Wiedervorstellung__F2", Sort_Wichtig}, {"Bt_Sort_Letzte_Nutzung", Sort_Historie},
-                        {"Bt_Sort_Liste_gemerkt", Sort_Gemerkt},         {"Bt_Sort_Aufrufhaeufigkeit", Sort_Haeufigkeit}};
+    } sortierungen[] = {{Bt_SortBuchstaben_Titel_F2, Sort_Alphabet},  {Bt_SortAlter_Titel_F2, Sort_Erstellung},
+                        {Bt_SortChange_Titel_F2, Sort_Aenderung},      {Bt_SortMarker_Titel_F2, Sort_Recall},
+                        {Bt_Sort_Wiedervorstellung__F2, Sort_Wichtig}, {Bt_Sort_Letzte_Nutzung, Sort_Historie},
+                        {Bt_Sort_Liste_gemerkt, Sort_Gemerkt},         {Bt_Sort_Aufrufhaeufigkeit, Sort_Haeufigkeit}};
     for (const auto& s : sortierungen) {
         const Listenmodus modus = s.modus;
         klick(s.knopf, "Titel sortieren", [modus] { aufrufe().Texte_neu_abfragen(modus, 0, "0"); });
     }
     const struct {
-        const char* knopf;
+        QPushButton* knopf;
         Listenmodus modus;
-    } selektion[] = {{"Bt_SortBuchstaben_Titel_F3", Sort_Alphabet},
-                     {"Bt_Selektion_Sort_nach_Alter2", Sort_Erstellung},
-                     {"Bt_Selektion_Sort_nach_Aenderung1", Sort_Aenderung}};
+    } selektion[] = {{Bt_SortBuchstaben_Titel_F3, Sort_Alphabet},
+                     {Bt_Selektion_Sort_nach_Alter2, Sort_Erstellung},
+                     {Bt_Selektion_Sort_nach_Aenderung1, Sort_Aenderung}};
     for (const auto& s : selektion) {
         const Listenmodus modus = s.modus;
         klick(s.knopf, "Auswahl sortieren", [modus] {
@@ -101,10 +101,10 @@ void TFGrd::Eingaben_verbinden()
             aufrufe().Texte_neu_abfragen(modus, Form_DB_Init->QText->AsString("rID").toInt(), liste);
         });
     }
-    klick("Bt_SortBuchstaben_Schlagworte_F2", "Schlagworte sortieren",
+    klick(Bt_SortBuchstaben_Schlagworte_F2, "Schlagworte sortieren",
           [] { aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw")); });
-    klick("Bt_SortBuchstaben_Rubriken_F2", "Rubriken sortieren", [] { aufrufe().Rubriken_laden_und_finden(""); });
-    klick("BtSchlagwortVerknuepfungLoeschen", "Schlagwort vom Text lösen", [] { aufrufe().Schlagwort_vom_Text_loesen(); });
+    klick(Bt_SortBuchstaben_Rubriken_F2, "Rubriken sortieren", [] { aufrufe().Rubriken_laden_und_finden(""); });
+    klick(BtSchlagwortVerknuepfungLoeschen, "Schlagwort vom Text lösen", [] { aufrufe().Schlagwort_vom_Text_loesen(); });
 }
 
 bool TFGrd::eventFilter(QObject* o, QEvent* e)

@@ -19,20 +19,20 @@
 
 void TFGrd::System_Menue_fuellen()
 {
-    if (auto* system = findChild<QMenu*>("MI__Sonstiges1")) {
-        verbinden(Eintrag_neu(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered,
-                  this, "Datensicherung", &TFGrd::MI__Datensicherung1Click);
+    {
+        QMenu* system = MI__Sonstiges1;
+        verbinden(Eintrag_neu(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
+                "Datensicherung", &TFGrd::MI__Datensicherung1Click);
         verbinden(Eintrag_neu(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
-                  "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
+                "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
         verbinden(Eintrag_neu(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
-                  "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
+                "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
         system->addSeparator();
         verbinden(Eintrag_neu(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
                   &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
     }
-    if (auto* crypt = findChild<QMenu*>("MN_Haupt_Crypt1"))
-        verbinden(Eintrag_neu(crypt, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this, "Vardex starten",
-                  &TFGrd::MN_KeyGeneratorClick);
+    verbinden(Eintrag_neu(MN_Haupt_Crypt1, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
+                "Vardex starten", &TFGrd::MN_KeyGeneratorClick);
 }
 
 void TFGrd::Pn_GespeichertClick()

@@ -2,9 +2,9 @@
 #include "lists/FGrd.h"
 
 #include "datastore/Anwendung.h"
+#include "datastore/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Fehlergrund.h"
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -16,6 +16,9 @@
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Recall_exist.h"
+#include "texts/Links_Form.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +55,6 @@ bool Ordner_anlegen(const QString& pfad)
         return false;
     QDir().mkpath(pfad);
     return true;
-}
-
-QPlainTextEdit* Memo(const QString& fenster, const QString& name)
-{
-    return Fenster_Objekt<QPlainTextEdit>(Fenster_nach_Name(fenster), name);
 }
 
 bool Ist_Demo_DB(const QString& pfad)
@@ -152,8 +150,8 @@ void TFGrd::Initialisierung_Files_einlesen_01()
                             "dazu auch das Handbuch: \"F1\"]")});
 
     if (QFileInfo::exists(Datei_Assoz)) {
-        if (QPlainTextEdit* memo = Memo("Form_Assoz", "Memo_Assoz_Worteingabe"))
-            memo->setPlainText(Datei_lesen(Datei_Assoz));
+        if (Form_Assoz)
+            Form_Assoz->Memo_Assoz_Worteingabe->setPlainText(Datei_lesen(Datei_Assoz));
     } else {
         Zeilen_schreiben(Datei_Assoz, Assoz_Standardzeilen());
     }
@@ -161,7 +159,8 @@ void TFGrd::Initialisierung_Files_einlesen_01()
     // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.
 
     const QString links = Pfad_Dt + "Links.txt";
-    if (QPlainTextEdit* memo = Memo("Links_Form", "Mm_Links")) {
+    if (Links_Form) {
+        QPlainTextEdit* memo = Links_Form->Mm_Links;
         if (QFileInfo::exists(links))
             memo->setPlainText(Datei_lesen(links));
         else
@@ -196,18 +195,16 @@ void TFGrd::Erster_Start_n()
     aufrufe().Anzahlen_zeigen();
     Grid_und_Memo_Farben_reset();
     aufrufe().Font_Anzeige();
-    if (QWidget* auswahl = Fenster_Objekt<QWidget>(Fenster_F_Text(), "Pn_Auswahl"))
-        auswahl->raise();
+    if (F_Text)
+        F_Text->Pn_Auswahl->raise();
     Tooltips_anwenden();
     aufrufe().Rubriken_laden();
 
-    if (QWidget* start = Fenster_nach_Name("Arbeitsblatt")) {
-        start->hide();
+    if (Arbeitsblatt) {
+        Arbeitsblatt->hide();
         // The consent panel is hidden, not freed: the start form keeps its pointer.
-        if (QWidget* zustimmung = Fenster_Objekt<QWidget>(start, "Pn_ErsterStart_Zustimmung"))
-            zustimmung->hide();
-        if (QWidget* leer = Fenster_Objekt<QWidget>(start, "Pn_ErsterStart_Leerfeld"))
-            leer->move(3660, leer->y());
+        Arbeitsblatt->Pn_ErsterStart_Zustimmung->hide();
+        Arbeitsblatt->Pn_ErsterStart_Leerfeld->move(3660, Arbeitsblatt->Pn_ErsterStart_Leerfeld->y());
     }
 
     Handbuch_aktuell = 0;
@@ -220,12 +217,12 @@ void TFGrd::Erster_Start_n()
     }
 
     show();
-    if (QWidget* text = Fenster_F_Text())
-        text->show();
+    if (F_Text)
+        F_Text->show();
     if (!Timer_Aufruf_Zaehler_und_Historie->isActive())
         Timer_Aufruf_Zaehler_und_Historie->start();
-    if (QWidget* recall = Fenster_nach_Name("Form_Recall_exist"))
-        recall->raise();
+    if (Form_Recall_exist)
+        Form_Recall_exist->raise();
     aufrufe().Recall_Liste_zu_Beginn_zeigen_n();
     FGrd_Resizen();
     repaint();

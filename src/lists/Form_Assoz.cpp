@@ -1,9 +1,72 @@
 #include "lists/Form_Assoz.h"
 
+#include "platform/Bausteine.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 TForm_Assoz* Form_Assoz = nullptr;
 
 TForm_Assoz::TForm_Assoz(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_Assoz");
     setWindowTitle(QStringLiteral("Eingabemaske \"assoziatives Suchen\""));
+    resize(470, 560);
+
+    Memo_Assoz_Worteingabe = Baustein<QPlainTextEdit>(this, "Memo_Assoz_Worteingabe", QRect(5, 5, 460, 150));
+    Memo_Assoz_Worteingabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Label7 = Baustein<QLabel>(this, "Label7", QRect(5, 160, 460, 18), "[<-]    Wahl der Auswahlliste    [->]");
+    Assoz_Liste_li = Baustein<QListWidget>(this, "Assoz_Liste_li", QRect(5, 180, 225, 130));
+    Assoz_Liste_re = Baustein<QListWidget>(this, "Assoz_Liste_re", QRect(240, 180, 225, 130));
+
+    auto knopf = [this](const char* name, const QString& text, int oben) {
+        return Baustein<QPushButton>(this, name, QRect(5, oben, 460, 22), text);
+    };
+    Bt_Liste_alle_oder = knopf("Bt_Liste_alle_oder", QString(), 315);
+    Bt_Liste_alle_und = knopf("Bt_Liste_alle_und", QString(), 339);
+    Bt_Liste_einzeln_suchen = knopf("Bt_Liste_einzeln_suchen", QString(), 363);
+    Bt_Liste_leeren = knopf("Bt_Liste_leeren", QString(), 387);
+    Bt_assoz_ODER = knopf("Bt_assoz_ODER", QStringLiteral("<-  ODER - Verknüpfung [Strg-O]  ->"), 415);
+    Bt_assoz_UND = knopf("Bt_assoz_UND", QStringLiteral("<-  UND - Verknüpfung    [Strg-U]  ->"), 439);
+    Bt_assoz_NICHT = knopf("Bt_assoz_NICHT", QStringLiteral("<-  NICHT - Verknüpfung  [Strg-N]  ->"), 463);
+    Bt_Assoz_sortieren_leere_loeschen =
+        Baustein<QPushButton>(this, "Bt_Assoz_sortieren_leere_loeschen", QRect(5, 491, 150, 24), "Texte sortieren");
+    Bt_Assoz_Tooltips =
+        Baustein<QPushButton>(this, "Bt_Assoz_Tooltips", QRect(160, 491, 150, 24), "Tooltips ein/aus");
+    Bt_Assoz__Hilfe = Baustein<QPushButton>(this, "Bt_Assoz__Hilfe", QRect(315, 491, 150, 24), "Hilfe");
+    Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 460, 28),
+                                          QStringLiteral("Fenster schließen   [Esc]"));
+
+    Pn_Assoz_Meldung = Baustein<QFrame>(this, "Pn_Assoz_Meldung", QRect(40, 180, 390, 160));
+    Pn_Assoz_Meldung->setAutoFillBackground(true);
+    const struct {
+        QLabel** titel;
+        const char* titel_name;
+        const char* text;
+        QLabel** wert;
+        const char* wert_name;
+    } zeilen[] = {
+        {&Label4, "Label4", "durchsuchte Datensätze: ", &Lb_DS_assoz_gesamt, "Lb_DS_assoz_gesamt"},
+        {&Label6, "Label6", "durchsuchte Textfelder:", &Lb_durchs_Textfelder, "Lb_durchs_Textfelder"},
+        {&Label5, "Label5", "Suchvorgänge :", &Lb_Assoz_Textfelder, "Lb_Assoz_Textfelder"},
+        {&Label2, "Label2", "Suchworte:", &Lb_Suchstrings, "Lb_Suchstrings"},
+        {&Label1, "Label1", "Gefunden: ", &Lb_Assoz_gefunden, "Lb_Assoz_gefunden"},
+        {&Label3, "Label3", "Zeit:", &Lb_Suchzeit, "Lb_Suchzeit"},
+    };
+    int oben = 8;
+    for (const auto& z : zeilen) {
+        *z.titel = Baustein<QLabel>(Pn_Assoz_Meldung, z.titel_name, QRect(10, oben, 200, 20), QString::fromUtf8(z.text));
+        *z.wert = Baustein<QLabel>(Pn_Assoz_Meldung, z.wert_name, QRect(220, oben, 160, 20), QString());
+        oben += 24;
+    }
+
+    Pn_Assoz_Hilfe = Baustein<QFrame>(this, "Pn_Assoz_Hilfe", QRect(20, 20, 430, 400));
+    Pn_Assoz_Hilfe->setAutoFillBackground(true);
+    Mm_Assoz_Hilfe_Text = Baustein<QPlainTextEdit>(Pn_Assoz_Hilfe, "Mm_Assoz_Hilfe_Text", QRect(5, 5, 420, 355));
+    Mm_Assoz_Hilfe_Text->setReadOnly(true);
+    Bt_Assoz_Hilfe_Ende = Baustein<QPushButton>(Pn_Assoz_Hilfe, "Bt_Assoz_Hilfe_Ende", QRect(5, 367, 420, 26), "Ok");
+    Pn_Assoz_Hilfe->hide();
 }

@@ -9,8 +9,8 @@ TForm_Vorschau::TForm_Vorschau(QWidget* parent) : QWidget(parent)
     setObjectName("Form_Vorschau");
     setWindowTitle(QStringLiteral("Vorschau"));
     resize(500, 400);
-    auto* memo = new QPlainTextEdit(this);
-    memo->setObjectName("Mm__Vorschau");
-    memo->setReadOnly(true);
-    memo->setGeometry(0, 0, 500, 400);
+    Mm__Vorschau = new QPlainTextEdit(this);
+    Mm__Vorschau->setObjectName("Mm__Vorschau");
+    Mm__Vorschau->setReadOnly(true);
+    Mm__Vorschau->setGeometry(0, 0, 500, 400);
 }

@@ -1,7 +1,6 @@
 #include "lists/Listen_Aufrufe.h"
 
 #include "datastore/Ausstehende_Operationen.h"
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -15,19 +14,12 @@
 #include "datastore/Programm_beenden.h"
 
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 
 namespace {
 
 Listen_Aufrufe standard;
 Listen_Aufrufe* aktuell = &standard;
-
-void Zahl_zeigen(const QString& label, int zahl)
-{
-    if (auto* l = Fenster_Objekt<QLabel>(Fenster_FGrd(), label))
-        l->setText(QString::number(zahl));
-}
 
 } // namespace
 
@@ -48,14 +40,7 @@ int Listen_Aufrufe::Texte_neu_abfragen(Listenmodus modus, int finden_id, const Q
     return ::Texte_neu_abfragen(modus, finden_id, id_liste);
 }
 
-void Listen_Aufrufe::Anzahlen_zeigen()
-{
-    if (!Form_DB_Init)
-        return;
-    Zahl_zeigen("Lb_Anzahl_DS_gezeigt", Form_DB_Init->QText->RecordCount());
-    Zahl_zeigen("LbSchlag_DS_gezeigt", Form_DB_Init->QSchlag->RecordCount());
-    Zahl_zeigen("LbRubrik_DS_gezeigt", Form_DB_Init->QRubrik->RecordCount());
-}
+void Listen_Aufrufe::Anzahlen_zeigen() { ::Anzahlen_zeigen(); }
 
 void Listen_Aufrufe::Speichern_wenn_geaendert() { ::Speichern_wenn_geaendert(); }
 
@@ -67,16 +52,14 @@ void Listen_Aufrufe::Zeige_Pfad(const QString& zusatz, const QString& text)
     if (F_Text)
         F_Text->Zeige_Pfad(zusatz, text);
 }
-void Listen_Aufrufe::Autokeys_DB_initialisieren() { Platzhalter_Autokeys_DB_initialisieren(); }
+void Listen_Aufrufe::Autokeys_DB_initialisieren() { Ausstehend::Autokeys_DB_initialisieren(); }
 
 void Listen_Aufrufe::Haupttext_Focus_geben()
 {
-    if (auto* memo = Fenster_Objekt<QWidget>(Fenster_F_Text(), "NMemoText")) {
-        // The text window becomes the active one, so typing goes into the body.
-        memo->window()->raise();
-        memo->window()->activateWindow();
-        memo->setFocus();
-    }
+    // The text window becomes the active one, so typing goes into the body.
+    F_Text->raise();
+    F_Text->activateWindow();
+    F_Text->NMemoText->setFocus();
 }
 
 void Listen_Aufrufe::Popup_oeffnen(QMenu* menue)
@@ -96,38 +79,27 @@ void Listen_Aufrufe::Top_Info(int v)
 void Listen_Aufrufe::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe::Programm_beenden() { ::Programm_beenden(); }
 
-// Placeholders: the keyword, category, group, delete, search and hot-key
-// work replaces these bodies with calls of its operations.
-void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name)
+// Operations whose owners are not built yet: their listed placeholders.
+void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { Ausstehend::Schlagworte_laden_und_finden(name); }
+void Listen_Aufrufe::Schlagwort_finden(const QString& name) { Ausstehend::Schlagwort_finden(name); }
+void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { Ausstehend::Texte_zum_Schlagwort(id); }
+void Listen_Aufrufe::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
+                                         const QString& titel, int gelb, int fragen)
 {
-    ::Schlagworte_laden();
-    if (!name.isEmpty())
-        Schlagwort_finden(name);
+    Ausstehend::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen);
 }
-void Listen_Aufrufe::Schlagwort_finden(const QString& name)
-{
-    if (Form_DB_Init)
-        Form_DB_Init->QSchlag->Locate("rSchlagw", name);
-}
-void Listen_Aufrufe::Texte_zum_Schlagwort(const QString&) {}
-void Listen_Aufrufe::Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
-void Listen_Aufrufe::Schlagwort_loeschen(const QString&, const QString&) {}
-void Listen_Aufrufe::Schlagwort_vom_Text_loesen() {}
-void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name)
-{
-    ::Rubriken_laden();
-    if (!name.isEmpty())
-        Rubrik_finden(name);
-}
+void Listen_Aufrufe::Schlagwort_loeschen(const QString& id, const QString& name) { Ausstehend::Schlagwort_loeschen(id, name); }
+void Listen_Aufrufe::Schlagwort_vom_Text_loesen() { Ausstehend::Schlagwort_vom_Text_loesen(); }
+void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name) { Ausstehend::Rubriken_laden_und_finden(name); }
 void Listen_Aufrufe::Rubrik_finden(const QString& name) { ::Rubrik_finden(name); }
-void Listen_Aufrufe::Texte_zur_Rubrik(int) {}
-void Listen_Aufrufe::Rubrik_zuordnen() {}
-void Listen_Aufrufe::Rubrik_loeschen() {}
-void Listen_Aufrufe::Gruppe_zeigen(const QString&) {}
-void Listen_Aufrufe::Texte_der_Gruppe() {}
-void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() {}
-void Listen_Aufrufe::Text_loeschen(const QString&, const QString&) {}
-void Listen_Aufrufe::TitelvonBuchstabensuchen_n() {}
-void Listen_Aufrufe::Font_Anzeige() {}
-void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() {}
-bool Listen_Aufrufe::FormKeyDown(QKeyEvent*) { return false; }
+void Listen_Aufrufe::Texte_zur_Rubrik(int sortierung) { Ausstehend::Texte_zur_Rubrik(sortierung); }
+void Listen_Aufrufe::Rubrik_zuordnen() { Ausstehend::Rubrik_zuordnen(); }
+void Listen_Aufrufe::Rubrik_loeschen() { Ausstehend::Rubrik_loeschen(); }
+void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { Ausstehend::Gruppe_zeigen(id); }
+void Listen_Aufrufe::Texte_der_Gruppe() { Ausstehend::Texte_der_Gruppe(); }
+void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Ausstehend::SchlagwortvonGruppeloesen_n(); }
+void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
+void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
+void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
+void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }
+bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }

@@ -42,6 +42,7 @@ inline constexpr quint32 Farbe_Gelbe_Liste = 0xCCFFFF;
 inline constexpr quint32 Farbe_Suchfeld = 0xFFFFD7;
 inline constexpr quint32 Farbe_Warnzeile = 0xCFF8F8;
 inline constexpr quint32 Farbe_Demo_Hinweis = 0x8FFFFF;
+inline constexpr quint32 Farbe_Bedienelemente = 0xACF1FB;
 // The sort buttons and their explanation panel.
 inline constexpr quint32 Farbe_Sort_Alphabet = Farbe_Hellgruen;
 inline constexpr quint32 Farbe_Sort_Alter = 0x14B0FC;
@@ -85,7 +86,9 @@ inline constexpr quint32 Farbe_Tooltips_aus = 0x5353FF;
 
 // Crypto windows and the password dialog.
 inline constexpr quint32 Farbe_Cry_Maske = 0xFFE7E8;
+inline constexpr quint32 Farbe_Warnschrift = 0x00009F;
 inline constexpr quint32 Farbe_HD_Saeubern = 0xFDF0F0;
+inline constexpr quint32 Farbe_Decry_Memo = 0xE1E1FF;
 inline constexpr quint32 Farbe_PW_zwei_Felder = 0xC3F1F1;
 inline constexpr quint32 Farbe_PW_ein_Feld = 0xA5EFCC;
 inline constexpr quint32 Farbe_PIN_Feld = 0xB5FBFB;

@@ -1,12 +1,17 @@
 #include "texts/Datensatz_anzeigen.h"
 
-#include "datastore/Fenster.h"
 #include "datastore/Form_DB_Init.h"
+#include "datastore/Form_Datensicherung.h"
+#include "datastore/Form_Pfade.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Vorschau.h"
+#include "platform/DatenGrid.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Recall_exist.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
@@ -56,18 +61,13 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
 
 void Auswahlleiste_zeigen()
 {
-    QWidget* liste = Fenster_FGrd();
-    auto* leiste = Fenster_Objekt<QWidget>(liste, "Pn_alle_Texte_zeigen");
+    TFGrd* l = FGrd;
     if (titel()->RecordCount() < Anzahl_Texte_gesamt) {
-        FGrd_Komponente_zeigen("Pn_alle_Texte_zeigen", true);
-        auto* grid = Fenster_Objekt<QWidget>(liste, "DBGridTitel");
-        auto* links = Fenster_Objekt<QWidget>(liste, "Panel_Links");
-        auto* kopf = Fenster_Objekt<QWidget>(liste, "Pn_Titel");
-        auto* liun = Fenster_Objekt<QWidget>(liste, "Pn_liun");
-        if (grid && links && kopf && liun && leiste)
-            grid->resize(grid->width(), links->height() - kopf->height() - liun->height() - leiste->height() - 12);
+        Komponente_zeigen(l->Pn_alle_Texte_zeigen, true);
+        l->DBGridTitel->resize(l->DBGridTitel->width(), l->Panel_Links->height() - l->Pn_Titel->height() -
+                                                            l->Pn_liun->height() - l->Pn_alle_Texte_zeigen->height() - 12);
     } else {
-        FGrd_Komponente_zeigen("Pn_alle_Texte_zeigen", false);
+        Komponente_zeigen(l->Pn_alle_Texte_zeigen, false);
     }
 }
 
@@ -83,7 +83,7 @@ void Datensatz_anzeigen(int voll)
     Aktuelle_Text_ID = id;
 
     Listenfilter_pruefen();
-    Fenster_verbergen("Form_Vorschau");
+    Form_Vorschau->hide();
     Alle_Texte_laden_ID();
     Auswahlleiste_zeigen();
 
@@ -105,8 +105,8 @@ void Datensatz_anzeigen(int voll)
     if (nur_lesen)
         Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
 
-    Fenster_schliessen("Form_Datensicherung");
-    Fenster_verbergen("Form_Pfade");
+    Form_Datensicherung->close();
+    Form_Pfade->hide();
 
     Anzahlen_zeigen();
     Textbuttons_ein();
@@ -136,7 +136,7 @@ void Text_anzeigen()
     Text_geaendert = 0;
 
     if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
-        FGrd_Komponente_zeigen("Pn_Demo_DB", true);
+        Komponente_zeigen(FGrd->Pn_Demo_DB, true);
     else
         Demo_Hinweis_ausblenden();
 
@@ -161,7 +161,7 @@ void Text_anzeigen()
     }
 
     if (Aufrufzaehler > 1)
-        Fenster_verbergen("Form_Recall_exist");
+        Form_Recall_exist->hide();
 
     Rubrik_des_Textes_laden();
     Abfrage* rubrik = Form_DB_Init->QRubrik;
@@ -186,7 +186,7 @@ void Text_anzeigen()
 
     f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
     Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
-    FGrd_Komponente_zeigen("Pn_Bedienelemente_rot", false);
+    FGrd->Pn_Bedienelemente_rot->hide();
 
     Schlagwort_loesen(Aktuelle_Text_ID, "1");
     Schlagworte_des_Textes(Aktuelle_Text_ID);

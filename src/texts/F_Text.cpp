@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Programm_beenden.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Vorschau.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
@@ -109,9 +110,9 @@ void TF_Text::Pn__HistorieClick()
 
 void TF_Text::Feld_betreten(QWidget* feld)
 {
-    FGrd_Komponente_zeigen("Pn_Warnung", false);
+    FGrd->Pn_Warnung->hide();
     if (feld == NMemoText)
-        Fenster_verbergen("Form_Vorschau");
+        Form_Vorschau->hide();
     else
         Textbuttons_ein();
     Listenfilter_pruefen();

@@ -3,6 +3,7 @@
 
 #include "platform/Tafel.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,9 +62,10 @@ public:
         *Ed_Bild_Link;
     QPlainTextEdit *NMemoText, *NMemoHinweis;
     QLabel *Hinweise1, *LbAktZeit, *Label27, *Label32, *Label33, *LB_X2_Haeufigkeit, *Lb_akt_Aufrufe,
-        *Lb_Font_Anzeige, *Lb_Link_zugewiesen, *Lb_Link_Hinweis1, *Lb_Link_Hinweis2, *Lb_Link_Suchen;
+        *Lb_Font_Anzeige, *Lb_Link_zugewiesen, *Lb_Link_Hinweis1, *Lb_Link_Hinweis2, *Lb_Link_Suchen, *Lb_Shaped;
     QTimer* Timer_Datum_Uhr;
     QMenu *Pop_wichtig, *Pop_Recall, *Pop_Mouseup, *Pop_Textfeld;
+    QDialog* Kalender;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

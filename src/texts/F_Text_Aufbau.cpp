@@ -5,6 +5,7 @@
 #include "texts/F_Text.h"
 #include "texts/Titellaenge.h"
 
+#include <QDialog>
 #include <limits>
 
 void TF_Text::aufbauen()
@@ -105,6 +106,8 @@ void TF_Text::aufbauen()
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
     Lb_Font_Anzeige = Beschriftung_neu(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 223, 17));
+    // The version label; the start page shows its caption too.
+    Lb_Shaped = Beschriftung_neu(p, "Lb_Shaped", QString(), QRect(8, 566, 300, 14));
 
     // Link panel (appears on demand).
     auto* l = Pn_Bild_Link = Tafel_neu(p, "Pn_Bild_Link", QRect(32, 136, 840, 128));
@@ -133,4 +136,7 @@ void TF_Text::aufbauen()
     Pop_Recall = Popup_neu(this, "Pop_Recall");
     Pop_Mouseup = Popup_neu(this, "Pop_Mouseup");
     Pop_Textfeld = Popup_neu(this, "Pop_Textfeld");
+    // The calendar of the recall date; its title is set with the window settings.
+    Kalender = Baustein<QDialog>(this, "Kalender", QRect(0, 0, 300, 240));
+    Kalender->hide();
 }

@@ -1,5 +1,6 @@
 // The text window's save cycle: change detection, the save operation, undo
 // and the link field.
+#include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Farben.h"
@@ -14,7 +15,7 @@ void TF_Text::Datensatz_wurde_geaendert()
 {
     Speicheranzeigen_faerben(Farbe_Geaendert);
     Text_geaendert = 1;
-    Fenster_verbergen("Form_cry_Maske");
+    Form_cry_Maske->hide();
     Bt__ursprung_Undo->setEnabled(true);
 }
 

@@ -1,9 +1,17 @@
 #include "texts/Form_SW_Gruppe.h"
 
+#include "platform/Bausteine.h"
+#include "platform/DatenGrid.h"
+
 TForm_SW_Gruppe* Form_SW_Gruppe = nullptr;
 
 TForm_SW_Gruppe::TForm_SW_Gruppe(QWidget* parent) : QWidget(parent)
 {
     setObjectName("Form_SW_Gruppe");
     setWindowTitle(QStringLiteral("SchlagwortGRUPPE erstellen und bearbeiten"));
+    resize(400, 500);
+
+    DBGrid_Schlagw_Gruppe_alle = Baustein<DatenGrid>(this, "DBGrid_Schlagw_Gruppe_alle", QRect(10, 40, 380, 400));
+    DBGrid_Schlagw_Gruppe_alle->setSpalten({{"rSchlagw", "rSchlagw", 350}});
+    DBGrid_Schlagw_Gruppe_alle->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }

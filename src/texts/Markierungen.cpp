@@ -1,6 +1,6 @@
 #include "texts/Markierungen.h"
 
-#include "datastore/Fenster.h"
+#include "lists/FGrd.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listenmodus.h"
@@ -97,7 +97,6 @@ void Recall_Farben()
     for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
                        static_cast<QWidget*>(F_Text->NMemoHinweis)})
         Hintergrund_setzen(w, Farbe_Textfelder);
-    for (const char* name : {"Ed_SuchSchlagw", "EditSuchTitel", "Ed_SuchRubrik"})
-        if (auto* e = Fenster_Objekt<QWidget>(Fenster_FGrd(), name))
-            Hintergrund_setzen(e, Farbe_Suchfeld);
+    for (QWidget* e : {FGrd->Ed_SuchSchlagw, FGrd->EditSuchTitel, FGrd->Ed_SuchRubrik})
+        Hintergrund_setzen(e, Farbe_Suchfeld);
 }

@@ -2,7 +2,10 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "texts/Textfenster_Nachbarn.h"
+
+#include <QPlainTextEdit>
 
 void Schlagworte_des_Textes(const QString& text_id)
 {
@@ -46,5 +49,5 @@ void Default_SW_zuordnen(const QString& text_id)
 
 void SW_fehlt_anzeigen()
 {
-    FGrd_Komponente_zeigen("Mm_SW_fehlt", Form_DB_Init->QSchlagok->AsString("rID") == "1");
+    Komponente_zeigen(FGrd->Mm_SW_fehlt, Form_DB_Init->QSchlagok->AsString("rID") == "1");
 }

@@ -1,5 +1,6 @@
 // The text window's button panels, the list counts and the list of encrypted texts.
 #include "datastore/Form_DB_Init.h"
+#include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
@@ -26,9 +27,9 @@ void Textbuttons_aus()
 
 void Anzahlen_zeigen()
 {
-    FGrd_Label_setzen("Lb_Anzahl_DS_gezeigt", QString::number(Form_DB_Init->QText->RecordCount()));
-    FGrd_Label_setzen("LbSchlag_DS_gezeigt", QString::number(Form_DB_Init->QSchlag->RecordCount()));
-    FGrd_Label_setzen("LbRubrik_DS_gezeigt", QString::number(Form_DB_Init->QRubrik->RecordCount()));
+    FGrd->Lb_Anzahl_DS_gezeigt->setText(QString::number(Form_DB_Init->QText->RecordCount()));
+    FGrd->LbSchlag_DS_gezeigt->setText(QString::number(Form_DB_Init->QSchlag->RecordCount()));
+    FGrd->LbRubrik_DS_gezeigt->setText(QString::number(Form_DB_Init->QRubrik->RecordCount()));
 }
 
 void PGP_Texte_auflisten() { Texte_neu_abfragen(Sort_PGP, 0, "0"); }

@@ -1,24 +1,19 @@
 #include "texts/Textfenster_Nachbarn.h"
 
-#include "datastore/Fenster.h"
+#include "datastore/Ausstehende_Operationen.h"
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
+#include "platform/Tafel.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
 
-#include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QTimer>
 
 void Listenfilter_pruefen()
 {
-    // Called by name: the list window offers these routines as invokable
-    // methods once its keyword and category fields are built.
-    if (!FGrd)
-        return;
-    for (const char* name : {"Check_Schlagwort_gibts_ned", "Check_Rubrik_gibts_ned"})
-        if (FGrd->metaObject()->indexOfMethod(QByteArray(name).append("()").constData()) >= 0)
-            QMetaObject::invokeMethod(FGrd, name, Qt::DirectConnection);
+    Ausstehend::Check_Schlagwort_gibts_ned();
+    Ausstehend::Check_Rubrik_gibts_ned();
 }
 
 void Listenfarben_zuruecksetzen()
@@ -35,25 +30,17 @@ void Demo_Hinweis_ausblenden()
 
 void Speicheranzeigen_faerben(quint32 bbggrr)
 {
-    if (auto* p = Fenster_Objekt<QWidget>(Fenster_FGrd(), "Pn_Gespeichert"))
-        Hintergrund_setzen(p, bbggrr);
+    if (FGrd)
+        Hintergrund_setzen(FGrd->Pn_Gespeichert, bbggrr);
     if (F_Text)
         Hintergrund_setzen(F_Text->Pn_Gespeichert2, bbggrr);
 }
 
-void FGrd_Komponente_zeigen(const QString& name, bool zeigen)
+void Komponente_zeigen(QWidget* w, bool zeigen)
 {
-    if (auto* w = Fenster_Objekt<QWidget>(Fenster_FGrd(), name)) {
-        w->setVisible(zeigen);
-        if (zeigen)
-            w->raise();
-    }
-}
-
-void FGrd_Label_setzen(const QString& name, const QString& text)
-{
-    if (auto* l = Fenster_Objekt<QLabel>(Fenster_FGrd(), name))
-        l->setText(text);
+    w->setVisible(zeigen);
+    if (zeigen)
+        w->raise();
 }
 
 void Warnzeile(const QString& text, int art)
@@ -68,20 +55,4 @@ void Aufrufstatistik_einschalten()
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 }
 
-void Fenster_verbergen(const QString& name)
-{
-    if (QWidget* w = Fenster_nach_Name(name))
-        w->hide();
-}
-
-void Fenster_schliessen(const QString& name)
-{
-    if (QWidget* w = Fenster_nach_Name(name))
-        w->close();
-}
-
-QString Arbeitsblatt_Text_ID()
-{
-    auto* e = Fenster_Objekt<QLineEdit>(Fenster_nach_Name("Form_Arbbla"), "Ed_Arbla_ID");
-    return e ? e->text() : QString();
-}
+QString Arbeitsblatt_Text_ID() { return Form_Arbbla->Ed_Arbla_ID->text(); }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QWidget;
+
 // The list window restores a keyword or category list its filter left empty.
 void Listenfilter_pruefen();
 // The list window's colour routine of the lists and text fields.
@@ -15,19 +17,14 @@ void Demo_Hinweis_ausblenden();
 // Colour of both save indicators (text window and list window).
 void Speicheranzeigen_faerben(quint32 bbggrr);
 
-// A component of the list window: show (and raise) or hide.
-void FGrd_Komponente_zeigen(const QString& name, bool zeigen);
-// Text of a label of the list window.
-void FGrd_Label_setzen(const QString& name, const QString& text);
+// A component of another window: show (and raise) or hide.
+void Komponente_zeigen(QWidget* w, bool zeigen);
 
 // The warning line of the list window (kind 0 green, otherwise red).
 void Warnzeile(const QString& text, int art);
 
 // Switches the call-statistics timer on unless it runs.
 void Aufrufstatistik_einschalten();
-
-void Fenster_verbergen(const QString& name);
-void Fenster_schliessen(const QString& name);
 
 // The rID field of the worksheet ("" when the worksheet has none open).
 QString Arbeitsblatt_Text_ID();

@@ -1,12 +1,12 @@
 // Writing and reading "RezA.ini" against the windows and the shared state.
 #include "datastore/Einstellungen.h"
-#include "datastore/Fenster.h"
 #include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
 #include "datastore/Programmstart.h"
 #include "datastore/Schriften.h"
+#include "lists/FGrd.h"
 #include "platform/Kodierung.h"
+#include "texts/F_Text.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
@@ -34,11 +34,12 @@ protected:
         Aktuelle_Datenbank = "/prog/Dt/bt.b";
         Erster_Start = 0;
         Schriften_Standard_setzen();
-        Komponententext_setzen("FGrd", "Ed_Neue_Button_Groesse", "13");
-        Komponententext_setzen("FGrd", "Ed_Neue_Texte_Groesse", "9");
-        for (const char* name : {"F_Text", "FGrd"}) { // bounds here are not limited by the screen
-            Fenster_nach_Name(name)->setMinimumSize(0, 0);
-            Fenster_nach_Name(name)->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        FGrd->Ed_Neue_Button_Groesse->setText("13");
+        FGrd->Ed_Neue_Texte_Groesse->setText("9");
+        for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
+            // bounds here are not limited by the screen
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
         Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }
@@ -46,7 +47,7 @@ protected:
 
     QStringList zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)); }
     void zeilen_schreiben(const QStringList& z) { ordner.schreiben("RezA.ini", z.join('\n').toUtf8()); }
-    QRect grd() const { return Fenster_nach_Name("FGrd")->geometry(); }
+    QRect grd() const { return FGrd->geometry(); }
 
     Skript_Dialoge dialoge;
     Testordner ordner;
@@ -60,7 +61,7 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     text.setBold(true);
     text.setItalic(true);
     Textschrift_setzen(text);
-    Komponententext_setzen("F_Text", "Ed_PinMe", "0");
+    F_Text->Ed_PinMe->setText("0");
     Tooltips_an = 1;
     Letzte_Text_ID = "42";
     Datum_letzte_Sicherung = "240101";
@@ -83,7 +84,7 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     EXPECT_EQ(Textschrift().family(), "DejaVu Serif");
     EXPECT_EQ(Textschrift().pointSize(), 12);
     EXPECT_TRUE(Textschrift().bold() && Textschrift().italic());
-    EXPECT_EQ(Komponententext("F_Text", "Ed_PinMe"), "0_");
+    EXPECT_EQ(F_Text->Ed_PinMe->text(), "0_");
     EXPECT_EQ(zeilen()[17], "0_"); // written back at once
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     Ohne_Groessenbegrenzung = 0;
@@ -153,8 +154,8 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
 {
     const QRect desktop(0, 0, 1280, 770); // 1280 x 800 with a 30-pixel panel
     Bildschirmbereich_vorgeben(desktop);
-    QWidget* text = Fenster_nach_Name("F_Text");
-    QWidget* liste = Fenster_nach_Name("FGrd");
+    QWidget* text = F_Text;
+    QWidget* liste = FGrd;
 
     // The default places are for a larger screen.
     Fensterpositionen_initialisieren();

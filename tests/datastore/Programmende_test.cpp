@@ -63,8 +63,8 @@ protected:
     }
     void TearDown() override
     {
-        delete Form_Arbbla->findChild<QLineEdit*>("Ed_Arbla_ID");
-        delete Form_decry->findChild<QLineEdit*>("Ed_DeCry_Id");
+        Form_Arbbla->Ed_Arbla_ID->clear();
+        Form_decry->Ed_DeCry_Id->clear();
         Form_decry->hide();
         FGrd->setMinimumSize(fgrd_mindestens); // the end shrinks the list window
         FGrd->setGeometry(fgrd_ort);
@@ -74,12 +74,7 @@ protected:
     QRect fgrd_ort;
     QSize fgrd_mindestens;
 
-    // Stands in for the record-id edit of the worksheet or the decrypted-text window.
-    void Id_Feld(QWidget* fenster, const char* name, const QString& id)
-    {
-        auto* e = new QLineEdit(id, fenster);
-        e->setObjectName(name);
-    }
+
 };
 
 } // namespace
@@ -138,34 +133,33 @@ TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
 TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
 {
     struct Fall {
-        QWidget* fenster;
-        const char* feld;
+        QLineEdit* feld;
         const char* frage_anfang;
     } faelle[] = {
-        {Form_Arbbla, "Ed_Arbla_ID", "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
-        {Form_decry, "Ed_DeCry_Id", "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+        {Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+        {Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
     };
     for (const Fall& f : faelle) {
-        Id_Feld(f.fenster, f.feld, "1");
-        if (f.fenster == Form_decry)
+        f.feld->setText("1");
+        if (f.feld == Form_decry->Ed_DeCry_Id)
             Form_decry->show();
         dialoge.protokoll.clear();
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 
         Programm_beenden(); // answer No
 
-        ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld;
-        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang))) << f.feld;
+        ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld->objectName().toStdString();
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang))) << f.feld->objectName().toStdString();
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
-        EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld;
+        EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld->objectName().toStdString();
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
         EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive()); // steps before the question are done
-        delete f.fenster->findChild<QLineEdit*>(f.feld);
+        f.feld->clear();
         Form_decry->hide();
     }
 
     // Yes ends the program.
-    Id_Feld(Form_Arbbla, "Ed_Arbla_ID", "1");
+    Form_Arbbla->Ed_Arbla_ID->setText("1");
     dialoge.antworten = {true};
     Programm_beenden();
     EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(1));

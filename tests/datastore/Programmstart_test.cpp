@@ -1,6 +1,7 @@
 #include "datastore/Anwendung.h"
 #include "datastore/Arbeitsblatt.h"
 #include "datastore/Programmstart.h"
+#include "support/Skript_Dialoge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,7 +31,10 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
 TEST(Programmstart, MainFormRefusesToClose)
 {
     Fenster_erzeugen();
+    // Showing runs the start sequence: an error in it fails here, never waits for a click.
+    Skript_Dialoge dialoge;
     Arbeitsblatt->show();
+    EXPECT_EQ(dialoge.fehler(), QStringList());
     EXPECT_FALSE(Arbeitsblatt->close());
     EXPECT_TRUE(Arbeitsblatt->isVisible());
     Arbeitsblatt->hide();

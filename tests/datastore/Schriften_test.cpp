@@ -1,13 +1,17 @@
 // Fonts, control text sizes and window limits.
 #include "datastore/Arbeitsblatt.h"
-#include "datastore/Fenster.h"
 #include "datastore/Fenstergrenzen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Komponentenwerte.h"
 #include "datastore/Programmstart.h"
 #include "datastore/Schriften.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Vorschau.h"
+#include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "support/Skript_Dialoge.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Import.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -23,10 +27,6 @@ protected:
         Fenster_erzeugen();
         Erster_Start = 0;
     }
-    QWidget* komponente(const char* fenster, const char* name)
-    {
-        return Fenster_Objekt<QWidget>(Fenster_nach_Name(fenster), name);
-    }
     Skript_Dialoge dialoge;
 };
 
@@ -40,9 +40,8 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
     } faelle[] = {
         {18, 12, 18, 12}, {8, 5, 8, 5}, {19, 9, 13, 9}, {4, 9, 13, 9}, {13, 13, 13, 9}, {13, 4, 13, 9},
     };
-    QWidget* knopf = komponente("Arbeitsblatt", "Bt____ja_einverstanden");
-    QWidget* memo = komponente("Arbeitsblatt", "Mm_Zustimmung_Info");
-    ASSERT_TRUE(knopf && memo);
+    QWidget* knopf = Arbeitsblatt->Bt____ja_einverstanden;
+    QWidget* memo = Komponente<QWidget>(Arbeitsblatt, "Mm_Zustimmung_Info");
     for (int erster : {0, 1}) {
         Erster_Start = erster;
         for (const auto& f : faelle) {
@@ -55,8 +54,8 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
                                                                  : QStringList())
                 << f.a << "/" << f.b << " erster Start " << erster;
             if (ausserhalb) {
-                EXPECT_EQ(Komponententext("FGrd", "Ed_Neue_Button_Groesse"), "13");
-                EXPECT_EQ(Komponententext("FGrd", "Ed_Neue_Texte_Groesse"), "9");
+                EXPECT_EQ(FGrd->Ed_Neue_Button_Groesse->text(), "13");
+                EXPECT_EQ(FGrd->Ed_Neue_Texte_Groesse->text(), "9");
             }
         }
     }
@@ -70,19 +69,19 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
     Listenschrift_setzen(liste);
     Textschrift_setzen(QFont("DejaVu Serif", 14));
     Schriften_uebertragen();
-    EXPECT_EQ(Komponentenschrift("FGrd", "DBGridGruppe_B", {}).pointSize(), 10);
-    EXPECT_TRUE(Komponentenschrift("FGrd", "DBGridGruppe_B", {}).italic());
-    for (const char* name : {"DBGridSchlagwort", "DBGridRubrik", "DBGridSchlagok", "DBGridTitelok"})
-        EXPECT_EQ(Komponentenschrift("FGrd", name, {}).pointSize(), 11) << name;
-    EXPECT_EQ(Komponentenschrift("Form_Import", "DBGrid_ImpExp", {}).family(), "DejaVu Sans");
-    EXPECT_EQ(Komponentenschrift("F_Text", "NEditTitel", {}).pointSize(), 14);
-    EXPECT_EQ(Komponentenschrift("Form_Vorschau", "Mm__Vorschau", {}).family(), "DejaVu Serif");
+    EXPECT_EQ(FGrd->DBGridGruppe_B->font().pointSize(), 10);
+    EXPECT_TRUE(FGrd->DBGridGruppe_B->font().italic());
+    for (QWidget* w : {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok, FGrd->DBGridTitelok})
+        EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
+    EXPECT_EQ(Form_Import->DBGrid_ImpExp->font().family(), "DejaVu Sans");
+    EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);
+    EXPECT_EQ(Form_Vorschau->Mm__Vorschau->font().family(), "DejaVu Serif");
 
     Schriften_Standard_setzen();
     EXPECT_EQ(Textschrift().family(), "Sans");
     EXPECT_EQ(Listenschrift().pointSize(), 9);
     EXPECT_EQ(Schriftstil_als_Zahl(Listenschrift()), 0);
-    EXPECT_EQ(Komponententext("FGrd", "Lb_Default_Wert_Button"), "13");
+    EXPECT_EQ(FGrd->Lb_Default_Wert_Button->text(), "13");
 }
 
 TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
@@ -132,13 +131,8 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     EXPECT_FALSE(Fenster_nach_Name("Form_Arbbla")->isVisible());
 }
 
-// Every object the font, size and limit tables name must exist, so a misspelt
-// name is caught. Windows whose composition is complete must have them all;
-// for windows still being built the missing names are reported as a skip.
-// Add a window to Fertige_Fenster once its composition is complete.
-const QStringList Fertige_Fenster = {"Arbeitsblatt", "Form_Start_Deckblatt", "Form_Datensicherung",
-                                     "Form_DB_wechseln", "Form_Pfade", "Form_Vorschau"};
-
+// Every object a table walked by name names must exist in every window, so
+// a misspelt name is caught here and not first when the table runs.
 class Tabellennamen : public ::testing::TestWithParam<QString> {};
 
 TEST_P(Tabellennamen, EveryNamedComponentExists)
@@ -146,15 +140,15 @@ TEST_P(Tabellennamen, EveryNamedComponentExists)
     Fenster_erzeugen();
     const QString name = GetParam();
     QWidget* fenster = Fenster_nach_Name(name);
-    ASSERT_TRUE(fenster) << "window " << name.toStdString();
+    const QStringList erwartet = Erwartete_Komponenten(name);
     QStringList fehlend;
-    for (const QString& k : Erwartete_Komponenten(name))
-        if (!fenster->findChild<QObject*>(k))
-            fehlend << k;
-    const std::string liste = fehlend.join(", ").toStdString();
-    if (!fehlend.isEmpty() && !Fertige_Fenster.contains(name))
-        GTEST_SKIP() << name.toStdString() << " is still being built; not found yet: " << liste;
-    EXPECT_TRUE(fehlend.isEmpty()) << name.toStdString() << " lacks: " << liste;
+    for (const QString& k : erwartet)
+        try {
+            Komponente<QObject>(fenster, k);
+        } catch (const Komponente_fehlt& e) {
+            fehlend << QString::fromStdString(e.what());
+        }
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, Tabellennamen, ::testing::ValuesIn(Fenster_der_Tabellen().toVector()),

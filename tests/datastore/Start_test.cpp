@@ -39,6 +39,9 @@ protected:
         ordner.schreiben("Dt/bt.b", "demo");
         Programmdatei_vorgeben(ordner.datei("zettora"));
         Datum_heute = 0;
+        // A program that starts has shown no text and read no last text yet.
+        Aufrufzaehler = 0;
+        Letzte_Text_ID = QStringLiteral("0");
     }
     void TearDown() override
     {

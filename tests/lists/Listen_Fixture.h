@@ -5,6 +5,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
@@ -83,10 +84,7 @@ class ListenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!Form_DB_Init)
-            Form_DB_Init = new TForm_DB_Init;
-        if (!FGrd)
-            FGrd = new TFGrd;
+        Fenster_erzeugen();
         Pfad_Dt = ordner.pfad();
         vorher = Listen_Aufrufe_setzen(&protokoll);
     }

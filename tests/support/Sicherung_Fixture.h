@@ -9,6 +9,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Programmstart.h"
+#include "lists/Form_Assoz.h"
 #include "platform/Abfrage.h"
 #include "platform/Desktop.h"
 #include "platform/Uhr.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -50,6 +52,8 @@ protected:
         assoz.open(QIODevice::WriteOnly);
         assoz.write("Baum Wald Blatt\nMeer Welle\n");
         assoz.close();
+        // The backup copies the association memo, as loaded from that file at start.
+        Form_Assoz->Memo_Assoz_Worteingabe->setPlainText("Baum Wald Blatt\nMeer Welle\n");
         Schema_anlegen(Datei_Demo_DB);
         Aktuelle_Datenbank = Pfad_Dt + "ZttDaten.reza";
         Schema_anlegen(Aktuelle_Datenbank);

@@ -32,7 +32,7 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     EXPECT_EQ(F_Text->Ed_Rubrik->text(), "#keine Rubrik zugeordnet");
     EXPECT_EQ(farbe(F_Text->Ed_Rubrik), Farbe(0x0000FF));
     EXPECT_EQ(Wortsuche_Position, 1);
-    EXPECT_EQ(liste->findChild<QLabel*>("Lb_Anzahl_DS_gezeigt")->text(), "4");
+    EXPECT_EQ(liste->Lb_Anzahl_DS_gezeigt->text(), "4");
 
     // The same row again: no full display; the database is not read into the fields.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
@@ -143,7 +143,7 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     EXPECT_EQ(Text_ist_PGP, 0);
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
-    arbeitsblatt->findChild<QLineEdit*>("Ed_Arbla_ID")->setText("4");
+    Form_Arbbla->Ed_Arbla_ID->setText("4");
     Datensatz_anzeigen(0);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
@@ -155,14 +155,14 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
 {
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 2"), "1");
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
-    EXPECT_FALSE(liste->findChild<QWidget*>("Mm_SW_fehlt")->isHidden());
+    EXPECT_FALSE(liste->Mm_SW_fehlt->isHidden());
 
     setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 2)");
     setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 1)");
     zeige("3");
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 3"), "2");
     EXPECT_EQ(Form_DB_Init->QSchlagok->AsString("rSchlagw"), "MeinSchlagwort");
-    EXPECT_TRUE(liste->findChild<QWidget*>("Mm_SW_fehlt")->isHidden());
+    EXPECT_TRUE(liste->Mm_SW_fehlt->isHidden());
 }
 
 TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)

@@ -1,46 +1,35 @@
 // A text window over a small database in a temporary folder, with a fixed
-// clock, scripted dialogs and stand-ins for the neighbour windows it touches.
+// clock, scripted dialogs and all the other windows it touches.
 #pragma once
 
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Programmstart.h"
+#include "crypto/Form_cry_Maske.h"
+#include "lists/FGrd.h"
 #include "platform/Uhr.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
-#include <memory>
 #include <sqlite3.h>
 
 class TextfensterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!Form_DB_Init)
-            Form_DB_Init = new TForm_DB_Init;
-        if (!F_Text)
-            F_Text = new TF_Text;
-        liste = std::make_unique<QWidget>();
-        liste->setObjectName("FGrd");
-        for (const char* name : {"Pn_Gespeichert", "Pn_alle_Texte_zeigen", "Mm_SW_fehlt"}) {
-            auto* w = new QWidget(liste.get());
-            w->setObjectName(name);
-        }
-        for (const char* name : {"Lb_Anzahl_DS_gezeigt", "LbSchlag_DS_gezeigt", "LbRubrik_DS_gezeigt"}) {
-            auto* l = new QLabel(liste.get());
-            l->setObjectName(name);
-        }
-        krypto = std::make_unique<QWidget>();
-        krypto->setObjectName("Form_cry_Maske");
-        arbeitsblatt = std::make_unique<QWidget>();
-        arbeitsblatt->setObjectName("Form_Arbbla");
-        (new QLineEdit(arbeitsblatt.get()))->setObjectName("Ed_Arbla_ID");
+        Fenster_erzeugen();
+        liste = FGrd;
+        krypto = Form_cry_Maske;
+        krypto->hide();
+        Form_Arbbla->Ed_Arbla_ID->clear();
 
         const QString pfad = ordner.datei("t.reza");
         Schema_anlegen(pfad);
@@ -111,11 +100,12 @@ protected:
     }
 
     QColor farbe(QWidget* w) const { return w->palette().color(QPalette::Window); }
-    QColor gespeichert_liste() const { return farbe(liste->findChild<QWidget*>("Pn_Gespeichert")); }
+    QColor gespeichert_liste() const { return farbe(liste->Pn_Gespeichert); }
 
     Feste_Uhr uhr_fest;
     Skript_Dialoge dialoge;
     Testordner ordner;
-    std::unique_ptr<QWidget> liste, krypto, arbeitsblatt;
+    TFGrd* liste = nullptr;
+    QWidget* krypto = nullptr;
     QStringList anweisungen;
 };
