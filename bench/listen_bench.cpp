@@ -315,10 +315,10 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     sqlite3_open(pfad_z.toUtf8().constData(), &z_roh);
 
     QList<Zeile> tabelle;
+    qint64 summe = 0;
     const Drei_ms oeffnen = Im_Wechsel(
         3, [&] { Datenbank_oeffnen(pfad_z); }, [&] { Roh_oeffnen(roh); }, [&] { Roh_ausfuehren(z_roh, "VACUUM"); });
     tabelle << Zeile{"open database (Datenbank_oeffnen)", oeffnen.wir, oeffnen.roh, oeffnen.boden, Zeile::Boden, 1.3};
-    sqlite3_close(z_roh);
 
     // Bare and floor: the same statement, on the schema of a new file and on the copy without bodies.
     auto drei = [&](const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
@@ -395,7 +395,6 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     std::vector<qint64> ids;
     for (int i = 0; i < 200; ++i)
         ids.push_back(1 + z.bounded(anzahl));
-    qint64 summe = 0;
     const Drei_ms finden = drei(
         [&] {
             for (qint64 id : ids) {
@@ -480,6 +479,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     tabelle << Zeile{"reset the marks of a search", Median(marken[0]), Median(marken[1]), Median(marken[2]),
                      Zeile::Roh, 1.5};
 
+    sqlite3_close(z_roh);
     Tabelle_drucken(tabelle);
     std::printf("\nfirst open of the new file (makes the indexes): %.0f ms\n", erstes);
     std::printf("resident memory of this benchmark: %.1f MB before the first open, %.1f MB after it\n",

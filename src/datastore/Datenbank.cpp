@@ -52,9 +52,11 @@ const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "
 QStringList Indizes()
 {
     return {
-        // The link tables, and the titles alone (the smallest index, which counts all texts).
+        // The link tables, the titles alone, and the categories: the smallest
+        // index, which counts all texts in a few pages.
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
         "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
+        "CREATE INDEX IF NOT EXISTS ix_tText_rFKRubrik ON tText(rFKRubrik)",
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
         "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
         "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)",
