@@ -66,10 +66,12 @@ QStringList Indizes()
         // texts writes no index.
         "CREATE INDEX IF NOT EXISTS ix_tText_schmal ON tText(rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, "
         "rDatumgeaendert, T1, T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, MC, Z1)",
-        // The texts the two body list modes show, so listing them reads no other body.
-        "CREATE INDEX IF NOT EXISTS ix_tText_pgp ON tText(rDatumgeaendert) WHERE rText like "
+        // The texts the two body list modes show, so listing them reads no other
+        // body; descending, so texts of one change date come in the order a sort
+        // of the rows gives them.
+        "CREATE INDEX IF NOT EXISTS ix_tText_pgp ON tText(rDatumgeaendert DESC) WHERE rText like "
         "'%---BEGIN PGP MESSAGE---%'",
-        "CREATE INDEX IF NOT EXISTS ix_tText_cry ON tText(rDatumgeaendert) WHERE rText like '%#!!#%'",
+        "CREATE INDEX IF NOT EXISTS ix_tText_cry ON tText(rDatumgeaendert DESC) WHERE rText like '%#!!#%'",
         QString("CREATE INDEX IF NOT EXISTS ix_tText_marken ON tText(rID) WHERE %1").arg(Marken_gesetzt),
         QString("CREATE INDEX IF NOT EXISTS ix_tText_leer ON tText(rID) WHERE %1").arg(Leere_Spalten_Bedingung),
     };
