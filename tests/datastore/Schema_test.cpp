@@ -190,12 +190,35 @@ TEST_F(SchemaTest, OpenRepairsAsTheBareStatementsAndTouchesOnlyTheRowsTheyChange
     EXPECT_TRUE(beruehrt().isEmpty());
 }
 
-// An existing file gains the indexes at its open; its columns stay as they are.
-TEST_F(SchemaTest, OpenAddsTheIndexesAndKeepsTheColumns)
+// An existing file gains the indexes at its open; its columns stay as they
+// are, and no statement of the open but VACUUM reads the whole table.
+TEST_F(SchemaTest, OpenAddsTheIndexesAndReadsNoWholeTable)
 {
     const QString pfad = ordner.datei("alt.reza");
     Schema_anlegen(pfad);
+    QStringList anweisungen;
+    auto notieren = [](unsigned, void* liste, void* st, void*) {
+        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st)))
+            static_cast<QStringList*>(liste)->append(QString::fromUtf8(sql));
+        return 0;
+    };
+    const auto verbunden = QObject::connect(Form_DB_Init->ZConn1, &Verbindung::Verbunden, [&] {
+        sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, notieren, &anweisungen);
+    });
     Datenbank_oeffnen(pfad);
+    anweisungen.clear();
+    Datenbank_oeffnen(pfad); // the indexes exist now
+    QObject::disconnect(verbunden);
+    int geprueft = 0;
+    for (const QString& sql : anweisungen) {
+        if (!sql.contains("tText") || !sql.trimmed().startsWith("UPDATE", Qt::CaseInsensitive))
+            continue;
+        ++geprueft;
+        Anweisung plan(Form_DB_Init->ZConn1->handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8());
+        while (plan.schritt())
+            EXPECT_NE(QString::fromUtf8(plan.text(3)), "SCAN tText") << qPrintable(sql);
+    }
+    EXPECT_EQ(geprueft, 2); // the value repairs and the NULL repair
     EXPECT_EQ(wert("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
                    "= 'tText' ORDER BY name)"),
               "ix_tText_cry,ix_tText_leer,ix_tText_marken,ix_tText_pgp,ix_tText_rFKRubrik,ix_tText_rTitel,"
