@@ -47,13 +47,14 @@ const char* const Marken_gesetzt =
 const char* const Leere_Spalten_Bedingung =
     "X1 IS NULL OR X2 IS NULL OR X3 IS NULL OR X4 IS NULL OR X5 IS NULL OR Y1 IS NULL OR Y2 IS NULL OR Y3 IS NULL "
     "OR Y4 IS NULL OR T1 IS NULL OR T2 IS NULL OR T3 IS NULL OR T4 IS NULL OR T5 IS NULL";
-const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
+const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
+                                     "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
 
 QStringList Indizes()
 {
     return {
-        // The link tables, the titles alone, and the categories: the smallest
-        // index, which counts all texts in a few pages.
+        // The link tables, the titles, and the categories (the smallest index:
+        // SQLite counts all texts through it in a few pages).
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
         "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
         "CREATE INDEX IF NOT EXISTS ix_tText_rFKRubrik ON tText(rFKRubrik)",
@@ -86,9 +87,8 @@ QString Wertreparatur()
     return QString("UPDATE tText SET T5 = CASE WHEN T5 IS NULL OR T5 = '' THEN '0' ELSE T5 END, "
                    "Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0 , "
                    "MC = CASE WHEN Length(MC) < 3 THEN '' ELSE MC END, X2 = IFNULL(X2, '0'), Z1 = IFNULL(Z1, '0') "
-                   "WHERE rID IN (SELECT rID FROM tText WHERE %1 UNION ALL "
-                   "SELECT rID FROM tText WHERE T5 IS NULL OR T5 = '' OR (Length(MC) < 3 AND MC IS NOT '') OR X2 IS NULL OR "
-                   "Z1 IS NULL)")
+                   "WHERE rID IN (SELECT rID FROM tText WHERE %1 UNION ALL SELECT rID FROM tText WHERE T5 IS NULL "
+                   "OR T5 = '' OR (Length(MC) < 3 AND MC IS NOT '') OR X2 IS NULL OR Z1 IS NULL)")
         .arg(Marken_gesetzt);
 }
 

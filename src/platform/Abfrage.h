@@ -83,9 +83,8 @@ public:
     // Open only counts the rows; they are read at the first access to a
     // value (for queries that are mostly counted, such as QText_ID).
     void setZeilen_bei_Bedarf(bool an) { bei_bedarf = an; }
-    bool Zeilen_bei_Bedarf() const { return bei_bedarf; }
-    // Opens this once as setZeilen_bei_Bedarf(true) does, for a query that
-    // is about to be filled anew.
+    // Opens once as setZeilen_bei_Bedarf(true) would (counting only), for a
+    // query that is about to be filled anew.
     void Open_bei_Bedarf();
     // 0-based current row; -1 when empty.
     int RecNo() const { return aktuell; }
