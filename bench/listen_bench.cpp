@@ -525,6 +525,8 @@ void Start_zeigen(const QString& datenbank, int anzahl)
     Ini_Werte w;
     w.programmordner = ordner.path() + "/";
     w.datenbank = ziel;
+    w.button_groesse = "13"; // the text sizes the program falls back to
+    w.texte_groesse = "9";
     Ini_Zeilen_speichern(ordner.filePath("Dt/RezA.ini"), Ini_Zeilen_bauen(w));
     for (int i = 0; i < 2; ++i) {
         QProcess p;
