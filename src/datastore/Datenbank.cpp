@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
+#include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -41,6 +42,91 @@ const char* const Schema_Tabellen[6] = {
 namespace {
 
 Verbindung* conn() { return Form_DB_Init->ZConn1; }
+
+// Rows whose search marks or X4, X5 are not 0, and rows with a NULL the
+// open repairs: each a partial index of the few rows concerned, so the
+// repairs of the open find them without reading the table.
+const char* const Marken_gesetzt =
+    "Y1 IS NOT 0 OR Y2 IS NOT 0 OR Y3 IS NOT 0 OR Y4 IS NOT 0 OR X4 IS NOT 0 OR X5 IS NOT 0";
+const char* const Leere_Spalten_Bedingung =
+    "X1 IS NULL OR X2 IS NULL OR X3 IS NULL OR X4 IS NULL OR X5 IS NULL OR Y1 IS NULL OR Y2 IS NULL OR Y3 IS NULL "
+    "OR Y4 IS NULL OR T1 IS NULL OR T2 IS NULL OR T3 IS NULL OR T4 IS NULL OR T5 IS NULL";
+const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
+                                     "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
+
+QStringList Indizes()
+{
+    return {
+        // The link tables, the titles, and the categories (the smallest index:
+        // SQLite counts all texts through it in a few pages).
+        "CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
+        "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
+        "CREATE INDEX IF NOT EXISTS ix_tText_rFKRubrik ON tText(rFKRubrik)",
+        "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
+        "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
+        "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)",
+        // Every column but the body and the search marks, led by rID: the title
+        // lists and their lookups by rID read this in place of the rows, which
+        // carry the bodies. The search marks stay out, so resetting them for all
+        // texts writes no index.
+        "CREATE INDEX IF NOT EXISTS ix_tText_schmal ON tText(rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, "
+        "rDatumgeaendert, T1, T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, MC, Z1)",
+        // The texts the two body list modes show, so listing them reads no other
+        // body; descending, so texts of one change date come in the order a sort
+        // of the rows gives them.
+        "CREATE INDEX IF NOT EXISTS ix_tText_pgp ON tText(rDatumgeaendert DESC) WHERE rText like "
+        "'%---BEGIN PGP MESSAGE---%'",
+        "CREATE INDEX IF NOT EXISTS ix_tText_cry ON tText(rDatumgeaendert DESC) WHERE rText like '%#!!#%'",
+        QString("CREATE INDEX IF NOT EXISTS ix_tText_marken ON tText(rID) WHERE %1").arg(Marken_gesetzt),
+        QString("CREATE INDEX IF NOT EXISTS ix_tText_leer ON tText(rID) WHERE %1").arg(Leere_Spalten_Bedingung),
+    };
+}
+
+// The value repairs of the open in one statement that touches only the
+// rows it changes: T5 NULL or "" becomes "0"; Y1-Y4, X4, X5 become 0; a link
+// shorter than 3 characters becomes ""; X2 and Z1 NULL become "0". Rows that
+// already hold these values are left alone.
+QString Wertreparatur()
+{
+    return QString("UPDATE tText SET T5 = CASE WHEN T5 IS NULL OR T5 = '' THEN '0' ELSE T5 END, "
+                   "Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0 , "
+                   "MC = CASE WHEN Length(MC) < 3 THEN '' ELSE MC END, X2 = IFNULL(X2, '0'), Z1 = IFNULL(Z1, '0') "
+                   "WHERE rID IN (SELECT rID FROM tText WHERE %1 UNION ALL SELECT rID FROM tText WHERE T5 IS NULL "
+                   "OR T5 = '' OR (Length(MC) < 3 AND MC IS NOT '') OR X2 IS NULL OR Z1 IS NULL)")
+        .arg(Marken_gesetzt);
+}
+
+// SQLite plans a lookup by rID (a selection, the texts of a keyword)
+// through the narrow index only when its statistics tell that index apart
+// from the rows with their bodies: one index row per rID, and the average
+// size of an index row ("sz=", in bytes). They are made when missing or
+// without the size, and again when the number of texts has changed by more
+// than half.
+void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
+{
+    QString stat;
+    Anweisung gibt_es(*v, "SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'");
+    if (gibt_es.schritt() && gibt_es.ganzzahl(0) > 0) {
+        Anweisung lesen(*v, "SELECT stat FROM sqlite_stat1 WHERE tbl = 'tText' AND idx = 'ix_tText_schmal'");
+        if (lesen.schritt())
+            stat = QString::fromUtf8(lesen.text(0));
+    }
+    const qint64 erfasst = stat.isEmpty() ? -1 : stat.section(' ', 0, 0).toLongLong();
+    if (stat.contains(" sz=") && anzahl <= 2 * erfasst + 10 && erfasst <= 2 * anzahl + 10)
+        return;
+    if (!v->ExecuteGuarded("ANALYZE tText"))
+        return;
+    QStringList laengen;
+    for (const char* spalte : {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5",
+                               "X1", "X2", "X3", "MC"})
+        laengen << QString("length(ifnull(%1, ''))").arg(spalte);
+    // The texts above, and about 12 bytes for the numbers and the record header.
+    Anweisung groesse(*v, "SELECT avg(12 + " + laengen.join(" + ") + ") FROM tText");
+    const qint64 sz = groesse.schritt() ? qMax(qint64(groesse.gleitzahl(0)), qint64(24)) : 24;
+    v->ExecuteGuarded(QString("UPDATE sqlite_stat1 SET stat = stat || ' sz=%1' WHERE tbl = 'tText' AND idx = "
+                              "'ix_tText_schmal'; ANALYZE sqlite_schema")
+                          .arg(sz));
+}
 
 void Standardzeilen_einfuegen(Verbindung* v)
 {
@@ -122,31 +208,23 @@ void Datenbank_oeffnen(const QString& pfad)
     for (const char* sql : upgrade)
         conn()->ExecuteGuarded(sql);
 
-    // Plain indexes for the link tables, and a small one on the titles that
-    // lets SQLite count all texts without reading their bodies.
-    for (const char* sql : {"CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
-                            "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
-                            "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
-                            "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
-                            "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)"})
+    for (const QString& sql : Indizes())
         conn()->ExecuteGuarded(sql);
 
     for (Abfrage* q : {db->QText, db->QText, db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok, db->QC, db->QE,
                        db->QESw_gelbe_Liste, db->QText_ID, db->QTextok, db->QC_2, db->QSchlag_mn_Auswahl})
         neu_vorbereiten(q);
-    for (Abfrage* q : {db->QText, db->QTextok, db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok,
-                       db->QESw_gelbe_Liste, db->QE})
+    // The title lists are filled anew below, so here they only count; their
+    // rows are read should anything ask for them before.
+    db->QText->Open_bei_Bedarf();
+    db->QTextok->Open_bei_Bedarf();
+    for (Abfrage* q : {db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok, db->QESw_gelbe_Liste, db->QE})
         q->Open();
     for (Datenquelle* d : {db->DSText, db->DSTextok, db->DSSchlag, db->DSRubrik, db->DSC, db->DSC_2, db->DSSchlagok,
                            db->DSRubrikok, db->DSE, db->DSESw_gelbe_Liste})
         d->setEnabled(true);
 
-    conn()->ExecuteDirect("UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null");
-    conn()->ExecuteDirect("UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\" ");
-    conn()->ExecuteDirect("UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0 ");
-    conn()->ExecuteDirect("UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3 ");
-    conn()->ExecuteDirect("UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null");
-    conn()->ExecuteDirect("UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null");
+    conn()->ExecuteDirect(Wertreparatur());
 
     Alle_Texte_laden();
     Alle_Texte_laden_ok();
@@ -157,6 +235,7 @@ void Datenbank_oeffnen(const QString& pfad)
     Schlagwortlinks_laden();
     Gelbe_Liste_laden();
     Schlagworte_Auswahl_laden();
+    Statistik_auffrischen(conn(), Anzahl_Texte_gesamt);
 
     db->QSchlagok->Open();
     db->QRubrikok->Open();
@@ -183,7 +262,15 @@ void Datenbank_oeffnen(const QString& pfad)
 
 void Leere_Spalten_nullen()
 {
-    for (const char* spalte : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"})
+    // One statement over the rows concerned; a file that lacks one of the
+    // columns gets the repairs one by one, each on its own.
+    QStringList setzen;
+    for (const char* spalte : Leere_Spalten)
+        setzen << QString("%1 = IFNULL(%1, '0')").arg(spalte);
+    if (conn()->ExecuteGuarded("UPDATE tText SET " + setzen.join(", ") + " WHERE rID IN (SELECT rID FROM tText WHERE " +
+                               Leere_Spalten_Bedingung + ")"))
+        return;
+    for (const char* spalte : Leere_Spalten)
         conn()->ExecuteGuarded(QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(spalte));
 }
 

@@ -22,12 +22,14 @@ const QStringList tText_alle = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik
                                 "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "Y1", "Y2",
                                 "X3", "X4", "X5", "Y3", "Y4", "X6", "MC", "Z1"};
 
-// Title lists keep every column but the body for all rows; the body of the
-// current row is read by rID when asked for.
-QStringList ohne_text(const QStringList& felder)
+// Title lists keep for all rows the columns of the narrow index: every
+// column but the body and the search marks Y1-Y4, which the current row
+// reads by rID when asked for.
+QStringList schmal(const QStringList& felder)
 {
     QStringList aus = felder;
-    aus.removeAll("rText");
+    for (const char* lang : {"rText", "Y1", "Y2", "Y3", "Y4"})
+        aus.removeAll(lang);
     return aus;
 }
 
@@ -47,7 +49,7 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
     QTextok = neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
                            {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
     for (Abfrage* a : {QText, QText_ID, QTextok})
-        a->setSchmaleFelder("tText", "rID", ohne_text(tText_alle));
+        a->setSchmaleFelder("tText", "rID", schmal(tText_alle));
     // QText_ID is re-opened for counting all texts at every display and save.
     QText_ID->setZeilen_bei_Bedarf(true);
     QSchlag = neue_abfrage(ZConn1, "QSchlag", "Select * from tSchlagw ORDER BY rSchlagw",
@@ -56,6 +58,8 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
     QRubrik = neue_abfrage(ZConn1, "QRubrik", "Select * from tRubrik ORDER BY rRubrik", {"rID", "rRubrik"});
     QRubrikok = neue_abfrage(ZConn1, "QRubrikok", "SELECT   *  FROM tRubrik", {"rID", "rRubrik"});
     QC = neue_abfrage(ZConn1, "QC", "Select * from tC", {"rID", "rFKText", "rFKSchlagw"});
+    // All links are loaded at every open and hardly ever read: counted, and read when asked.
+    QC->setZeilen_bei_Bedarf(true);
     QC_2 = neue_abfrage(ZConn1, "QC_2", "Select * from tC", {"rID", "rFKText", "rFKSchlagw"});
     QE = neue_abfrage(ZConn1, "QE", "Select * from tE ", {"rEID", "rEFKSW1", "rEFKSW2"});
     QESw_gelbe_Liste = neue_abfrage(ZConn1, "QESw_gelbe_Liste", "Select * from tSchlagw", {"rID", "rSchlagw", "S1"});
@@ -160,12 +164,15 @@ void TForm_DB_Init::DSSchlagokDataChange() { Texte_zum_Schlagwort_ok(); }
 
 namespace {
 
-void alle_texte(Abfrage* q)
+void alle_texte(Abfrage* q, bool bei_bedarf = false)
 {
     q->Close();
     q->SQL_Clear();
     q->SQL_Add("Select * from tText ORDER BY UPPER(RTitel)");
-    q->Open();
+    if (bei_bedarf)
+        q->Open_bei_Bedarf();
+    else
+        q->Open();
 }
 
 } // namespace
@@ -180,7 +187,9 @@ void Alle_Texte_laden()
 
 void Alle_Texte_laden_ok()
 {
-    alle_texte(Form_DB_Init->QTextok);
+    // Only the open fills QTextok with all texts, and the keyword of the shown
+    // text replaces them: counted, and read when asked.
+    alle_texte(Form_DB_Init->QTextok, true);
     Anzahl_Texte_gesamt = Form_DB_Init->QTextok->RecordCount();
 }
 

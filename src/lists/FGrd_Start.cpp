@@ -190,7 +190,9 @@ void TFGrd::Erster_Start_n()
         return;
     aufrufe().Autokeys_DB_initialisieren();
     Erster_Start = 0;
-    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE Length(X1) < 15");
+    // Stamps that read "0" already are left alone; the rows are found through the narrow index.
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE rID IN (SELECT rID FROM tText WHERE "
+                                        "Length(X1) < 15 AND X1 IS NOT \"0\")");
 
     aufrufe().Anzahlen_zeigen();
     Grid_und_Memo_Farben_reset();

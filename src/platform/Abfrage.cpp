@@ -117,8 +117,10 @@ void Abfrage::zeilen_lesen() const
         }
     } else {
         for (const QString& f : feldliste) {
-            const int i = spalten_namen.indexOf(QRegularExpression("^" + QRegularExpression::escape(f) + "$",
-                                                                   QRegularExpression::CaseInsensitiveOption));
+            int i = -1;
+            for (int k = 0; k < n && i < 0; ++k)
+                if (spalten_namen[k].compare(f, Qt::CaseInsensitive) == 0)
+                    i = k;
             if (i < 0 && !schmal_tabelle.isEmpty() && spalten_namen.contains(schmal_schluessel, Qt::CaseInsensitive))
                 continue; // read on demand by key
             namen << f;
@@ -145,8 +147,10 @@ void Abfrage::zeilen_lesen() const
         }
     } catch (const DbFehler&) {
         zeilen.clear();
+        zeilen.zuschneiden();
         throw;
     }
+    zeilen.zuschneiden();
 }
 
 QString Ohne_Sortierung(const QString& sql)
@@ -225,6 +229,19 @@ void Abfrage::Open()
     eof = RecordCount() == 0;
     emit ZeilenErsetzt();
     melden();
+}
+
+void Abfrage::Open_bei_Bedarf()
+{
+    const bool alt = bei_bedarf;
+    bei_bedarf = true;
+    try {
+        Open();
+    } catch (...) {
+        bei_bedarf = alt;
+        throw;
+    }
+    bei_bedarf = alt;
 }
 
 void Abfrage::Close()
@@ -435,9 +452,16 @@ QVariant Abfrage::FieldByName(const QString& feld) const { return Wert(aktuell, 
 void Zeilenspeicher::clear()
 {
     daten.clear();
-    daten.shrink_to_fit();
     anfang.clear();
-    anfang.shrink_to_fit();
+}
+
+void Zeilenspeicher::zuschneiden()
+{
+    const auto zu_gross = [](const auto& v) { return v.capacity() > 2 * v.size() + 65536; };
+    if (zu_gross(daten))
+        daten.shrink_to_fit();
+    if (zu_gross(anfang))
+        anfang.shrink_to_fit();
 }
 
 void Zeilenspeicher::ganzzahl(qint64 w)

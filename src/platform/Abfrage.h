@@ -19,7 +19,11 @@
 // QVariant per cell; values are made when a cell is read.
 class Zeilenspeicher {
 public:
+    // Keeps the memory, so a list filled again of about the same size is
+    // written into pages it already has.
     void clear();
+    // Gives back memory far beyond what the rows now take.
+    void zuschneiden();
     int size() const { return int(anfang.size()); }
     bool isEmpty() const { return anfang.empty(); }
     void zeile_beginnen() { anfang.push_back(daten.size()); }
@@ -79,6 +83,9 @@ public:
     // Open only counts the rows; they are read at the first access to a
     // value (for queries that are mostly counted, such as QText_ID).
     void setZeilen_bei_Bedarf(bool an) { bei_bedarf = an; }
+    // Opens once as setZeilen_bei_Bedarf(true) would (counting only), for a
+    // query that is about to be filled anew.
+    void Open_bei_Bedarf();
     // 0-based current row; -1 when empty.
     int RecNo() const { return aktuell; }
     void setRecNo(int zeile);

@@ -2,10 +2,12 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Programmstart.h"
+#include "platform/Anweisung.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,132 @@ TEST_F(SchemaTest, OpeningUpgradesAnOldFileAndRepairsValues)
     Datenbank_oeffnen(pfad);
     EXPECT_EQ(wert("SELECT count(*) FROM pragma_table_info('tText')"), "24");
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
+
+namespace {
+
+const char* const Alle_Spalten[] = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt",
+                                    "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3", "X4",
+                                    "X5", "X6", "Y1", "Y2", "Y3", "Y4", "MC", "Z1"};
+
+// Every row of tText with the stored form of each value (type included), by rID.
+QMap<qint64, QString> Zeilen(sqlite3* db)
+{
+    QStringList spalten;
+    for (const char* s : Alle_Spalten)
+        spalten << QString("quote(%1)").arg(s);
+    Anweisung a(db, ("SELECT rID, " + spalten.join(" || '|' || ") + " FROM tText").toUtf8());
+    QMap<qint64, QString> aus;
+    while (a.schritt())
+        aus.insert(a.ganzzahl(0), QString::fromUtf8(a.text(1)));
+    return aus;
+}
+
+} // namespace
+
+// The open leaves exactly what its repair statements leave when run one by
+// one as written, and rewrites no row they would leave as it is.
+TEST_F(SchemaTest, OpenRepairsAsTheBareStatementsAndTouchesOnlyTheRowsTheyChange)
+{
+    const QString roh = ordner.datei("roh.reza"), offen = ordner.datei("offen.reza");
+    Schema_anlegen(roh);
+    Verbindung v("roh");
+    v.setDatabase(roh);
+    v.Connect();
+    // A clean row, then one row for each stored value in each repaired column.
+    const QString sauber = "INSERT INTO tText (rTitel, rText, T1, T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, Y1, Y2, Y3, "
+                           "Y4, MC, Z1) VALUES ('t', 'b', '0', '0', '0', '0', '0', '0', '0', '0', 0, 0, 0, '0', '0', "
+                           "'0', '0', 'https://a', 0)";
+    v.ExecuteDirect(sauber);
+    const char* const werte[] = {"NULL", "''", "'0'", "0", "0.0", "'00'", "' 0'", "'z'", "x'30'", "7", "'ab'", "'abc'"};
+    for (const char* spalte : {"T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3", "X4", "X5", "X6", "Y1", "Y2", "Y3", "Y4",
+                               "MC", "Z1"})
+        for (const char* wert : werte) {
+            v.ExecuteDirect(sauber);
+            v.ExecuteDirect(QString("UPDATE tText SET %1 = %2 WHERE rID = last_insert_rowid()").arg(spalte, wert));
+        }
+    v.Disconnect();
+    ASSERT_TRUE(QFile::copy(roh, offen));
+    v.Connect();
+    const QMap<qint64, QString> vorher = Zeilen(v.handle());
+
+    // The repairs as written, one by one.
+    for (const char* sql :
+         {"UPDATE tText SET T5=\"0\" WHERE tText.T5 is Null", "UPDATE tText SET T5=\"0\" WHERE tText.T5 = \"\" ",
+          "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 , X4 = 0 , X5 = 0 ",
+          "UPDATE tText SET MC = \"\" WHERE Length(tText.MC) < 3 ", "UPDATE tText SET X2=\"0\" WHERE tText.X2 is Null",
+          "UPDATE tText SET Z1=\"0\" WHERE tText.Z1 is Null"})
+        v.ExecuteDirect(sql);
+    for (const char* s : {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2", "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"})
+        v.ExecuteDirect(QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(s));
+    const QMap<qint64, QString> erwartet = Zeilen(v.handle());
+    QList<qint64> geaendert;
+    for (auto it = vorher.begin(); it != vorher.end(); ++it)
+        if (erwartet.value(it.key()) != it.value())
+            geaendert << it.key();
+    ASSERT_FALSE(geaendert.isEmpty());
+
+    // The program's copy notes every row an update touches.
+    {
+        Verbindung w("zaehler");
+        w.setDatabase(offen);
+        w.Connect();
+        w.ExecuteDirect("CREATE TABLE beruehrt (id INTEGER); CREATE TRIGGER beruehrt_t AFTER UPDATE ON tText BEGIN "
+                        "INSERT INTO beruehrt VALUES (old.rID); END");
+    }
+    auto beruehrt = [] {
+        Anweisung a(Form_DB_Init->ZConn1->handle(), "SELECT DISTINCT id FROM beruehrt ORDER BY id");
+        QList<qint64> ids;
+        while (a.schritt())
+            ids << a.ganzzahl(0);
+        return ids;
+    };
+    Datenbank_oeffnen(offen);
+    EXPECT_EQ(Zeilen(Form_DB_Init->ZConn1->handle()), erwartet);
+    EXPECT_EQ(beruehrt(), geaendert);
+
+    // Opening again finds nothing to repair and writes no row.
+    Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM beruehrt");
+    Datenbank_oeffnen(offen);
+    EXPECT_EQ(Zeilen(Form_DB_Init->ZConn1->handle()), erwartet);
+    EXPECT_TRUE(beruehrt().isEmpty());
+}
+
+// An existing file gains the indexes at its open; its columns stay as they
+// are, and no statement of the open but VACUUM reads the whole table.
+TEST_F(SchemaTest, OpenAddsTheIndexesAndReadsNoWholeTable)
+{
+    const QString pfad = ordner.datei("alt.reza");
+    Schema_anlegen(pfad);
+    QStringList anweisungen;
+    auto notieren = [](unsigned, void* liste, void* st, void*) {
+        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st)))
+            static_cast<QStringList*>(liste)->append(QString::fromUtf8(sql));
+        return 0;
+    };
+    const auto verbunden = QObject::connect(Form_DB_Init->ZConn1, &Verbindung::Verbunden, [&] {
+        sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, notieren, &anweisungen);
+    });
+    Datenbank_oeffnen(pfad);
+    anweisungen.clear();
+    Datenbank_oeffnen(pfad); // the indexes exist now
+    QObject::disconnect(verbunden);
+    int geprueft = 0;
+    for (const QString& sql : anweisungen) {
+        if (!sql.contains("tText") || !sql.trimmed().startsWith("UPDATE", Qt::CaseInsensitive))
+            continue;
+        ++geprueft;
+        Anweisung plan(Form_DB_Init->ZConn1->handle(), ("EXPLAIN QUERY PLAN " + sql).toUtf8());
+        while (plan.schritt())
+            EXPECT_NE(QString::fromUtf8(plan.text(3)), "SCAN tText") << qPrintable(sql);
+    }
+    EXPECT_EQ(geprueft, 2); // the value repairs and the NULL repair
+    EXPECT_EQ(wert("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
+                   "= 'tText' ORDER BY name)"),
+              "ix_tText_cry,ix_tText_leer,ix_tText_marken,ix_tText_pgp,ix_tText_rFKRubrik,ix_tText_rTitel,"
+              "ix_tText_schmal");
+    EXPECT_EQ(wert("SELECT count(*) FROM pragma_table_info('tText')"), "24");
+    EXPECT_EQ(wert("SELECT count(*) FROM sqlite_stat1 WHERE idx = 'ix_tText_schmal' AND stat LIKE '% sz=%'"), "1");
 }
 
 TEST_F(SchemaTest, MissingOrInvalidFilesFailWithoutCreatingAnything)

@@ -171,6 +171,21 @@ TEST_F(AbfrageTest, DeferredRowsAreCountedFirstAndReadOnUse)
     EXPECT_EQ(q.RecordCount(), 0);
 }
 
+// Opened on demand once: rows are read at their first use; the next Open reads them at once again.
+TEST_F(AbfrageTest, OpenOnDemandReadsRowsAtUseOnlyThisOnce)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT rTitel FROM tText WHERE rID = 1");
+    q.Open_bei_Bedarf();
+    EXPECT_EQ(q.RecordCount(), 1);
+    v.ExecuteDirect("UPDATE tText SET rTitel = 'spaeter' WHERE rID = 1");
+    EXPECT_EQ(q.AsString("rTitel"), "spaeter");
+    q.Close();
+    q.Open();
+    v.ExecuteDirect("UPDATE tText SET rTitel = 'noch spaeter' WHERE rID = 1");
+    EXPECT_EQ(q.AsString("rTitel"), "spaeter");
+}
+
 TEST_F(AbfrageTest, AnEmptyStringIsBoundAsTextNotNull)
 {
     v.ExecuteDirect("CREATE TABLE t (a TEXT NOT NULL)");
