@@ -284,6 +284,7 @@ void Tabelle_drucken(const QList<Zeile>& tabelle)
         std::printf("%-38s %11.2f %11.2f %11.2f %8.2f %8.2f  %s\n", t.was.toUtf8().constData(), t.wir, t.roh,
                     t.boden, zr, zb, qPrintable(ziel));
     }
+    std::fflush(stdout);
 }
 
 // One run at one size, in its own folder. Leaves the opened database at pfad_z.
@@ -485,6 +486,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     std::printf("\nfirst open of the new file (makes the indexes): %.0f ms\n", erstes);
     std::printf("resident memory of this benchmark: %.1f MB before the first open, %.1f MB after it\n",
                 rss_vorher / 1024.0, rss_nachher / 1024.0);
+    std::fflush(stdout);
     sqlite3_close(roh);
     sqlite3_close(boden);
     if (summe < 0)
@@ -542,6 +544,7 @@ void Start_zeigen(const QString& datenbank, int anzahl)
             std::printf("\nstart of the program: no titles shown\n");
             return;
         }
+        std::fflush(stdout);
         std::printf("\nstart of the program on %d texts (offscreen) until the list window shows its %s titles: "
                     "%.0f ms (%s ms inside the process); resident memory then %s MB%s\n",
                     anzahl, teile[1].constData(), gesamt, teile[2].constData(), teile[3].constData(),

@@ -57,10 +57,12 @@ const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
 QStringList Indizes()
 {
     return {
-        // The link tables, the titles, and the categories (the smallest index:
-        // SQLite counts all texts through it in a few pages).
+        // The link tables, and the categories (the smallest index: SQLite counts
+        // all texts through it in a few pages). The index of the titles that
+        // counted them before serves nothing the narrow index does not, and
+        // would cost every save that changes a title.
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKText ON tC(rFKText)",
-        "CREATE INDEX IF NOT EXISTS ix_tText_rTitel ON tText(rTitel)",
+        "DROP INDEX IF EXISTS ix_tText_rTitel",
         "CREATE INDEX IF NOT EXISTS ix_tText_rFKRubrik ON tText(rFKRubrik)",
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
         "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
