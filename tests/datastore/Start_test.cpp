@@ -1,6 +1,7 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
+#include "datastore/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
@@ -42,10 +43,13 @@ protected:
         // A program that starts has shown no text and read no last text yet.
         Aufrufzaehler = 0;
         Letzte_Text_ID = QStringLiteral("0");
+        // Stored window places stay as they are, whatever screen the tests run on.
+        Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }
     void TearDown() override
     {
         Programmdatei_vorgeben(QString());
+        Bildschirmbereich_vorgeben(QRect());
     }
 
     QString ini() const { return ordner.datei("Dt/RezA.ini"); }
