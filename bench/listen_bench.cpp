@@ -317,8 +317,9 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 
     QList<Zeile> tabelle;
     qint64 summe = 0;
+    // The open's time varies most, with the disk: more runs.
     const Drei_ms oeffnen = Im_Wechsel(
-        3, [&] { Datenbank_oeffnen(pfad_z); }, [&] { Roh_oeffnen(roh); }, [&] { Roh_ausfuehren(z_roh, "VACUUM"); });
+        5, [&] { Datenbank_oeffnen(pfad_z); }, [&] { Roh_oeffnen(roh); }, [&] { Roh_ausfuehren(z_roh, "VACUUM"); });
     tabelle << Zeile{"open database (Datenbank_oeffnen)", oeffnen.wir, oeffnen.roh, oeffnen.boden, Zeile::Boden, 1.3};
 
     // Bare and floor: the same statement, on the schema of a new file and on the copy without bodies.
