@@ -17,9 +17,7 @@ protected:
         // Many ties in every sort key, titles that differ in case only,
         // bodies with and without the markers of the body modes.
         QList<Text> texte;
-        static QList<QByteArray> speicher;
-        speicher.clear();
-        auto halten = [](const QString& s) {
+        auto halten = [this](const QString& s) {
             speicher << s.toUtf8();
             return speicher.last().constData();
         };
@@ -92,6 +90,7 @@ protected:
     }
 
     QStringList statements;
+    QList<QByteArray> speicher; // the texts of the fixture rows
 };
 
 QString Plan(sqlite3* db, const QString& sql)
