@@ -480,6 +480,10 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     }
     tabelle << Zeile{"reset the marks of a search", Median(marken[0]), Median(marken[1]), Median(marken[2]),
                      Zeile::Roh, 1.5};
+    // Forgetting all remembered texts resets X3 of every text, a column the narrow index holds.
+    schreiben("forget the remembered texts (X3 of all)", [&] {
+        Roh_ausfuehren(Form_DB_Init->ZConn1->handle(), "UPDATE tText SET X3 = 0 ");
+    }, [](sqlite3* db) { Roh_ausfuehren(db, "UPDATE tText SET X3 = 0 "); });
 
     sqlite3_close(z_roh);
     Tabelle_drucken(tabelle);

@@ -130,7 +130,8 @@ TEST_F(TitelIndexTest, ListsAreTheSameWithAndWithoutTheIndexes)
 }
 
 // Every statement of the title lists is answered from an index: the narrow
-// one (scanned, or searched by rID) or that of a body mode.
+// one (scanned, or searched by rID), that of the remembered texts or that of
+// a body mode.
 TEST_F(TitelIndexTest, TitleListsReadNoRowOfTheTable)
 {
     statements.clear();
@@ -142,7 +143,8 @@ TEST_F(TitelIndexTest, TitleListsReadNoRowOfTheTable)
             continue;
         ++geprueft;
         const QString plan = Plan(db, sql);
-        const bool schmal = plan.contains("COVERING INDEX ix_tText_schmal");
+        const bool schmal =
+            plan.contains("COVERING INDEX ix_tText_schmal") || plan.contains("COVERING INDEX ix_tText_gemerkt");
         const bool koerper = plan.contains("INDEX ix_tText_pgp") || plan.contains("INDEX ix_tText_cry");
         EXPECT_TRUE(schmal || koerper) << qPrintable(sql) << "\n" << qPrintable(plan);
         EXPECT_FALSE(plan.contains("INTEGER PRIMARY KEY")) << qPrintable(sql) << "\n" << qPrintable(plan);
