@@ -290,7 +290,7 @@ void Tabelle_drucken(const QList<Zeile>& tabelle)
 // One run at one size, in its own folder. Leaves the opened database at pfad_z.
 void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 {
-    const int laeufe = anzahl > 20000 ? 3 : 5;
+    const int laeufe = anzahl > 20000 ? 3 : 9;
     pfad_z = ordner + "/zettora.reza";
     const QString pfad_roh = ordner + "/bare.reza", pfad_boden = ordner + "/floor.reza";
     QElapsedTimer u;
