@@ -414,7 +414,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 
     // Writes: each statement on its own, committed, as the program runs it;
     // more runs, as the time of a commit varies much on a shared disk.
-    const int laeufe_schreiben = anzahl > 20000 ? 7 : 11;
+    const int laeufe_schreiben = 11;
     auto schreiben = [&](const QString& was, const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
         const Drei_ms d = Im_Wechsel(laeufe_schreiben, wir, [&] { f(roh); }, [&] { f(boden); });
         tabelle << Zeile{was, d.wir, d.roh, d.boden, Zeile::Roh, 1.5};
