@@ -290,7 +290,7 @@ void Tabelle_drucken(const QList<Zeile>& tabelle)
 // One run at one size, in its own folder. Leaves the opened database at pfad_z.
 void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 {
-    const int laeufe = anzahl > 20000 ? 3 : 5;
+    const int laeufe = anzahl > 20000 ? 3 : 9;
     pfad_z = ordner + "/zettora.reza";
     const QString pfad_roh = ordner + "/bare.reza", pfad_boden = ordner + "/floor.reza";
     QElapsedTimer u;
@@ -317,8 +317,9 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 
     QList<Zeile> tabelle;
     qint64 summe = 0;
+    // The open's time varies most, with the disk: more runs.
     const Drei_ms oeffnen = Im_Wechsel(
-        3, [&] { Datenbank_oeffnen(pfad_z); }, [&] { Roh_oeffnen(roh); }, [&] { Roh_ausfuehren(z_roh, "VACUUM"); });
+        5, [&] { Datenbank_oeffnen(pfad_z); }, [&] { Roh_oeffnen(roh); }, [&] { Roh_ausfuehren(z_roh, "VACUUM"); });
     tabelle << Zeile{"open database (Datenbank_oeffnen)", oeffnen.wir, oeffnen.roh, oeffnen.boden, Zeile::Boden, 1.3};
 
     // Bare and floor: the same statement, on the schema of a new file and on the copy without bodies.
@@ -414,7 +415,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 
     // Writes: each statement on its own, committed, as the program runs it;
     // more runs, as the time of a commit varies much on a shared disk.
-    const int laeufe_schreiben = anzahl > 20000 ? 7 : 11;
+    const int laeufe_schreiben = 11;
     auto schreiben = [&](const QString& was, const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
         const Drei_ms d = Im_Wechsel(laeufe_schreiben, wir, [&] { f(roh); }, [&] { f(boden); });
         tabelle << Zeile{was, d.wir, d.roh, d.boden, Zeile::Roh, 1.5};
@@ -480,6 +481,10 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     }
     tabelle << Zeile{"reset the marks of a search", Median(marken[0]), Median(marken[1]), Median(marken[2]),
                      Zeile::Roh, 1.5};
+    // Forgetting all remembered texts resets X3 of every text, a column the narrow index holds.
+    schreiben("forget the remembered texts (X3 of all)", [&] {
+        Roh_ausfuehren(Form_DB_Init->ZConn1->handle(), "UPDATE tText SET X3 = 0 ");
+    }, [](sqlite3* db) { Roh_ausfuehren(db, "UPDATE tText SET X3 = 0 "); });
 
     sqlite3_close(z_roh);
     Tabelle_drucken(tabelle);

@@ -54,6 +54,9 @@ const char* const Leere_Spalten_Bedingung =
 const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
                                      "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
 
+const QString Schmale_Spalten = "rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, "
+                                "T5, X1, X2, X4, X5, X6, MC, Z1";
+
 QStringList Indizes()
 {
     return {
@@ -67,12 +70,14 @@ QStringList Indizes()
         "CREATE INDEX IF NOT EXISTS ix_tC_rFKSchlagw ON tC(rFKSchlagw)",
         "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW1 ON tE(rEFKSW1)",
         "CREATE INDEX IF NOT EXISTS ix_tE_rEFKSW2 ON tE(rEFKSW2)",
-        // Every column but the body and the search marks, led by rID: the title
-        // lists and their lookups by rID read this in place of the rows, which
-        // carry the bodies. The search marks stay out, so resetting them for all
-        // texts writes no index.
-        "CREATE INDEX IF NOT EXISTS ix_tText_schmal ON tText(rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, "
-        "rDatumgeaendert, T1, T2, T3, T4, T5, X1, X2, X3, X4, X5, X6, MC, Z1)",
+        // Every column but the body, the search marks and the remembered state,
+        // led by rID: the title lists and their lookups by rID read this in
+        // place of the rows, which carry the bodies. The columns left out are
+        // the ones reset for all texts at once (searches, forgetting the
+        // remembered texts), which so write no index.
+        "CREATE INDEX IF NOT EXISTS ix_tText_schmal ON tText(" + Schmale_Spalten + ")",
+        // The same for the remembered texts alone, which their list mode shows.
+        "CREATE INDEX IF NOT EXISTS ix_tText_gemerkt ON tText(" + Schmale_Spalten + ", X3) WHERE X3 = '9'",
         // The texts the two body list modes show, so listing them reads no other
         // body; descending, so texts of one change date come in the order a sort
         // of the rows gives them.
@@ -120,7 +125,7 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
         return;
     QStringList laengen;
     for (const char* spalte : {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5",
-                               "X1", "X2", "X3", "MC"})
+                               "X1", "X2", "MC"})
         laengen << QString("length(ifnull(%1, ''))").arg(spalte);
     // The texts above, and about 12 bytes for the numbers and the record header.
     Anweisung groesse(*v, "SELECT avg(12 + " + laengen.join(" + ") + ") FROM tText");

@@ -23,12 +23,12 @@ const QStringList tText_alle = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik
                                 "X3", "X4", "X5", "Y3", "Y4", "X6", "MC", "Z1"};
 
 // Title lists keep for all rows the columns of the narrow index: every
-// column but the body and the search marks Y1-Y4, which the current row
-// reads by rID when asked for.
+// column but the body, the search marks Y1-Y4 and the remembered state X3,
+// which the current row reads by rID when asked for.
 QStringList schmal(const QStringList& felder)
 {
     QStringList aus = felder;
-    for (const char* lang : {"rText", "Y1", "Y2", "Y3", "Y4"})
+    for (const char* lang : {"rText", "Y1", "Y2", "Y3", "Y4", "X3"})
         aus.removeAll(lang);
     return aus;
 }

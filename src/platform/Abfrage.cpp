@@ -90,9 +90,12 @@ QString Abfrage::ausgefuehrtes_sql() const
     if (!treffer.hasMatch())
         return sql;
     const QString praefix = treffer.captured(2).isEmpty() ? schmal_tabelle + "." : treffer.captured(2);
+    // Of the narrow fields only those the field list keeps, and the key.
     QStringList spalten;
     for (const QString& f : schmal_felder)
-        spalten << praefix + f;
+        if (feldliste.isEmpty() || feldliste.contains(f, Qt::CaseInsensitive) ||
+            f.compare(schmal_schluessel, Qt::CaseInsensitive) == 0)
+            spalten << praefix + f;
     return "SELECT " + treffer.captured(1) + spalten.join(", ") + " FROM " + sql.mid(treffer.capturedEnd());
 }
 

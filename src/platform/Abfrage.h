@@ -65,8 +65,9 @@ public:
     void setFeldliste(const QStringList& felder) { feldliste = felder; }
 
     // Narrow loading for queries of the form "SELECT * FROM <tabelle> ...":
-    // only the listed fields are read for every row; any other field is read
-    // for the current row alone, by its key.
+    // only the listed fields (of them, those the field list keeps) and the key
+    // are read for every row; any other field is read for the current row
+    // alone, by its key.
     void setSchmaleFelder(const QString& tabelle, const QString& schluessel, const QStringList& felder);
 
     void Open();

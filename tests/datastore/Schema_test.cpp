@@ -221,7 +221,8 @@ TEST_F(SchemaTest, OpenAddsTheIndexesAndReadsNoWholeTable)
     EXPECT_EQ(geprueft, 2); // the value repairs and the NULL repair
     EXPECT_EQ(wert("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name "
                    "= 'tText' ORDER BY name)"),
-              "ix_tText_cry,ix_tText_leer,ix_tText_marken,ix_tText_pgp,ix_tText_rFKRubrik,ix_tText_schmal");
+              "ix_tText_cry,ix_tText_gemerkt,ix_tText_leer,ix_tText_marken,ix_tText_pgp,ix_tText_rFKRubrik,"
+              "ix_tText_schmal");
     EXPECT_EQ(wert("SELECT count(*) FROM pragma_table_info('tText')"), "24");
     EXPECT_EQ(wert("SELECT count(*) FROM sqlite_stat1 WHERE idx = 'ix_tText_schmal' AND stat LIKE '% sz=%'"), "1");
 }

@@ -17,9 +17,7 @@ protected:
         // Many ties in every sort key, titles that differ in case only,
         // bodies with and without the markers of the body modes.
         QList<Text> texte;
-        static QList<QByteArray> speicher;
-        speicher.clear();
-        auto halten = [](const QString& s) {
+        auto halten = [this](const QString& s) {
             speicher << s.toUtf8();
             return speicher.last().constData();
         };
@@ -93,6 +91,7 @@ protected:
     }
 
     QStringList statements;
+    QList<QByteArray> speicher; // the texts of the fixture rows
 };
 
 QString Plan(sqlite3* db, const QString& sql)
@@ -132,7 +131,8 @@ TEST_F(TitelIndexTest, ListsAreTheSameWithAndWithoutTheIndexes)
 }
 
 // Every statement of the title lists is answered from an index: the narrow
-// one (scanned, or searched by rID) or that of a body mode.
+// one (scanned, or searched by rID), that of the remembered texts or that of
+// a body mode.
 TEST_F(TitelIndexTest, TitleListsReadNoRowOfTheTable)
 {
     statements.clear();
@@ -144,7 +144,8 @@ TEST_F(TitelIndexTest, TitleListsReadNoRowOfTheTable)
             continue;
         ++geprueft;
         const QString plan = Plan(db, sql);
-        const bool schmal = plan.contains("COVERING INDEX ix_tText_schmal");
+        const bool schmal =
+            plan.contains("COVERING INDEX ix_tText_schmal") || plan.contains("COVERING INDEX ix_tText_gemerkt");
         const bool koerper = plan.contains("INDEX ix_tText_pgp") || plan.contains("INDEX ix_tText_cry");
         EXPECT_TRUE(schmal || koerper) << qPrintable(sql) << "\n" << qPrintable(plan);
         EXPECT_FALSE(plan.contains("INTEGER PRIMARY KEY")) << qPrintable(sql) << "\n" << qPrintable(plan);
