@@ -31,7 +31,6 @@ void Alles_einklappen() {}
 void Check_Schlagwort_gibts_ned() {}
 void Check_Rubrik_gibts_ned() {}
 void TitelvonBuchstabensuchen_n() {}
-void Assoz_Button_En_Dis_abeln() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
 void Groesse_resize() {}

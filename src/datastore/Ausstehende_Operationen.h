@@ -19,7 +19,6 @@ class QKeyEvent;
     X(Check_Schlagwort_gibts_ned, "lists/FGrd.h")                                                             \
     X(Check_Rubrik_gibts_ned, "lists/FGrd.h")                                                                 \
     X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
-    X(Assoz_Button_En_Dis_abeln, "lists/Form_Assoz.h")                                                        \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
     X(Groesse_resize, "texts/Links_Form.h")                                                                   \
@@ -60,7 +59,6 @@ void Alles_einklappen();
 void Check_Schlagwort_gibts_ned();
 void Check_Rubrik_gibts_ned();
 void TitelvonBuchstabensuchen_n();
-void Assoz_Button_En_Dis_abeln();
 void Keywords_laden();
 void Keywords_speichern();
 void Groesse_resize();

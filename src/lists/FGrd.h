@@ -79,6 +79,9 @@ public:
     void MI_Prg_Pfad1Click();
     void MN_KeyGeneratorClick();
 
+    // Opens the associative search with the word groups of the association file.
+    void Assoziative_Suche_aufrufen();
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
