@@ -67,5 +67,10 @@ void Gruppe_zeigen(const QString&) {}
 void Texte_der_Gruppe() {}
 void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
+void Text_merken() {}
+void Auswahl_merken() {}
+void Gemerkte_zuruecksetzen() {}
+void Arbeitsblatt_oeffnen_nn(QLineEdit*, QPlainTextEdit*, QPlainTextEdit*, const QString&, QLineEdit*) {}
+void Wortfragmentsuche(const QString&) {}
 
 } // namespace Ausstehend

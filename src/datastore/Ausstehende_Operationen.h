@@ -10,6 +10,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
@@ -40,7 +42,12 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Text_merken, "texts/Markierungen.h")                                                                    \
+    X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
+    X(Gemerkte_zuruecksetzen, "texts/Markierungen.h")                                                         \
+    X(Arbeitsblatt_oeffnen_nn, "texts/Form_Arbbla.h")                                                         \
+    X(Wortfragmentsuche, "texts/F_Text.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -86,5 +93,11 @@ void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
+void Text_merken();
+void Auswahl_merken();
+void Gemerkte_zuruecksetzen();
+void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& text_id,
+                             QLineEdit* link);
+void Wortfragmentsuche(const QString& wort);
 
 } // namespace Ausstehend

@@ -4,6 +4,7 @@
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -42,7 +43,7 @@ void TForm_Assoz::Verbinden()
 
     // The window sees every key first.
     installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : Alle_Komponenten<QWidget>(this))
         w->installEventFilter(this);
 }
 
