@@ -11,7 +11,7 @@
 #include "texts/F_Autokeys.h"
 #include "texts/Form_Import.h"
 #include "texts/Form_SW_Gruppe.h"
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "platform/Fehlergrenze.h"
 #include "lists/FGrd.h"
-#include "lists/Texte_zum_Schlagwort_ok.h"
+#include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Wort_austauschen.h"

@@ -1,7 +1,7 @@
 #include "datastore/Kleine_Routinen.h"
 
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Tooltip_Anzeige.h"
+#include "program/Tooltip_Anzeige.h"
 
 QString Trimmen(const QString& s)
 {

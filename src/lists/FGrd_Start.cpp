@@ -1,8 +1,8 @@
 // The list window's start routine and the work folders it creates.
 #include "lists/FGrd.h"
 
-#include "datastore/Anwendung.h"
-#include "datastore/Arbeitsblatt.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Form_DB_Init.h"

@@ -1,17 +1,17 @@
 #include "lists/Listen_Aufrufe.h"
 
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "lists/Texte_zum_Schlagwort_ok.h"
+#include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "datastore/Programm_beenden.h"
+#include "program/Programm_beenden.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programm_beenden.h"
+#include "program/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Texte_neu_abfragen.h"

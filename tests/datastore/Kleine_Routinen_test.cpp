@@ -1,6 +1,6 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
-#include "datastore/Tooltip_Anzeige.h"
+#include "program/Tooltip_Anzeige.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"

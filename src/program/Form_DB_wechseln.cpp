@@ -1,10 +1,10 @@
-#include "datastore/Form_DB_wechseln.h"
+#include "program/Form_DB_wechseln.h"
 
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_Init.h"
-#include "datastore/Form_Datensicherung.h"
+#include "program/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"

@@ -1,4 +1,4 @@
-#include "lists/Texte_zum_Schlagwort_ok.h"
+#include "datastore/Texte_zum_Schlagwort_ok.h"
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"

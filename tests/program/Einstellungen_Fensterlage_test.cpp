@@ -1,5 +1,5 @@
 // Windows are kept inside the available desktop when they are placed.
-#include "datastore/Fenstergrenzen_Bildschirm.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QApplication>
 #include <QDialog>

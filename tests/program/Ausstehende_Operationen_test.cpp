@@ -1,6 +1,6 @@
 // The list of operations not built yet: it is exactly the set of placeholders
 // the sources call, and none of its operations exists at its owner yet.
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -57,7 +57,7 @@ TEST(Ausstehende_Operationen, ListIsExactlyThePlaceholdersTheSourcesCall)
     EXPECT_EQ(Liste().size(), qsizetype(Ausstehende_Operationen().size())) << "a name is listed twice";
 
     // Declared in the header's namespace Ausstehend.
-    const QString kopf = Code(Inhalt(Wurzel + "datastore/Ausstehende_Operationen.h"));
+    const QString kopf = Code(Inhalt(Wurzel + "program/Ausstehende_Operationen.h"));
     const qsizetype anfang = kopf.indexOf("namespace Ausstehend {");
     ASSERT_GE(anfang, 0);
     QSet<QString> deklariert;

@@ -1,6 +1,6 @@
 // Control text sizes and the positions, sizes and limits of every window.
-#include "datastore/Ausstehende_Operationen.h"
-#include "datastore/Fenstergrenzen.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Fenstergrenzen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

@@ -1,4 +1,4 @@
-#include "datastore/Tooltip_Anzeige.h"
+#include "program/Tooltip_Anzeige.h"
 
 #include "lists/FGrd.h"
 #include "platform/Beschriftung.h"

@@ -1,6 +1,6 @@
-#include "datastore/Anwendung.h"
+#include "program/Anwendung.h"
 
-#include "datastore/Fenstergrenzen_Bildschirm.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 #include "platform/Fehlergrenze.h"

@@ -1,4 +1,4 @@
-#include "datastore/Form_Pfade.h"
+#include "program/Form_Pfade.h"
 #include "support/Sicherung_Fixture.h"
 
 #include <QLineEdit>

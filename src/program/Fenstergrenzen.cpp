@@ -1,8 +1,8 @@
-#include "datastore/Fenstergrenzen.h"
+#include "program/Fenstergrenzen.h"
 
 #include "crypto/Form_decry.h"
-#include "datastore/Ausstehende_Operationen.h"
-#include "datastore/Schriften.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Schriften.h"
 #include "lists/FGrd_Layout.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Sortmarker.h"

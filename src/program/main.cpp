@@ -1,7 +1,7 @@
 // Program entry of zettora: creates the windows and runs the event loop.
-#include "datastore/Anwendung.h"
-#include "datastore/Arbeitsblatt.h"
-#include "datastore/Programmstart.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
 
 int main(int argc, char** argv)
 {

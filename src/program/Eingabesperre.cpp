@@ -1,4 +1,4 @@
-#include "datastore/Eingabesperre.h"
+#include "program/Eingabesperre.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#include "datastore/Eingabesperre.h"
-#include "datastore/Form_Datensicherung.h"
+#include "program/Eingabesperre.h"
+#include "program/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"

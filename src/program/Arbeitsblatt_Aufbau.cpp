@@ -1,5 +1,5 @@
 // Composition of the start window: start page, consent page, greeting panel.
-#include "datastore/Arbeitsblatt.h"
+#include "program/Arbeitsblatt.h"
 
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"

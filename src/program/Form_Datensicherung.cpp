@@ -1,8 +1,8 @@
-#include "datastore/Form_Datensicherung.h"
+#include "program/Form_Datensicherung.h"
 
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Datenbank.h"
-#include "datastore/Eingabesperre.h"
+#include "program/Eingabesperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"

@@ -1,4 +1,4 @@
-#include "datastore/Form_Pfade.h"
+#include "program/Form_Pfade.h"
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ordnerteil.h"

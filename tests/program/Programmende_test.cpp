@@ -1,5 +1,5 @@
 #include "crypto/Form_decry.h"
-#include "datastore/Programm_beenden.h"
+#include "program/Programm_beenden.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"

@@ -1,4 +1,4 @@
-#include "datastore/Schriften.h"
+#include "program/Schriften.h"
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

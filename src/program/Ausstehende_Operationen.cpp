@@ -1,9 +1,9 @@
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 #include "texts/Rubriken.h"
 
 #include <QLineEdit>

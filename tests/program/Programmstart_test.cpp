@@ -1,6 +1,6 @@
-#include "datastore/Anwendung.h"
-#include "datastore/Arbeitsblatt.h"
-#include "datastore/Programmstart.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 
 #include <QApplication>

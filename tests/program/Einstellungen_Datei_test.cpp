@@ -1,9 +1,9 @@
 // Writing and reading "RezA.ini" against the windows and the shared state.
-#include "datastore/Einstellungen.h"
-#include "datastore/Fenstergrenzen_Bildschirm.h"
+#include "program/Einstellungen.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
-#include "datastore/Schriften.h"
+#include "program/Programmstart.h"
+#include "program/Schriften.h"
 #include "lists/FGrd.h"
 #include "platform/Kodierung.h"
 #include "texts/F_Text.h"

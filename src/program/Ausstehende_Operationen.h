@@ -2,7 +2,7 @@
 // one list. A caller calls the placeholder Ausstehend::<Operation>; it does
 // nothing visible, or the part noted below. When an operation is built, its
 // callers call it directly and its line goes from the list and from this
-// file; the list ends empty. tests/datastore/Ausstehende_Operationen_test.cpp
+// file; the list ends empty. tests/program/Ausstehende_Operationen_test.cpp
 // prints the list and fails when it and the placeholders drift apart.
 #pragma once
 
@@ -27,7 +27,7 @@ class QKeyEvent;
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(Font_Anzeige, "texts/F_Text.h")                                                                         \
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
-    X(FormKeyDown, "datastore/Arbeitsblatt.h")                                                                \
+    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                  \
     X(Schlagworte_laden_und_finden, "texts/Schlagworte.h")                                                    \
     X(Schlagwort_finden, "texts/Schlagworte.h")                                                               \
     X(Texte_zum_Schlagwort, "texts/Schlagworte.h")                                                            \

@@ -1,10 +1,10 @@
 #include "platform/Bausteine.h"
-#include "datastore/Form_Start_Deckblatt.h"
+#include "program/Form_Start_Deckblatt.h"
 
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankname.h"
-#include "datastore/Form_DB_wechseln.h"
-#include "datastore/Form_Datensicherung.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "platform/Fehlergrenze.h"
 

@@ -1,4 +1,4 @@
-#include "datastore/Fenstergrenzen_Bildschirm.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QEvent>
 #include <QGuiApplication>
