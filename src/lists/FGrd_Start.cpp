@@ -16,6 +16,7 @@
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
+#include "program/Tooltip_Anzeige.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Links_Form.h"

@@ -1,5 +1,6 @@
 #include "program/Tooltip_Anzeige.h"
 
+#include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Beschriftung.h"
 #include "platform/Farben.h"
@@ -46,3 +47,11 @@ void Tooltip_Anzeige_anwenden(bool an)
     if (FGrd)
         FGrd->MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
 }
+
+void Tooltips_umschalten()
+{
+    Tooltips_an = Tooltips_an == 1 ? 0 : 1;
+    Tooltips_anwenden();
+}
+
+void Tooltips_anwenden() { Tooltip_Anzeige_anwenden(Tooltips_an == 1); }

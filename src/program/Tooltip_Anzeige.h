@@ -4,3 +4,8 @@
 
 void Tooltip_Anzeige_anwenden(bool an);
 bool Tooltips_sichtbar();
+
+// Switches Tooltips_an between 1 and 0 and applies it.
+void Tooltips_umschalten();
+// Applies Tooltips_an (1 = on).
+void Tooltips_anwenden();

@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
+#include "program/Tooltip_Anzeige.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Dialoge.h"
