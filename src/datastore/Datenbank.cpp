@@ -2,20 +2,12 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/FGrd.h"
-#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Anweisung.h"
-#include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
-#include "texts/Datensatz_anzeigen.h"
-#include "texts/F_Autokeys.h"
-#include "texts/Form_Import.h"
-#include "texts/Form_SW_Gruppe.h"
 #include "datastore/Listen_laden.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPushButton>
 
 namespace {
 
@@ -119,8 +111,6 @@ void neu_vorbereiten(Abfrage* q)
     q->setConnection(conn());
 }
 
-void Grid_binden(DatenGrid* g, Datenquelle* quelle) { g->setDatenquelle(quelle); }
-
 } // namespace
 
 void Datenbank_erstellen(const QString& name, int meldung)
@@ -140,7 +130,7 @@ void Datenbank_erstellen(const QString& name, int meldung)
     Aktuelle_Datenbank = pfad;
     Datenbank_oeffnen(Aktuelle_Datenbank);
     Aufrufzaehler = 0;
-    Datensatz_anzeigen(0);
+    emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
 }
 
 void Datenbank_oeffnen(const QString& pfad)
@@ -149,7 +139,7 @@ void Datenbank_oeffnen(const QString& pfad)
     conn()->Disconnect();
     conn()->setDatabase(pfad);
     conn()->Connect(false); // only creation makes new files
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     conn()->ExecuteDirect("VACUUM");
 
     const char* const upgrade[] = {
@@ -196,13 +186,7 @@ void Datenbank_oeffnen(const QString& pfad)
     db->QRubrikok->Open();
     db->QESw_gelbe_Liste->Open();
 
-    Grid_binden(FGrd->DBGridTitel, db->DSText);
-    Grid_binden(FGrd->DBGridSchlagwort, db->DSSchlag);
-    Grid_binden(FGrd->DBGridGruppe_B, db->DSESw_gelbe_Liste);
-    Grid_binden(FGrd->DBGridRubrik, db->DSRubrik);
-    Grid_binden(FGrd->DBGridSchlagok, db->DSSchlagok);
-    Grid_binden(FGrd->DBGridTitelok, db->DSTextok);
-    Grid_binden(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl);
+    emit db->Datenbank_gewechselt(); // the windows bind their grids
 
     conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
     Leere_Spalten_nullen();
@@ -211,7 +195,7 @@ void Datenbank_oeffnen(const QString& pfad)
     // of its texts yet (reopening the same file, as a backup does, keeps it).
     static QString zuletzt_geoeffnet;
     if (pfad != zuletzt_geoeffnet)
-        Angezeigten_Text_vergessen();
+        emit db->Andere_Datei_geoeffnet();
     zuletzt_geoeffnet = pfad;
 }
 
@@ -254,9 +238,7 @@ void Wortdatenbank_oeffnen()
     db->DSWords_2->setEnabled(true);
     db->QWords_3->Open();
     db->DSWords_3->setEnabled(true);
-    Grid_binden(Form_Haeufige_Suchworte->DBGrid_Suchworte, db->DSWords_3);
-    Grid_binden(F_Autokeys->DBGrid_Word_allg, db->DSWords);
+    emit db->Wortdatenbank_gewechselt(); // the windows bind their word grids
     w->ExecuteDirect("DELETE from \"w_Pfad\"");
-    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(false);
-    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(false);
+    emit db->Importliste_geleert();
 }
