@@ -24,6 +24,8 @@ public:
     Datenquelle *DSText, *DSText_ID, *DSTextok, *DSSchlag, *DSSchlagok, *DSRubrik, *DSRubrikok, *DSC, *DSC_2, *DSE,
         *DSESw_gelbe_Liste, *DSSchlag_mn_Auswahl, *DSWords, *DSWords_2, *DSWords_3, *DSWords_File;
 
+    // The three window settings reach the windows, so they are defined above
+    // the data store, in program/Form_DB_Init_Einstellungen.cpp.
     // Size limits of the text and list windows.
     void Flag_Constraints_einstellen();
     // Positions, sizes and limits of every window.
