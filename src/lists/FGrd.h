@@ -144,6 +144,8 @@ private:
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();
+    // Answers to the data holder's announcements.
+    void Datenhalter_folgen();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
 

@@ -2,6 +2,7 @@
 #include "lists/Form_Assoz.h"
 
 #include "datastore/Kleine_Routinen.h"
+#include "program/Tooltip_Anzeige.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
