@@ -13,7 +13,6 @@ class QKeyEvent;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
-    X(Autokeys_DB_initialisieren, "texts/F_Autokeys.h")                                                       \
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
     X(Check_Schlagwort_gibts_ned, "lists/FGrd.h")                                                             \
@@ -41,7 +40,11 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Wortsuche, "lists/Suchen.h")                                                                            \
+    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
+    X(Schlagwort_neu, "texts/Schlagworte.h")                                                                  \
+    X(Rubrik_neu, "texts/Rubriken.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -52,8 +55,6 @@ const std::vector<Ausstehende_Operation>& Ausstehende_Operationen();
 
 namespace Ausstehend {
 
-// The word database is opened (Wortdatenbank_oeffnen), not created.
-void Autokeys_DB_initialisieren();
 // Puts "13" and "9" into the list window's size edits and applies them.
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
@@ -88,5 +89,9 @@ void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
+void Wortsuche(const QString& wort);
+void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
+void Schlagwort_neu(const QString& name);
+void Rubrik_neu(const QString& name);
 
 } // namespace Ausstehend
