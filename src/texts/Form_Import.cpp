@@ -31,14 +31,12 @@ namespace {
 // afterwards each has its state from before.
 class Bedienung_gesperrt {
 public:
-    explicit Bedienung_gesperrt(QWidget* fenster)
+    explicit Bedienung_gesperrt(const QList<QWidget*>& bedienelemente)
     {
-        for (QWidget* w : fenster->findChildren<QWidget*>())
-            if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QLineEdit*>(w) ||
-                qobject_cast<DatenGrid*>(w)) {
-                zustand << qMakePair(w, w->isEnabled());
-                w->setEnabled(false);
-            }
+        for (QWidget* w : bedienelemente) {
+            zustand << qMakePair(w, w->isEnabled());
+            w->setEnabled(false);
+        }
     }
     ~Bedienung_gesperrt()
     {
@@ -55,6 +53,13 @@ private:
 QString Stempel_jetzt() { return Datum_formatieren("yymmdd_hhnn", uhr().jetzt()); }
 
 } // namespace
+
+QList<QWidget*> TForm_Import::Bedienelemente() const
+{
+    return {Bt_Importverzeichnis_waehlen, BT_Datei_Liste_leeren, Bt_Nur_ein_File_in_DB_einlesen,
+            Bt_Alle_Files_in_DB_einlesen, Bt_sel_Import, Bt_sel_loeschen, Bt_ImpExp_Hilfe, Bt_impexp,
+            CheckBox_mit_Unterordner, CheckBox_nur_Textdateien, Ed_Kennung, DBGrid_ImpExp};
+}
 
 TForm_Import::TForm_Import(QWidget* parent) : QWidget(parent)
 {
@@ -135,7 +140,7 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
     Lb_ImpExp_zaehlen->setText("Moment.......");
     QApplication::processEvents();
     {
-        Bedienung_gesperrt gesperrt(this);
+        Bedienung_gesperrt gesperrt(Bedienelemente());
         Hintergrund_setzen(this, Farbe_Import_laeuft);
         // Regular files only: no links, FIFOs, devices or sockets.
         QDirIterator it(ordner, {"*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
@@ -227,7 +232,7 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
         return;
 
     {
-        Bedienung_gesperrt gesperrt(this);
+        Bedienung_gesperrt gesperrt(Bedienelemente());
         Hintergrund_setzen(this, Farbe_Import_laeuft);
         QApplication::processEvents();
         const QString stempel = Stempel_jetzt();

@@ -56,6 +56,8 @@ protected:
 private:
     void aufbauen();
     void verbinden_alle();
+    // The controls, which take no input while files are listed or imported.
+    QList<QWidget*> Bedienelemente() const;
     void Dateiliste_zeigen();
     void Zeile_zeigen();
 };
