@@ -282,7 +282,8 @@ void TF_Autokeys::Ed_AllgWords_suchChange()
 void TF_Autokeys::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    Fehlergrenze("Textanalyse", [this] { Autokeys_starten(); });
+    if (Form_DB_Init->ZWords->Connected())
+        Fehlergrenze("Textanalyse", [this] { Autokeys_starten(); });
 }
 
 bool TF_Autokeys::eventFilter(QObject* objekt, QEvent* e)
