@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/Listen_Zustand.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
@@ -273,6 +274,14 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
     QApplication::processEvents();
     Texte_neu_abfragen(Sort_Erstellung, 0, "0");
     Hintergrund_setzen(this, Farbe_Import);
+}
+
+QString Datei_waehlen()
+{
+    const QString datei = dialoge().Datei_oeffnen(QStringLiteral("Datei wählen"), Startordner_Dateidialog);
+    if (datei.isEmpty())
+        ShowMessage("Eingabe abgebrochen!");
+    return datei;
 }
 
 void Texte_suchen_Import(const QString& kennwort)

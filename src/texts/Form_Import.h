@@ -64,6 +64,10 @@ private:
 
 extern TForm_Import* Form_Import;
 
+// Asks for a file, starting in Startordner_Dateidialog; "" after the message
+// "Eingabe abgebrochen!" when cancelled.
+QString Datei_waehlen();
+
 // Lists the texts whose hint contains the key word (as typed; LIKE ignores
 // the case of ASCII letters). A key word of 2 bytes or fewer lists nothing.
 void Texte_suchen_Import(const QString& kennwort);

@@ -161,3 +161,11 @@ TEST_F(Import, ARunIsListedAgainByItsKeyWord)
         EXPECT_EQ(Form_DB_Init->QText->RecordCount(), f.treffer == 0 ? texte() : f.treffer);
     }
 }
+
+TEST_F(Import, ChoosingAFile)
+{
+    dialoge.dateien = {"/daten/notiz.txt"};
+    EXPECT_EQ(Datei_waehlen(), "/daten/notiz.txt");
+    EXPECT_EQ(Datei_waehlen(), "");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Eingabe abgebrochen!"});
+}
