@@ -1,6 +1,7 @@
 // Times the database open, the title lists and the writes of zettora against
 // the bare statements and against their floor, at one or more sizes, and the
 // start of the program on the largest database.
+#include "Dateien_bench.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
@@ -485,6 +486,13 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     schreiben("forget the remembered texts (X3 of all)", [&] {
         Roh_ausfuehren(Form_DB_Init->ZConn1->handle(), "UPDATE tText SET X3 = 0 ");
     }, [](sqlite3* db) { Roh_ausfuehren(db, "UPDATE tText SET X3 = 0 "); });
+
+    // Files: the bare work has no floor.
+    const Dateien_ms dateien = Dateien_messen(anzahl, ordner, 3);
+    tabelle << Zeile{QString("import %1 small files").arg(dateien.dateien), dateien.import_wir, dateien.import_roh, 0,
+                     Zeile::Keins, 0};
+    tabelle << Zeile{QString("export %1 texts (Auswahl_exportieren)").arg(dateien.dateien), dateien.export_wir,
+                     dateien.export_roh, 0, Zeile::Keins, 0};
 
     sqlite3_close(z_roh);
     Tabelle_drucken(tabelle);

@@ -213,6 +213,12 @@ void Leere_Spalten_nullen()
         conn()->ExecuteGuarded(QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(spalte));
 }
 
+const char* const Wortdatenbank_Tabellen[3] = {
+    "CREATE TABLE \"w_allg\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_allg\" VARCHAR)  ",
+    "CREATE TABLE \"w_key\"  (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_key\"  VARCHAR) ",
+    "CREATE TABLE \"w_pfad\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_FileName\" VARCHAR , "
+    "\"rw_FilePfad\" VARCHAR )  "};
+
 void Wortdatenbank_oeffnen()
 {
     TForm_DB_Init* db = Form_DB_Init;
@@ -221,17 +227,10 @@ void Wortdatenbank_oeffnen()
         q->Close();
     w->Disconnect();
     w->setDatabase(Datei_Wortdatenbank);
-    const bool neu = !QFileInfo::exists(Datei_Wortdatenbank);
-    w->Connect(neu);
-    if (neu) {
-        w->ExecuteDirect("CREATE TABLE \"w_allg\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_allg\" "
-                         "VARCHAR)  ");
-        w->ExecuteDirect("CREATE TABLE \"w_key\"  (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_key\"  "
-                         "VARCHAR) ");
-        w->ExecuteDirect("CREATE TABLE \"w_pfad\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , "
-                         "\"rw_FileName\" VARCHAR , \"rw_FilePfad\" VARCHAR )  ");
-        w->ExecuteDirect("INSERT INTO w_key (rw_key) VALUES ('Zettora')");
-    }
+    w->Connect();
+    // A table that is missing (a file left empty or half made) is made again.
+    for (const char* tabelle : Wortdatenbank_Tabellen)
+        w->ExecuteDirect(QString::fromUtf8(tabelle).replace("CREATE TABLE", "CREATE TABLE IF NOT EXISTS"));
     db->QWords->Open();
     db->DSWords->setEnabled(true);
     db->QWords_2->Open();

@@ -15,6 +15,10 @@ void Datenbank_oeffnen(const QString& pfad);
 
 void Leere_Spalten_nullen();
 
-// Connects ZWords to Datei_Wortdatenbank (creating its tables when the file
-// is missing) and opens the word queries.
+// Connects ZWords to the existing file Datei_Wortdatenbank (throws DbFehler
+// when it is missing), makes any missing table of it and opens the word
+// queries. Only F_Autokeys creates the file and fills it.
 void Wortdatenbank_oeffnen();
+
+// The statements that make the word database's tables w_allg, w_key, w_pfad.
+extern const char* const Wortdatenbank_Tabellen[3];

@@ -6,6 +6,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "datastore/Listen_laden.h"
 #include "texts/Markierungen.h"
@@ -54,7 +55,7 @@ void Listen_Aufrufe::Zeige_Pfad(const QString& zusatz, const QString& text)
     if (F_Text)
         F_Text->Zeige_Pfad(zusatz, text);
 }
-void Listen_Aufrufe::Autokeys_DB_initialisieren() { Ausstehend::Autokeys_DB_initialisieren(); }
+void Listen_Aufrufe::Autokeys_DB_initialisieren() { F_Autokeys->Autokeys_DB_initialisieren(); }
 
 void Listen_Aufrufe::Haupttext_Focus_geben()
 {

@@ -98,10 +98,17 @@ inline constexpr quint32 Farbe_Pfade_Feld = 0xB7B7FF;
 inline constexpr quint32 Farbe_Tooltips_an = 0x49F830;
 inline constexpr quint32 Farbe_Tooltips_aus = 0x5353FF;
 
+// Text analysis and import.
+inline constexpr quint32 Farbe_Textanalyse = 0xEDE6DE;
+inline constexpr quint32 Farbe_Import_laeuft = 0xCFCFFA;
+inline constexpr quint32 Farbe_Import_fertig = 0xB5EEEE;
+inline constexpr quint32 Farbe_Import_Panel = 0xEFDEDE;
+
 // Crypto windows and the password dialog.
 inline constexpr quint32 Farbe_Cry_Maske = 0xFFE7E8;
 inline constexpr quint32 Farbe_Warnschrift = 0x00009F;
 inline constexpr quint32 Farbe_HD_Saeubern = 0xFDF0F0;
+inline constexpr quint32 Farbe_Import = Farbe_HD_Saeubern;
 inline constexpr quint32 Farbe_Decry_Memo = 0xE1E1FF;
 inline constexpr quint32 Farbe_PW_zwei_Felder = 0xC3F1F1;
 inline constexpr quint32 Farbe_PW_ein_Feld = 0xA5EFCC;

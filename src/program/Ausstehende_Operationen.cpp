@@ -18,8 +18,6 @@ const std::vector<Ausstehende_Operation>& Ausstehende_Operationen()
 
 namespace Ausstehend {
 
-void Autokeys_DB_initialisieren() { Wortdatenbank_oeffnen(); }
-
 void Default_uebernehmen_Text_und_Buttongroessen()
 {
     FGrd->Ed_Neue_Button_Groesse->setText(QStringLiteral("13"));
@@ -72,5 +70,9 @@ void Auswahl_merken() {}
 void Gemerkte_zuruecksetzen() {}
 void Arbeitsblatt_oeffnen_nn(QLineEdit*, QPlainTextEdit*, QPlainTextEdit*, const QString&, QLineEdit*) {}
 void Wortfragmentsuche(const QString&) {}
+void Wortsuche(const QString&) {}
+void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
+void Schlagwort_neu(const QString&) {}
+void Rubrik_neu(const QString&) {}
 
 } // namespace Ausstehend

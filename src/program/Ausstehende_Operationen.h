@@ -15,7 +15,6 @@ class QPlainTextEdit;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
-    X(Autokeys_DB_initialisieren, "texts/F_Autokeys.h")                                                       \
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
     X(Check_Schlagwort_gibts_ned, "lists/FGrd.h")                                                             \
@@ -47,7 +46,11 @@ class QPlainTextEdit;
     X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
     X(Gemerkte_zuruecksetzen, "texts/Markierungen.h")                                                         \
     X(Arbeitsblatt_oeffnen_nn, "texts/Form_Arbbla.h")                                                         \
-    X(Wortfragmentsuche, "texts/F_Text.h")
+    X(Wortfragmentsuche, "texts/F_Text.h")                                                                    \
+    X(Wortsuche, "lists/Suchen.h")                                                                            \
+    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
+    X(Schlagwort_neu, "texts/Schlagworte.h")                                                                  \
+    X(Rubrik_neu, "texts/Rubriken.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -58,8 +61,6 @@ const std::vector<Ausstehende_Operation>& Ausstehende_Operationen();
 
 namespace Ausstehend {
 
-// The word database is opened (Wortdatenbank_oeffnen), not created.
-void Autokeys_DB_initialisieren();
 // Puts "13" and "9" into the list window's size edits and applies them.
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
@@ -99,5 +100,9 @@ void Gemerkte_zuruecksetzen();
 void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& text_id,
                              QLineEdit* link);
 void Wortfragmentsuche(const QString& wort);
+void Wortsuche(const QString& wort);
+void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
+void Schlagwort_neu(const QString& name);
+void Rubrik_neu(const QString& name);
 
 } // namespace Ausstehend

@@ -1,6 +1,7 @@
 #include "program/Form_DB_wechseln.h"
 
 #include "program/Ausstehende_Operationen.h"
+#include "texts/F_Autokeys.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_Init.h"
@@ -143,7 +144,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     ShowMessage(Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank,
                                 sicherung == Sicherung_erfolgt));
     Datenbank_oeffnen(Aktuelle_Datenbank);
-    Ausstehend::Autokeys_DB_initialisieren();
+    F_Autokeys->Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
     Datensatz_anzeigen(0);
     Datenbank_im_Textfenster_nennen();

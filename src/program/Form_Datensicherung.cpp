@@ -1,6 +1,7 @@
 #include "program/Form_Datensicherung.h"
 
 #include "program/Ausstehende_Operationen.h"
+#include "texts/F_Autokeys.h"
 #include "datastore/Datenbank.h"
 #include "program/Eingabesperre.h"
 #include "datastore/Form_DB_Init.h"
@@ -168,7 +169,7 @@ int TForm_Datensicherung::Datensicherung_n(int art)
         hide();
         if (art != Sicherung_Programmende && art != Sicherung_zweiwoechentlich) {
             Datenbank_oeffnen(Aktuelle_Datenbank);
-            Ausstehend::Autokeys_DB_initialisieren();
+            F_Autokeys->Autokeys_DB_initialisieren();
             Texte_neu_abfragen(Sort_Alphabet, 0, "0");
             Datensatz_anzeigen(0);
             F_Text->Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);

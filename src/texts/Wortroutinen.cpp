@@ -1,5 +1,10 @@
 #include "texts/Wortroutinen.h"
 
+#include "datastore/Kleine_Routinen.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
 namespace {
 
 bool ist_satzzeichen(QChar c)
@@ -53,4 +58,49 @@ int Fragment_finden(const QString& text, const QString& wort, int ab)
         return 0;
     const qsizetype p = text.toLower().indexOf(wort.toLower(), ab - 1);
     return p < 0 ? 0 : int(p) + 1;
+}
+
+void Text_in_Worte_teilen(const QString& text, QStringList& liste)
+{
+    static const QString trenner = QStringLiteral(" ,\n\r!?\"();:*+=/\\");
+    QString wort;
+    const QString s = text + ' ';
+    for (QChar c : s) {
+        if (trenner.contains(c)) {
+            liste << wort;
+            wort.clear();
+        } else {
+            wort += c;
+        }
+    }
+}
+
+void Liste_entdoppeln(QStringList& liste)
+{
+    QSet<QString> gesehen;
+    gesehen.reserve(liste.size());
+    QStringList aus;
+    aus.reserve(liste.size());
+    for (const QString& eintrag : std::as_const(liste))
+        if (!gesehen.contains(eintrag)) {
+            gesehen.insert(eintrag);
+            aus << eintrag;
+        }
+    liste = std::move(aus);
+}
+
+QStringList Worte_des_Textes(const QString& text, int minimum)
+{
+    static const QRegularExpression ganzzahl(QStringLiteral("^[+-]?[0-9]+$"));
+    QStringList worte;
+    Text_in_Worte_teilen(Satzzeichen_abschneiden(text), worte);
+    Liste_entdoppeln(worte);
+    QStringList aus;
+    for (const QString& eintrag : std::as_const(worte)) {
+        const QString w = Trimmen(eintrag);
+        if (w.toUtf8().size() < minimum || ganzzahl.match(w).hasMatch() || (w.front() >= u'0' && w.front() <= u'9'))
+            continue;
+        aus << w;
+    }
+    return aus;
 }

@@ -5,6 +5,7 @@
 #include "platform/Anweisung.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "texts/F_Autokeys.h"
 
 #include <QFile>
 #include <QMap>
@@ -241,7 +242,8 @@ TEST_F(SchemaTest, MissingOrInvalidFilesFailWithoutCreatingAnything)
 
 TEST_F(SchemaTest, WordDatabaseIsCreatedWhenMissingAndFileListEmptied)
 {
-    Wortdatenbank_oeffnen();
+    EXPECT_THROW(Wortdatenbank_oeffnen(), DbFehler);
+    F_Autokeys->Autokeys_DB_initialisieren();
     ASSERT_TRUE(QFile::exists(Datei_Wortdatenbank));
     EXPECT_EQ(Form_DB_Init->QWords_3->AsString("rw_key"), "Zettora");
     Form_DB_Init->ZWords->ExecuteDirect("INSERT INTO w_pfad (rw_FileName, rw_FilePfad) VALUES ('a', '/b')");

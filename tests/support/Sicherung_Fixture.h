@@ -17,6 +17,7 @@
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Autokeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ protected:
         Aktuelle_Datenbank = Pfad_Dt + "ZttDaten.reza";
         Schema_anlegen(Aktuelle_Datenbank);
         Datenbank_oeffnen(Aktuelle_Datenbank);
-        Wortdatenbank_oeffnen();
+        F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();
         Text_geaendert = 0;

@@ -4,6 +4,7 @@
 #include "texts/Text_Zustand.h"
 #include "texts/Textfenster_Layout.h"
 #include "texts/Wortroutinen.h"
+#include "texts/Allgemeinwoerter.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +110,81 @@ TEST(Textfenster, LayoutFollowsTheWindowSize)
     EXPECT_EQ(m.Pn_Auswahl, QRect(349, 184, 230, 78));
     EXPECT_EQ(m.Pn_Bild_Link, QRect(32, 136, 540, 128));
     EXPECT_EQ(m.Ed_Bild_Link, QRect(8, 64, 524, 29));
+}
+
+TEST(Wortroutinen, SplittingKeepsFullStopsHyphensAndTabsInTheWord)
+{
+    const struct {
+        const char* text;
+        QStringList worte;
+    } faelle[] = {
+        {"Haus, Maus", {"Haus", "", "Maus"}},
+        {"a(b)c", {"a", "b", "c"}},
+        {"Ende. Anfang-2\tx", {"Ende.", "Anfang-2\tx"}},
+        {"x=y+z*w/v\\u;t:s!r?q\"p", {"x", "y", "z", "w", "v", "u", "t", "s", "r", "q", "p"}},
+        {"Zeile\r\nzwei", {"Zeile", "", "zwei"}},
+        {"Größe", {"Größe"}},
+        {"", {""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        QStringList liste{"vorher"};
+        Text_in_Worte_teilen(QString::fromUtf8(f.text), liste);
+        EXPECT_EQ(liste, QStringList{"vorher"} + f.worte);
+    }
+}
+
+TEST(Wortroutinen, DuplicatesGoAndFirstOccurrencesKeepTheirOrder)
+{
+    const struct {
+        QStringList liste, ergebnis;
+    } faelle[] = {
+        {{"b", "a", "b", "c", "a", "A"}, {"b", "a", "c", "A"}},
+        {{"", "x", ""}, {"", "x"}},
+        {{}, {}},
+    };
+    for (const auto& f : faelle) {
+        QStringList l = f.liste;
+        Liste_entdoppeln(l);
+        EXPECT_EQ(l, f.ergebnis);
+    }
+}
+
+TEST(Wortroutinen, AnalysisKeepsWordsOfAtLeastThreeBytes)
+{
+    const struct {
+        const char* text;
+        QStringList worte;
+    } faelle[] = {
+        // Title Test, a body with Das, Haus, das, (Haus), a year, a word beginning with a digit and ok at the end.
+        {"Test Das Haus das (Haus) 2026 3fach ok. ", {"Test", "Das", "Haus", "das"}},
+        {"Ein Satz. Noch einer", {"Ein", "Satz.", "Noch", "einer"}},
+        {"äh ab -12 +7 007 x1y", {"äh", "x1y"}},
+        {"", {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(Worte_des_Textes(QString::fromUtf8(f.text), 3), f.worte);
+    }
+}
+
+TEST(Wortroutinen, BuiltInGeneralWordsAre413UniqueLowerCaseWords)
+{
+    const QString text = QString::fromUtf8(Allgemeinwoerter_Text);
+    EXPECT_EQ(text.toUtf8().size(), 2640);
+    QStringList worte;
+    Text_in_Worte_teilen(text, worte);
+    ASSERT_EQ(worte.size(), 413);
+    QStringList einmal = worte;
+    Liste_entdoppeln(einmal);
+    EXPECT_EQ(einmal.size(), 413);
+    int weich = 0;
+    for (const QString& w : worte) {
+        EXPECT_FALSE(w.isEmpty());
+        EXPECT_EQ(w, w.toLower()) << qPrintable(w);
+        weich += w.contains(QChar(0x00AD)) ? 1 : 0;
+    }
+    EXPECT_EQ(weich, 11);
+    EXPECT_TRUE(worte.contains("der"));
+    EXPECT_TRUE(worte.contains("das"));
 }

@@ -1,0 +1,173 @@
+#include "texts/Textexport_Operationen.h"
+
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Anweisung.h"
+#include "platform/Datum.h"
+#include "platform/Desktop.h"
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Import.h"
+#include "texts/Text_speichern.h"
+#include "texts/Texte_einfuegen.h"
+#include "texts/Textexport_Datei.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString Marke_Verschluesseln = QStringLiteral("#!!#");
+
+const QString Druckordner_Hinweis =
+    QStringLiteral("\r\n\r\n\r\nSie können diese Texte nun auch ausdrucken.\r\n\r\nKleiner Hinweis:\r\nLöschen Sie "
+                   "gelegentlich nicht mehr benötigte Dateien aus diesem Vezeichnis.\r\n\r\nMöchten Sie dieses "
+                   "Verzeichnis nun öffnen?");
+
+void Druckordner_anbieten(const QString& anfang)
+{
+    if (Sicherheitsabfrage(anfang + Pfad_Druck + Druckordner_Hinweis))
+        Desktop_oeffnen(Pfad_Druck);
+}
+
+} // namespace
+
+bool Klartext_Kopie_erlaubt(const QString& text)
+{
+    if (!text.contains(Marke_Verschluesseln))
+        return true;
+    return Sicherheitsabfrage(QStringLiteral(
+        "Dieser Text ist mit der Zeichenfolge  #!!#  markiert: Sie wollten ihn eigentlich nur verschlüsselt "
+        "speichern.\r\nDie Kopie als Datei wäre NICHT verschlüsselt und für jeden lesbar.\r\n\r\n"
+        "Möchten Sie ihn trotzdem unverschlüsselt als Datei speichern?"));
+}
+
+void Aktuellen_Text_exportieren(int aus_textfenster)
+{
+    const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
+    const TF_Text* f = F_Text;
+    const Abfrage* q = Form_DB_Init->QText;
+    const QString titel = aus_textfenster == 1 ? f->NEditTitel->text() : q->AsString("rTitel");
+    const QString text = aus_textfenster == 1 ? f->NMemoText->toPlainText() : q->AsString("rText");
+    const QString hinweis = aus_textfenster == 1 ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
+    if (!Klartext_Kopie_erlaubt(text))
+        return;
+    Form_Import->Reza_Text_in_den_Druckordner_legen(titel, text, hinweis, stempel);
+    Druckordner_anbieten(" Ihr Text wurde im folgenden Verzeichnis gesichert:\r\n\r\n");
+}
+
+void Auswahl_exportieren()
+{
+    const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
+    Alle_Texte_laden_ID();
+    Abfrage* titel = Form_DB_Init->QText;
+    if (titel->RecordCount() >= Anzahl_Texte_gesamt &&
+        !Sicherheitsabfrage(QStringLiteral(
+            "Aktuell sind ALLE(!) Texte der gesamten Datenbank aufgelistet!\n\nWollen Sie wirklich ALLE Dateien "
+            "exportieren?\nKein Problem, aber haben Sie bitte einen Moment Geduld. Bei einem großen Datenbestand "
+            "kann dies ein klein wenig dauern.")))
+        return;
+
+    // The listed texts, their categories and keywords in three statements
+    // over a temporary id table instead of three per text.
+    QList<qint64> ids;
+    ids.reserve(titel->RecordCount());
+    for (int i = 0; i < titel->RecordCount(); ++i)
+        ids << titel->Wert(i, "rID").toLongLong();
+    Verbindung& db = *Form_DB_Init->ZConn1;
+    db.ID_Tabelle_fuellen("tExport_ID", ids);
+
+    QHash<qint64, QStringList> schlagworte;
+    QHash<qint64, bool> mit_schlagworten;
+    {
+        Anweisung a(db, "SELECT tC.rFKText, tSchlagw.rID, tSchlagw.rSchlagw FROM tC JOIN tSchlagw ON "
+                        "tSchlagw.rID = tC.rFKSchlagw WHERE tC.rFKText IN (SELECT id FROM temp.tExport_ID) "
+                        "ORDER BY tC.rFKText, UPPER(tSchlagw.rSchlagw)");
+        while (a.schritt()) {
+            const qint64 id = a.ganzzahl(0);
+            // The block is left out when the first keyword in the list is the default one.
+            if (!mit_schlagworten.contains(id))
+                mit_schlagworten.insert(id, a.ganzzahl(1) != 1);
+            schlagworte[id] << QString::fromUtf8(a.text(2), a.bytes(2));
+        }
+    }
+    QList<QPair<qint64, Exporttext>> texte;
+    texte.reserve(ids.size());
+    int markiert = 0;
+    {
+        Anweisung a(db, "SELECT tText.rID, rTitel, rText, rHinweis, rDatumerstellt, rDatumgeaendert, tRubrik.rRubrik "
+                        "FROM tText LEFT JOIN tRubrik ON tRubrik.rID = tText.rFKRubrik "
+                        "WHERE tText.rID IN (SELECT id FROM temp.tExport_ID)");
+        const auto feld = [&a](int i) { return QString::fromUtf8(a.text(i), a.bytes(i)); };
+        while (a.schritt()) {
+            const qint64 id = a.ganzzahl(0);
+            Exporttext e;
+            e.titel = feld(1);
+            e.text = feld(2);
+            e.hinweis = feld(3);
+            e.rubrik = feld(6);
+            e.erstellt = feld(4);
+            e.geaendert = feld(5);
+            e.mit_schlagworten = mit_schlagworten.value(id, true);
+            if (e.mit_schlagworten)
+                e.schlagworte = schlagworte.value(id);
+            if (e.text.contains(Marke_Verschluesseln))
+                ++markiert;
+            texte << qMakePair(id, e);
+        }
+    }
+    const bool markierte_auch =
+        markiert == 0 ||
+        Sicherheitsabfrage(
+            "Unter den aufgelisteten Texten " + QString(markiert == 1 ? "ist " : "sind ") + QString::number(markiert) +
+            QStringLiteral(" mit der Zeichenfolge  #!!#  markiert: Sie wollten sie eigentlich nur verschlüsselt "
+                           "speichern.\r\nAls Datei wären sie NICHT verschlüsselt und für jeden lesbar.\r\n\r\n"
+                           "Sollen diese Texte trotzdem unverschlüsselt exportiert werden?\r\n(Nein: Sie werden "
+                           "übersprungen.)"));
+
+    const QString gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
+    for (auto& [id, e] : texte) {
+        if (!markierte_auch && e.text.contains(Marke_Verschluesseln))
+            continue;
+        e.gedruckt = gedruckt;
+        Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
+    }
+    // The list keeps its place: the shown text stays current.
+    if (!Aktuelle_Text_ID.isEmpty())
+        Text_finden_ID(Aktuelle_Text_ID, 0);
+    Druckordner_anbieten(QStringLiteral(" Ihr(e) Text(e) wurde(n) im folgenden Verzeichnis gesichert:\r\n\r\n"));
+}
+
+void Text_duplizieren()
+{
+    const TF_Text* f = F_Text;
+    const QString id = Aktuelle_Text_ID;
+    const QString rubrik = Form_DB_Init->QText->AsString("rFKRubrik");
+    const QString titel = f->NEditTitel->text();
+    const QString text = f->NMemoText->toPlainText();
+    const QString hinweis = f->NMemoHinweis->toPlainText();
+    if (!Klartext_Kopie_erlaubt(text))
+        return;
+    const QString kopie = "{_" + titel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
+
+    Text_speichern(titel, text, hinweis, id, f->Ed_Bild_Link->text());
+    Texte_einfuegen({{kopie, text, hinweis, rubrik}});
+    Alle_Texte_laden();
+    Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger("rID"), "0");
+    Text_finden_Titel(kopie);
+    QApplication::processEvents();
+
+    Form_Import->Reza_Text_in_den_Sicherungsordner_legen(titel, text, hinweis);
+    ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
+                               "gesichert.\nZusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an "
+                               "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "
+                               "\"Sicherungs-Ordner\" von \"Zettora\":\n\n") +
+                Pfad_Sicherung);
+    Text_finden_ID(id, 1);
+    Datensatz_anzeigen(1);
+}

@@ -1,0 +1,21 @@
+// Exporting texts as plain text files and the time-stamped copy of a text.
+#pragma once
+
+#include <QString>
+
+// Asks before a text marked "#!!#" (meant to be kept encrypted) leaves the
+// database as a readable file; true when it may.
+bool Klartext_Kopie_erlaubt(const QString& text);
+
+// Exports the current text to the print folder: aus_textfenster 1 takes the
+// text window's fields (unsaved edits too), 0 the stored row of QText.
+// Offers to open the print folder afterwards.
+void Aktuellen_Text_exportieren(int aus_textfenster);
+
+// Exports every listed text to the print folder with one stamp; the shown
+// text is located again afterwards.
+void Auswahl_exportieren();
+
+// Stores a copy of the shown text titled "{_<title>_yyyymmdd_hhmmss" and
+// writes it to the backup folder; the copied text is shown again.
+void Text_duplizieren();

@@ -1,0 +1,148 @@
+// Exporting texts to files, the text copy, and reading an export back in.
+#include "Wortdatenbank_Fixture.h"
+#include "texts/Dateipruefung.h"
+#include "texts/Schlagworte.h"
+#include "texts/Textexport_Operationen.h"
+#include "platform/Desktop.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+class Export : public WortdatenbankTest {
+protected:
+    void SetUp() override
+    {
+        WortdatenbankTest::SetUp();
+        Form_DB_Init->ZConn1->ExecuteDirect(
+            "INSERT INTO tRubrik (rID, rRubrik) VALUES (20, 'Garten'), (21, 'Haus');"
+            "INSERT INTO tSchlagw (rID, rSchlagw) VALUES (20, 'Beet'), (21, 'Apfel');"
+            "UPDATE tText SET rFKRubrik = 20 WHERE rID = 2; UPDATE tText SET rFKRubrik = 21 WHERE rID = 3;"
+            "DELETE FROM tC; INSERT INTO tC (rFKText, rFKSchlagw) VALUES (2, 20), (2, 21), (3, 1), (4, 21);");
+        Alle_Texte_laden();
+        Desktop_Oeffner_setzen([this](const QString& ziel) {
+            geoeffnet << ziel;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Desktop_Oeffner_setzen({});
+        WortdatenbankTest::TearDown();
+    }
+
+    // Lists the texts 2, 3 and 4 (a selection) and shows text 3.
+    void drei_auflisten()
+    {
+        Abfrage* q = Form_DB_Init->QText;
+        q->Close();
+        q->setSQL("SELECT * FROM tText WHERE rID IN (2, 3, 4) ORDER BY rTitel");
+        q->Open();
+        zeige("3");
+    }
+
+    static QString lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QStringList geoeffnet;
+};
+
+TEST_F(Export, ListedTextsGetOneFileEachWithTheirOwnCategoryAndKeywords)
+{
+    drei_auflisten();
+    dialoge.antworten = {true};
+    Auswahl_exportieren();
+
+    EXPECT_EQ(dateien(Pfad_Druck),
+              QStringList({"260304_0506_Alpha_.txt", "260304_0506_Beta_.txt", "260304_0506_Gamma_.txt"}));
+    const QString alpha = lesen(Pfad_Druck + "260304_0506_Alpha_.txt");
+    EXPECT_TRUE(alpha.contains("Rubrik      :  Garten\n<<<  Zugeordnete Schlagwörter:\n Apfel , Beet ,\n\n")) << qPrintable(alpha);
+    EXPECT_TRUE(alpha.contains("gedruckt      am :  04.03.2026   05:06:07\n"));
+    // Beta carries the default keyword: no keyword block.
+    EXPECT_TRUE(lesen(Pfad_Druck + "260304_0506_Beta_.txt").contains("Rubrik      :  Haus\n\n\n<<<<<<<<<<\n"))
+        << qPrintable(lesen(Pfad_Druck + "260304_0506_Beta_.txt"));
+    EXPECT_TRUE(lesen(Pfad_Druck + "260304_0506_Gamma_.txt").contains(" Apfel ,\n"));
+
+    EXPECT_EQ(dialoge.fragen().size(), 1);
+    EXPECT_TRUE(dialoge.fragen().value(0).startsWith(" Ihr(e) Text(e) wurde(n) im folgenden Verzeichnis gesichert:"));
+    EXPECT_EQ(geoeffnet, QStringList{Pfad_Druck});
+    // The shown text stays current in the list.
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "3");
+    EXPECT_EQ(Aktuelle_Text_ID, "3");
+}
+
+TEST_F(Export, AllTextsAreExportedOnlyAfterAsking)
+{
+    Alle_Texte_laden();
+    zeige("2");
+    Auswahl_exportieren();
+    EXPECT_TRUE(dateien(Pfad_Druck).isEmpty());
+    ASSERT_EQ(dialoge.fragen().size(), 1);
+    EXPECT_TRUE(dialoge.fragen()[0].startsWith("Aktuell sind ALLE(!) Texte der gesamten Datenbank aufgelistet!"));
+
+    dialoge.antworten = {true, false};
+    Auswahl_exportieren();
+    EXPECT_EQ(dateien(Pfad_Druck).size(), 4);
+    EXPECT_TRUE(geoeffnet.isEmpty());
+}
+
+TEST_F(Export, TextsMarkedForEncryptionAreOnlyExportedAfterAsking)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'geheim #!!#' WHERE rID = 4");
+    Alle_Texte_laden();
+    drei_auflisten();
+    dialoge.antworten = {false};
+    Auswahl_exportieren();
+    EXPECT_EQ(dateien(Pfad_Druck), QStringList({"260304_0506_Alpha_.txt", "260304_0506_Beta_.txt"}));
+    EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Unter den aufgelisteten Texten ist 1 mit der Zeichenfolge  #!!#"));
+
+    zeige("4");
+    dialoge.antworten = {false};
+    Aktuellen_Text_exportieren(0);
+    EXPECT_EQ(dateien(Pfad_Druck).size(), 2);
+    dialoge.antworten = {true, false};
+    Aktuellen_Text_exportieren(0);
+    EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
+
+    const int texte = wert("SELECT count(*) FROM tText").toInt();
+    dialoge.antworten = {false};
+    Text_duplizieren();
+    EXPECT_EQ(wert("SELECT count(*) FROM tText").toInt(), texte);
+    EXPECT_TRUE(dateien(Pfad_Sicherung).isEmpty());
+}
+
+TEST_F(Export, ExportedTextIsReadBackAsAnExport)
+{
+    zeige("2");
+    F_Text->NMemoText->setPlainText("Erster Text, noch nicht gespeichert\n\n");
+    Aktuellen_Text_exportieren(1);
+    ASSERT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
+    const Funktions_Rueck_globl0 r =
+        Datei_analysieren(Pfad_Druck + "260304_0506_Alpha_.txt", "260304_0507", false, "1Key_001");
+    EXPECT_EQ(r.Dateiart, Art_Export);
+    EXPECT_EQ(r.Titel, "0_Alpha__260304_0507");
+    EXPECT_TRUE(r.Text.startsWith("Erster Text, noch nicht gespeichert\n\n<<<")) << qPrintable(r.Text);
+}
+
+TEST_F(Export, CopyOfTheShownText)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rFKRubrik = 21 WHERE rID = 2");
+    Alle_Texte_laden();
+    zeige("2");
+    F_Text->NMemoHinweis->setPlainText("h1 neu");
+    Text_duplizieren();
+
+    const QString kopie = wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'");
+    ASSERT_FALSE(kopie.isEmpty());
+    EXPECT_EQ(spalte("rText || '|' || rHinweis || '|' || rFKRubrik || '|' || ifnull(MC, '')", kopie),
+              "Erster Text|h1 neu|21|");
+    EXPECT_EQ(spalte("rHinweis", "2"), "h1 neu"); // the shown text was stored first
+    EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + kopie), "1");
+    EXPECT_EQ(dateien(Pfad_Sicherung), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_TRUE(lesen(Pfad_Sicherung + "260304_0506_Alpha_.txt").contains("Rubrik      :  Haus\n\n\nText erstellt"));
+    EXPECT_TRUE(dialoge.meldungen().value(0).endsWith(Pfad_Sicherung));
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}

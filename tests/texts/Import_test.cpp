@@ -1,0 +1,171 @@
+// Listing a folder's files and importing them as texts.
+#include "Wortdatenbank_Fixture.h"
+#include "texts/Form_Import.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <sys/stat.h>
+
+class Import : public WortdatenbankTest {
+protected:
+    void SetUp() override
+    {
+        WortdatenbankTest::SetUp();
+        fenster = Form_Import;
+        fenster->CheckBox_mit_Unterordner->setChecked(false);
+        fenster->CheckBox_nur_Textdateien->setChecked(false);
+        fenster->Ed_Kennung->setText("1Key_001");
+        quelle = ordner.datei("quelle/");
+        QDir().mkpath(quelle + "unter");
+    }
+
+    QString datei(const QString& name, const QByteArray& inhalt)
+    {
+        QFile f(quelle + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+        return quelle + name;
+    }
+
+    QStringList gelistet()
+    {
+        return wort_wert("SELECT ifnull(group_concat(rw_FileName, ','), '') FROM (SELECT rw_FileName FROM w_pfad "
+                         "ORDER BY rw_FileName)")
+            .split(',', Qt::SkipEmptyParts);
+    }
+
+    int texte() { return wert("SELECT count(*) FROM tText").toInt(); }
+
+    TForm_Import* fenster = nullptr;
+    QString quelle;
+};
+
+TEST_F(Import, FolderListsRegularFilesOnlyAndEachPathOnce)
+{
+    datei("a.txt", "A");
+    datei(".versteckt", "V");
+    datei("unter/c.txt", "C");
+    ASSERT_EQ(mkfifo((quelle + "rohr").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(quelle + "a.txt", quelle + "verweis.txt"));
+
+    dialoge.dateien = {quelle};
+    fenster->Alle_Import_Files_auflisten();
+    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt"}));
+    EXPECT_EQ(fenster->Lb_ImpExp_Zahl->text(), "2");
+    EXPECT_TRUE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
+    EXPECT_TRUE(fenster->Bt_Importverzeichnis_waehlen->isEnabled());
+
+    dialoge.antworten = {};
+    fenster->CheckBox_mit_Unterordner->setChecked(true);
+    EXPECT_EQ(dialoge.meldungen().value(0), QStringLiteral("Sicher? Das können evtl. sehr, sehr viele Dateien sein!"));
+    fenster->Ordner_auflisten(quelle);
+    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt", "c.txt"}));
+    EXPECT_EQ(wort_wert("SELECT rw_FilePfad FROM w_pfad WHERE rw_FileName = 'c.txt'"), quelle + "unter/c.txt");
+
+    fenster->Alle_Import_Files_auflisten(); // cancelled
+    EXPECT_EQ(dialoge.meldungen().last(), "Eingabe abgebrochen...");
+    fenster->BT_Datei_Liste_leerenClick();
+    EXPECT_TRUE(gelistet().isEmpty());
+    EXPECT_FALSE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
+}
+
+TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
+{
+    for (int i = 0; i < 120; ++i)
+        datei(QString("t%1.txt").arg(i, 3, 10, QChar('0')), "Text " + QByteArray::number(i));
+    datei("leer.txt", "");
+    QDir().mkdir(quelle + "ordner.txt");
+    fenster->Ordner_auflisten(quelle);
+    // A path that cannot be read (here a folder) is skipped and counted.
+    Form_DB_Init->ZWords->ExecuteDirect("INSERT INTO w_pfad (rw_FileName, rw_FilePfad) VALUES ('ordner.txt', '" +
+                                        quelle + "ordner.txt')");
+    fenster->Ordner_auflisten(ordner.datei("leer/"));
+    ASSERT_EQ(fenster->Lb_ImpExp_Zahl->text(), "122");
+
+    const int vorher = texte();
+    bool gesperrt = false;
+    dialoge.bei_eintrag = [&](const QString& e) {
+        if (e.contains("fortfahren"))
+            gesperrt = !fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled() && !fenster->Bt_sel_Import->isEnabled();
+    };
+    dialoge.antworten = {true, true, true};
+    fenster->Bt_Alle_Files_in_DB_einlesenClick();
+    EXPECT_EQ(texte() - vorher, 120);
+    EXPECT_EQ(dialoge.fragen(),
+              QStringList({QStringLiteral("Es sind 122 Dateien für den Eintrag in die Datenbank vorgesehen.\r\nDies "
+                                          "sind recht viele! Sind Sie sicher?"),
+                           QStringLiteral("Möchten Sie fortfahren?"), QStringLiteral("Möchten Sie fortfahren?")}));
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{QStringLiteral("1 Datei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen.")});
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
+    EXPECT_EQ(fenster->Lb_ImpExp_zaehlen->text(), "122");
+    EXPECT_EQ(fenster->Lb_ImpExp_zaehlen2->text(), "120");
+    // Every new text carries the default keyword, the key word and the stamp.
+    EXPECT_EQ(wert("SELECT count(*) FROM tText JOIN tC ON tC.rFKText = tText.rID AND tC.rFKSchlagw = 1 "
+                   "WHERE rTitel LIKE '0_t%'"),
+              "120");
+    EXPECT_EQ(wert("SELECT rText FROM tText WHERE rTitel = '0_t007.txt__260304_0506'"), "Text 7\n");
+    EXPECT_EQ(wert("SELECT count(*) FROM tText WHERE rHinweis LIKE '%Keywort: **->  1Key_001  <-**%'"), "120");
+    // Newest first.
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), texte());
+}
+
+TEST_F(Import, NoAfter50FilesKeepsThe50Texts)
+{
+    for (int i = 0; i < 120; ++i)
+        datei(QString("t%1.txt").arg(i, 3, 10, QChar('0')), "Text");
+    fenster->Ordner_auflisten(quelle);
+    const int vorher = texte();
+    dialoge.antworten = {true, false};
+    fenster->Bt_Alle_Files_in_DB_einlesenClick();
+    EXPECT_EQ(texte() - vorher, 50);
+    EXPECT_EQ(dialoge.fragen().size(), 2);
+}
+
+TEST_F(Import, OneFileIsImportedAndShown)
+{
+    datei("notiz.txt", "Inhalt der Notiz");
+    datei("bild.png", QByteArray(300, '\x01'));
+    fenster->Ordner_auflisten(quelle);
+    fenster->CheckBox_nur_Textdateien->setChecked(true);
+    ASSERT_TRUE(Form_DB_Init->QWords_File->Locate("rw_FileName", "bild.png"));
+    const int vorher = texte();
+    fenster->Nur_ein_File_in_DB_einlesen();
+    EXPECT_EQ(texte(), vorher);
+
+    ASSERT_TRUE(Form_DB_Init->QWords_File->Locate("rw_FileName", "notiz.txt"));
+    EXPECT_EQ(fenster->DBEd_Pfad->text(), quelle + "notiz.txt");
+    fenster->Nur_ein_File_in_DB_einlesen();
+    EXPECT_EQ(texte(), vorher + 1);
+    EXPECT_EQ(F_Text->NEditTitel->text(), "0_notiz.txt__260304_0506");
+    EXPECT_EQ(Aktuelle_Text_ID, wert("SELECT max(rID) FROM tText"));
+}
+
+TEST_F(Import, ARunIsListedAgainByItsKeyWord)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rHinweis = 'Keywort: Äpfel_1' WHERE rID = 3;"
+                                        "UPDATE tText SET rHinweis = 'keywort: KEN' WHERE rID = 4");
+    const struct {
+        const char* kennwort;
+        int treffer; // 0: the list stays as it was
+    } faelle[] = {{"Äpfel_1", 1}, {"KEYWORT", 2}, {"Ke", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kennwort);
+        Alle_Texte_laden();
+        fenster->Ed_Kennung->setText(QString::fromUtf8(f.kennwort));
+        fenster->Bt_sel_ImportClick();
+        EXPECT_EQ(Form_DB_Init->QText->RecordCount(), f.treffer == 0 ? texte() : f.treffer);
+    }
+}
+
+TEST_F(Import, ChoosingAFile)
+{
+    dialoge.dateien = {"/daten/notiz.txt"};
+    EXPECT_EQ(Datei_waehlen(), "/daten/notiz.txt");
+    EXPECT_EQ(Datei_waehlen(), "");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Eingabe abgebrochen!"});
+}

@@ -1,0 +1,136 @@
+// The word database and the text-analysis window.
+#include "Wortdatenbank_Fixture.h"
+#include "platform/DatenGrid.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+QSet<QString> eintraege(const QListWidget* l)
+{
+    QSet<QString> s;
+    for (int i = 0; i < l->count(); ++i)
+        s << l->item(i)->text();
+    return s;
+}
+
+} // namespace
+
+using Textanalyse = WortdatenbankTest;
+
+TEST_F(Textanalyse, MissingWordDatabaseIsCreatedWithTheGeneralWordsAndTheSearchWord)
+{
+    EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg"), "413");
+    EXPECT_EQ(wort_wert("SELECT rw_allg FROM w_allg WHERE rID = 1"), "der");
+    EXPECT_EQ(wort_wert("SELECT group_concat(rw_key) FROM w_key"), "Zettora");
+    EXPECT_EQ(wort_wert("SELECT count(*) FROM w_pfad"), "0");
+    EXPECT_EQ(Form_DB_Init->QWords->RecordCount(), 413);
+    EXPECT_EQ(F_Autokeys->Lb_Allg_Worte->text(), "413");
+}
+
+TEST_F(Textanalyse, AnOldOrEmptyFileIsCompletedAndAnEmptiedListStaysEmpty)
+{
+    const struct {
+        const char* fall;
+        std::function<void()> vorbereiten;
+        const char* allgemein;
+        const char* suchworte;
+    } faelle[] = {
+        {"zero-byte file", [] { QFile f(Datei_Wortdatenbank); f.open(QIODevice::WriteOnly); }, "413", "Zettora"},
+        {"tables without general words",
+         [] {
+             Verbindung v("alt");
+             v.setDatabase(Datei_Wortdatenbank);
+             v.Connect(true);
+             for (const char* t : Wortdatenbank_Tabellen)
+                 v.ExecuteDirect(t);
+             v.ExecuteDirect("INSERT INTO w_key (rw_key) VALUES ('Zettora'), ('eigenes')");
+         },
+         "413", "Zettora,eigenes"},
+        {"general words deleted by the user",
+         [] {
+             Form_DB_Init->ZWords->ExecuteDirect("DELETE FROM w_allg");
+             Form_DB_Init->ZWords->ExecuteDirect("DELETE FROM w_key");
+         },
+         "0", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        if (QByteArray(f.fall) != "general words deleted by the user") {
+            Form_DB_Init->ZWords->Disconnect();
+            QFile::remove(Datei_Wortdatenbank);
+        }
+        f.vorbereiten();
+        F_Autokeys->Autokeys_DB_initialisieren();
+        EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg"), f.allgemein);
+        EXPECT_EQ(wort_wert("SELECT ifnull(group_concat(rw_key), '') FROM (SELECT rw_key FROM w_key ORDER BY rID)"),
+                  f.suchworte);
+        EXPECT_EQ(wort_wert("SELECT count(*) FROM sqlite_master WHERE name IN ('w_allg', 'w_key', 'w_pfad')"), "3");
+    }
+}
+
+TEST_F(Textanalyse, WordsOfTheShownTextWithAndWithoutTheGeneralWords)
+{
+    F_Text->NEditTitel->setText("Test");
+    F_Text->NMemoText->setPlainText("Das Haus das (Haus) 2026 3fach ok.");
+    F_Text->NMemoHinweis->setPlainText("");
+    TF_Autokeys* a = F_Autokeys;
+    QListWidget* liste = a->ListBx_im_akt_Text_vorkommende_Worte;
+
+    a->CheckBox_Worte_bereinigen->setChecked(false);
+    a->Memo_Worte_in_Liste(3);
+    EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "das", "Haus", "Test"}));
+    EXPECT_EQ(a->Lb_Anzahl_Wortextrakte->text(), "4");
+
+    // "das" is a general word; "Das" at the start of a sentence is not.
+    a->CheckBox_Worte_bereinigen->setChecked(true);
+    a->Memo_Worte_in_Liste(3);
+    EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Haus", "Test"}));
+
+    // Moving the picked word into the general words takes it out of the list.
+    liste->setCurrentItem(liste->findItems("Haus", Qt::MatchExactly).value(0));
+    a->Ed_Vorkommende_Worte->setText("Haus");
+    a->VorkWort_in_Allgemeinliste_uebertragen();
+    EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Test"}));
+    EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg WHERE rw_allg = 'Haus'"), "1");
+    EXPECT_EQ(Form_DB_Init->QWords->AsString("rw_allg"), "Haus");
+    a->Memo_Worte_in_Liste(3);
+    EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Test"}));
+
+    // Nothing picked: a message, nothing moved.
+    liste->setCurrentItem(nullptr);
+    a->Ed_Vorkommende_Worte->clear();
+    a->VorkWort_in_Allgemeinliste_uebertragen();
+    EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Bitte wählen Sie erst ein Wort an.")});
+}
+
+TEST_F(Textanalyse, GeneralWordsAreAddedOnceFilteredAndDeleted)
+{
+    TF_Autokeys* a = F_Autokeys;
+    Abfrage* q = Form_DB_Init->QWords;
+
+    a->Ed_AllgWords_such->setText("der");
+    a->Bt_Wort_zufuegenClick();
+    EXPECT_EQ(wort_wert("SELECT group_concat(rID) FROM w_allg WHERE rw_allg = 'der'"), "1");
+    EXPECT_EQ(q->AsString("rw_allg"), "der");
+    EXPECT_EQ(a->Ed_AllgWords_such->text(), "");
+
+    a->Ed_AllgWords_such->setText("Zettelkasten");
+    a->Bt_Wort_zufuegenClick();
+    EXPECT_EQ(a->Lb_Allg_Worte->text(), "414");
+    EXPECT_EQ(q->AsString("rw_allg"), "Zettelkasten");
+
+    // Typing filters by the beginning, ASCII letters without regard to case.
+    a->Ed_AllgWords_such->setText("ZETT");
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->AsString("rw_allg"), "Zettelkasten");
+    a->Bt_Wort_loeschenClick();
+    EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg WHERE rw_allg = 'Zettelkasten'"), "0");
+    EXPECT_EQ(a->Lb_Allg_Worte->text(), "413");
+    EXPECT_EQ(q->RecordCount(), 413);
+}
