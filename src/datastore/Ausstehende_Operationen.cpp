@@ -3,8 +3,6 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
-#include "texts/Listen_laden.h"
-#include "texts/Rubriken.h"
 
 #include <QLineEdit>
 
@@ -28,8 +26,6 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 }
 
 void Alles_einklappen() {}
-void Check_Schlagwort_gibts_ned() {}
-void Check_Rubrik_gibts_ned() {}
 void TitelvonBuchstabensuchen_n() {}
 void Assoz_Button_En_Dis_abeln() {}
 void Keywords_laden() {}
@@ -41,32 +37,8 @@ void Font_Anzeige() {}
 void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Schlagworte_laden_und_finden(const QString& name)
-{
-    Schlagworte_laden();
-    if (!name.isEmpty())
-        Schlagwort_finden(name);
-}
-
-void Schlagwort_finden(const QString& name) { Form_DB_Init->QSchlag->Locate("rSchlagw", name); }
-void Texte_zum_Schlagwort(const QString&) {}
-void Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
-void Schlagwort_loeschen(const QString&, const QString&) {}
-void Schlagwort_vom_Text_loesen() {}
-
-void Rubriken_laden_und_finden(const QString& name)
-{
-    Rubriken_laden();
-    if (!name.isEmpty())
-        Rubrik_finden(name);
-}
-
-void Texte_zur_Rubrik(int) {}
-void Rubrik_zuordnen() {}
-void Rubrik_loeschen() {}
-void Gruppe_zeigen(const QString&) {}
-void Texte_der_Gruppe() {}
-void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
+void Neueingabe_via_Maske() {}
+QString Datum_lesbar(const QString& datum) { return datum; }
 
 } // namespace Ausstehend

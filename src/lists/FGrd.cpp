@@ -71,6 +71,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Aufbauen();
     System_Menue_fuellen();
     Eingaben_verbinden();
+    Schlagwortfelder_verbinden();
     // Key preview: the window's keys reach the hot-key dispatcher first.
     qApp->installEventFilter(new Tastenvorschau(this));
 }

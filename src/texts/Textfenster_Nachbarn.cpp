@@ -1,6 +1,5 @@
 #include "texts/Textfenster_Nachbarn.h"
 
-#include "datastore/Ausstehende_Operationen.h"
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
@@ -12,8 +11,10 @@
 
 void Listenfilter_pruefen()
 {
-    Ausstehend::Check_Schlagwort_gibts_ned();
-    Ausstehend::Check_Rubrik_gibts_ned();
+    if (!FGrd)
+        return;
+    FGrd->Check_Schlagwort_gibts_ned();
+    FGrd->Check_Rubrik_gibts_ned();
 }
 
 void Listenfarben_zuruecksetzen()
