@@ -188,10 +188,10 @@ Zusammenfuehrung Zusammenfuehrung_pruefen(Verbindung& v, qint64 verschwindet, qi
 {
     if (verschwindet == 1 || bleibt == 1)
         return Zusammenfuehrung::Defaulteintrag;
-    if (verschwindet == bleibt)
-        return Zusammenfuehrung::Gleiche_ID;
     if (!schlagwort_existiert(v, verschwindet) || !schlagwort_existiert(v, bleibt))
         return Zusammenfuehrung::Fehlt;
+    if (verschwindet == bleibt)
+        return Zusammenfuehrung::Gleiche_ID;
     return Zusammenfuehrung::Erledigt;
 }
 
