@@ -164,26 +164,32 @@ TEST_F(SchlagworteTest, AllListedTextsAreLinkedAndUnlinkedBySetStatements)
 
 TEST_F(SchlagworteTest, TextsOfAKeywordAmongTheListedOnesIgnoreOldMarks)
 {
-    const QString apfel = schlagwort("Apfel");
-    verknuepfen("3", apfel);
-    verknuepfen("4", apfel);
-    einfuegen("UPDATE tText SET Y1 = '88', Y2 = '88'");
-    Abfrage* q = Form_DB_Init->QText;
-    q->Close();
-    q->setSQL("SELECT * FROM tText WHERE rID IN (2, 3) ORDER BY rTitel");
-    q->Open();
-
-    Texte_Y88_zeigen(apfel);
-    EXPECT_EQ(titel(), QStringList{"Beta"});
+    const QString apfel = schlagwort("Apfel"), birne = schlagwort("Birne");
+    einfuegen("INSERT INTO tC (rFKText, rFKSchlagw) SELECT rID, " + apfel + " FROM tText"); // every text
+    verknuepfen("3", birne);
+    einfuegen("UPDATE tText SET Y2 = CASE rID WHEN 4 THEN '88' ELSE '0' END"); // left by an earlier run
+    const struct {
+        QString schlagwort;
+        QStringList titel;
+    } faelle[] = {{apfel, {"Alpha", "Beta"}}, {birne, {"Beta"}}};
+    for (const auto& f : faelle) {
+        Abfrage* q = Form_DB_Init->QText;
+        q->Close();
+        q->setSQL("SELECT * FROM tText WHERE rID IN (2, 3) ORDER BY rTitel");
+        q->Open();
+        Texte_Y88_zeigen(f.schlagwort);
+        EXPECT_EQ(titel(), f.titel);
+    }
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_EQ(Aktuelle_Text_ID, "3");
 
     // Marks for the keyword-logic search accumulate over keywords.
-    const QString birne = schlagwort("Birne");
-    verknuepfen("2", birne);
+    const QString kirsche = schlagwort("Kirsche");
+    verknuepfen("2", kirsche);
     einfuegen("UPDATE tText SET Y1 = '0'");
-    Spalte_fuer_Schlagwort_setzen(apfel, "Y1", "9");
     Spalte_fuer_Schlagwort_setzen(birne, "Y1", "9");
-    EXPECT_EQ(wert("SELECT group_concat(Y1, '') FROM (SELECT Y1 FROM tText ORDER BY rID)"), "0999");
+    Spalte_fuer_Schlagwort_setzen(kirsche, "Y1", "9");
+    EXPECT_EQ(wert("SELECT group_concat(Y1, '') FROM (SELECT Y1 FROM tText ORDER BY rID)"), "0990");
 }
 
 TEST_F(SchlagworteTest, TextsOfAllListedKeywordsFollowTheKeptFilterState)
