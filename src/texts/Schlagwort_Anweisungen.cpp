@@ -167,6 +167,11 @@ int Schlagwort_von_Texten_loesen(Verbindung& v, qint64 schlagwort_id, const QLis
     return weg;
 }
 
+void Schlagwort_entfernen(Verbindung& v, qint64 schlagwort_id)
+{
+    ausfuehren(v, "DELETE from \"tSchlagw\" WHERE \"rID\" = ?", {schlagwort_id});
+}
+
 void Rubrik_an_Texte(Verbindung& v, qint64 rubrik_id, const QList<qint64>& text_ids)
 {
     v.ID_Tabelle_fuellen(Texte_Tabelle, text_ids);

@@ -49,6 +49,8 @@ int Schlagwort_an_Texte(Verbindung& v, qint64 schlagwort_id, const QList<qint64>
 // Answers the links removed.
 int Schlagwort_von_Texten_loesen(Verbindung& v, qint64 schlagwort_id, const QList<qint64>& text_ids);
 
+// Deletes a keyword; the cascade takes its links and group rows.
+void Schlagwort_entfernen(Verbindung& v, qint64 schlagwort_id);
 // Sets the category of every text of the list; one transaction.
 void Rubrik_an_Texte(Verbindung& v, qint64 rubrik_id, const QList<qint64>& text_ids);
 // Moves the texts of a category to category 1 and deletes the category; one transaction.

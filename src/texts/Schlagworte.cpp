@@ -102,10 +102,7 @@ void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name)
     } else {
         if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + name +
                                "\"\nwirklich dauerhaft gelöscht werden?")) {
-            // The cascade removes the keyword's links and group rows.
-            Anweisung loeschen(*db->ZConn1, "DELETE from \"tSchlagw\" WHERE \"rID\" = ?");
-            loeschen.binden(1, schlagwort_id.toLongLong());
-            loeschen.ausfuehren();
+            Schlagwort_entfernen(*db->ZConn1, schlagwort_id.toLongLong());
             db->QSchlag->Refresh();
             db->QSchlagok->Refresh();
         }
