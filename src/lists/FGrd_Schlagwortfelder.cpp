@@ -90,19 +90,18 @@ void TFGrd::Schlagwortfelder_verbinden()
     };
     MN_SW_neu_eingeben = eintrag(PoM_Schlagw, "MN_SW_neu_eingeben", "Schlagwort neu eingeben",
                                  [this] { Ed_SuchSchlagw_Focus_setzen(); });
-    MN_SWort_von_ALLEN_loesen =
-        eintrag(PoM_Schlagw, "MN_SWort_von_ALLEN_loesen",
-                "Angewähltes Schlagwort von ALLEN aktuell selektierten Titeln lösen",
-                [] { aufrufe().Schlagwort_von_allen_loesen(); });
+    MN_SWort_von_ALLEN_loesen = eintrag(PoM_Schlagw, "MN_SWort_von_ALLEN_loesen",
+                                        "Angewähltes Schlagwort von ALLEN aktuell selektierten Titeln lösen",
+                                        [] { aufrufe().Schlagwort_von_allen_loesen(); });
     Mn_Schlagw_umbenennen = eintrag(PoM_Schlagw, "Mn_Schlagw_umbenennen", "Schlagwort umbenennen / ändern",
                                     [this] { Umbenennen_oeffnen(1); });
-    MN_SWortgruppe_erstellen = eintrag(PoM_Schlagw, "MN_SWortgruppe_erstellen",
-                                       "SchlagwortGRUPPE erstellen und bearbeiten",
-                                       [this] { MN_SWortgruppe_erstellenClick(); });
+    MN_SWortgruppe_erstellen =
+        eintrag(PoM_Schlagw, "MN_SWortgruppe_erstellen", "SchlagwortGRUPPE erstellen und bearbeiten",
+                [this] { MN_SWortgruppe_erstellenClick(); });
     MN_SWortliste_Speichern = eintrag(PoM_Schlagw, "MN_SWortliste_Speichern", "Schlagwortliste speichern",
                                       [this] { MN_SWortliste_SpeichernClick(); });
-    MN_Rubrik_umbenennen = eintrag(PoM_Rubrik, "MN_Rubrik_umbenennen", "Rubrik umbenennen / ändern",
-                                   [this] { Umbenennen_oeffnen(2); });
+    MN_Rubrik_umbenennen =
+        eintrag(PoM_Rubrik, "MN_Rubrik_umbenennen", "Rubrik umbenennen / ändern", [this] { Umbenennen_oeffnen(2); });
     MN_Rubrikliste_speichern = eintrag(PoM_Rubrik, "MN_Rubrikliste_speichern", "Rubrikliste speichern",
                                        [this] { MN_Rubrikliste_speichernClick(); });
 }
@@ -137,12 +136,13 @@ void TFGrd::SWort_u_Rubr_aendern(int art)
         return;
     }
     const qint64 id = q->AsString("rId").toLongLong();
-    const qint64 andere = schlagwort ? Schlagwort_umbenennen(*d->ZConn1, id, name) : Rubrik_umbenennen(*d->ZConn1, id, name);
+    const qint64 andere =
+        schlagwort ? Schlagwort_umbenennen(*d->ZConn1, id, name) : Rubrik_umbenennen(*d->ZConn1, id, name);
     if (andere != 0) {
         // The panel stays open for another name.
-        ShowMessage(schlagwort ? "Ein Schlagwort \"" + name +
-                                     "\" gibt es schon!\nZwei Schlagworte führen Sie mit \"Zwei Schlagworte zu einem "
-                                     "verbinden\" zusammen."
+        ShowMessage(schlagwort ? "Ein Schlagwort \"" + name
+                                     + "\" gibt es schon!\nZwei Schlagworte führen Sie mit \"Zwei Schlagworte zu einem "
+                                       "verbinden\" zusammen."
                                : "Eine Rubrik \"" + name + "\" gibt es schon!\nBitte wählen Sie einen anderen Namen.");
         return;
     }
@@ -207,9 +207,15 @@ QString TFGrd::Rubrikliste_erstellen()
     return text;
 }
 
-void TFGrd::MN_SWortliste_SpeichernClick() { Als_Text_speichern("Schlagwortliste  (erstellt : ", Schlagwortliste_erstellen()); }
+void TFGrd::MN_SWortliste_SpeichernClick()
+{
+    Als_Text_speichern("Schlagwortliste  (erstellt : ", Schlagwortliste_erstellen());
+}
 
-void TFGrd::MN_Rubrikliste_speichernClick() { Als_Text_speichern("Rubrikliste  (erstellt : ", Rubrikliste_erstellen()); }
+void TFGrd::MN_Rubrikliste_speichernClick()
+{
+    Als_Text_speichern("Rubrikliste  (erstellt : ", Rubrikliste_erstellen());
+}
 
 void TFGrd::MN_SWortgruppe_erstellenClick()
 {

@@ -60,8 +60,8 @@ void TForm_SW_Gruppe::SchlagwortzurGruppehinzufuegen_n()
         return;
     }
     if (gruppe == mitglied) {
-        ShowMessage("Das Schlagwort \"" + d->QSchlag->AsString("rSchlagw") +
-                    "\" ist bereits das übergeordnete Schlagwort!");
+        ShowMessage("Das Schlagwort \"" + d->QSchlag->AsString("rSchlagw")
+                    + "\" ist bereits das übergeordnete Schlagwort!");
         return;
     }
     Gruppe_einfuegen(*d->ZConn1, gruppe.toLongLong(), mitglied.toLongLong());
@@ -73,8 +73,8 @@ void TForm_SW_Gruppe::SchlagwortvonGruppeloesen_n()
 {
     TForm_DB_Init* d = Form_DB_Init;
     Abfrage* gelb = d->QESw_gelbe_Liste;
-    if (!Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + gelb->AsString("rSchlagw") +
-                            "\"\naus dieser Schlagwortgruppe entfernt werden?"))
+    if (!Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + gelb->AsString("rSchlagw")
+                            + "\"\naus dieser Schlagwortgruppe entfernt werden?"))
         return;
     Anweisung a(*d->ZConn1, "DELETE FROM `tE` WHERE  tE.rEFKSw1 = :SW1  AND tE.rEFKSw2 = :SW2  ");
     a.binden(":SW1", d->QSchlag->AsString("rId").toLongLong());

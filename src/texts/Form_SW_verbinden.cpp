@@ -57,8 +57,7 @@ TForm_SW_verbinden::TForm_SW_verbinden(QWidget* parent) : QWidget(parent)
 
     for (QLineEdit* e : {Ed_Zus_bleibt, Ed_SW_verschwindet}) {
         e->installEventFilter(this);
-        verbinden(e, &QLineEdit::textChanged, this, "Schlagworte verbinden prüfen",
-                  [this] { SW_verbinden_Meldung(); });
+        verbinden(e, &QLineEdit::textChanged, this, "Schlagworte verbinden prüfen", [this] { SW_verbinden_Meldung(); });
     }
     verbinden(BtZusok, &QPushButton::clicked, this, "Schlagworte verbinden", &TForm_SW_verbinden::BtZusokClick);
     verbinden(BtZusokabbrechen, &QPushButton::clicked, this, "Schlagworte verbinden abbrechen",
@@ -102,10 +101,10 @@ int TForm_SW_verbinden::SW_zusammenfuehren_performen(const QString& verschwindet
     const Zusammenfuehrung pruefung = Zusammenfuehrung_pruefen(v, alt, neu);
     if (pruefung != Zusammenfuehrung::Erledigt) {
         ShowMessage(Grund(pruefung));
-    } else if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + verschwindet +
-                                  "\"\nentfernt werden\nund dessen Verknüpfungen dem Schlagwort: \n\"" + bleibt +
-                                  "\"\nzugeordnet werden?   \n\nDas Schlagwort \"" + bleibt +
-                                  "\" bleibt also erhalten")) {
+    } else if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + verschwindet
+                                  + "\"\nentfernt werden\nund dessen Verknüpfungen dem Schlagwort: \n\"" + bleibt
+                                  + "\"\nzugeordnet werden?   \n\nDas Schlagwort \"" + bleibt
+                                  + "\" bleibt also erhalten")) {
         const Zusammenfuehrung z = Schlagworte_zusammenfuehren(v, alt, neu);
         if (z == Zusammenfuehrung::Erledigt)
             ergebnis = 1;
@@ -126,10 +125,12 @@ void TForm_SW_verbinden::BtZusokClick()
 {
     const QString bleibt = Ed_Zus_bleibt->text();
     if (SW_zusammenfuehren_performen(Ed_SW_ID_zusammengefuehrt->text(), Ed_SW_ID_bleibt->text(),
-                                     Ed_SW_verschwindet->text(), bleibt) != 1)
+                                     Ed_SW_verschwindet->text(), bleibt)
+        != 1)
         return;
     Schlagwort_finden(bleibt);
     Texte_zum_Schlagwort(Form_DB_Init->QSchlag->AsString("rId"));
-    ShowMessage("Die Texte, die soeben im Schlagwort \"" + bleibt + "\" zusammengeführt worden sind, sind nun selektiert");
+    ShowMessage("Die Texte, die soeben im Schlagwort \"" + bleibt
+                + "\" zusammengeführt worden sind, sind nun selektiert");
     Form_SW_verbinden_unsichtbar_machen();
 }

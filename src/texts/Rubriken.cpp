@@ -57,7 +57,8 @@ void Rubrik_finden(const QString& name)
         q->EnableControls();
         return;
     }
-    ShowMessage("Rubrik nicht gefunden: \"" + name + "\" \nWahrscheinlich haben Sie diese Rubrik zwischenzeitlich gelöscht.");
+    ShowMessage("Rubrik nicht gefunden: \"" + name
+                + "\" \nWahrscheinlich haben Sie diese Rubrik zwischenzeitlich gelöscht.");
     q->First();
 }
 
@@ -115,8 +116,8 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
     TForm_DB_Init* d = Form_DB_Init;
     if (rubrik_id.isEmpty() || rubriken()->RecordCount() == 0)
         return;
-    if (!Sicherheitsabfrage("Die Rubrik:\n\n\"" + name + "\"\n\nwird dem aktuell aufgerufenen Titel:\n\n\"" +
-                            d->QText->AsString("rTitel") + "\"\n\nzugeordnet.  OK?"))
+    if (!Sicherheitsabfrage("Die Rubrik:\n\n\"" + name + "\"\n\nwird dem aktuell aufgerufenen Titel:\n\n\""
+                            + d->QText->AsString("rTitel") + "\"\n\nzugeordnet.  OK?"))
         return;
     const QString id = d->QText->AsString("rId");
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), {id.toLongLong()});
@@ -162,16 +163,16 @@ void Rubrik_loeschen(const QString& rubrik_id, const QString& name)
 
 void Texte_zur_Rubrik()
 {
-    titel_abfragen({"SELECT * FROM tText", "Where tText.rFKRubrik= :KRubrikID ", "ORDER BY UPPER(rTitel)"},
-                   "KRubrikID", rubriken()->AsString("rId"));
+    titel_abfragen({"SELECT * FROM tText", "Where tText.rFKRubrik= :KRubrikID ", "ORDER BY UPPER(rTitel)"}, "KRubrikID",
+                   rubriken()->AsString("rId"));
 }
 
 void Texte_zur_Rubrik_in_Auswahl()
 {
     TForm_DB_Init* d = Form_DB_Init;
     d->ZConn1->ID_Tabelle_fuellen(Auswahl_Tabelle, Zeilen_IDs(*d->QText));
-    titel_abfragen({"SELECT *  FROM tText  Where rFKRubrik = :KRubrikID AND rID in ( SELECT id FROM temp." +
-                    QString(Auswahl_Tabelle) + " )  ORDER BY UPPER(rTitel) "},
+    titel_abfragen({"SELECT *  FROM tText  Where rFKRubrik = :KRubrikID AND rID in ( SELECT id FROM temp."
+                    + QString(Auswahl_Tabelle) + " )  ORDER BY UPPER(rTitel) "},
                    "KRubrikID", rubriken()->AsString("rId"));
 }
 

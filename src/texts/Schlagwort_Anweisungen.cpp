@@ -141,16 +141,17 @@ int Schlagwort_an_Texte(Verbindung& v, qint64 schlagwort_id, const QList<qint64>
     const QString ids = "(SELECT id FROM temp." + Texte_Tabelle + ")";
     Transaktion t(v);
     // Only texts that exist and lack the link get one, so no duplicate arises.
-    const int neu = ausfuehren(v,
-                               SQL_Insert_tC + " SELECT tText.rID, ?1 FROM tText WHERE tText.rID IN " + ids +
-                                   " AND NOT EXISTS (SELECT 1 FROM tC WHERE tC.rFKText = tText.rID AND tC.rFKSchlagw = ?1)",
-                               {schlagwort_id});
+    const int neu =
+        ausfuehren(v,
+                   SQL_Insert_tC + " SELECT tText.rID, ?1 FROM tText WHERE tText.rID IN " + ids
+                       + " AND NOT EXISTS (SELECT 1 FROM tC WHERE tC.rFKText = tText.rID AND tC.rFKSchlagw = ?1)",
+                   {schlagwort_id});
     if (schlagwort_id != 1)
         ausfuehren(v, "DELETE FROM tC WHERE rFKSchlagw = 1 AND rFKText IN " + ids);
     // The duplicate removal over the one keyword whose links changed.
     ausfuehren(v,
-               "DELETE FROM tC WHERE rFKSchlagw = ?1 AND rID NOT IN (SELECT Min(rID) FROM tC WHERE rFKSchlagw = ?1" +
-                   SQL_Group_by + "rFKText)",
+               "DELETE FROM tC WHERE rFKSchlagw = ?1 AND rID NOT IN (SELECT Min(rID) FROM tC WHERE rFKSchlagw = ?1"
+                   + SQL_Group_by + "rFKText)",
                {schlagwort_id});
     t.commit();
     return neu;
@@ -160,9 +161,9 @@ int Schlagwort_von_Texten_loesen(Verbindung& v, qint64 schlagwort_id, const QLis
 {
     v.ID_Tabelle_fuellen(Texte_Tabelle, text_ids);
     Transaktion t(v);
-    const int weg = ausfuehren(v, "DELETE FROM tC WHERE rFKSchlagw = ? AND rFKText IN (SELECT id FROM temp." +
-                                      Texte_Tabelle + ")",
-                               {schlagwort_id});
+    const int weg =
+        ausfuehren(v, "DELETE FROM tC WHERE rFKSchlagw = ? AND rFKText IN (SELECT id FROM temp." + Texte_Tabelle + ")",
+                   {schlagwort_id});
     t.commit();
     return weg;
 }

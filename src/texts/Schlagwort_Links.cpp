@@ -51,13 +51,13 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
         ShowMessage(QString::fromUtf8(Meldung_Default_SW_hinzufuegen));
     } else {
         const QString kopf = gelb == 1 ? "Das Schlagwort dieser \"gelben Liste\":" : "Das Schlagwort:";
-        const bool ja =
-            fragen != 1 ||
-            Sicherheitsabfrage(kopf + "\n\"" + name + "\"\nwird dem aktuell aufgerufenen Text:\n\"" + titel +
-                               "\"\nzugeordnet. --> OK?"
-                               "\n\nAlternativ wählen Sie aus der Schlagwort-Liste einfach per Tastatur ein "
-                               "gewünschtes Schlagwort oder geben ein neues Schlagwort ein.\nMit der "
-                               "Tastenkombination [+]->[Return] weisen Sie dieses Schlagwort diesem neuen Text zu.");
+        const bool ja = fragen != 1
+                        || Sicherheitsabfrage(
+                            kopf + "\n\"" + name + "\"\nwird dem aktuell aufgerufenen Text:\n\"" + titel
+                            + "\"\nzugeordnet. --> OK?"
+                              "\n\nAlternativ wählen Sie aus der Schlagwort-Liste einfach per Tastatur ein "
+                              "gewünschtes Schlagwort oder geben ein neues Schlagwort ein.\nMit der "
+                              "Tastenkombination [+]->[Return] weisen Sie dieses Schlagwort diesem neuen Text zu.");
         if (ja) {
             // Insert, the text's default link removed, duplicates removed: one transaction.
             const bool neu = Verknuepfung_anlegen(db(), text_id.toLongLong(), schlagwort_id.toLongLong());
@@ -97,9 +97,9 @@ void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& nam
 {
     if (schlagwort_id == "1" && Form_DB_Init->QSchlagok->RecordCount() <= 1) {
         ShowMessage("Das Default-Schlagwort kann nicht gelöscht werden!");
-    } else if (Sicherheitsabfrage("Soll das Schlagwort: \n\"" + name +
-                                  "\"\nvom aktuell aufgerufenen Text gelöst werden? \n\n"
-                                  "  (Das Schlagwort selbst bleibt aber natürlich erhalten!)")) {
+    } else if (Sicherheitsabfrage("Soll das Schlagwort: \n\"" + name
+                                  + "\"\nvom aktuell aufgerufenen Text gelöst werden? \n\n"
+                                    "  (Das Schlagwort selbst bleibt aber natürlich erhalten!)")) {
         Schlagwort_loesen(Aktuelle_Text_ID, schlagwort_id);
     }
     Schlagworte_des_Textes(Aktuelle_Text_ID);
@@ -122,10 +122,7 @@ void Default_SW_zuordnen(const QString& text_id)
     a.ausfuehren();
 }
 
-void SW_fehlt_anzeigen()
-{
-    Komponente_zeigen(FGrd->Mm_SW_fehlt, Form_DB_Init->QSchlagok->AsString("rID") == "1");
-}
+void SW_fehlt_anzeigen() { Komponente_zeigen(FGrd->Mm_SW_fehlt, Form_DB_Init->QSchlagok->AsString("rID") == "1"); }
 
 void SW_Liste_Text_zeigen(const QString& text_id)
 {
@@ -142,10 +139,10 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
     }
     TForm_DB_Init* d = Form_DB_Init;
     const QString gemerkt = d->QText->AsString("rId");
-    if (Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw") +
-                           "\"\nwird jedem Texteintrag der aktuell aufgerufenen Textliste hinzugeordnet.\n\n"
-                           "Ihre aktuelle Selektion umfasst " +
-                           QString::number(d->QText->RecordCount()) + " Texte\n\nSind Sie damit einverstanden?")) {
+    if (Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw")
+                           + "\"\nwird jedem Texteintrag der aktuell aufgerufenen Textliste hinzugeordnet.\n\n"
+                             "Ihre aktuelle Selektion umfasst "
+                           + QString::number(d->QText->RecordCount()) + " Texte\n\nSind Sie damit einverstanden?")) {
         // One set-based statement for all listed texts, in one transaction.
         Schlagwort_an_Texte(db(), schlagwort_id.toLongLong(), gelistete_texte());
         d->QText->First();
@@ -160,10 +157,10 @@ void Schlagwort_von_allen_loesen()
 {
     TForm_DB_Init* d = Form_DB_Init;
     const QString schlagwort_id = d->QSchlag->AsString("rId");
-    if (!Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw") +
-                            "\"\nwird von allen aktuell selektierten Texten gelöst,\r\nfalls dieses Schlagwort einem "
-                            "Text zugeordnet ist.\r\n\r\nIhre aktuelle Selektion umfasst " +
-                            QString::number(d->QText->RecordCount()) + " Texte.\n\nSind Sie da ganz sicher?"))
+    if (!Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw")
+                            + "\"\nwird von allen aktuell selektierten Texten gelöst,\r\nfalls dieses Schlagwort einem "
+                              "Text zugeordnet ist.\r\n\r\nIhre aktuelle Selektion umfasst "
+                            + QString::number(d->QText->RecordCount()) + " Texte.\n\nSind Sie da ganz sicher?"))
         return;
     const QString gemerkt = d->QText->AsString("rId");
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());

@@ -7,8 +7,8 @@
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Schlagwort_Anweisungen.h"
-#include "texts/Schlagwortgruppen.h"
 #include "texts/Schlagworte.h"
+#include "texts/Schlagwortgruppen.h"
 
 void Texte_zum_Schlagwort(const QString& schlagwort_id)
 {
@@ -73,8 +73,8 @@ void Texte_Y88_zeigen(const QString& schlagwort_id)
 void Spalte_fuer_Schlagwort_setzen(const QString& schlagwort_id, const QString& spalte, const QString& wert)
 {
     // The column comes from the callers' fixed names, never from input.
-    Anweisung a(*Form_DB_Init->ZConn1, "UPDATE tText SET " + spalte +
-                                           " = :Wert WHERE rID IN (SELECT rFKText FROM tC WHERE rFKSchlagw = :SW)");
+    Anweisung a(*Form_DB_Init->ZConn1,
+                "UPDATE tText SET " + spalte + " = :Wert WHERE rID IN (SELECT rFKText FROM tC WHERE rFKSchlagw = :SW)");
     a.binden(":Wert", wert);
     a.binden(":SW", schlagwort_id.toLongLong());
     a.ausfuehren();

@@ -66,8 +66,8 @@ void Schlagwort_finden(const QString& name)
         q->EnableControls();
         return;
     }
-    ShowMessage("Schlagwort nicht gefunden: \"" + name +
-                "\" \nWahrscheinlich haben Sie dieses Schlagwort zwischenzeitlich gelöscht.");
+    ShowMessage("Schlagwort nicht gefunden: \"" + name
+                + "\" \nWahrscheinlich haben Sie dieses Schlagwort zwischenzeitlich gelöscht.");
     q->First();
 }
 
@@ -100,8 +100,8 @@ void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name)
     if (schlagwort_id == "1") {
         ShowMessage("Defaulteintrag! Löschen nicht möglich!");
     } else {
-        if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + name +
-                               "\"\nwirklich dauerhaft gelöscht werden?")) {
+        if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + name
+                               + "\"\nwirklich dauerhaft gelöscht werden?")) {
             Schlagwort_entfernen(*db->ZConn1, schlagwort_id.toLongLong());
             db->QSchlag->Refresh();
             db->QSchlagok->Refresh();

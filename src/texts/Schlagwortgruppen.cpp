@@ -57,8 +57,8 @@ void Texte_der_Schlagworte(const QString& liste)
     Abfrage* q = d->QText;
     q->Close();
     q->setSQL("SELECT *  FROM tText  Where tText.rID in ( SELECT tC.rFKText FROM tC WHERE tC.rFKSchlagw in "
-              "(SELECT id FROM temp." +
-              Schlagwort_Tabelle + ") ) ORDER BY UPPER(rTitel) ");
+              "(SELECT id FROM temp."
+              + Schlagwort_Tabelle + ") ) ORDER BY UPPER(rTitel) ");
     q->Open();
 }
 
@@ -71,10 +71,7 @@ void Texte_der_Gruppe()
     Anzahlen_zeigen();
 }
 
-QString Gruppe_ID_Liste()
-{
-    return id_liste(Form_DB_Init->QSchlag->AsString("rId"), Form_DB_Init->QESw_gelbe_Liste);
-}
+QString Gruppe_ID_Liste() { return id_liste(Form_DB_Init->QSchlag->AsString("rId"), Form_DB_Init->QESw_gelbe_Liste); }
 
 QString SWok_ID_Liste() { return id_liste(Nie_eine_ID, Form_DB_Init->QSchlagok); }
 
@@ -86,8 +83,8 @@ void SW_der_Texte_zeigen(const QString& name)
     d->ZConn1->ID_Tabelle_fuellen(Schlagwortliste_Tabelle, ID_Liste_lesen(SWok_ID_Liste()));
     Abfrage* q = d->QSchlag;
     q->Close();
-    q->setSQL("SELECT *  FROM tSchlagw Where rID in ( SELECT id FROM temp." + Schlagwortliste_Tabelle +
-              " ) ORDER BY UPPER(rSchlagw) ");
+    q->setSQL("SELECT *  FROM tSchlagw Where rID in ( SELECT id FROM temp." + Schlagwortliste_Tabelle
+              + " ) ORDER BY UPPER(rSchlagw) ");
     q->Open();
     Schlagwortliste_gefiltert = true;
     Anzahlen_zeigen();

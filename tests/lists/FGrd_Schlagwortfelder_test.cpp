@@ -41,9 +41,9 @@ TEST_F(SchlagwortTest, RenamingUpdatesTheRowAndStandsOnTheNewName)
         liste->Umbenennen_oeffnen(f.art);
         QTest::keyClicks(liste->Ed_SWort_u_Rubrik_aendern, "Neu");
         QTest::mouseClick(liste->Bt_SWort_u_Rubrik__umbenennen, Qt::LeftButton);
-        EXPECT_EQ(wert(QString("SELECT %1 FROM %2 WHERE rID = %3")
-                           .arg(f.feld, f.art == 1 ? "tSchlagw" : "tRubrik", f.id)),
-                  alt + "Neu");
+        EXPECT_EQ(
+            wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, f.art == 1 ? "tSchlagw" : "tRubrik", f.id)),
+            alt + "Neu");
         EXPECT_EQ(f.q->AsString(f.feld), alt + "Neu");
         EXPECT_TRUE(liste->Pn_Schlagw_und_Rubrik_aendern->isHidden());
     }

@@ -45,7 +45,7 @@ TEST_F(SchlagwortTest, ACategoryGoesToTheListedTextsOrToTheShownOne)
     dialoge.antworten = {true};
     Rubrik_zuordnen("1", "#keine Rubrik zugeordnet");
     EXPECT_EQ(dialoge.fragen().value(1), "Die Rubrik:\n\n\"#keine Rubrik zugeordnet\"\n\nwird dem aktuell aufgerufenen "
-                                          "Titel:\n\n\"Alpha\"\n\nzugeordnet.  OK?");
+                                         "Titel:\n\n\"Alpha\"\n\nzugeordnet.  OK?");
     EXPECT_EQ(spalte("rFKRubrik", "2"), "1");
     EXPECT_EQ(titel(), (QStringList{"Beta"}));
 }

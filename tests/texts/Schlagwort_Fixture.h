@@ -39,8 +39,8 @@ protected:
     // The keyword ids of a text, ascending, one entry per link ("1,5").
     QString links(const QString& text)
     {
-        return wert("SELECT IFNULL(group_concat(s, ','), '') FROM (SELECT rFKSchlagw AS s FROM tC WHERE rFKText = " +
-                    text + " ORDER BY s)");
+        return wert("SELECT IFNULL(group_concat(s, ','), '') FROM (SELECT rFKSchlagw AS s FROM tC WHERE rFKText = "
+                    + text + " ORDER BY s)");
     }
     // The group rows as "head>member", ordered.
     QString gruppen()
@@ -58,5 +58,8 @@ protected:
         return aus;
     }
     // Moves a list to the row with that name.
-    void waehlen(Abfrage* q, const QString& feld, const QString& name) { ASSERT_TRUE(q->Locate(feld, name)) << name.toStdString(); }
+    void waehlen(Abfrage* q, const QString& feld, const QString& name)
+    {
+        ASSERT_TRUE(q->Locate(feld, name)) << name.toStdString();
+    }
 };

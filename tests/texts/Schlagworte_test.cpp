@@ -122,7 +122,8 @@ TEST_F(SchlagworteTest, DeletingAKeywordTakesItsLinksAndGroupRowsAndTheShownText
 
     dialoge.antworten = {true};
     Schlagwort_loeschen(apfel, "Apfel");
-    EXPECT_EQ(dialoge.fragen().value(0), "Soll dieses angewählte Schlagwort:\n\"Apfel\"\nwirklich dauerhaft gelöscht werden?");
+    EXPECT_EQ(dialoge.fragen().value(0),
+              "Soll dieses angewählte Schlagwort:\n\"Apfel\"\nwirklich dauerhaft gelöscht werden?");
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tC WHERE rFKSchlagw = " + apfel), "0");
     EXPECT_EQ(gruppen(), "");
     EXPECT_EQ(links("2"), "1"); // the shown text at once

@@ -5,8 +5,8 @@
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Schlagwort_Anweisungen.h"
-#include "texts/Schlagwortgruppen.h"
 #include "texts/Schlagworte.h"
+#include "texts/Schlagwortgruppen.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,7 +94,8 @@ TEST_F(SchlagwortTest, AMergeThatFailsHalfwayChangesNothing)
 {
     const QString a = schlagwort("Apfel"), b = schlagwort("Boskop");
     verknuepfen("3", b);
-    einfuegen("CREATE TEMP TRIGGER kein_loeschen BEFORE DELETE ON main.tSchlagw BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    einfuegen(
+        "CREATE TEMP TRIGGER kein_loeschen BEFORE DELETE ON main.tSchlagw BEGIN SELECT RAISE(ABORT, 'nein'); END");
     EXPECT_THROW(Schlagworte_zusammenfuehren(*Form_DB_Init->ZConn1, b.toLongLong(), a.toLongLong()), DbFehler);
     einfuegen("DROP TRIGGER temp.kein_loeschen");
     EXPECT_EQ(links("3"), b);
