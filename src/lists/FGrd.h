@@ -94,6 +94,8 @@ public:
     void MN_SWortliste_SpeichernClick();
     void MN_Rubrikliste_speichernClick();
     void MN_SWortgruppe_erstellenClick();
+    // Opens the merge window with the chosen keyword as the one that stays.
+    void Mn_2_SWorte_zu_1_SWort_verbindenClick();
 
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
@@ -138,7 +140,8 @@ public:
     QMenu *MI__Sonstiges1, *MN_Haupt_Crypt1;
     QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
     // Entries of the keyword and category popups.
-    QAction *MN_SW_neu_eingeben, *MN_SWort_von_ALLEN_loesen, *Mn_Schlagw_umbenennen, *MN_SWortgruppe_erstellen,
+    QAction *MN_SW_neu_eingeben, *MN_SWort_von_ALLEN_loesen, *Mn_Schlagw_umbenennen, *Mn_2_SWorte_zu_1_SWort_verbinden,
+        *MN_SWortgruppe_erstellen,
         *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 

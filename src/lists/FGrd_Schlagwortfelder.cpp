@@ -15,6 +15,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/Form_SW_Gruppe.h"
+#include "texts/Form_SW_verbinden.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/ZttUnitdb4a.h"
 
@@ -95,6 +96,9 @@ void TFGrd::Schlagwortfelder_verbinden()
                                         [] { aufrufe().Schlagwort_von_allen_loesen(); });
     Mn_Schlagw_umbenennen = eintrag(PoM_Schlagw, "Mn_Schlagw_umbenennen", "Schlagwort umbenennen / ändern",
                                     [this] { Umbenennen_oeffnen(1); });
+    Mn_2_SWorte_zu_1_SWort_verbinden =
+        eintrag(PoM_Schlagw, "Mn_2_SWorte_zu_1_SWort_verbinden", "Zwei Schlagworte zu einem verbinden",
+                [this] { Mn_2_SWorte_zu_1_SWort_verbindenClick(); });
     MN_SWortgruppe_erstellen =
         eintrag(PoM_Schlagw, "MN_SWortgruppe_erstellen", "SchlagwortGRUPPE erstellen und bearbeiten",
                 [this] { MN_SWortgruppe_erstellenClick(); });
@@ -223,4 +227,17 @@ void TFGrd::MN_SWortgruppe_erstellenClick()
     Form_SW_Gruppe->show();
     Form_SW_Gruppe->raise();
     aufrufe().Schlagworte_Auswahl_laden();
+}
+
+void TFGrd::Mn_2_SWorte_zu_1_SWort_verbindenClick()
+{
+    TForm_SW_verbinden* f = Form_SW_verbinden;
+    Abfrage* q = Form_DB_Init->QSchlag;
+    f->Ed_SW_ID_zusammengefuehrt->clear();
+    f->Ed_SW_verschwindet->clear();
+    f->Ed_SW_ID_bleibt->setText(q->AsString("rId"));
+    f->Ed_Zus_bleibt->setText(q->AsString("rSchlagw"));
+    f->show();
+    f->raise();
+    f->Ed_SW_verschwindet->setFocus();
 }

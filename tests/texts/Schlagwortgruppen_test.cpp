@@ -19,7 +19,9 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
     verknuepfen("3", birne);
     verknuepfen("4", obst);
     Schlagworte_laden();
-    Schlagworte_Auswahl_laden();
+    Form_DB_Init->QSchlag_mn_Auswahl->Close();
+    liste->MN_SWortgruppe_erstellen->trigger(); // shows the window with all keywords
+    EXPECT_TRUE(Form_SW_Gruppe->isVisible());
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
     DatenGrid* gelb = liste->DBGridGruppe_B;
 
@@ -44,6 +46,7 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
               "Soll dieses angewählte Schlagwort:\n\"Apfel\"\naus dieser Schlagwortgruppe entfernt werden?");
     EXPECT_EQ(gruppen(), "");
     EXPECT_TRUE(gelb->isHidden());
+    Form_SW_Gruppe->hide();
 }
 
 TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
@@ -61,8 +64,13 @@ TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
     Schlagworte_laden();
 
     TForm_SW_verbinden* f = Form_SW_verbinden;
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Cox");
+    QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
+    // The list window's menu opens it with the chosen keyword as the one that stays.
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Apfel");
-    QTest::mouseClick(f->Ed_Zus_bleibt, Qt::LeftButton);
+    liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
+    EXPECT_EQ(f->Ed_Zus_bleibt->text(), "Apfel");
+    EXPECT_EQ(f->Ed_SW_verschwindet->text(), "");
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Boskop");
     QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
     ASSERT_EQ(f->Ed_SW_ID_bleibt->text(), a);
@@ -70,7 +78,6 @@ TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
     ASSERT_TRUE(f->BtZusok->isEnabled());
 
     // Declined: nothing changes and the window stays.
-    f->show();
     QTest::mouseClick(f->BtZusok, Qt::LeftButton);
     EXPECT_EQ(links("3"), a + "," + b);
     EXPECT_TRUE(f->isVisible());
