@@ -27,7 +27,6 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 
 void Alles_einklappen() {}
 void TitelvonBuchstabensuchen_n() {}
-void Assoz_Button_En_Dis_abeln() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
 void Groesse_resize() {}
@@ -38,6 +37,11 @@ void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
 void Text_loeschen(const QString&, const QString&) {}
+void Text_merken() {}
+void Auswahl_merken() {}
+void Gemerkte_zuruecksetzen() {}
+void Arbeitsblatt_oeffnen_nn(QLineEdit*, QPlainTextEdit*, QPlainTextEdit*, const QString&, QLineEdit*) {}
+void Wortfragmentsuche(const QString&) {}
 void Neueingabe_via_Maske() {}
 QString Datum_lesbar(const QString& datum) { return datum; }
 

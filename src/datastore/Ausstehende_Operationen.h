@@ -10,6 +10,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
@@ -17,7 +19,6 @@ class QKeyEvent;
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
     X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
-    X(Assoz_Button_En_Dis_abeln, "lists/Form_Assoz.h")                                                        \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
     X(Groesse_resize, "texts/Links_Form.h")                                                                   \
@@ -27,6 +28,11 @@ class QKeyEvent;
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
     X(FormKeyDown, "datastore/Arbeitsblatt.h")                                                                \
     X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Text_merken, "texts/Markierungen.h")                                                                    \
+    X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
+    X(Gemerkte_zuruecksetzen, "texts/Markierungen.h")                                                         \
+    X(Arbeitsblatt_oeffnen_nn, "texts/Form_Arbbla.h")                                                         \
+    X(Wortfragmentsuche, "texts/F_Text.h")                                                                    \
     X(Neueingabe_via_Maske, "texts/ZttUnitdb4a.h")                                                            \
     X(Datum_lesbar, "texts/Text_Export.h")
 
@@ -45,7 +51,6 @@ void Autokeys_DB_initialisieren();
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
 void TitelvonBuchstabensuchen_n();
-void Assoz_Button_En_Dis_abeln();
 void Keywords_laden();
 void Keywords_speichern();
 void Groesse_resize();
@@ -56,6 +61,12 @@ void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
 void Text_loeschen(const QString& text_id, const QString& titel);
+void Text_merken();
+void Auswahl_merken();
+void Gemerkte_zuruecksetzen();
+void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& text_id,
+                             QLineEdit* link);
+void Wortfragmentsuche(const QString& wort);
 // Stores the new-text mask's fields as a new text: nothing yet.
 void Neueingabe_via_Maske();
 // A "yyyy  mm  dd  tt" date made readable: given back as it is.

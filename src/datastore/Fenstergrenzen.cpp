@@ -4,6 +4,7 @@
 #include "datastore/Ausstehende_Operationen.h"
 #include "datastore/Schriften.h"
 #include "lists/FGrd_Layout.h"
+#include "lists/Form_Assoz.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Sortmarker.h"
 #include "platform/Komponente.h"
@@ -129,7 +130,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
         {"Form_Assoz", nullptr,
          [](QObject* o) {
              fest(o, 470, 560);
-             Ausstehend::Assoz_Button_En_Dis_abeln();
+             Form_Assoz->Assoz_Button_En_Dis_abeln();
          }},
         {"Form_Assoz", "Pn_Assoz_Meldung", verbergen},
         {"ZttUnitdb4a", nullptr,

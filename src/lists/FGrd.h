@@ -96,6 +96,8 @@ public:
     void MN_SWortgruppe_erstellenClick();
     // Opens the merge window with the chosen keyword as the one that stays.
     void Mn_2_SWorte_zu_1_SWort_verbindenClick();
+    // Opens the associative search with the word groups of the association file.
+    void Assoziative_Suche_aufrufen();
 
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();

@@ -151,7 +151,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 
     if (QFileInfo::exists(Datei_Assoz)) {
         if (Form_Assoz)
-            Form_Assoz->Memo_Assoz_Worteingabe->setPlainText(Datei_lesen(Datei_Assoz));
+            Form_Assoz->Memo_laden();
     } else {
         Zeilen_schreiben(Datei_Assoz, Assoz_Standardzeilen());
     }

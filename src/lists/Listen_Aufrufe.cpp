@@ -14,6 +14,8 @@
 #include "texts/Schlagwortgruppen.h"
 #include "texts/Schlagworte.h"
 #include "datastore/Programm_beenden.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -81,6 +83,10 @@ void Listen_Aufrufe::Top_Info(int v)
 void Listen_Aufrufe::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe::Programm_beenden() { ::Programm_beenden(); }
 
+void Listen_Aufrufe::PGP_Texte_auflisten() { ::PGP_Texte_auflisten(); }
+void Listen_Aufrufe::Haeufige_Suchworte_zeigen() { Form_Haeufige_Suchworte->show(); }
+void Listen_Aufrufe::Assoziative_Suche_aufrufen() { FGrd->Assoziative_Suche_aufrufen(); }
+
 void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { ::Schlagworte_laden_und_finden(name); }
 void Listen_Aufrufe::Schlagwort_finden(const QString& name) { ::Schlagwort_finden(name); }
 void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { ::Texte_zum_Schlagwort(id); }
@@ -106,6 +112,15 @@ void Listen_Aufrufe::Texte_der_Gruppe() { ::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Form_SW_Gruppe->SchlagwortvonGruppeloesen_n(); }
 
 // Operations whose owners are not built yet: their listed placeholders.
+void Listen_Aufrufe::Text_merken() { Ausstehend::Text_merken(); }
+void Listen_Aufrufe::Auswahl_merken() { Ausstehend::Auswahl_merken(); }
+void Listen_Aufrufe::Gemerkte_zuruecksetzen() { Ausstehend::Gemerkte_zuruecksetzen(); }
+void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
+                                             const QString& text_id, QLineEdit* link)
+{
+    Ausstehend::Arbeitsblatt_oeffnen_nn(titel, text, hinweis, text_id, link);
+}
+void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { Ausstehend::Wortfragmentsuche(wort); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
 void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
