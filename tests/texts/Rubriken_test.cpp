@@ -49,3 +49,32 @@ TEST_F(SchlagwortTest, ACategoryGoesToTheListedTextsOrToTheShownOne)
     EXPECT_EQ(spalte("rFKRubrik", "2"), "1");
     EXPECT_EQ(titel(), (QStringList{"Beta"}));
 }
+
+TEST_F(SchlagwortTest, TextsOfACategoryAloneAmongTheListedOnesOrWithAKeyword)
+{
+    const QString obst = rubrik("Obst"), apfel = schlagwort("Apfel");
+    einfuegen("UPDATE tText SET rFKRubrik = " + obst + " WHERE rID IN (2, 3)");
+    verknuepfen("3", apfel);
+    verknuepfen("4", apfel);
+    Rubriken_laden();
+    waehlen(Form_DB_Init->QRubrik, "rRubrik", "Obst");
+    Abfrage* q = Form_DB_Init->QText;
+
+    Texte_zur_Rubrik();
+    EXPECT_EQ(titel(), (QStringList{"Alpha", "Beta"}));
+
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE rID IN (3, 4) ORDER BY rTitel");
+    q->Open();
+    Texte_zur_Rubrik_in_Auswahl();
+    EXPECT_EQ(titel(), (QStringList{"Beta"}));
+
+    Texte_zu_SW_und_Rubrik(apfel, obst);
+    EXPECT_EQ(titel(), (QStringList{"Beta"}));
+
+    // A category without texts: all texts again, with the warning.
+    waehlen(Form_DB_Init->QRubrik, "rRubrik", "MeineRubrik");
+    Texte_zur_Rubrik();
+    EXPECT_EQ(q->RecordCount(), 4);
+    EXPECT_TRUE(liste->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz!"));
+}
