@@ -18,6 +18,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Transaktion.h"
+#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Text_speichern.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
@@ -288,6 +290,75 @@ void Tabelle_drucken(const QList<Zeile>& tabelle)
     std::fflush(stdout);
 }
 
+// A keyword linked to 10,000 listed texts and unlinked again, and deleted
+// with 10,000 links: the program's set-based operations on its connection,
+// against the bare INSERT ... SELECT, DELETE and keyword DELETE over the same
+// ids in a temporary table (filled once, untimed).
+void Schlagwort_messen(int anzahl, int laeufe, const std::array<sqlite3*, 3>& dbs, QList<Zeile>& tabelle)
+{
+    const int gelistet = std::min(10000, anzahl);
+    QList<qint64> texte;
+    for (int i = 0; i < gelistet; ++i)
+        texte << 1 + qint64(i) * anzahl / gelistet;
+    Verbindung& z = *Form_DB_Init->ZConn1;
+    qint64 sw[3];
+    for (int k = 0; k < 3; ++k) {
+        sqlite3* db = dbs[k];
+        Roh_ausfuehren(db, "PRAGMA foreign_keys = ON");
+        Roh_ausfuehren(db, "CREATE TEMP TABLE IF NOT EXISTS ids (id INTEGER PRIMARY KEY)");
+        Transaktion t(db);
+        Roh_ausfuehren(db, "DELETE FROM temp.ids");
+        Anweisung einfuegen(db, "INSERT INTO temp.ids (id) VALUES (?)");
+        for (qint64 id : texte) {
+            einfuegen.binden(1, id);
+            einfuegen.ausfuehren();
+            einfuegen.zuruecksetzen();
+        }
+        t.commit();
+    }
+    auto neues_schlagwort = [&] {
+        for (int k = 0; k < 3; ++k) {
+            Roh_ausfuehren(dbs[k], "INSERT INTO tSchlagw (rSchlagw) VALUES ('Messung')");
+            sw[k] = sqlite3_last_insert_rowid(dbs[k]);
+        }
+    };
+    auto roh_verknuepfen = [&](int k) {
+        Roh_ausfuehren(dbs[k], QString("INSERT INTO tC (rFKText, rFKSchlagw) SELECT id, %1 FROM temp.ids")
+                                   .arg(sw[k])
+                                   .toUtf8());
+    };
+    std::vector<double> an[3], weg[3], loeschen[3];
+    neues_schlagwort();
+    for (int i = 0; i < laeufe; ++i) {
+        an[0].push_back(Messen([&] { Schlagwort_an_Texte(z, sw[0], texte); }));
+        weg[0].push_back(Messen([&] { Schlagwort_von_Texten_loesen(z, sw[0], texte); }));
+        for (int k = 1; k < 3; ++k) {
+            an[k].push_back(Messen([&] { roh_verknuepfen(k); }));
+            weg[k].push_back(Messen([&] {
+                Roh_ausfuehren(dbs[k], QString("DELETE FROM tC WHERE rFKSchlagw = %1 AND rFKText IN (SELECT id FROM "
+                                               "temp.ids)")
+                                           .arg(sw[k])
+                                           .toUtf8());
+            }));
+        }
+    }
+    for (int i = 0; i < laeufe; ++i) {
+        for (int k = 0; k < 3; ++k)
+            roh_verknuepfen(k);
+        loeschen[0].push_back(Messen([&] { Schlagwort_entfernen(z, sw[0]); }));
+        for (int k = 1; k < 3; ++k)
+            loeschen[k].push_back(Messen(
+                [&] { Roh_ausfuehren(dbs[k], QString("DELETE from \"tSchlagw\" WHERE \"rID\" = %1").arg(sw[k]).toUtf8()); }));
+        neues_schlagwort();
+    }
+    tabelle << Zeile{QString("link a keyword to %1 listed texts").arg(gelistet), Median(an[0]), Median(an[1]),
+                     Median(an[2]), Zeile::Roh, 3.0};
+    tabelle << Zeile{QString("unlink it from them"), Median(weg[0]), Median(weg[1]), Median(weg[2]),
+                     Zeile::Roh, 3.0};
+    tabelle << Zeile{QString("delete a keyword with %1 links").arg(gelistet), Median(loeschen[0]),
+                     Median(loeschen[1]), Median(loeschen[2]), Zeile::Roh, 1.5};
+}
+
 // One run at one size, in its own folder. Leaves the opened database at pfad_z.
 void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 {
@@ -493,6 +564,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
                      Zeile::Keins, 0};
     tabelle << Zeile{QString("export %1 texts (Auswahl_exportieren)").arg(dateien.dateien), dateien.export_wir,
                      dateien.export_roh, 0, Zeile::Keins, 0};
+    Schlagwort_messen(anzahl, laeufe_schreiben, {Form_DB_Init->ZConn1->handle(), roh, boden}, tabelle);
 
     sqlite3_close(z_roh);
     Tabelle_drucken(tabelle);

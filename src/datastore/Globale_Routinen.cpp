@@ -7,6 +7,7 @@ QString Aktuelle_Datenbank;
 QString Aktuelle_Text_ID = QStringLiteral("0");
 int Anzahl_Texte_gesamt = 0;
 int Anzahl_Schlagworte = 0;
+bool Schlagwortliste_gefiltert = false;
 int Text_geaendert = 0;
 int Erster_Start = 0;
 int Tooltips_an = 0;

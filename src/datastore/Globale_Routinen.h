@@ -27,8 +27,11 @@ extern QString Aktuelle_Datenbank;
 extern QString Aktuelle_Text_ID;
 // Number of all texts; a title list with fewer rows is a selection.
 extern int Anzahl_Texte_gesamt;
-// Number of all keywords; a keyword list with this many rows is unfiltered.
+// Number of all keywords.
 extern int Anzahl_Schlagworte;
+// Whether the list window's keyword list shows a part of the keywords (a
+// filter or a text's keywords) rather than all of them.
+extern bool Schlagwortliste_gefiltert;
 // 1 while the shown text has unsaved changes.
 extern int Text_geaendert;
 // 1 only between the first-start consent and the end of the list window's start.

@@ -22,6 +22,7 @@ void Schlagworte_laden()
 {
     laden(Form_DB_Init->QSchlag, "Select * from tSchlagw ORDER BY UPPER(RSchlagw)", true);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    Schlagwortliste_gefiltert = false;
 }
 
 void Rubriken_laden() { laden(Form_DB_Init->QRubrik, "Select * from tRubrik ORDER BY UPPER(RRubrik)", true); }

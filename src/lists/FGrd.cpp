@@ -72,6 +72,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     System_Menue_fuellen();
     Eingaben_verbinden();
     Datenhalter_folgen();
+    Schlagwortfelder_verbinden();
     // Key preview: the window's keys reach the hot-key dispatcher first.
     qApp->installEventFilter(new Tastenvorschau(this));
 }

@@ -79,6 +79,23 @@ public:
     void MI_Prg_Pfad1Click();
     void MN_KeyGeneratorClick();
 
+    // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
+    // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.
+    void SWort_u_Rubr_aendern(int art);
+    // Opens the rename panel for the chosen keyword (art 1) or category (art 2).
+    void Umbenennen_oeffnen(int art);
+    // Restore the keyword or category list when its filter left it empty.
+    void Check_Schlagwort_gibts_ned();
+    void Check_Rubrik_gibts_ned();
+    // The names the list shows, as text: a line break, then each name and a line break.
+    QString Schlagwortliste_erstellen();
+    QString Rubrikliste_erstellen();
+    // Stores the keyword (category) list as a new text.
+    void MN_SWortliste_SpeichernClick();
+    void MN_Rubrikliste_speichernClick();
+    void MN_SWortgruppe_erstellenClick();
+    // Opens the merge window with the chosen keyword as the one that stays.
+    void Mn_2_SWorte_zu_1_SWort_verbindenClick();
     // Opens the associative search with the word groups of the association file.
     void Assoziative_Suche_aufrufen();
 
@@ -102,6 +119,8 @@ public:
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Tafel* Pn_Gespeichert;
     QPushButton *Bt_alle_Texte_wieder_anzeigen, *BtSchlagwortVerknuepfungLoeschen;
+    // Link buttons of the keyword and category lists ("z").
+    QPushButton *BtSchlagwverknuepfen1, *Bt_Rubrik_verknuepfen;
     // The sort buttons, one per entry of Sortmarker_Liste.
     QPushButton *Bt_SortBuchstaben_Titel_F2, *Bt_SortAlter_Titel_F2, *Bt_SortChange_Titel_F2, *Bt_SortMarker_Titel_F2,
         *Bt_Sort_Wiedervorstellung__F2, *Bt_Sort_Letzte_Nutzung, *Bt_Sort_Liste_gemerkt, *Bt_Sort_Aufrufhaeufigkeit,
@@ -122,6 +141,10 @@ public:
     QMenuBar* MainMenu;
     QMenu *MI__Sonstiges1, *MN_Haupt_Crypt1;
     QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
+    // Entries of the keyword and category popups.
+    QAction *MN_SW_neu_eingeben, *MN_SWort_von_ALLEN_loesen, *Mn_Schlagw_umbenennen, *Mn_2_SWorte_zu_1_SWort_verbinden,
+        *MN_SWortgruppe_erstellen,
+        *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
     QString Zeilen_ID_vor_Taste;
@@ -148,6 +171,7 @@ private:
     void Datenhalter_folgen();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
+    void Schlagwortfelder_verbinden();
 
     // Input model of the lists (FGrd_Eingabe.cpp).
     bool Taste_runter(DatenGrid* g, QKeyEvent* e);

@@ -104,7 +104,10 @@ void TFGrd::Eingaben_verbinden()
     klick(Bt_SortBuchstaben_Schlagworte_F2, "Schlagworte sortieren",
           [] { aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw")); });
     klick(Bt_SortBuchstaben_Rubriken_F2, "Rubriken sortieren", [] { aufrufe().Rubriken_laden_und_finden(""); });
-    klick(BtSchlagwortVerknuepfungLoeschen, "Schlagwort vom Text lösen", [] { aufrufe().Schlagwort_vom_Text_loesen(); });
+    klick(BtSchlagwortVerknuepfungLoeschen, "Schlagwort vom Text lösen", [] {
+        Abfrage* ok = Form_DB_Init->QSchlagok;
+        aufrufe().Schlagwort_vom_Text_loesen(ok->AsString("rId"), ok->AsString("rSchlagw"));
+    });
 }
 
 bool TFGrd::eventFilter(QObject* o, QEvent* e)
@@ -266,7 +269,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
     }
     if (g == DBGridRubrik) {
         if (minus_block) {
-            a.Rubrik_loeschen();
+            a.Rubrik_loeschen(Feld(g, "rId"), Feld(g, "rRubrik"));
             return true;
         }
         if (k == Qt::Key_Space) {
@@ -276,7 +279,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
             return true;
         }
         if (Ist_Return(k)) {
-            a.Texte_zur_Rubrik(0);
+            a.Texte_zur_Rubrik();
             a.Datensatz_anzeigen(0);
             return true;
         }
@@ -350,7 +353,7 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
     if (g == DBGridTitel) {
         if (c == '+') {
             const QString name = schlag->AsString("rSchlagw");
-            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, 0, 1);
+            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, 0, 1, 1);
             a.Schlagwort_finden(name);
             return true;
         }
@@ -372,7 +375,7 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
             }
             QApplication::processEvents();
         } else if (c == '+') {
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 1);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 1, 1);
         } else {
             const QChar erlaubt = Zeichen_erlaubt(c);
             if (!erlaubt.isNull()) {
@@ -384,7 +387,7 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
     }
     if (g == DBGridRubrik) {
         if (c == '+') {
-            a.Rubrik_zuordnen();
+            a.Rubrik_zuordnen(Feld(g, "rId"), Feld(g, "rRubrik"));
         } else {
             const QChar erlaubt = Zeichen_erlaubt(c);
             if (!erlaubt.isNull()) {
@@ -395,7 +398,7 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
         return true;
     }
     if (g == DBGridGruppe_B && c == '+') {
-        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 1);
+        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 1, 1);
         return true;
     }
     return false;
@@ -437,14 +440,14 @@ void TFGrd::Taste_hoch(DatenGrid* g, QKeyEvent* e)
         if (oben_geblieben)
             EditSuchRubrik_Focus_setzen();
         else if (k == Qt::Key_Delete)
-            a.Rubrik_loeschen();
+            a.Rubrik_loeschen(Feld(g, "rId"), Feld(g, "rRubrik"));
         a.Texte_zum_Schlagwort_ok();
         a.Schlagworte_des_Textes(Aktuelle_Text_ID);
         return;
     }
     if (g == DBGridSchlagok) {
         if (k == Qt::Key_Delete)
-            a.Schlagwort_vom_Text_loesen();
+            a.Schlagwort_vom_Text_loesen(Feld(g, "rId"), Feld(g, "rSchlagw"));
         return;
     }
     if (g == DBGridTitelok) {
@@ -470,14 +473,14 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         }
     } else if (g == DBGridSchlagwort) {
         if (strg)
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 0);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 0, 1);
         else if (mitte)
             a.Schlagworte_laden_und_finden("");
         else
             a.Gruppe_zeigen(Feld(g, "rId"));
     } else if (g == DBGridRubrik) {
         if (strg)
-            a.Rubrik_zuordnen();
+            a.Rubrik_zuordnen(Feld(g, "rId"), Feld(g, "rRubrik"));
         else if (mitte)
             a.Rubriken_laden_und_finden("");
     } else if (g == DBGridSchlagok) {
@@ -487,7 +490,7 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         Preview_zeigen();
     } else {
         if (strg) {
-            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 0);
+            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 0, 0);
         } else if (mitte) {
             a.Datensatz_anzeigen(0);
             a.Texte_der_Gruppe();
@@ -505,7 +508,7 @@ void TFGrd::Doppelklick(DatenGrid* g)
         a.Texte_zum_Schlagwort(Feld(g, "rId"));
         a.Datensatz_anzeigen(0);
     } else if (g == DBGridRubrik) {
-        a.Texte_zur_Rubrik(0);
+        a.Texte_zur_Rubrik();
         a.Datensatz_anzeigen(0);
     } else if (g == DBGridSchlagok) {
         Alle_Texte_zu_diesem_SWok();

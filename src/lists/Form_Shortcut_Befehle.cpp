@@ -111,7 +111,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste")) &&
             Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
             a.Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                  titel->AsString("rTitel"), 0, 1);
+                                  titel->AsString("rTitel"), 0, 1, 1);
         break;
     case B::Schlagworte_auflisten:
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste")))
@@ -119,7 +119,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         break;
     case B::Rubrik_zuordnen:
         if (Zeile_vorhanden(rubrik, QStringLiteral("Rubrikenliste")))
-            a.Rubrik_zuordnen();
+            a.Rubrik_zuordnen(rubrik->AsString("rId"), rubrik->AsString("rRubrik"));
         break;
     case B::Rubriken_auflisten:
         if (Zeile_vorhanden(rubrik, QStringLiteral("Rubrikenliste")))

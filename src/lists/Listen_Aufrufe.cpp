@@ -11,6 +11,8 @@
 #include "datastore/Listen_laden.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
+#include "texts/Form_SW_Gruppe.h"
+#include "texts/Schlagwortgruppen.h"
 #include "texts/Schlagworte.h"
 #include "program/Programm_beenden.h"
 #include "lists/FGrd.h"
@@ -86,6 +88,30 @@ void Listen_Aufrufe::PGP_Texte_auflisten() { ::PGP_Texte_auflisten(); }
 void Listen_Aufrufe::Haeufige_Suchworte_zeigen() { Form_Haeufige_Suchworte->show(); }
 void Listen_Aufrufe::Assoziative_Suche_aufrufen() { FGrd->Assoziative_Suche_aufrufen(); }
 
+void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { ::Schlagworte_laden_und_finden(name); }
+void Listen_Aufrufe::Schlagwort_finden(const QString& name) { ::Schlagwort_finden(name); }
+void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { ::Texte_zum_Schlagwort(id); }
+void Listen_Aufrufe::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
+                                         const QString& titel, int gelb, int fragen, int aktualisieren)
+{
+    ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen, aktualisieren);
+}
+void Listen_Aufrufe::Schlagwort_loeschen(const QString& id, const QString& name) { ::Schlagwort_loeschen(id, name); }
+void Listen_Aufrufe::Schlagwort_vom_Text_loesen(const QString& id, const QString& name)
+{
+    ::Schlagwort_vom_Text_loesen(id, name);
+}
+void Listen_Aufrufe::Schlagwort_von_allen_loesen() { ::Schlagwort_von_allen_loesen(); }
+void Listen_Aufrufe::Schlagworte_Auswahl_laden() { ::Schlagworte_Auswahl_laden(); }
+void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name) { ::Rubriken_laden_und_finden(name); }
+void Listen_Aufrufe::Rubrik_finden(const QString& name) { ::Rubrik_finden(name); }
+void Listen_Aufrufe::Texte_zur_Rubrik() { ::Texte_zur_Rubrik(); }
+void Listen_Aufrufe::Rubrik_zuordnen(const QString& id, const QString& name) { ::Rubrik_zuordnen(id, name); }
+void Listen_Aufrufe::Rubrik_loeschen(const QString& id, const QString& name) { ::Rubrik_loeschen(id, name); }
+void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { ::Gruppe_zeigen(id); }
+void Listen_Aufrufe::Texte_der_Gruppe() { ::Texte_der_Gruppe(); }
+void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Form_SW_Gruppe->SchlagwortvonGruppeloesen_n(); }
+
 // Operations whose owners are not built yet: their listed placeholders.
 void Listen_Aufrufe::Text_merken() { Ausstehend::Text_merken(); }
 void Listen_Aufrufe::Auswahl_merken() { Ausstehend::Auswahl_merken(); }
@@ -96,24 +122,6 @@ void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* t
     Ausstehend::Arbeitsblatt_oeffnen_nn(titel, text, hinweis, text_id, link);
 }
 void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { Ausstehend::Wortfragmentsuche(wort); }
-void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { Ausstehend::Schlagworte_laden_und_finden(name); }
-void Listen_Aufrufe::Schlagwort_finden(const QString& name) { Ausstehend::Schlagwort_finden(name); }
-void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { Ausstehend::Texte_zum_Schlagwort(id); }
-void Listen_Aufrufe::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                                         const QString& titel, int gelb, int fragen)
-{
-    Ausstehend::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen);
-}
-void Listen_Aufrufe::Schlagwort_loeschen(const QString& id, const QString& name) { Ausstehend::Schlagwort_loeschen(id, name); }
-void Listen_Aufrufe::Schlagwort_vom_Text_loesen() { Ausstehend::Schlagwort_vom_Text_loesen(); }
-void Listen_Aufrufe::Rubriken_laden_und_finden(const QString& name) { Ausstehend::Rubriken_laden_und_finden(name); }
-void Listen_Aufrufe::Rubrik_finden(const QString& name) { ::Rubrik_finden(name); }
-void Listen_Aufrufe::Texte_zur_Rubrik(int sortierung) { Ausstehend::Texte_zur_Rubrik(sortierung); }
-void Listen_Aufrufe::Rubrik_zuordnen() { Ausstehend::Rubrik_zuordnen(); }
-void Listen_Aufrufe::Rubrik_loeschen() { Ausstehend::Rubrik_loeschen(); }
-void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { Ausstehend::Gruppe_zeigen(id); }
-void Listen_Aufrufe::Texte_der_Gruppe() { Ausstehend::Texte_der_Gruppe(); }
-void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Ausstehend::SchlagwortvonGruppeloesen_n(); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
 void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }

@@ -33,11 +33,13 @@ public:
     virtual void Schlagworte_laden_und_finden(const QString& name);
     virtual void Schlagwort_finden(const QString& name);
     virtual void Texte_zum_Schlagwort(const QString& schlagwort_id);
-    // gelb 1: wording of the yellow list; fragen 1: ask first.
+    // gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1: reload the text's keywords.
     virtual void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                                     const QString& titel, int gelb, int fragen);
+                                     const QString& titel, int gelb, int fragen, int aktualisieren);
     virtual void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort);
-    virtual void Schlagwort_vom_Text_loesen();
+    virtual void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& schlagwort);
+    virtual void Schlagwort_von_allen_loesen();
+    virtual void Schlagworte_Auswahl_laden();
     virtual void Schlagworte_des_Textes(const QString& text_id);
     virtual void Texte_zum_Schlagwort_ok();
 
@@ -45,9 +47,9 @@ public:
     virtual void Rubriken_laden();
     virtual void Rubriken_laden_und_finden(const QString& name);
     virtual void Rubrik_finden(const QString& name);
-    virtual void Texte_zur_Rubrik(int sortierung);
-    virtual void Rubrik_zuordnen();
-    virtual void Rubrik_loeschen();
+    virtual void Texte_zur_Rubrik();
+    virtual void Rubrik_zuordnen(const QString& rubrik_id, const QString& rubrik);
+    virtual void Rubrik_loeschen(const QString& rubrik_id, const QString& rubrik);
 
     // Keyword groups.
     virtual void Gruppe_zeigen(const QString& schlagwort_id);

@@ -40,6 +40,8 @@ inline constexpr quint32 Farbe_Liste_Fokus = 0xDFFFDF;
 inline constexpr quint32 Farbe_Liste_Fokus_Schrift = 0xAB0007;
 inline constexpr quint32 Farbe_Gelbe_Liste = 0xCCFFFF;
 inline constexpr quint32 Farbe_Suchfeld = 0xFFFFD7;
+// A keyword or category list shown in full again after its filter found nothing.
+inline constexpr quint32 Farbe_Liste_wieder_voll = 0xCEFFCE;
 inline constexpr quint32 Farbe_Warnzeile = 0xCFF8F8;
 inline constexpr quint32 Farbe_Demo_Hinweis = 0x8FFFFF;
 inline constexpr quint32 Farbe_Bedienelemente = 0xACF1FB;

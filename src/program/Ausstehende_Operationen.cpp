@@ -3,8 +3,6 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
-#include "datastore/Listen_laden.h"
-#include "texts/Rubriken.h"
 
 #include <QLineEdit>
 
@@ -26,8 +24,6 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 }
 
 void Alles_einklappen() {}
-void Check_Schlagwort_gibts_ned() {}
-void Check_Rubrik_gibts_ned() {}
 void TitelvonBuchstabensuchen_n() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
@@ -38,32 +34,6 @@ void Font_Anzeige() {}
 void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Schlagworte_laden_und_finden(const QString& name)
-{
-    Schlagworte_laden();
-    if (!name.isEmpty())
-        Schlagwort_finden(name);
-}
-
-void Schlagwort_finden(const QString& name) { Form_DB_Init->QSchlag->Locate("rSchlagw", name); }
-void Texte_zum_Schlagwort(const QString&) {}
-void Schlagwort_zuordnen(const QString&, const QString&, const QString&, const QString&, int, int) {}
-void Schlagwort_loeschen(const QString&, const QString&) {}
-void Schlagwort_vom_Text_loesen() {}
-
-void Rubriken_laden_und_finden(const QString& name)
-{
-    Rubriken_laden();
-    if (!name.isEmpty())
-        Rubrik_finden(name);
-}
-
-void Texte_zur_Rubrik(int) {}
-void Rubrik_zuordnen() {}
-void Rubrik_loeschen() {}
-void Gruppe_zeigen(const QString&) {}
-void Texte_der_Gruppe() {}
-void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
 void Text_merken() {}
 void Auswahl_merken() {}
@@ -72,7 +42,6 @@ void Arbeitsblatt_oeffnen_nn(QLineEdit*, QPlainTextEdit*, QPlainTextEdit*, const
 void Wortfragmentsuche(const QString&) {}
 void Wortsuche(const QString&) {}
 void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
-void Schlagwort_neu(const QString&) {}
-void Rubrik_neu(const QString&) {}
+void Neueingabe_via_Maske() {}
 
 } // namespace Ausstehend

@@ -17,8 +17,6 @@ class QPlainTextEdit;
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
-    X(Check_Schlagwort_gibts_ned, "lists/FGrd.h")                                                             \
-    X(Check_Rubrik_gibts_ned, "lists/FGrd.h")                                                                 \
     X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
@@ -27,20 +25,7 @@ class QPlainTextEdit;
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(Font_Anzeige, "texts/F_Text.h")                                                                         \
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
-    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                  \
-    X(Schlagworte_laden_und_finden, "texts/Schlagworte.h")                                                    \
-    X(Schlagwort_finden, "texts/Schlagworte.h")                                                               \
-    X(Texte_zum_Schlagwort, "texts/Schlagworte.h")                                                            \
-    X(Schlagwort_zuordnen, "texts/Schlagworte.h")                                                             \
-    X(Schlagwort_loeschen, "texts/Schlagworte.h")                                                             \
-    X(Schlagwort_vom_Text_loesen, "texts/Schlagworte.h")                                                      \
-    X(Rubriken_laden_und_finden, "texts/Rubriken.h")                                                          \
-    X(Texte_zur_Rubrik, "texts/Rubriken.h")                                                                   \
-    X(Rubrik_zuordnen, "texts/Rubriken.h")                                                                    \
-    X(Rubrik_loeschen, "texts/Rubriken.h")                                                                    \
-    X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
-    X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
-    X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
+    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                \
     X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
     X(Text_merken, "texts/Markierungen.h")                                                                    \
     X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
@@ -49,8 +34,7 @@ class QPlainTextEdit;
     X(Wortfragmentsuche, "texts/F_Text.h")                                                                    \
     X(Wortsuche, "lists/Suchen.h")                                                                            \
     X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
-    X(Schlagwort_neu, "texts/Schlagworte.h")                                                                  \
-    X(Rubrik_neu, "texts/Rubriken.h")
+    X(Neueingabe_via_Maske, "texts/ZttUnitdb4a.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -64,8 +48,6 @@ namespace Ausstehend {
 // Puts "13" and "9" into the list window's size edits and applies them.
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
-void Check_Schlagwort_gibts_ned();
-void Check_Rubrik_gibts_ned();
 void TitelvonBuchstabensuchen_n();
 void Keywords_laden();
 void Keywords_speichern();
@@ -76,23 +58,6 @@ void Font_Anzeige();
 void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
-// Loads all keywords and locates the name (when not empty).
-void Schlagworte_laden_und_finden(const QString& name);
-// Locates the keyword in QSchlag.
-void Schlagwort_finden(const QString& name);
-void Texte_zum_Schlagwort(const QString& schlagwort_id);
-void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                         const QString& titel, int gelb, int fragen);
-void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort);
-void Schlagwort_vom_Text_loesen();
-// Loads all categories and locates the name (when not empty).
-void Rubriken_laden_und_finden(const QString& name);
-void Texte_zur_Rubrik(int sortierung);
-void Rubrik_zuordnen();
-void Rubrik_loeschen();
-void Gruppe_zeigen(const QString& schlagwort_id);
-void Texte_der_Gruppe();
-void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
 void Text_merken();
 void Auswahl_merken();
@@ -102,7 +67,7 @@ void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextE
 void Wortfragmentsuche(const QString& wort);
 void Wortsuche(const QString& wort);
 void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
-void Schlagwort_neu(const QString& name);
-void Rubrik_neu(const QString& name);
+// Stores the new-text mask's fields as a new text: nothing yet.
+void Neueingabe_via_Maske();
 
 } // namespace Ausstehend

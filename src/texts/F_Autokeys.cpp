@@ -12,6 +12,8 @@
 #include "texts/Allgemeinwoerter.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Rubriken.h"
+#include "texts/Schlagworte.h"
 #include "texts/Wortroutinen.h"
 #include "texts/Zentrieren.h"
 
@@ -87,9 +89,9 @@ void TF_Autokeys::verbinden_alle()
     verbinden(Mn_Wort_zu_Allgemeinwoertern, &QAction::triggered, this, "Wort zu den Allgemeinwörtern",
               &TF_Autokeys::VorkWort_in_Allgemeinliste_uebertragen);
     verbinden(Mn_Wort_zu_Schlagwort, &QAction::triggered, this, "Wort zu einem Schlagwort machen",
-              [this] { Ausstehend::Schlagwort_neu(gewaehltes_Wort()); });
+              [this] { Schlagwort_neu(gewaehltes_Wort()); });
     verbinden(Mn_Wort_zu_Rubrik, &QAction::triggered, this, "Wort in die Rubrikliste",
-              [this] { Ausstehend::Rubrik_neu(gewaehltes_Wort()); });
+              [this] { Rubrik_neu(gewaehltes_Wort()); });
     verbinden(Mn_Fenster_schliessen, &QAction::triggered, this, "Fenster schließen", &TF_Autokeys::Fenster_schliessen);
     verbinden(Bt_Key_Fenster_schliessen, &QPushButton::clicked, this, "Fenster schließen",
               &TF_Autokeys::Fenster_schliessen);

@@ -1,53 +1,114 @@
+// The keyword list of the list window: loading, filtering, locating, adding
+// and deleting keywords.
 #include "texts/Schlagworte.h"
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
 #include "lists/FGrd.h"
-#include "texts/Textfenster_Nachbarn.h"
+#include "platform/Anweisung.h"
+#include "platform/DatenGrid.h"
+#include "platform/Dialoge.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "datastore/Listen_laden.h"
+#include "texts/Schlagwort_Anweisungen.h"
+#include "texts/Zentrieren.h"
 
-#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
 
-void Schlagworte_des_Textes(const QString& text_id)
+const char* const Meldung_Default_SW_hinzufuegen = "Das Default-Schlagwort kann nicht hinzugefügt werden!";
+
+void Schlagworte_laden_und_finden(const QString& name)
 {
-    Abfrage* q = Form_DB_Init->QSchlagok;
+    Schlagworte_laden();
+    FGrd->DBGridGruppe_B->hide();
+    if (!name.isEmpty())
+        Schlagwort_finden(name);
+    FGrd->Grid_und_Memo_Farben_reset();
+    FGrd->Ed_SuchSchlagw->clear();
+    FGrd->BtSchlagwverknuepfen1->setEnabled(true);
+    Anzahlen_zeigen();
+}
+
+void Schlagworte_filtern(const QString& praefix)
+{
+    Abfrage* q = Form_DB_Init->QSchlag;
     q->Close();
     q->SQL_Clear();
     q->SQL_Add("SELECT * FROM tSchlagw");
-    q->SQL_Add(SQL_Join + "tC    ON tC.rFKSchlagw=tSchlagw.rID ");
-    q->SQL_Add(" where tC.rFKText= :KTextID ");
-    q->SQL_Add(" ORDER BY UPPER(rSchlagw) ");
-    q->ParamByName("KTextID", text_id);
+    q->SQL_Add("WHERE rSchlagw LIKE :Such");
+    q->SQL_Add("ORDER BY UPPER(rSchlagw)");
+    q->ParamByName("Such", praefix + "%");
     q->Open();
+    Schlagwortliste_gefiltert = !praefix.isEmpty();
+    SW_Knopf_Zustand();
 }
 
-void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id)
+void SW_Knopf_Zustand()
 {
-    Abfrage q(Form_DB_Init->ZConn1, "Schlagwort_loesen");
-    q.setSQL("DELETE FROM `tC` WHERE  tC.rFKSchlagw= :FKSl  AND tC.rFKText= :FKtx  ");
-    q.ParamByName("FKSl", schlagwort_id);
-    q.ParamByName("FKtx", text_id);
-    q.ExecSQL();
-    Schlagworte_des_Textes(Aktuelle_Text_ID);
-    Default_SW_sichern();
+    Anzahlen_zeigen();
+    FGrd->BtSchlagwverknuepfen1->setEnabled(Form_DB_Init->QSchlag->RecordCount() > 0);
 }
 
-void Default_SW_sichern()
+void Schlagwort_finden(const QString& name)
 {
-    if (Form_DB_Init->QSchlagok->RecordCount() == 0)
-        Default_SW_zuordnen(Aktuelle_Text_ID);
+    Abfrage* q = Form_DB_Init->QSchlag;
+    if (q->RecordCount() == 0)
+        return;
+    if (name.isEmpty()) {
+        q->First();
+        return;
+    }
+    if (q->Locate("rSchlagw", name)) {
+        q->DisableControls();
+        Zeile_zentrieren(q);
+        q->EnableControls();
+        return;
+    }
+    ShowMessage("Schlagwort nicht gefunden: \"" + name
+                + "\" \nWahrscheinlich haben Sie dieses Schlagwort zwischenzeitlich gelöscht.");
+    q->First();
 }
 
-void Default_SW_zuordnen(const QString& text_id)
+void Schlagwort_neu(const QString& eingabe)
 {
-    Abfrage q(Form_DB_Init->ZConn1, "Default_SW_zuordnen");
-    q.SQL_Add("INSERT INTO tC (\"rFKText\",\"rFKSchlagw\")");
-    q.SQL_Add(" VALUES ( :Ti , :Sw)");
-    q.ParamByName("Ti", text_id);
-    q.ParamByName("Sw", "1");
-    q.ExecSQL();
+    const QString name = Trimmen(eingabe);
+    if (name.size() < 3) {
+        ShowMessage("Ein Schlagwort muss länger als 2 Buchstaben sein!");
+        return;
+    }
+    if (!Sicherheitsabfrage("Soll dieses Schlagwort:\n\"" + name + "\"\n neu in die Liste eingefügt werden?")) {
+        ShowMessage("Eingabe abgebrochen.");
+        Schlagworte_laden_und_finden("");
+        return;
+    }
+    Schlagwort_einfuegen(*Form_DB_Init->ZConn1, name);
+    FGrd->Ed_SuchSchlagw->clear();
+    Schlagworte_laden();
+    FGrd->GridSchlagwort_Focus_geben();
+    Schlagwort_finden(name);
+    Anzahlen_zeigen();
+    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
 }
 
-void SW_fehlt_anzeigen()
+void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name)
 {
-    Komponente_zeigen(FGrd->Mm_SW_fehlt, Form_DB_Init->QSchlagok->AsString("rID") == "1");
+    TForm_DB_Init* db = Form_DB_Init;
+    if (db->QSchlag->RecordCount() == 0)
+        return;
+    if (schlagwort_id == "1") {
+        ShowMessage("Defaulteintrag! Löschen nicht möglich!");
+    } else {
+        if (Sicherheitsabfrage("Soll dieses angewählte Schlagwort:\n\"" + name
+                               + "\"\nwirklich dauerhaft gelöscht werden?")) {
+            Schlagwort_entfernen(*db->ZConn1, schlagwort_id.toLongLong());
+            db->QSchlag->Refresh();
+            db->QSchlagok->Refresh();
+        }
+        Default_SW_sichern();
+    }
+    Anweisung anzahl(*db->ZConn1, "SELECT COUNT(*) FROM tSchlagw");
+    anzahl.schritt();
+    Anzahl_Schlagworte = int(anzahl.ganzzahl(0));
 }

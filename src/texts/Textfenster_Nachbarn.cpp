@@ -12,8 +12,10 @@
 
 void Listenfilter_pruefen()
 {
-    Ausstehend::Check_Schlagwort_gibts_ned();
-    Ausstehend::Check_Rubrik_gibts_ned();
+    if (!FGrd)
+        return;
+    FGrd->Check_Schlagwort_gibts_ned();
+    FGrd->Check_Rubrik_gibts_ned();
 }
 
 void Listenfarben_zuruecksetzen()

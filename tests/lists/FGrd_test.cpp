@@ -177,7 +177,7 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
         {schlag, Strg_Klick, 0, {}, {"Schlagwort_zuordnen("}},
         {schlag, Mitte, 0, {}, {"Schlagworte_laden_und_finden()"}},
         {schlag, Taste, Qt::Key_Delete, {}, {"Schlagwort_loeschen(", "Gruppe_zeigen("}},
-        {rubrik, Taste, Qt::Key_Return, {}, {"Texte_zur_Rubrik(0)", "Datensatz_anzeigen(0)"}},
+        {rubrik, Taste, Qt::Key_Return, {}, {"Texte_zur_Rubrik", "Datensatz_anzeigen(0)"}},
         {rubrik, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Rubrik_loeschen"}},
         {rubrik, Zeichen, '+', {}, {"Rubrik_zuordnen"}},
         {rubrik, Mitte, 0, {}, {"Rubriken_laden_und_finden()"}},
@@ -213,11 +213,11 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
     protokoll.log.clear();
     QTest::keyClick(schlag, '+');
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,1,1)"));
     protokoll.log.clear();
     Klick(schlag->viewport(), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(Enthaelt({"Schlagwort_zuordnen("}));
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,0)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,0,1)"));
 }
 
 TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)

@@ -22,14 +22,14 @@ namespace {
 class Shortcut_Protokoll final : public Aufruf_Protokoll {
 public:
     void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
-                             int fragen) override
+                             int fragen, int aktualisieren) override
     {
-        Aufruf_Protokoll::Schlagwort_zuordnen(id, sw, t, titel, gelb, fragen);
+        Aufruf_Protokoll::Schlagwort_zuordnen(id, sw, t, titel, gelb, fragen, aktualisieren);
         Box();
     }
-    void Rubrik_zuordnen() override
+    void Rubrik_zuordnen(const QString& id, const QString& rubrik) override
     {
-        Aufruf_Protokoll::Rubrik_zuordnen();
+        Aufruf_Protokoll::Rubrik_zuordnen(id, rubrik);
         Box();
     }
 
@@ -89,6 +89,7 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
     const QString sw = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString sw_id = Form_DB_Init->QSchlag->AsString("rId");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rRubrik");
+    const QString rubrik_id = Form_DB_Init->QRubrik->AsString("rId");
     ASSERT_EQ(text->AsString("rTitel"), "Bravo");
     ASSERT_FALSE(sw.isEmpty());
     ASSERT_FALSE(rubrik.isEmpty());
@@ -125,9 +126,9 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"bö", {"Arbeitsblatt_oeffnen_nn(NEditTitel,NMemoText,NMemoHinweis," + id + ",Ed_Bild_Link)"}},
         {"as", {"Assoziative_Suche_aufrufen"}},
         {"ws", {"Wortfragmentsuche(zwei)"}},
-        {"sz", {"Schlagwort_zuordnen(" + sw_id + "," + sw + "," + id + ",Bravo,0,1)"}},
+        {"sz", {"Schlagwort_zuordnen(" + sw_id + "," + sw + "," + id + ",Bravo,0,1,1)"}},
         {"sa", {"Schlagworte_laden_und_finden(" + sw + ")"}},
-        {"rz", {"Rubrik_zuordnen"}},
+        {"rz", {"Rubrik_zuordnen(" + rubrik_id + "," + rubrik + ")"}},
         {"ra", {"Rubriken_laden_und_finden(" + rubrik + ")"}},
         {"ro", {}},
     };

@@ -48,23 +48,32 @@ public:
     void Schlagwort_finden(const QString& n) override { log << "Schlagwort_finden(" + n + ")"; }
     void Texte_zum_Schlagwort(const QString& id) override { log << "Texte_zum_Schlagwort(" + id + ")"; }
     void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
-                             int fragen) override
+                             int fragen, int aktualisieren) override
     {
-        log << QString("Schlagwort_zuordnen(%1,%2,%3,%4,%5,%6)").arg(id, sw, t, titel).arg(gelb).arg(fragen);
+        log << QString("Schlagwort_zuordnen(%1,%2,%3,%4,%5,%6,%7)")
+                   .arg(id, sw, t, titel)
+                   .arg(gelb)
+                   .arg(fragen)
+                   .arg(aktualisieren);
     }
     void Schlagwort_loeschen(const QString& id, const QString& sw) override
     {
         log << "Schlagwort_loeschen(" + id + "," + sw + ")";
     }
-    void Schlagwort_vom_Text_loesen() override { log << "Schlagwort_vom_Text_loesen"; }
+    void Schlagwort_vom_Text_loesen(const QString& id, const QString& sw) override
+    {
+        log << "Schlagwort_vom_Text_loesen(" + id + "," + sw + ")";
+    }
+    void Schlagwort_von_allen_loesen() override { log << "Schlagwort_von_allen_loesen"; }
+    void Schlagworte_Auswahl_laden() override { log << "Schlagworte_Auswahl_laden"; }
     void Schlagworte_des_Textes(const QString& id) override { log << "Schlagworte_des_Textes(" + id + ")"; }
     void Texte_zum_Schlagwort_ok() override { log << "Texte_zum_Schlagwort_ok"; }
     void Rubriken_laden() override { log << "Rubriken_laden"; }
     void Rubriken_laden_und_finden(const QString& n) override { log << "Rubriken_laden_und_finden(" + n + ")"; }
     void Rubrik_finden(const QString& n) override { log << "Rubrik_finden(" + n + ")"; }
-    void Texte_zur_Rubrik(int s) override { log << QString("Texte_zur_Rubrik(%1)").arg(s); }
-    void Rubrik_zuordnen() override { log << "Rubrik_zuordnen"; }
-    void Rubrik_loeschen() override { log << "Rubrik_loeschen"; }
+    void Texte_zur_Rubrik() override { log << "Texte_zur_Rubrik"; }
+    void Rubrik_zuordnen(const QString& id, const QString& r) override { log << "Rubrik_zuordnen(" + id + "," + r + ")"; }
+    void Rubrik_loeschen(const QString& id, const QString& r) override { log << "Rubrik_loeschen(" + id + "," + r + ")"; }
     void Gruppe_zeigen(const QString& id) override { log << "Gruppe_zeigen(" + id + ")"; }
     void Texte_der_Gruppe() override { log << "Texte_der_Gruppe"; }
     void SchlagwortvonGruppeloesen_n() override { log << "SchlagwortvonGruppeloesen_n"; }

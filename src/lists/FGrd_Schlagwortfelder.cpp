@@ -1,0 +1,244 @@
+// The keyword and category fields of the list window: the rename panel, the
+// lists restored when a filter found nothing, and the lists as text.
+#include "lists/FGrd.h"
+
+#include "program/Ausstehende_Operationen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
+#include "lists/Listen_Aufrufe.h"
+#include "platform/Bausteine.h"
+#include "platform/DatenGrid.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
+#include "platform/Uhr.h"
+#include "texts/Form_SW_Gruppe.h"
+#include "texts/Form_SW_verbinden.h"
+#include "texts/Schlagwort_Anweisungen.h"
+#include "texts/Textexport.h"
+#include "texts/ZttUnitdb4a.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Knopf_Schlagwort = QStringLiteral("Schlagwort umbenennen");
+const QString Knopf_Rubrik = QStringLiteral("Rubrik umbenennen");
+
+// Refuses keys that Zeichen_erlaubt drops; Return renames.
+class Umbenennen_Tasten : public QObject {
+public:
+    explicit Umbenennen_Tasten(TFGrd* f) : QObject(f), fenster(f) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        return Fehlergrenze_Filter("Umbenennen", [&] {
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                fenster->SWort_u_Rubr_aendern(art());
+                return true;
+            }
+            return !k->text().isEmpty() && k->text()[0].isPrint() && Zeichen_erlaubt(k->text()[0]).isNull();
+        });
+    }
+    int art() const
+    {
+        const QString b = fenster->Bt_SWort_u_Rubrik__umbenennen->text();
+        return b == Knopf_Schlagwort ? 1 : b == Knopf_Rubrik ? 2 : 0;
+    }
+
+private:
+    TFGrd* fenster;
+};
+
+QString Liste_als_Text(Abfrage* q, const QString& feld)
+{
+    QString text = "\n";
+    q->DisableControls();
+    for (int i = 0; i < q->RecordCount(); ++i)
+        text += q->Wert(i, feld).toString() + "\n";
+    q->EnableControls();
+    return text;
+}
+
+void Als_Text_speichern(const QString& titel_anfang, const QString& liste)
+{
+    const QString jetzt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
+    ZttUnitdb4a->EdNotizenTitelA->setText(titel_anfang + Datum_lesbar(jetzt) + " )");
+    ZttUnitdb4a->MemoNotizenTextA->setPlainText(liste);
+    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("");
+    Ausstehend::Neueingabe_via_Maske();
+}
+
+} // namespace
+
+void TFGrd::Schlagwortfelder_verbinden()
+{
+    auto* tasten = new Umbenennen_Tasten(this);
+    Ed_SWort_u_Rubrik_aendern->installEventFilter(tasten);
+    verbinden(Bt_SWort_u_Rubrik__umbenennen, &QPushButton::clicked, this, "Umbenennen",
+              [this, tasten] { SWort_u_Rubr_aendern(tasten->art()); });
+
+    auto eintrag = [this](QMenu* menue, const char* name, const QString& text, auto wirkung) {
+        QAction* a = Eintrag_neu(menue, name, text);
+        verbinden(a, &QAction::triggered, this, text, wirkung);
+        return a;
+    };
+    MN_SW_neu_eingeben = eintrag(PoM_Schlagw, "MN_SW_neu_eingeben", "Schlagwort neu eingeben",
+                                 [this] { Ed_SuchSchlagw_Focus_setzen(); });
+    MN_SWort_von_ALLEN_loesen = eintrag(PoM_Schlagw, "MN_SWort_von_ALLEN_loesen",
+                                        "Angewähltes Schlagwort von ALLEN aktuell selektierten Titeln lösen",
+                                        [] { aufrufe().Schlagwort_von_allen_loesen(); });
+    Mn_Schlagw_umbenennen = eintrag(PoM_Schlagw, "Mn_Schlagw_umbenennen", "Schlagwort umbenennen / ändern",
+                                    [this] { Umbenennen_oeffnen(1); });
+    Mn_2_SWorte_zu_1_SWort_verbinden =
+        eintrag(PoM_Schlagw, "Mn_2_SWorte_zu_1_SWort_verbinden", "Zwei Schlagworte zu einem verbinden",
+                [this] { Mn_2_SWorte_zu_1_SWort_verbindenClick(); });
+    MN_SWortgruppe_erstellen =
+        eintrag(PoM_Schlagw, "MN_SWortgruppe_erstellen", "SchlagwortGRUPPE erstellen und bearbeiten",
+                [this] { MN_SWortgruppe_erstellenClick(); });
+    MN_SWortliste_Speichern = eintrag(PoM_Schlagw, "MN_SWortliste_Speichern", "Schlagwortliste speichern",
+                                      [this] { MN_SWortliste_SpeichernClick(); });
+    MN_Rubrik_umbenennen =
+        eintrag(PoM_Rubrik, "MN_Rubrik_umbenennen", "Rubrik umbenennen / ändern", [this] { Umbenennen_oeffnen(2); });
+    MN_Rubrikliste_speichern = eintrag(PoM_Rubrik, "MN_Rubrikliste_speichern", "Rubrikliste speichern",
+                                       [this] { MN_Rubrikliste_speichernClick(); });
+}
+
+void TFGrd::Umbenennen_oeffnen(int art)
+{
+    Abfrage* q = art == 1 ? Form_DB_Init->QSchlag : Form_DB_Init->QRubrik;
+    Bt_SWort_u_Rubrik__umbenennen->setText(art == 1 ? Knopf_Schlagwort : Knopf_Rubrik);
+    Pn_Schlagw_und_Rubrik_aendern->show();
+    Pn_Schlagw_und_Rubrik_aendern->raise();
+    Ed_SWort_u_Rubrik_aendern->setFocus();
+    Ed_SWort_u_Rubrik_aendern->setText(q->AsString(art == 1 ? "rSchlagw" : "rRubrik"));
+    Ed_SWort_u_Rubrik_aendern->end(false);
+}
+
+void TFGrd::SWort_u_Rubr_aendern(int art)
+{
+    const QString name = Ed_SWort_u_Rubrik_aendern->text();
+    if (name.toUtf8().size() < 3) {
+        ShowMessage("Ihre Eingabe ist zu kurz");
+        return;
+    }
+    if (art != 1 && art != 2) {
+        Pn_Schlagw_und_Rubrik_aendern->hide();
+        return;
+    }
+    TForm_DB_Init* d = Form_DB_Init;
+    const bool schlagwort = art == 1;
+    Abfrage* q = schlagwort ? d->QSchlag : d->QRubrik;
+    if (name == q->AsString(schlagwort ? "rSchlagw" : "rRubrik")) {
+        Pn_Schlagw_und_Rubrik_aendern->hide();
+        return;
+    }
+    const qint64 id = q->AsString("rId").toLongLong();
+    const qint64 andere =
+        schlagwort ? Schlagwort_umbenennen(*d->ZConn1, id, name) : Rubrik_umbenennen(*d->ZConn1, id, name);
+    if (andere != 0) {
+        // The panel stays open for another name.
+        ShowMessage(schlagwort ? "Ein Schlagwort \"" + name
+                                     + "\" gibt es schon!\nZwei Schlagworte führen Sie mit \"Zwei Schlagworte zu einem "
+                                       "verbinden\" zusammen."
+                               : "Eine Rubrik \"" + name + "\" gibt es schon!\nBitte wählen Sie einen anderen Namen.");
+        return;
+    }
+    q->Refresh();
+    if (schlagwort) {
+        aufrufe().Schlagwort_finden(name);
+        aufrufe().Schlagworte_des_Textes(Aktuelle_Text_ID);
+    } else {
+        aufrufe().Rubriken_laden_und_finden("");
+        aufrufe().Rubrik_finden(name);
+    }
+    Pn_Schlagw_und_Rubrik_aendern->hide();
+}
+
+void TFGrd::Check_Schlagwort_gibts_ned()
+{
+    if (!Form_DB_Init->ZConn1->Connected() || Form_DB_Init->QSchlag->RecordCount() > 0)
+        return;
+    Lb_Warnung_betreten("Ein Schlagwort mit Ihren Vorgaben gibt es nicht!  Es sind deshalb wieder alle Schlagworte "
+                        "angezeigt!!",
+                        1);
+    aufrufe().Schlagworte_laden_und_finden("");
+    raise();
+    GridSchlagwort_Focus_geben();
+    Hintergrund_setzen(DBGridSchlagwort, Farbe_Liste_wieder_voll);
+    Schriftfarbe_setzen(DBGridSchlagwort, Farbe_Blau);
+    Ed_SuchSchlagw->clear();
+    aufrufe().Anzahlen_zeigen();
+}
+
+void TFGrd::Check_Rubrik_gibts_ned()
+{
+    if (!Form_DB_Init->ZConn1->Connected() || Form_DB_Init->QRubrik->RecordCount() > 0)
+        return;
+    Lb_Warnung_betreten("Eine Rubrik mit Ihren Vorgaben gibt es nicht!  Es sind deshalb wieder alle Rubrikeinträge "
+                        "angezeigt!!",
+                        1);
+    aufrufe().Rubriken_laden_und_finden("");
+    raise();
+    GridRubrik_Focus_geben();
+    Hintergrund_setzen(DBGridRubrik, Farbe_Liste_wieder_voll);
+    Schriftfarbe_setzen(DBGridRubrik, Farbe_Blau);
+    Ed_SuchRubrik->clear();
+    aufrufe().Anzahlen_zeigen();
+}
+
+QString TFGrd::Schlagwortliste_erstellen()
+{
+    Abfrage* q = Form_DB_Init->QSchlag;
+    const QString gemerkt = q->AsString("rSchlagw");
+    const QString text = Liste_als_Text(q, "rSchlagw");
+    aufrufe().Schlagwort_finden(gemerkt);
+    return text;
+}
+
+QString TFGrd::Rubrikliste_erstellen()
+{
+    Abfrage* q = Form_DB_Init->QRubrik;
+    const QString gemerkt = q->AsString("rRubrik");
+    const QString text = Liste_als_Text(q, "rRubrik");
+    aufrufe().Rubrik_finden(gemerkt);
+    return text;
+}
+
+void TFGrd::MN_SWortliste_SpeichernClick()
+{
+    Als_Text_speichern("Schlagwortliste  (erstellt : ", Schlagwortliste_erstellen());
+}
+
+void TFGrd::MN_Rubrikliste_speichernClick()
+{
+    Als_Text_speichern("Rubrikliste  (erstellt : ", Rubrikliste_erstellen());
+}
+
+void TFGrd::MN_SWortgruppe_erstellenClick()
+{
+    Form_SW_Gruppe->move(x() + 400, y() + 30);
+    Form_SW_Gruppe->show();
+    Form_SW_Gruppe->raise();
+    aufrufe().Schlagworte_Auswahl_laden();
+}
+
+void TFGrd::Mn_2_SWorte_zu_1_SWort_verbindenClick()
+{
+    TForm_SW_verbinden* f = Form_SW_verbinden;
+    Abfrage* q = Form_DB_Init->QSchlag;
+    f->Ed_SW_ID_zusammengefuehrt->clear();
+    f->Ed_SW_verschwindet->clear();
+    f->Ed_SW_ID_bleibt->setText(q->AsString("rId"));
+    f->Ed_Zus_bleibt->setText(q->AsString("rSchlagw"));
+    f->show();
+    f->raise();
+    f->Ed_SW_verschwindet->setFocus();
+}

@@ -1,0 +1,111 @@
+// Keyword groups and the merge of two keywords.
+#include "Schlagwort_Fixture.h"
+
+#include "platform/DatenGrid.h"
+#include "texts/Form_SW_Gruppe.h"
+#include "texts/Form_SW_verbinden.h"
+#include "texts/Schlagwort_Anweisungen.h"
+#include "texts/Schlagworte.h"
+#include "texts/Schlagwortgruppen.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
+{
+    const QString obst = schlagwort("Obst"), apfel = schlagwort("Apfel"), birne = schlagwort("Birne");
+    verknuepfen("3", apfel);
+    verknuepfen("3", birne);
+    verknuepfen("4", obst);
+    Schlagworte_laden();
+    Form_DB_Init->QSchlag_mn_Auswahl->Close();
+    liste->MN_SWortgruppe_erstellen->trigger(); // shows the window with all keywords
+    EXPECT_TRUE(Form_SW_Gruppe->isVisible());
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
+    DatenGrid* gelb = liste->DBGridGruppe_B;
+
+    for (const QString& mitglied : {apfel, birne, apfel}) {
+        waehlen(Form_DB_Init->QSchlag_mn_Auswahl, "rID", mitglied);
+        QTest::keyClick(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, Qt::Key_Return);
+    }
+    EXPECT_EQ(gruppen(), obst + ">" + apfel + " " + obst + ">" + birne); // the repeat removed
+    EXPECT_FALSE(gelb->isHidden());
+    EXPECT_EQ(Form_DB_Init->QESw_gelbe_Liste->RecordCount(), 2);
+
+    Texte_der_Gruppe();
+    EXPECT_EQ(titel(), (QStringList{"Beta", "Gamma"}));
+
+    // Removing members refreshes the yellow list; the last one hides it.
+    for (int i = 0; i < 2; ++i) {
+        Form_DB_Init->QESw_gelbe_Liste->First();
+        dialoge.antworten = {true};
+        Form_SW_Gruppe->SchlagwortvonGruppeloesen_n();
+    }
+    EXPECT_EQ(dialoge.fragen().value(0),
+              "Soll dieses angewählte Schlagwort:\n\"Apfel\"\naus dieser Schlagwortgruppe entfernt werden?");
+    EXPECT_EQ(gruppen(), "");
+    EXPECT_TRUE(gelb->isHidden());
+    Form_SW_Gruppe->hide();
+}
+
+TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
+{
+    const QString a = schlagwort("Apfel"), b = schlagwort("Boskop"), g = schlagwort("Garten"), h = schlagwort("Hof"),
+                  c = schlagwort("Cox");
+    verknuepfen("3", a);
+    verknuepfen("3", b);
+    verknuepfen("4", b);
+    gruppe(g, a);
+    gruppe(g, b); // both members of G: one row stays
+    gruppe(h, b); // only B in H: A takes its place
+    gruppe(b, c); // headed by B: goes with B
+    gruppe(a, b); // B in A's group: A becomes a member of itself
+    Schlagworte_laden();
+
+    TForm_SW_verbinden* f = Form_SW_verbinden;
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Cox");
+    QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
+    // The list window's menu opens it with the chosen keyword as the one that stays.
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Apfel");
+    liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
+    EXPECT_EQ(f->Ed_Zus_bleibt->text(), "Apfel");
+    EXPECT_EQ(f->Ed_SW_verschwindet->text(), "");
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Boskop");
+    QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
+    ASSERT_EQ(f->Ed_SW_ID_bleibt->text(), a);
+    ASSERT_EQ(f->Ed_SW_ID_zusammengefuehrt->text(), b);
+    ASSERT_TRUE(f->BtZusok->isEnabled());
+
+    // Declined: nothing changes and the window stays.
+    QTest::mouseClick(f->BtZusok, Qt::LeftButton);
+    EXPECT_EQ(links("3"), a + "," + b);
+    EXPECT_TRUE(f->isVisible());
+
+    dialoge.antworten = {true};
+    QTest::mouseClick(f->BtZusok, Qt::LeftButton);
+    EXPECT_EQ(links("3"), a);
+    EXPECT_EQ(links("4"), a);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tSchlagw WHERE rID = " + b), "0");
+    QStringList erwartet = {a + ">" + a, g + ">" + a, h + ">" + a};
+    erwartet.sort();
+    EXPECT_EQ(gruppen(), erwartet.join(' '));
+    EXPECT_EQ(titel(), (QStringList{"Beta", "Gamma"}));
+    EXPECT_EQ(dialoge.meldungen().last(),
+              "Die Texte, die soeben im Schlagwort \"Apfel\" zusammengeführt worden sind, sind nun selektiert");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(f->BtZusok->isEnabled());
+}
+
+TEST_F(SchlagwortTest, AMergeThatFailsHalfwayChangesNothing)
+{
+    const QString a = schlagwort("Apfel"), b = schlagwort("Boskop");
+    verknuepfen("3", b);
+    einfuegen(
+        "CREATE TEMP TRIGGER kein_loeschen BEFORE DELETE ON main.tSchlagw BEGIN SELECT RAISE(ABORT, 'nein'); END");
+    EXPECT_THROW(Schlagworte_zusammenfuehren(*Form_DB_Init->ZConn1, b.toLongLong(), a.toLongLong()), DbFehler);
+    einfuegen("DROP TRIGGER temp.kein_loeschen");
+    EXPECT_EQ(links("3"), b);
+    EXPECT_EQ(Zusammenfuehrung_pruefen(*Form_DB_Init->ZConn1, b.toLongLong(), a.toLongLong()),
+              Zusammenfuehrung::Erledigt);
+}
