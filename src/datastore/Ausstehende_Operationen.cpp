@@ -4,9 +4,11 @@
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
 #include "texts/Listen_laden.h"
+#include "texts/Funktions_Rueck_globl0.h"
 #include "texts/Rubriken.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 const std::vector<Ausstehende_Operation>& Ausstehende_Operationen()
 {
@@ -34,8 +36,6 @@ void TitelvonBuchstabensuchen_n() {}
 void Assoz_Button_En_Dis_abeln() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
-void Groesse_resize() {}
-void Arbbla_Felder_Groesse() {}
 void Decry_Groesse_aendern() {}
 void Font_Anzeige() {}
 void Recall_Liste_zu_Beginn_zeigen_n() {}
@@ -67,6 +67,20 @@ void Rubrik_loeschen() {}
 void Gruppe_zeigen(const QString&) {}
 void Texte_der_Gruppe() {}
 void SchlagwortvonGruppeloesen_n() {}
-void Text_loeschen(const QString&, const QString&) {}
+
+QString URL_extrahieren(QPlainTextEdit* memo, int position)
+{
+    const QString text = memo->toPlainText();
+    int anfang = qBound(0, position, int(text.size()));
+    int ende = anfang;
+    while (anfang > 0 && text[anfang - 1].unicode() > 32)
+        --anfang;
+    while (ende < text.size() && text[ende].unicode() > 32)
+        ++ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+QString Datei_waehlen() { return QString(); }
+Funktions_Rueck_globl0 Datei_pruefen(const QString&, const QString&) { return {}; }
 
 } // namespace Ausstehend

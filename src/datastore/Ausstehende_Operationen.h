@@ -10,6 +10,8 @@
 #include <vector>
 
 class QKeyEvent;
+class QPlainTextEdit;
+struct Funktions_Rueck_globl0;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
@@ -22,8 +24,6 @@ class QKeyEvent;
     X(Assoz_Button_En_Dis_abeln, "lists/Form_Assoz.h")                                                        \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
-    X(Groesse_resize, "texts/Links_Form.h")                                                                   \
-    X(Arbbla_Felder_Groesse, "texts/Form_Arbbla.h")                                                           \
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(Font_Anzeige, "texts/F_Text.h")                                                                         \
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
@@ -41,7 +41,9 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(URL_extrahieren, "texts/F_Text.h")                                                                      \
+    X(Datei_waehlen, "texts/Form_Import.h")                                                                   \
+    X(Datei_pruefen, "texts/Form_Import.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -63,8 +65,6 @@ void TitelvonBuchstabensuchen_n();
 void Assoz_Button_En_Dis_abeln();
 void Keywords_laden();
 void Keywords_speichern();
-void Groesse_resize();
-void Arbbla_Felder_Groesse();
 void Decry_Groesse_aendern();
 void Font_Anzeige();
 void Recall_Liste_zu_Beginn_zeigen_n();
@@ -87,6 +87,12 @@ void Rubrik_loeschen();
 void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
-void Text_loeschen(const QString& text_id, const QString& titel);
+// The link at position of a memo: only the run of characters above code 32
+// around it (not re-based into the program folder).
+QString URL_extrahieren(QPlainTextEdit* memo, int position);
+// Chooses a file to import: "" (none chosen).
+QString Datei_waehlen();
+// Analyses a file for import: nothing (never reached while no file is chosen).
+Funktions_Rueck_globl0 Datei_pruefen(const QString& pfad, const QString& stempel);
 
 } // namespace Ausstehend

@@ -158,14 +158,8 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 
     // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.
 
-    const QString links = Pfad_Dt + "Links.txt";
-    if (Links_Form) {
-        QPlainTextEdit* memo = Links_Form->Mm_Links;
-        if (QFileInfo::exists(links))
-            memo->setPlainText(Datei_lesen(links));
-        else
-            Zeilen_schreiben(links, memo->toPlainText().split('\n'));
-    }
+    if (Links_Form)
+        Links_Form->Links_laden();
 }
 
 void TFGrd::Erster_Start_n()

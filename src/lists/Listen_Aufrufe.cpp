@@ -11,6 +11,7 @@
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
+#include "texts/Text_loeschen.h"
 #include "datastore/Programm_beenden.h"
 
 #include <QCursor>
@@ -98,7 +99,7 @@ void Listen_Aufrufe::Rubrik_loeschen() { Ausstehend::Rubrik_loeschen(); }
 void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { Ausstehend::Gruppe_zeigen(id); }
 void Listen_Aufrufe::Texte_der_Gruppe() { Ausstehend::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Ausstehend::SchlagwortvonGruppeloesen_n(); }
-void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
+void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
 void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }
