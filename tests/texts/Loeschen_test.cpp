@@ -12,15 +12,7 @@ namespace {
 
 void ausfuehren(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
 
-// The title list shows only these texts, as after a search.
-void auswahl(const QStringList& ids)
-{
-    Abfrage* q = Form_DB_Init->QText;
-    q->Close();
-    q->setSQL("SELECT * FROM tText WHERE rID IN (" + ids.join(",") + ") ORDER BY UPPER(rTitel)");
-    q->Open();
-    Datensatz_anzeigen(0);
-}
+
 
 } // namespace
 
@@ -77,8 +69,8 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
         {"Yes: the next row is shown", [] {}, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
         {"the list stands on another row", [] { Form_DB_Init->QText->Locate("rID", "4"); }, {true},
          {"Frage: " + frage}, "1,2,4", "1", 3},
-        {"a selection of just that text", [] { auswahl({"3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
-        {"a selection of two", [] { auswahl({"2", "3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 1},
+        {"a selection of just that text", [this] { auswahl({"3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
+        {"a selection of two", [this] { auswahl({"2", "3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

@@ -87,6 +87,16 @@ protected:
         Datensatz_anzeigen(0);
     }
 
+    // The title list shows only these texts, as after a search.
+    void auswahl(const QStringList& ids)
+    {
+        Abfrage* q = Form_DB_Init->QText;
+        q->Close();
+        q->setSQL("SELECT * FROM tText WHERE rID IN (" + ids.join(",") + ") ORDER BY UPPER(rTitel)");
+        q->Open();
+        Datensatz_anzeigen(0);
+    }
+
     QString wert(const QString& sql)
     {
         Abfrage q(Form_DB_Init->ZConn1, "pruef");
