@@ -101,7 +101,10 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     verbinden(Ed_Arbla_ID, &QLineEdit::textChanged, this, "Arbeitsblatt",
               [this](const QString& id) { datenbank = id.isEmpty() ? QString() : Aktuelle_Datenbank; });
 
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Ed_Arbla_Titel, Mm_Arbla_Text, Mm_Arbbla_Hinweise, Bt_ArbBla_speichern_beenden, Bt_ArbBla_abbrechen,
+             Bt_Arbbla_Schrift_groesser, Bt_Arbbla_Schrift_kleiner, Bt_Hilfe_Arbeitsblatt, MM_Hilfe_Arbeitsplatz,
+             Bt_Hilfe_Arbeitsblatt_Ende})
         w->installEventFilter(this);
 }
 

@@ -58,7 +58,8 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
     verbinden(Bt_Wort__suchen_Ende, &QPushButton::clicked, this, "Wortsuche beenden",
               [this] { Pn_Wortsuche_Links->hide(); });
 
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : std::initializer_list<QWidget*>{Mm_Links, Bt_Links_ende, Ed_Wort_suchen_cry, Bt_Wort__suchen,
+                                                     Bt_Wort__suchen_Ende})
         w->installEventFilter(this);
     Mm_Links->viewport()->installEventFilter(this);
 }

@@ -64,7 +64,8 @@ TZttUnitdb4a::TZttUnitdb4a(QWidget* parent) : QWidget(parent)
     verbinden(BTFensterzu, &QPushButton::clicked, this, "Abbrechen", [this] { Neueingabe_beenden(); });
 
     // Key preview, and the mouse over a field gives the mask the focus.
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : std::initializer_list<QWidget*>{EdNotizenTitelA, MemoNotizenTextA, MemoNotizenHinweisA,
+                                                     BtNeuTextspeichern, BtFileLaden, BtNotizenleeren, BTFensterzu})
         w->installEventFilter(this);
 }
 

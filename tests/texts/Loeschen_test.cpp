@@ -71,6 +71,7 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
          {"Frage: " + frage}, "1,2,4", "1", 3},
         {"a selection of just that text", [this] { auswahl({"3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
         {"a selection of two", [this] { auswahl({"2", "3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 1},
+        {"a selection without it", [this] { auswahl({"2", "4"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
