@@ -115,9 +115,10 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
     }
 
     const int anzahl = modus == 1 ? gelistet : Anzahl_Texte_gesamt - gelistet;
-    if (Sicherheitsabfrage(QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl) +
-                           QStringLiteral("Es wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine "
-                                          "Datensicherung zu machen!\nEinverstanden?"))) {
+    if (Sicherheitsabfrage(
+            QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl)
+            + QStringLiteral("Es wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine "
+                             "Datensicherung zu machen!\nEinverstanden?"))) {
         const int sicherung = Form_Datensicherung->Datensicherung_n(2);
         if (sicherung == 9) {
             Ende_loeschen();

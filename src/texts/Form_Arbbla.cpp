@@ -50,10 +50,10 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     QFont fett = Ed_Arbla_Titel->font();
     fett.setBold(true);
     Ed_Arbla_Titel->setFont(fett);
-    Bt_ArbBla_speichern_beenden = Baustein<QPushButton>(this, "Bt_ArbBla_speichern_beenden", QRect(65, 38, 200, 26),
-                                                        "Speichern und Beenden");
-    Bt_ArbBla_abbrechen = Baustein<QPushButton>(this, "Bt_ArbBla_abbrechen", QRect(270, 38, 220, 26),
-                                                "Ohne zu Speichern abbrechen...");
+    Bt_ArbBla_speichern_beenden =
+        Baustein<QPushButton>(this, "Bt_ArbBla_speichern_beenden", QRect(65, 38, 200, 26), "Speichern und Beenden");
+    Bt_ArbBla_abbrechen =
+        Baustein<QPushButton>(this, "Bt_ArbBla_abbrechen", QRect(270, 38, 220, 26), "Ohne zu Speichern abbrechen...");
     Bt_Arbbla_Schrift_groesser = Baustein<QPushButton>(this, "Bt_Arbbla_Schrift_groesser", QRect(500, 38, 30, 26), "+");
     Bt_Arbbla_Schrift_kleiner = Baustein<QPushButton>(this, "Bt_Arbbla_Schrift_kleiner", QRect(535, 38, 30, 26), "-");
     Bt_Hilfe_Arbeitsblatt = Baustein<QPushButton>(this, "Bt_Hilfe_Arbeitsblatt", QRect(575, 38, 80, 26), "Hilfe");
@@ -72,7 +72,8 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung2",
                      QStringLiteral(" Die Fenstergröße ist mit der Maus in einem großen Bereich veränderbar "),
                      {4, 28, 552, 20});
-    Pn_Hilfe_Arbeitsblatt = Panel_neu(this, "Pn_Hilfe_Arbeitsblatt", QRect(40, Ausser_Sicht, 600, 320), Farbe_Arbeitsblatt);
+    Pn_Hilfe_Arbeitsblatt =
+        Panel_neu(this, "Pn_Hilfe_Arbeitsblatt", QRect(40, Ausser_Sicht, 600, 320), Farbe_Arbeitsblatt);
     MM_Hilfe_Arbeitsplatz = Memo_neu(
         Pn_Hilfe_Arbeitsblatt, "MM_Hilfe_Arbeitsplatz",
         QStringLiteral("Das Arbeitsblatt\n\nIn das Arbeitsblatt können Sie jeden beliebigen Text legen und ihn hier in "
@@ -87,7 +88,8 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
               [this] { Arbbla_beenden_und_Text_aendern(); });
     verbinden(Bt_ArbBla_abbrechen, &QPushButton::clicked, this, "Arbeitsblatt abbrechen",
               [this] { Abbrechen_fragen(); });
-    verbinden(Bt_Arbbla_Schrift_groesser, &QPushButton::clicked, this, "Schrift größer", [this] { Schrift_aendern(1); });
+    verbinden(Bt_Arbbla_Schrift_groesser, &QPushButton::clicked, this, "Schrift größer",
+              [this] { Schrift_aendern(1); });
     verbinden(Bt_Arbbla_Schrift_kleiner, &QPushButton::clicked, this, "Schrift kleiner",
               [this] { Schrift_aendern(-1); });
     verbinden(Bt_Hilfe_Arbeitsblatt, &QPushButton::clicked, this, "Hilfe", [this] {
@@ -101,10 +103,10 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     verbinden(Ed_Arbla_ID, &QLineEdit::textChanged, this, "Arbeitsblatt",
               [this](const QString& id) { datenbank = id.isEmpty() ? QString() : Aktuelle_Datenbank; });
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Ed_Arbla_Titel, Mm_Arbla_Text, Mm_Arbbla_Hinweise, Bt_ArbBla_speichern_beenden, Bt_ArbBla_abbrechen,
-             Bt_Arbbla_Schrift_groesser, Bt_Arbbla_Schrift_kleiner, Bt_Hilfe_Arbeitsblatt, MM_Hilfe_Arbeitsplatz,
-             Bt_Hilfe_Arbeitsblatt_Ende})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Ed_Arbla_Titel, Mm_Arbla_Text, Mm_Arbbla_Hinweise, Bt_ArbBla_speichern_beenden,
+                                         Bt_ArbBla_abbrechen, Bt_Arbbla_Schrift_groesser, Bt_Arbbla_Schrift_kleiner,
+                                         Bt_Hilfe_Arbeitsblatt, MM_Hilfe_Arbeitsplatz, Bt_Hilfe_Arbeitsblatt_Ende})
         w->installEventFilter(this);
 }
 
@@ -158,10 +160,9 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
     const QString id = Ed_Arbla_ID->text();
-    const bool gespeichert =
-        !id.isEmpty() && datenbank == Aktuelle_Datenbank &&
-        Text_speichern(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(), Mm_Arbbla_Hinweise->toPlainText(), id,
-                       Ed_Arbla_Link->text());
+    const bool gespeichert = !id.isEmpty() && datenbank == Aktuelle_Datenbank
+                             && Text_speichern(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
+                                               Mm_Arbbla_Hinweise->toPlainText(), id, Ed_Arbla_Link->text());
     if (!gespeichert) {
         if (!Als_neuen_Text_anbieten())
             return;

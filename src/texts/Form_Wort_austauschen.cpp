@@ -49,12 +49,13 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
         {20, 8, 590, 52});
     Beschriftung_neu(this, "Lb_altes_Wort", QStringLiteral("zu tauschende Zeichenfolge:"), {20, 66, 200, 20});
     Beschriftung_neu(this, "Lb_Leerzeichen",
-                     QStringLiteral("(Leerzeichen vor oder hinter dem Wort werden berücksichtigt!)"), {220, 66, 390, 20});
+                     QStringLiteral("(Leerzeichen vor oder hinter dem Wort werden berücksichtigt!)"),
+                     {220, 66, 390, 20});
     Ed_Worttausch_altes_Wort = Feld_neu(this, "Ed_Worttausch_altes_Wort", {20, 88, 290, 26});
     Lb_Worttausch_altes_Wort = Anzeige_neu(this, "Lb_Worttausch_altes_Wort", {320, 90, 290, 22});
     Beschriftung_neu(this, "Lb_neues_Wort", QStringLiteral("... wird getauscht zu:"), {20, 120, 200, 20});
-    Beschriftung_neu(this, "Lb_leer_loescht",
-                     QStringLiteral("(bleibt das Feld leer, wird die Zeichenfolge gelöscht)"), {220, 120, 390, 20});
+    Beschriftung_neu(this, "Lb_leer_loescht", QStringLiteral("(bleibt das Feld leer, wird die Zeichenfolge gelöscht)"),
+                     {220, 120, 390, 20});
     Ed_Worttausch_neues_Wort = Feld_neu(this, "Ed_Worttausch_neues_Wort", {20, 142, 290, 26});
     Lb_Worttausch_neues_Wort = Anzeige_neu(this, "Lb_Worttausch_neues_Wort", {320, 144, 290, 22});
     CheckBox_Tauschen = Baustein<QCheckBox>(this, "CheckBox_Tauschen", QRect(20, 174, 590, 22),
@@ -62,13 +63,12 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
 
     Bt_Wort_tauschen_Titelfeld = Baustein<QPushButton>(this, "Bt_Wort_tauschen_Titelfeld", QRect(20, 200, 590, 28),
                                                        "Wort tauschen in ALLEN Titelfeldern          ");
-    Bt_Wort_tauschen_Haupttextfeld = Baustein<QPushButton>(this, "Bt_Wort_tauschen_Haupttextfeld",
-                                                           QRect(20, 236, 590, 28),
-                                                           "Wort tauschen in ALLEN Haupttextfeldern");
+    Bt_Wort_tauschen_Haupttextfeld = Baustein<QPushButton>(
+        this, "Bt_Wort_tauschen_Haupttextfeld", QRect(20, 236, 590, 28), "Wort tauschen in ALLEN Haupttextfeldern");
     Bt_Wort_tauschen_Hinweisfeld = Baustein<QPushButton>(this, "Bt_Wort_tauschen_Hinweisfeld", QRect(20, 272, 590, 28),
                                                          "Wort tauschen in ALLEN Hinweisfeldern    ");
-    Beschriftung_neu(this, "Lb_Sicherung1",
-                     QStringLiteral("Vor größeren Aktionen sollten Sie Ihre Datenbank sichern."), {20, 312, 590, 20});
+    Beschriftung_neu(this, "Lb_Sicherung1", QStringLiteral("Vor größeren Aktionen sollten Sie Ihre Datenbank sichern."),
+                     {20, 312, 590, 20});
     Beschriftung_neu(this, "Lb_Sicherung2", QStringLiteral("Datensicherung mit Zeitstempel empfohlen!!"),
                      {20, 334, 590, 20});
     Bt_Dasi_zeit = Baustein<QPushButton>(this, "Bt_Dasi_zeit", QRect(20, 370, 285, 28), "Datensicherung");
@@ -85,8 +85,7 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
     verbinden(Bt_Wort_tauschen_Titelfeld, &QPushButton::clicked, this, "Wort tauschen", [this] { Wort_Tauschen(3); });
     verbinden(Bt_Wort_tauschen_Haupttextfeld, &QPushButton::clicked, this, "Wort tauschen",
               [this] { Wort_Tauschen(1); });
-    verbinden(Bt_Wort_tauschen_Hinweisfeld, &QPushButton::clicked, this, "Wort tauschen",
-              [this] { Wort_Tauschen(2); });
+    verbinden(Bt_Wort_tauschen_Hinweisfeld, &QPushButton::clicked, this, "Wort tauschen", [this] { Wort_Tauschen(2); });
     verbinden(Bt_Dasi_zeit, &QPushButton::clicked, this, "Datensicherung", [this] {
         Form_Datensicherung->Datensicherung_n(2);
         show();
@@ -108,9 +107,9 @@ void TForm_Wort_austauschen::Wort_Tauschen(int feld)
 {
     const QString alt = Ed_Worttausch_altes_Wort->text();
     const QString neu = Ed_Worttausch_neues_Wort->text();
-    if ((alt == neu || alt.isEmpty() || neu.isEmpty()) &&
-        !Sicherheitsabfrage(QStringLiteral("Wenn Sie das untere Feld leer lassen, dann wird die eingegebene "
-                                           "Zeichenfolge lediglich gelöscht!\n\nWollen Sie das so?")))
+    if ((alt == neu || alt.isEmpty() || neu.isEmpty())
+        && !Sicherheitsabfrage(QStringLiteral("Wenn Sie das untere Feld leer lassen, dann wird die eingegebene "
+                                              "Zeichenfolge lediglich gelöscht!\n\nWollen Sie das so?")))
         return;
 
     // The shown text's pending words are stored before, and shown anew after.

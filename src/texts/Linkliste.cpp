@@ -14,4 +14,7 @@ QString Linkliste_lesen()
     return Zeilen_des_Textes(text).join('\n');
 }
 
-bool Linkliste_schreiben(const QString& text) { return Zeilen_sicher_speichern(Zeilen_des_Textes(text), Linkliste_Datei()); }
+bool Linkliste_schreiben(const QString& text)
+{
+    return Zeilen_sicher_speichern(Zeilen_des_Textes(text), Linkliste_Datei());
+}

@@ -34,22 +34,22 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
     Mm_Links->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Mm_Links->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Mm_Links->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Mm_Links->setPlainText(QStringLiteral(
-        "Hier können Sie Ihre bevorzugten Links sammeln:\n"
-        "Pfade zu Dateien und Ordnern oder Internet-Adressen, eine je Zeile.\n"
-        "Ein Link wird mit einem Doppelklick aufgerufen, oder mit dem Cursor auf dem Wort und [F4]."));
-    Bt_Links_ende = Knopf_neu(Pn_Links, "Bt_Links_ende", QStringLiteral("Diese Seite schließen   [Esc] "),
-                              {10, 586, 220, 28});
-    MM_LInks_Label1 = Beschriftung_neu(Pn_Links, "MM_LInks_Label1",
-                                       QStringLiteral("Link aufrufen: Doppelklick oder Cursor auf das Wort und dann: [F4]"),
-                                       {250, 586, 380, 20});
+    Mm_Links->setPlainText(
+        QStringLiteral("Hier können Sie Ihre bevorzugten Links sammeln:\n"
+                       "Pfade zu Dateien und Ordnern oder Internet-Adressen, eine je Zeile.\n"
+                       "Ein Link wird mit einem Doppelklick aufgerufen, oder mit dem Cursor auf dem Wort und [F4]."));
+    Bt_Links_ende =
+        Knopf_neu(Pn_Links, "Bt_Links_ende", QStringLiteral("Diese Seite schließen   [Esc] "), {10, 586, 220, 28});
+    MM_LInks_Label1 = Beschriftung_neu(
+        Pn_Links, "MM_LInks_Label1",
+        QStringLiteral("Link aufrufen: Doppelklick oder Cursor auf das Wort und dann: [F4]"), {250, 586, 380, 20});
     MM_LInks_Label2 = Beschriftung_neu(Pn_Links, "MM_LInks_Label2", QStringLiteral("Wortsuche aufrufen:  [Strg+F]"),
                                        {250, 606, 380, 20});
     Pn_Wortsuche_Links = Baustein<QFrame>(Pn_Links, "Pn_Wortsuche_Links", QRect(300, 12, 300, 36));
     Ed_Wort_suchen_cry = Feld_neu(Pn_Wortsuche_Links, "Ed_Wort_suchen_cry", {4, 5, 130, 26});
     Bt_Wort__suchen = Knopf_neu(Pn_Wortsuche_Links, "Bt_Wort__suchen", QStringLiteral("Wort suchen"), {138, 5, 90, 26});
-    Bt_Wort__suchen_Ende = Knopf_neu(Pn_Wortsuche_Links, "Bt_Wort__suchen_Ende", QStringLiteral("Ende"),
-                                     {232, 5, 62, 26});
+    Bt_Wort__suchen_Ende =
+        Knopf_neu(Pn_Wortsuche_Links, "Bt_Wort__suchen_Ende", QStringLiteral("Ende"), {232, 5, 62, 26});
     Pn_Wortsuche_Links->hide();
 
     verbinden(Bt_Links_ende, &QPushButton::clicked, this, "Link-Liste schließen", [this] { Links_ende(); });
@@ -59,7 +59,7 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
               [this] { Pn_Wortsuche_Links->hide(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{Mm_Links, Bt_Links_ende, Ed_Wort_suchen_cry, Bt_Wort__suchen,
-                                                     Bt_Wort__suchen_Ende})
+                                                      Bt_Wort__suchen_Ende})
         w->installEventFilter(this);
     Mm_Links->viewport()->installEventFilter(this);
 }

@@ -29,8 +29,8 @@ QString Worttausch_SQL(int feld, bool nur_auswahl)
     const QString spalte = Worttausch_Spalte(feld);
     if (spalte.isEmpty())
         return QString();
-    QString sql = "UPDATE tText SET " + spalte + " = replace(" + spalte + ", :alt, :neu) WHERE instr(" + spalte +
-                  ", :alt) > 0";
+    QString sql =
+        "UPDATE tText SET " + spalte + " = replace(" + spalte + ", :alt, :neu) WHERE instr(" + spalte + ", :alt) > 0";
     // Replacing inside an armored message would destroy it.
     if (feld == 1)
         sql += " AND instr(rText, :pgp) = 0";

@@ -48,15 +48,16 @@ TZttUnitdb4a::TZttUnitdb4a(QWidget* parent) : QWidget(parent)
         QStringLiteral("Hinweise zum Text; leer bleibt hier das Datum und die Uhrzeit der Speicherung"));
 
     Pn_Knoepfe = Baustein<QFrame>(this, "Pn_Knoepfe", QRect(10, 614, 695, 40));
-    BtNeuTextspeichern = Knopf_neu(Pn_Knoepfe, "BtNeuTextspeichern", QStringLiteral("Text speichern [F6]"),
-                                   {0, 6, 165, 28});
+    BtNeuTextspeichern =
+        Knopf_neu(Pn_Knoepfe, "BtNeuTextspeichern", QStringLiteral("Text speichern [F6]"), {0, 6, 165, 28});
     BtNeuTextspeichern->setToolTip(QStringLiteral("Speichert den Text als neuen Text in der Datenbank"));
     BtFileLaden = Knopf_neu(Pn_Knoepfe, "BtFileLaden", QStringLiteral("File laden [Strg-F7]"), {175, 6, 165, 28});
     BtFileLaden->setToolTip(QStringLiteral("Füllt die Felder aus einer Datei; gespeichert wird erst mit [F6]"));
     BtNotizenleeren = Knopf_neu(Pn_Knoepfe, "BtNotizenleeren", QStringLiteral("Feld leeren [F8]"), {350, 6, 165, 28});
     BtNotizenleeren->setToolTip(QStringLiteral("Leert alle drei Eingabefelder"));
     BTFensterzu = Knopf_neu(Pn_Knoepfe, "BTFensterzu", QStringLiteral("Abbrechen [Esc]"), {525, 6, 165, 28});
-    BTFensterzu->setToolTip(QStringLiteral("Schließt die Maske; Ihre Eingaben bleiben für das nächste Öffnen erhalten"));
+    BTFensterzu->setToolTip(
+        QStringLiteral("Schließt die Maske; Ihre Eingaben bleiben für das nächste Öffnen erhalten"));
 
     verbinden(BtNeuTextspeichern, &QPushButton::clicked, this, "Text speichern", [this] { Neueingabe_via_Maske(); });
     verbinden(BtFileLaden, &QPushButton::clicked, this, "File laden", [this] { File_Laden(); });
@@ -65,7 +66,7 @@ TZttUnitdb4a::TZttUnitdb4a(QWidget* parent) : QWidget(parent)
 
     // Key preview, and the mouse over a field gives the mask the focus.
     for (QWidget* w : std::initializer_list<QWidget*>{EdNotizenTitelA, MemoNotizenTextA, MemoNotizenHinweisA,
-                                                     BtNeuTextspeichern, BtFileLaden, BtNotizenleeren, BTFensterzu})
+                                                      BtNeuTextspeichern, BtFileLaden, BtNotizenleeren, BTFensterzu})
         w->installEventFilter(this);
 }
 

@@ -13,9 +13,8 @@ TForm_Arbbla* blatt() { return Form_Arbbla; }
 void oeffnen()
 {
     TF_Text* f = F_Text;
-    blatt()->Arbeitsblatt_oeffnen_nn(f->NEditTitel->text(), f->NMemoText->toPlainText(),
-                                     f->NMemoHinweis->toPlainText(), Form_DB_Init->QText->AsString("rID"),
-                                     f->Ed_Bild_Link->text());
+    blatt()->Arbeitsblatt_oeffnen_nn(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
+                                     Form_DB_Init->QText->AsString("rID"), f->Ed_Bild_Link->text());
 }
 
 QStringList felder()
@@ -85,9 +84,13 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
         QStringList felder; // of the worksheet, kept on No
         std::function<void()> weg;
     } faelle[] = {
-        {"text deleted", "4", {"Gamma", "meine Worte", "h3", "4"},
+        {"text deleted",
+         "4",
+         {"Gamma", "meine Worte", "h3", "4"},
          [] { Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 4"); }},
-        {"database switched", "3", {"Beta", "meine Worte", "h2", "3"},
+        {"database switched",
+         "3",
+         {"Beta", "meine Worte", "h2", "3"},
          [&] {
              // The other database has a text with the same rID: it must stay as it is.
              Form_DB_Init->ZConn1->Disconnect();

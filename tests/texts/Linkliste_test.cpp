@@ -5,15 +5,15 @@
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "texts/Links_Form.h"
 #include "texts/Linkliste.h"
+#include "texts/Links_Form.h"
 
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTextBlock>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace {

@@ -12,8 +12,6 @@ namespace {
 
 void ausfuehren(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
 
-
-
 } // namespace
 
 class LoeschenTest : public TextfensterTest {
@@ -30,10 +28,11 @@ protected:
         const QString titel[] = {"Default-Eintrag", "Alpha", "Beta", "Gamma"};
         ausfuehren("DELETE FROM tText WHERE rID > 4");
         for (int id = 1; id <= 4; ++id)
-            ausfuehren(QStringLiteral("INSERT OR REPLACE INTO tText (rID, rTitel, rText, rHinweis, rFKRubrik, T2, T3, "
-                                      "X1, X3, Y1, Z1) VALUES (%1, '%2', 'Text %1', 'h', 1, '0', '0', '0', '0', '0', 0)")
-                           .arg(id)
-                           .arg(titel[id - 1]));
+            ausfuehren(
+                QStringLiteral("INSERT OR REPLACE INTO tText (rID, rTitel, rText, rHinweis, rFKRubrik, T2, T3, "
+                               "X1, X3, Y1, Z1) VALUES (%1, '%2', 'Text %1', 'h', 1, '0', '0', '0', '0', '0', 0)")
+                    .arg(id)
+                    .arg(titel[id - 1]));
         ausfuehren("DELETE FROM tC");
         ausfuehren("INSERT INTO tC (rFKText, rFKSchlagw) SELECT rID, 2 FROM tText");
         Form_Arbbla->Ed_Arbla_ID->clear();
@@ -63,15 +62,41 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
         QString gezeigt; // Aktuelle_Text_ID afterwards
         int gelistet;
     } faelle[] = {
-        {"the worksheet holds it", [] { Form_Arbbla->Ed_Arbla_ID->setText("3"); }, {}, {"Meldung: " + arbeitsblatt},
-         "1,2,3,4", "3", 4},
+        {"the worksheet holds it",
+         [] { Form_Arbbla->Ed_Arbla_ID->setText("3"); },
+         {},
+         {"Meldung: " + arbeitsblatt},
+         "1,2,3,4",
+         "3",
+         4},
         {"No", [] {}, {false}, {"Frage: " + frage}, "1,2,3,4", "3", 4},
         {"Yes: the next row is shown", [] {}, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
-        {"the list stands on another row", [] { Form_DB_Init->QText->Locate("rID", "4"); }, {true},
-         {"Frage: " + frage}, "1,2,4", "1", 3},
+        {"the list stands on another row",
+         [] { Form_DB_Init->QText->Locate("rID", "4"); },
+         {true},
+         {"Frage: " + frage},
+         "1,2,4",
+         "1",
+         3},
         {"a selection of just that text", [this] { auswahl({"3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "1", 3},
-        {"a selection of two", [this] { auswahl({"2", "3"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 1},
-        {"a selection without it", [this] { auswahl({"2", "4"}); }, {true}, {"Frage: " + frage}, "1,2,4", "2", 2},
+        {"a selection of two",
+         [this] {
+             auswahl({"2", "3"});
+         },
+         {true},
+         {"Frage: " + frage},
+         "1,2,4",
+         "2",
+         1},
+        {"a selection without it",
+         [this] {
+             auswahl({"2", "4"});
+         },
+         {true},
+         {"Frage: " + frage},
+         "1,2,4",
+         "2",
+         2},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

@@ -42,9 +42,23 @@ TEST_F(TextfensterTest, AnInsertedTextHasZeroInTheSmallColumnsAndNullInTheRest)
         {"rFKRubrik", "1"},
         {"rDatumerstellt", "'2026  07  08  09:10:11'"},
         {"rDatumgeaendert", "'2026  07  08  09:10:11'"},
-        {"T4", "'0'"}, {"T5", "'0'"}, {"X1", "'0'"}, {"X2", "'0'"}, {"X3", "'0'"},
-        {"Y1", "'0'"}, {"Y2", "'0'"}, {"Y3", "'0'"}, {"Y4", "'0'"}, {"Z1", "0"},
-        {"T1", "NULL"}, {"T2", "NULL"}, {"T3", "NULL"}, {"X4", "NULL"}, {"X5", "NULL"}, {"X6", "NULL"}, {"MC", "NULL"},
+        {"T4", "'0'"},
+        {"T5", "'0'"},
+        {"X1", "'0'"},
+        {"X2", "'0'"},
+        {"X3", "'0'"},
+        {"Y1", "'0'"},
+        {"Y2", "'0'"},
+        {"Y3", "'0'"},
+        {"Y4", "'0'"},
+        {"Z1", "0"},
+        {"T1", "NULL"},
+        {"T2", "NULL"},
+        {"T3", "NULL"},
+        {"X4", "NULL"},
+        {"X5", "NULL"},
+        {"X6", "NULL"},
+        {"MC", "NULL"},
     };
     for (const auto& s : spalten)
         EXPECT_EQ(spalte(QStringLiteral("quote(%1)").arg(s.spalte), id), s.erwartet) << s.spalte;
@@ -58,7 +72,7 @@ TEST_F(TextfensterTest, TheMaskRefusesShortTitlesAndTextsByTheirBytes)
     Maske maske;
     const struct {
         QString titel, text;
-        QString meldung; // "" = stored
+        QString meldung;    // "" = stored
         QStringList danach; // the fields afterwards (trimmed)
     } faelle[] = {
         {"ab", "abc", "Bitte geben Sie dem Text noch einen längeren Titel!", {"ab", "abc", ""}},

@@ -33,17 +33,30 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
         int feld;
         QString alt, neu;
         bool nur_auswahl;
-        std::deque<bool> antworten; // to the question (asked when asked for)
+        std::deque<bool> antworten;  // to the question (asked when asked for)
         QStringList vorher, nachher; // the column of the texts 2, 3, 4
     } faelle[] = {
         {"case-sensitive", 1, "text", "Wort", false, {}, {"Text text", "Text", "text"}, {"Text Wort", "Text", "Wort"}},
         {"leading blank", 1, " Text", "_", false, {}, {"Text und Text", "Text", "x Text"}, {"Text und_", "Text", "x_"}},
         {"empty new string deletes", 1, "Text", "", false, {true}, {"ein Text", "Text", "kein"}, {"ein ", "", "kein"}},
-        {"same string, No", 1, "Text", "Text", false, {false}, {"ein Text", "Text", "Text"}, {"ein Text", "Text", "Text"}},
+        {"same string, No",
+         1,
+         "Text",
+         "Text",
+         false,
+         {false},
+         {"ein Text", "Text", "Text"},
+         {"ein Text", "Text", "Text"}},
         {"armored body untouched", 1, "Text", "Wort", false, {}, {"Text", Armor, "Text"}, {"Wort", Armor, "Wort"}},
         {"listed only", 3, "a", "o", true, {}, {"Alpha", "Beta", "Gamma"}, {"Alpho", "Beto", "Gamma"}},
         {"all", 3, "a", "o", false, {}, {"Alpha", "Beta", "Gamma"}, {"Alpho", "Beto", "Gommo"}},
-        {"a column name is plain text", 3, "rTitel", "X", false, {}, {"rTitel 1", "Beta", "Gamma"},
+        {"a column name is plain text",
+         3,
+         "rTitel",
+         "X",
+         false,
+         {},
+         {"rTitel 1", "Beta", "Gamma"},
          {"X 1", "Beta", "Gamma"}},
         {"hint", 2, "h", "k", false, {}, {"h1", Armor, "hh"}, {"k1", Armor, "kk"}},
     };
