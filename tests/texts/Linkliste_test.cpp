@@ -6,6 +6,7 @@
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Linkliste.h"
+#include "texts/Text_Zustand.h"
 #include "texts/Links_Form.h"
 
 #include <QFile>
@@ -111,6 +112,7 @@ TEST_F(LinklisteTest, F4AndADoubleClickOpenTheTokenAtTheCaretAndNothingForAnEmpt
 TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
 {
     memo->setPlainText("Alpha beta ALPHA");
+    Wortsuche_Position = 1; // the search position the text window shares
     EXPECT_FALSE(Links_Form->Pn_Wortsuche_Links->isVisible());
     QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(Links_Form->Pn_Wortsuche_Links->isVisible());
