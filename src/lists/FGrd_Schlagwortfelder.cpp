@@ -73,7 +73,7 @@ void Als_Text_speichern(const QString& titel_anfang, const QString& liste)
     ZttUnitdb4a->EdNotizenTitelA->setText(titel_anfang + Datum_lesbar(jetzt) + " )");
     ZttUnitdb4a->MemoNotizenTextA->setPlainText(liste);
     ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("");
-    Ausstehend::Neueingabe_via_Maske();
+    ZttUnitdb4a->Neueingabe_via_Maske();
 }
 
 } // namespace

@@ -41,14 +41,6 @@ void Zeilen_schreiben(const QString& datei, const QStringList& zeilen)
         out << z << '\n';
 }
 
-QString Datei_lesen(const QString& datei)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
-}
-
 // A folder that was missing is created (with its parents); true when it was missing.
 bool Ordner_anlegen(const QString& pfad)
 {
@@ -159,14 +151,8 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 
     // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.
 
-    const QString links = Pfad_Dt + "Links.txt";
-    if (Links_Form) {
-        QPlainTextEdit* memo = Links_Form->Mm_Links;
-        if (QFileInfo::exists(links))
-            memo->setPlainText(Datei_lesen(links));
-        else
-            Zeilen_schreiben(links, memo->toPlainText().split('\n'));
-    }
+    if (Links_Form)
+        Links_Form->Links_laden();
 }
 
 void TFGrd::Erster_Start_n()

@@ -17,6 +17,8 @@
 #include "program/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Text_loeschen.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -119,10 +121,10 @@ void Listen_Aufrufe::Gemerkte_zuruecksetzen() { Ausstehend::Gemerkte_zuruecksetz
 void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
                                              const QString& text_id, QLineEdit* link)
 {
-    Ausstehend::Arbeitsblatt_oeffnen_nn(titel, text, hinweis, text_id, link);
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn(titel->text(), text->toPlainText(), hinweis->toPlainText(), text_id, link->text());
 }
 void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { Ausstehend::Wortfragmentsuche(wort); }
-void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
+void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
 void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }

@@ -1,5 +1,7 @@
 #include "program/Ausstehende_Operationen.h"
 
+#include <QPlainTextEdit>
+
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
@@ -27,21 +29,28 @@ void Alles_einklappen() {}
 void TitelvonBuchstabensuchen_n() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
-void Groesse_resize() {}
-void Arbbla_Felder_Groesse() {}
 void Decry_Groesse_aendern() {}
 void Font_Anzeige() {}
 void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Text_loeschen(const QString&, const QString&) {}
 void Text_merken() {}
 void Auswahl_merken() {}
 void Gemerkte_zuruecksetzen() {}
-void Arbeitsblatt_oeffnen_nn(QLineEdit*, QPlainTextEdit*, QPlainTextEdit*, const QString&, QLineEdit*) {}
 void Wortfragmentsuche(const QString&) {}
 void Wortsuche(const QString&) {}
 void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
-void Neueingabe_via_Maske() {}
+
+QString URL_extrahieren(QPlainTextEdit* memo, int position)
+{
+    const QString text = memo->toPlainText();
+    int anfang = qBound(0, position, int(text.size()));
+    int ende = anfang;
+    while (anfang > 0 && text[anfang - 1].unicode() > 32)
+        --anfang;
+    while (ende < text.size() && text[ende].unicode() > 32)
+        ++ende;
+    return text.mid(anfang, ende - anfang);
+}
 
 } // namespace Ausstehend

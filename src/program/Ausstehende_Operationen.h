@@ -20,21 +20,17 @@ class QPlainTextEdit;
     X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
-    X(Groesse_resize, "texts/Links_Form.h")                                                                   \
-    X(Arbbla_Felder_Groesse, "texts/Form_Arbbla.h")                                                           \
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(Font_Anzeige, "texts/F_Text.h")                                                                         \
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
     X(FormKeyDown, "program/Arbeitsblatt.h")                                                                \
-    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
     X(Text_merken, "texts/Markierungen.h")                                                                    \
     X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
     X(Gemerkte_zuruecksetzen, "texts/Markierungen.h")                                                         \
-    X(Arbeitsblatt_oeffnen_nn, "texts/Form_Arbbla.h")                                                         \
     X(Wortfragmentsuche, "texts/F_Text.h")                                                                    \
     X(Wortsuche, "lists/Suchen.h")                                                                            \
     X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
-    X(Neueingabe_via_Maske, "texts/ZttUnitdb4a.h")
+    X(URL_extrahieren, "texts/F_Text.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -51,23 +47,19 @@ void Alles_einklappen();
 void TitelvonBuchstabensuchen_n();
 void Keywords_laden();
 void Keywords_speichern();
-void Groesse_resize();
-void Arbbla_Felder_Groesse();
 void Decry_Groesse_aendern();
 void Font_Anzeige();
 void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
-void Text_loeschen(const QString& text_id, const QString& titel);
 void Text_merken();
 void Auswahl_merken();
 void Gemerkte_zuruecksetzen();
-void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& text_id,
-                             QLineEdit* link);
 void Wortfragmentsuche(const QString& wort);
 void Wortsuche(const QString& wort);
 void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
-// Stores the new-text mask's fields as a new text: nothing yet.
-void Neueingabe_via_Maske();
+// The link at position of a memo: only the run of characters above code 32
+// around it (not re-based into the program folder).
+QString URL_extrahieren(QPlainTextEdit* memo, int position);
 
 } // namespace Ausstehend

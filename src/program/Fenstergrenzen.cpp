@@ -9,6 +9,8 @@
 #include "lists/Sortmarker.h"
 #include "platform/Komponente.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Links_Form.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -182,7 +184,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Links_Form", "Pn_Links", [](QObject* o) { lage(o, 0, 0); }});
     t.push_back({"Links_Form", "Mm_Links", [](QObject* o) {
                      lage(o, 10, 10);
-                     Ausstehend::Groesse_resize();
+                     Links_Form->Groesse_resize();
                  }});
     t.push_back({"Form_cry_Maske", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("FGrd");
@@ -205,7 +207,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                      links_setzen(o, 5);
                      if (QWidget* w = W(o))
                          groesse(w, w->width(), 90);
-                     Ausstehend::Arbbla_Felder_Groesse();
+                     Form_Arbbla->Arbbla_Felder_Groesse();
                  }});
     t.push_back({"Arbeitsblatt", nullptr, [](QObject* o) {
                      const QSize s = Bildschirm();

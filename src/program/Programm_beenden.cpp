@@ -52,7 +52,7 @@ void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Lb_letzter_Prog
 // The link list; an error is ignored.
 void Linkliste_speichern()
 {
-    Zeilen_sicher_speichern(Zeilen_des_Textes(Links_Form->Mm_Links->toPlainText()), Pfad_Dt + "Links.txt");
+    Links_Form->Links_speichern();
 }
 
 } // namespace

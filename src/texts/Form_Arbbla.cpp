@@ -1,14 +1,42 @@
 #include "texts/Form_Arbbla.h"
 
+#include "program/Ausstehende_Operationen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Texte_neu_abfragen.h"
 #include "platform/Bausteine.h"
+#include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fehlergrenze.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Schlagworte.h"
+#include "texts/Text_einfuegen.h"
+#include "texts/Text_speichern.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 TForm_Arbbla* Form_Arbbla = nullptr;
+
+namespace {
+
+// Panels kept below the visible area until needed.
+constexpr int Ausser_Sicht = 2110;
+
+void Schriftgroesse_setzen(QWidget* w, int punkte)
+{
+    QFont f = w->font();
+    f.setPointSize(qMax(1, punkte));
+    w->setFont(f);
+}
+
+} // namespace
 
 TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
 {
@@ -22,10 +50,10 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     QFont fett = Ed_Arbla_Titel->font();
     fett.setBold(true);
     Ed_Arbla_Titel->setFont(fett);
-    Bt_ArbBla_speichern_beenden = Baustein<QPushButton>(this, "Bt_ArbBla_speichern_beenden", QRect(65, 38, 200, 26),
-                                                        "Speichern und Beenden");
-    Bt_ArbBla_abbrechen = Baustein<QPushButton>(this, "Bt_ArbBla_abbrechen", QRect(270, 38, 220, 26),
-                                                "Ohne zu Speichern abbrechen...");
+    Bt_ArbBla_speichern_beenden =
+        Baustein<QPushButton>(this, "Bt_ArbBla_speichern_beenden", QRect(65, 38, 200, 26), "Speichern und Beenden");
+    Bt_ArbBla_abbrechen =
+        Baustein<QPushButton>(this, "Bt_ArbBla_abbrechen", QRect(270, 38, 220, 26), "Ohne zu Speichern abbrechen...");
     Bt_Arbbla_Schrift_groesser = Baustein<QPushButton>(this, "Bt_Arbbla_Schrift_groesser", QRect(500, 38, 30, 26), "+");
     Bt_Arbbla_Schrift_kleiner = Baustein<QPushButton>(this, "Bt_Arbbla_Schrift_kleiner", QRect(535, 38, 30, 26), "-");
     Bt_Hilfe_Arbeitsblatt = Baustein<QPushButton>(this, "Bt_Hilfe_Arbeitsblatt", QRect(575, 38, 80, 26), "Hilfe");
@@ -35,4 +63,251 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     Mm_Arbbla_Hinweise = Baustein<QPlainTextEdit>(this, "Mm_Arbbla_Hinweise", QRect(5, 683, 734, 90));
     Ed_Arbla_ID = Baustein<QLineEdit>(this, "Ed_Arbla_ID", QRect(10, 3000, 80, 22));
     Ed_Arbla_Link = Baustein<QLineEdit>(this, "Ed_Arbla_Link", QRect(100, 3000, 200, 22));
+
+    Pn_Erklaerung = Panel_neu(this, "Pn_Erklaerung", QRect(120, Ausser_Sicht, 560, 52), Farbe_Hellgelb);
+    Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung1",
+                     QStringLiteral(" Schrift größer oder kleiner machen. Ebenso mit [Alt] + oder [Alt]+[G]   und   "
+                                    "[Alt] - oder [Alt]+[K] "),
+                     {4, 4, 552, 20});
+    Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung2",
+                     QStringLiteral(" Die Fenstergröße ist mit der Maus in einem großen Bereich veränderbar "),
+                     {4, 28, 552, 20});
+    Pn_Hilfe_Arbeitsblatt =
+        Panel_neu(this, "Pn_Hilfe_Arbeitsblatt", QRect(40, Ausser_Sicht, 600, 320), Farbe_Arbeitsblatt);
+    MM_Hilfe_Arbeitsplatz = Memo_neu(
+        Pn_Hilfe_Arbeitsblatt, "MM_Hilfe_Arbeitsplatz",
+        QStringLiteral("Das Arbeitsblatt\n\nIn das Arbeitsblatt können Sie jeden beliebigen Text legen und ihn hier in "
+                       "Ruhe bearbeiten, während alle anderen Funktionen des Programms weiter zur Verfügung stehen.\n\n"
+                       "Mit \"Speichern und Beenden\" wird Ihr Text später in die Datenbank zurückgeschrieben; mit "
+                       "\"Ohne zu Speichern abbrechen...\" verwerfen Sie die Änderungen auf dem Arbeitsblatt."),
+        {8, 8, 584, 266});
+    Bt_Hilfe_Arbeitsblatt_Ende = Knopf_neu(Pn_Hilfe_Arbeitsblatt, "Bt_Hilfe_Arbeitsblatt_Ende",
+                                           QStringLiteral("Hilfetext schließen"), {8, 282, 180, 28});
+
+    verbinden(Bt_ArbBla_speichern_beenden, &QPushButton::clicked, this, "Arbeitsblatt speichern",
+              [this] { Arbbla_beenden_und_Text_aendern(); });
+    verbinden(Bt_ArbBla_abbrechen, &QPushButton::clicked, this, "Arbeitsblatt abbrechen",
+              [this] { Abbrechen_fragen(); });
+    verbinden(Bt_Arbbla_Schrift_groesser, &QPushButton::clicked, this, "Schrift größer",
+              [this] { Schrift_aendern(1); });
+    verbinden(Bt_Arbbla_Schrift_kleiner, &QPushButton::clicked, this, "Schrift kleiner",
+              [this] { Schrift_aendern(-1); });
+    verbinden(Bt_Hilfe_Arbeitsblatt, &QPushButton::clicked, this, "Hilfe", [this] {
+        Pn_Hilfe_Arbeitsblatt->move(40, 110);
+        Pn_Hilfe_Arbeitsblatt->raise();
+    });
+    verbinden(Bt_Hilfe_Arbeitsblatt_Ende, &QPushButton::clicked, this, "Hilfetext schließen",
+              [this] { Pn_Hilfe_Arbeitsblatt->move(Pn_Hilfe_Arbeitsblatt->x(), Ausser_Sicht); });
+
+    // The id of the text held belongs to the database open when it was written.
+    verbinden(Ed_Arbla_ID, &QLineEdit::textChanged, this, "Arbeitsblatt",
+              [this](const QString& id) { datenbank = id.isEmpty() ? QString() : Aktuelle_Datenbank; });
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Ed_Arbla_Titel, Mm_Arbla_Text, Mm_Arbbla_Hinweise, Bt_ArbBla_speichern_beenden,
+                                         Bt_ArbBla_abbrechen, Bt_Arbbla_Schrift_groesser, Bt_Arbbla_Schrift_kleiner,
+                                         Bt_Hilfe_Arbeitsblatt, MM_Hilfe_Arbeitsplatz, Bt_Hilfe_Arbeitsblatt_Ende})
+        w->installEventFilter(this);
+}
+
+QString TForm_Arbbla::Gehaltene_Text_ID() const
+{
+    return datenbank == Aktuelle_Datenbank ? Ed_Arbla_ID->text() : QString();
+}
+
+bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
+{
+    return !text_id.isEmpty() && Gehaltene_Text_ID() == text_id;
+}
+
+void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
+                                           const QString& text_id, const QString& link)
+{
+    if (Text_ist_PGP == 1 || isVisible()) {
+        if (Text_ist_PGP == 1)
+            ShowMessage(QStringLiteral("Sie können eine verschlüsselte Datei nicht bearbeiten!"));
+        if (!Ed_Arbla_ID->text().isEmpty())
+            ShowMessage(QStringLiteral(
+                "Das Arbeitsblatt ist bereits offen!\r\nBitte schließen Sie erst das geöffnete Arbeitsblatt"));
+        return;
+    }
+    const int punkte = F_Text->NMemoText->font().pointSize() - 1;
+    for (QWidget* w : {static_cast<QWidget*>(Ed_Arbla_Titel), static_cast<QWidget*>(Mm_Arbla_Text),
+                       static_cast<QWidget*>(Mm_Arbbla_Hinweise)})
+        Schriftgroesse_setzen(w, punkte);
+    show();
+    F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    if (Mm_Arbla_Text->toPlainText().isEmpty() && Ed_Arbla_Titel->text().isEmpty()) {
+        Ed_Arbla_Titel->setText(titel);
+        Mm_Arbla_Text->setPlainText(text);
+        Mm_Arbbla_Hinweise->setPlainText(hinweis);
+        Ed_Arbla_ID->setText(text_id);
+        Ed_Arbla_Link->setText(link);
+    }
+    Arbbla_Felder_Groesse();
+    F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    Datensatz_anzeigen(1);
+    raise();
+    Mm_Arbla_Text->setFocus();
+}
+
+void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
+{
+    Abfrage* q = Form_DB_Init->QText;
+    QString gemerkt = q->AsString("rID");
+    // The text window's words go to the text it shows.
+    F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+
+    const QString id = Ed_Arbla_ID->text();
+    const bool gespeichert = !id.isEmpty() && datenbank == Aktuelle_Datenbank
+                             && Text_speichern(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
+                                               Mm_Arbbla_Hinweise->toPlainText(), id, Ed_Arbla_Link->text());
+    if (!gespeichert) {
+        if (!Als_neuen_Text_anbieten())
+            return;
+        gemerkt = Aktuelle_Text_ID;
+    } else {
+        Alle_Texte_laden_ID();
+        if (q->RecordCount() < Anzahl_Texte_gesamt)
+            Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+    }
+    q->Refresh();
+    Arbeitsblatt_schliessen();
+    Text_finden_ID(gemerkt, 1);
+}
+
+bool TForm_Arbbla::Als_neuen_Text_anbieten()
+{
+    if (!Sicherheitsabfrage(QStringLiteral(
+            "Der Text dieses Arbeitsblatts ist in der geöffneten Datenbank nicht mehr vorhanden (er wurde gelöscht, "
+            "oder es ist eine andere Datenbank geöffnet).\n\nSoll der Inhalt des Arbeitsblatts als neuer Text "
+            "gespeichert werden?\n\nBei \"Nein\" bleibt das Arbeitsblatt mit Ihrem Text offen.")))
+        return false;
+    const QString neu = Text_einfuegen(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
+                                       Mm_Arbbla_Hinweise->toPlainText(), QStringLiteral("1"));
+    Default_SW_zuordnen(neu);
+    Alle_Texte_laden();
+    Text_finden_ID(neu, 1);
+    return true;
+}
+
+void TForm_Arbbla::Abbrechen_fragen()
+{
+    if (Sicherheitsabfrage(QStringLiteral("Möchten Sie das Arbeitsblatt jetzt verlassen, ohne evtl. von Ihnen aktuell "
+                                          "gemachte Änderungen auf diesem Arbeitsblatt zu speichern?")))
+        Arbeitsblatt_schliessen();
+}
+
+void TForm_Arbbla::Arbeitsblatt_schliessen()
+{
+    Mm_Arbla_Text->clear();
+    Ed_Arbla_Titel->clear();
+    Ed_Arbla_ID->clear();
+    QApplication::processEvents();
+    hide();
+    Datensatz_anzeigen(1);
+}
+
+void TForm_Arbbla::Arbbla_Felder_Groesse()
+{
+    Ed_Arbla_Titel->resize(width() - 90, Ed_Arbla_Titel->height());
+    Mm_Arbla_Text->resize(width() - 10, height() - 175);
+    Mm_Arbbla_Hinweise->setGeometry(Mm_Arbbla_Hinweise->x(), Mm_Arbla_Text->y() + Mm_Arbla_Text->height() + 8,
+                                    Mm_Arbla_Text->width(), Mm_Arbbla_Hinweise->height());
+}
+
+void TForm_Arbbla::Schrift_aendern(int schritt)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Ed_Arbla_Titel), static_cast<QWidget*>(Mm_Arbla_Text),
+                       static_cast<QWidget*>(Mm_Arbbla_Hinweise)})
+        Schriftgroesse_setzen(w, w->font().pointSize() + schritt);
+}
+
+bool TForm_Arbbla::Taste_im_Memo(QKeyEvent* e)
+{
+    if (!(e->modifiers() & Qt::AltModifier))
+        return false;
+    if (Text_geaendert == 1)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    const bool ziffernblock = e->modifiers() & Qt::KeypadModifier;
+    if ((ziffernblock && e->key() == Qt::Key_Plus) || e->key() == Qt::Key_G) {
+        Bt_Arbbla_Schrift_groesser->click();
+        return true;
+    }
+    if ((ziffernblock && e->key() == Qt::Key_Minus) || e->key() == Qt::Key_K) {
+        Bt_Arbbla_Schrift_kleiner->click();
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Arbbla::eventFilter(QObject* o, QEvent* e)
+{
+    return Fehlergrenze_Filter("Arbeitsblatt: Eingabe", [&] {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (Ausstehend::FormKeyDown(k)) {
+                raise();
+                return true;
+            }
+            raise();
+            if (o == Mm_Arbla_Text || o == Mm_Arbbla_Hinweise)
+                return Taste_im_Memo(k);
+            if (k->key() == Qt::Key_Tab && o == Bt_ArbBla_speichern_beenden) {
+                Bt_ArbBla_abbrechen->setFocus();
+                return true;
+            }
+            if (k->key() == Qt::Key_Tab && o == Bt_ArbBla_abbrechen) {
+                Mm_Arbla_Text->setFocus();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::Enter:
+            if (o == Bt_Arbbla_Schrift_groesser || o == Bt_Arbbla_Schrift_kleiner) {
+                Pn_Erklaerung->move(120, 88);
+                Pn_Erklaerung->raise();
+            } else if (o == Mm_Arbla_Text || o == Mm_Arbbla_Hinweise) {
+                raise();
+            }
+            return false;
+        case QEvent::Leave:
+            if (o == Bt_Arbbla_Schrift_groesser || o == Bt_Arbbla_Schrift_kleiner)
+                Mm_Arbla_Text->raise();
+            return false;
+        default:
+            return false;
+        }
+    });
+}
+
+void TForm_Arbbla::keyPressEvent(QKeyEvent* e)
+{
+    // A key a component passed on was seen by the preview already.
+    const bool gesehen = focusWidget() && focusWidget() != this;
+    if (!gesehen)
+        Fehlergrenze("Arbeitsblatt: Taste", [&] {
+            Ausstehend::FormKeyDown(e);
+            raise();
+        });
+    QWidget::keyPressEvent(e);
+}
+
+void TForm_Arbbla::closeEvent(QCloseEvent* e)
+{
+    if (!isVisible()) {
+        e->accept();
+        return;
+    }
+    // The frame never closes the worksheet: the question decides.
+    e->ignore();
+    Fehlergrenze("Arbeitsblatt abbrechen", [this] { Abbrechen_fragen(); });
+}
+
+void TForm_Arbbla::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Fehlergrenze("Arbeitsblatt: Größe", [this] { Arbbla_Felder_Groesse(); });
 }

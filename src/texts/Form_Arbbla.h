@@ -1,8 +1,12 @@
-// The window Form_Arbbla: the worksheet (composition only so far).
+// The window Form_Arbbla: the worksheet, a large editor for one text. It
+// remembers the text it holds by rID and database, and stores back exactly
+// there.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -12,12 +16,44 @@ class TForm_Arbbla : public QWidget {
 public:
     explicit TForm_Arbbla(QWidget* parent = nullptr);
 
+    // Opens the worksheet on a text (the text window's fields, its rID and link).
+    void Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
+                                 const QString& text_id, const QString& link);
+    // Stores the text window and then the worksheet, closes, relocates.
+    void Arbbla_beenden_und_Text_aendern();
+    // Empties, hides and shows the current text again.
+    void Arbeitsblatt_schliessen();
+    // Lays the fields out for the window size.
+    void Arbbla_Felder_Groesse();
+    // The question before leaving without storing; closes on Yes.
+    void Abbrechen_fragen();
+
+    // The rID of the text held, when it belongs to the open database ("" otherwise).
+    QString Gehaltene_Text_ID() const;
+    bool Haelt_Text(const QString& text_id) const;
+
     QLineEdit* Ed_Arbla_Titel;
     QPlainTextEdit *Mm_Arbla_Text, *Mm_Arbbla_Hinweise;
     // Outside the visible area: the rID of the text held ("" when none) and its link.
     QLineEdit *Ed_Arbla_ID, *Ed_Arbla_Link;
     QPushButton *Bt_ArbBla_speichern_beenden, *Bt_ArbBla_abbrechen, *Bt_Arbbla_Schrift_groesser,
-        *Bt_Arbbla_Schrift_kleiner, *Bt_Hilfe_Arbeitsblatt;
+        *Bt_Arbbla_Schrift_kleiner, *Bt_Hilfe_Arbeitsblatt, *Bt_Hilfe_Arbeitsblatt_Ende;
+    QWidget *Pn_Erklaerung, *Pn_Hilfe_Arbeitsblatt;
+    QPlainTextEdit* MM_Hilfe_Arbeitsplatz;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Schrift_aendern(int schritt);
+    // The worksheet's words had no text to go to: offered as a new text.
+    bool Als_neuen_Text_anbieten();
+    bool Taste_im_Memo(QKeyEvent* e);
+    // The database file of the text held.
+    QString datenbank;
 };
 
 extern TForm_Arbbla* Form_Arbbla;

@@ -29,18 +29,18 @@ QString Memowert(const QString& neu, const QString& alt) { return Gleicher_Memot
 
 } // namespace
 
-void Text_speichern(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
+bool Text_speichern(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
                     const QString& link)
 {
     const QString stempel = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
     Alle_Texte_laden_ID();
     const std::optional<Gespeichert> alt = gespeichert(id);
     if (!alt)
-        return;
+        return false;
     const QString neu_text = Memowert(text, alt->text);
     const QString neu_hinweis = Memowert(hinweis, alt->hinweis);
     if (titel == alt->titel && neu_text == alt->text && neu_hinweis == alt->hinweis && link == alt->link)
-        return;
+        return true;
 
     Abfrage q(Form_DB_Init->ZConn1, "Text_speichern");
     q.setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
@@ -52,6 +52,7 @@ void Text_speichern(const QString& titel, const QString& text, const QString& hi
     q.ParamByName("aaID", id);
     q.ParamByName("a_Link", link);
     q.ExecSQL();
+    return true;
 }
 
 void Aufrufstempel_schreiben(const QString& id)

@@ -57,4 +57,4 @@ void Aufrufstatistik_einschalten()
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 }
 
-QString Arbeitsblatt_Text_ID() { return Form_Arbbla->Ed_Arbla_ID->text(); }
+QString Arbeitsblatt_Text_ID() { return Form_Arbbla->Gehaltene_Text_ID(); }

@@ -26,5 +26,5 @@ void Warnzeile(const QString& text, int art);
 // Switches the call-statistics timer on unless it runs.
 void Aufrufstatistik_einschalten();
 
-// The rID field of the worksheet ("" when the worksheet has none open).
+// The rID of the text the worksheet holds in the open database ("" when none).
 QString Arbeitsblatt_Text_ID();

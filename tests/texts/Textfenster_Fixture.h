@@ -34,6 +34,7 @@ protected:
         const QString pfad = ordner.datei("t.reza");
         Schema_anlegen(pfad);
         Datei_Demo_DB = ordner.datei("demo.reza");
+        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
         Aktuelle_Datenbank = pfad;
         Datenbank_oeffnen(pfad);
         // rID 2..4 after the default text (rID 1).
@@ -84,6 +85,16 @@ protected:
     void zeige(const QString& id)
     {
         ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", id));
+        Datensatz_anzeigen(0);
+    }
+
+    // The title list shows only these texts, as after a search.
+    void auswahl(const QStringList& ids)
+    {
+        Abfrage* q = Form_DB_Init->QText;
+        q->Close();
+        q->setSQL("SELECT * FROM tText WHERE rID IN (" + ids.join(",") + ") ORDER BY UPPER(rTitel)");
+        q->Open();
         Datensatz_anzeigen(0);
     }
 

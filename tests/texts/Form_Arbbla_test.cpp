@@ -1,0 +1,193 @@
+// The worksheet: opening on the shown text, storing back exactly to the text
+// it holds, and keeping the words when that text is gone.
+#include "Textfenster_Fixture.h"
+
+#include "texts/Form_Arbbla.h"
+
+#include <QTest>
+
+namespace {
+
+TForm_Arbbla* blatt() { return Form_Arbbla; }
+
+void oeffnen()
+{
+    TF_Text* f = F_Text;
+    blatt()->Arbeitsblatt_oeffnen_nn(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
+                                     Form_DB_Init->QText->AsString("rID"), f->Ed_Bild_Link->text());
+}
+
+QStringList felder()
+{
+    return {blatt()->Ed_Arbla_Titel->text(), blatt()->Mm_Arbla_Text->toPlainText(),
+            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Ed_Arbla_ID->text()};
+}
+
+} // namespace
+
+class ArbeitsblattTest : public TextfensterTest {
+protected:
+    void TearDown() override
+    {
+        blatt()->hide();
+        blatt()->Ed_Arbla_Titel->clear();
+        blatt()->Mm_Arbla_Text->clear();
+        blatt()->Ed_Arbla_ID->clear();
+        TextfensterTest::TearDown();
+    }
+};
+
+TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToTheShownOne)
+{
+    oeffnen();
+    EXPECT_TRUE(blatt()->isVisible());
+    EXPECT_EQ(felder(), QStringList({"Alpha", "Erster Text", "h1", "2"}));
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+
+    blatt()->Mm_Arbla_Text->setPlainText("Alpha vom Blatt");
+    zeige("3");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    F_Text->NMemoText->setPlainText("Beta im Textfenster");
+    ASSERT_EQ(Text_geaendert, 1);
+
+    blatt()->Bt_ArbBla_speichern_beenden->click();
+    EXPECT_EQ(spalte("rText", "2"), "Alpha vom Blatt");
+    EXPECT_EQ(spalte("rText", "3"), "Beta im Textfenster");
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2026  03  04  05:06:07");
+    EXPECT_FALSE(blatt()->isVisible());
+    EXPECT_EQ(felder(), QStringList({"", "", "h1", ""}));
+    EXPECT_EQ(Aktuelle_Text_ID, "3");
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "3");
+    EXPECT_EQ(dialoge.protokoll, QStringList());
+
+    // On the same text the worksheet's words are what remains.
+    zeige("2");
+    oeffnen();
+    blatt()->Mm_Arbla_Text->setPlainText("zuletzt vom Blatt");
+    blatt()->Arbbla_beenden_und_Text_aendern();
+    EXPECT_EQ(spalte("rText", "2"), "zuletzt vom Blatt");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "zuletzt vom Blatt");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewText)
+{
+    const QString frage = "Der Text dieses Arbeitsblatts ist in der geöffneten Datenbank nicht mehr vorhanden (er "
+                          "wurde gelöscht, oder es ist eine andere Datenbank geöffnet).\n\nSoll der Inhalt des "
+                          "Arbeitsblatts als neuer Text gespeichert werden?\n\nBei \"Nein\" bleibt das Arbeitsblatt "
+                          "mit Ihrem Text offen.";
+    const QString andere = ordner.datei("andere.reza");
+    Schema_anlegen(andere);
+    const struct {
+        const char* fall;
+        QString id;
+        QStringList felder; // of the worksheet, kept on No
+        std::function<void()> weg;
+    } faelle[] = {
+        {"text deleted",
+         "4",
+         {"Gamma", "meine Worte", "h3", "4"},
+         [] { Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 4"); }},
+        {"database switched",
+         "3",
+         {"Beta", "meine Worte", "h2", "3"},
+         [&] {
+             // The other database has a text with the same rID: it must stay as it is.
+             Form_DB_Init->ZConn1->Disconnect();
+             Aktuelle_Datenbank = andere;
+             Datenbank_oeffnen(andere);
+             Form_DB_Init->ZConn1->ExecuteDirect("INSERT INTO tText (rID, rTitel, rText) VALUES (3, 'Fremd', 'x')");
+             Alle_Texte_laden();
+             Datensatz_anzeigen(0);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        zeige(f.id);
+        oeffnen();
+        blatt()->Mm_Arbla_Text->setPlainText("meine Worte");
+        f.weg();
+        const QString texte = wert("SELECT COUNT(*) FROM tText");
+
+        dialoge.protokoll.clear();
+        dialoge.antworten = {false};
+        blatt()->Arbbla_beenden_und_Text_aendern();
+        EXPECT_EQ(dialoge.protokoll, QStringList{"Frage: " + frage});
+        EXPECT_TRUE(blatt()->isVisible());
+        EXPECT_EQ(felder(), f.felder);
+        EXPECT_EQ(wert("SELECT COUNT(*) FROM tText"), texte);
+
+        dialoge.antworten = {true};
+        blatt()->Arbbla_beenden_und_Text_aendern();
+        const QString neu = wert("SELECT MAX(rID) FROM tText");
+        EXPECT_EQ(wert("SELECT COUNT(*) FROM tText"), QString::number(texte.toInt() + 1));
+        EXPECT_EQ(spalte("rTitel || '|' || rText || '|' || rHinweis", neu), f.felder.mid(0, 3).join("|"));
+        EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
+        EXPECT_EQ(Aktuelle_Text_ID, neu);
+        EXPECT_FALSE(blatt()->isVisible());
+        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "");
+    }
+    EXPECT_EQ(spalte("rTitel || '|' || rText", "3"), "Fremd|x");
+}
+
+TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
+{
+    const QString verschluesselt = "Sie können eine verschlüsselte Datei nicht bearbeiten!";
+    const QString offen = "Das Arbeitsblatt ist bereits offen!\r\nBitte schließen Sie erst das geöffnete Arbeitsblatt";
+    const struct {
+        const char* fall;
+        bool pgp, offen;
+        QStringList meldungen;
+    } faelle[] = {
+        {"encrypted", true, false, {verschluesselt}},
+        {"open", false, true, {offen}},
+        {"both", true, true, {verschluesselt, offen}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        zeige("2");
+        if (f.offen)
+            oeffnen();
+        zeige("3");
+        Text_ist_PGP = f.pgp ? 1 : 0;
+        dialoge.protokoll.clear();
+        oeffnen();
+        EXPECT_EQ(dialoge.meldungen(), f.meldungen);
+        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), f.offen ? "2" : "");
+        Text_ist_PGP = 0;
+        blatt()->Arbeitsblatt_schliessen();
+    }
+}
+
+TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutTheQuestion)
+{
+    oeffnen();
+    blatt()->Mm_Arbla_Text->setPlainText("verworfen");
+    dialoge.antworten = {false};
+    blatt()->close();
+    EXPECT_TRUE(blatt()->isVisible());
+    dialoge.antworten = {false};
+    blatt()->Bt_ArbBla_abbrechen->click();
+    EXPECT_TRUE(blatt()->isVisible());
+    EXPECT_EQ(dialoge.fragen().size(), 2);
+
+    dialoge.antworten = {true};
+    blatt()->close();
+    EXPECT_FALSE(blatt()->isVisible());
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(ArbeitsblattTest, AltGRaisesAndAltKLowersTheThreeFonts)
+{
+    oeffnen();
+    const int vorher = blatt()->Mm_Arbla_Text->font().pointSize();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(blatt()->Mm_Arbla_Text, Qt::Key_G, Qt::AltModifier);
+    for (QWidget* w : {static_cast<QWidget*>(blatt()->Ed_Arbla_Titel), static_cast<QWidget*>(blatt()->Mm_Arbla_Text),
+                       static_cast<QWidget*>(blatt()->Mm_Arbbla_Hinweise)})
+        EXPECT_EQ(w->font().pointSize(), vorher + 3) << w->objectName().toStdString();
+    QTest::keyClick(blatt()->Mm_Arbbla_Hinweise, Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(blatt()->Mm_Arbla_Text->font().pointSize(), vorher + 2);
+    EXPECT_EQ(blatt()->Mm_Arbla_Text->toPlainText(), "Erster Text"); // the keys were consumed
+}
