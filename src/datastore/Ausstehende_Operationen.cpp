@@ -37,8 +37,6 @@ void Keywords_speichern() {}
 void Groesse_resize() {}
 void Arbbla_Felder_Groesse() {}
 void Decry_Groesse_aendern() {}
-void Font_Anzeige() {}
-void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
 void Schlagworte_laden_und_finden(const QString& name)
@@ -68,5 +66,16 @@ void Gruppe_zeigen(const QString&) {}
 void Texte_der_Gruppe() {}
 void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
+void Wortsuche(const QString&) {}
+void Differenzierte_Wortsuche(const QString&, int) {}
+void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
+void Zwischenspeicher_setzen(const QString&) {}
+void Suchworte_zeigen() {}
+void Schlagwort_neu(const QString&) {}
+void Rubrik_neu(const QString&) {}
+void Neueingabe_Maske_zeigen() {}
+void Text_duplizieren() {}
+void Arbeitsblatt_oeffnen_nn(const QString&, const QString&, const QString&, const QString&, const QString&) {}
+void Worttausch_vorbelegen(const QString&) {}
 
 } // namespace Ausstehend

@@ -25,8 +25,6 @@ class QKeyEvent;
     X(Groesse_resize, "texts/Links_Form.h")                                                                   \
     X(Arbbla_Felder_Groesse, "texts/Form_Arbbla.h")                                                           \
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
-    X(Font_Anzeige, "texts/F_Text.h")                                                                         \
-    X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
     X(FormKeyDown, "datastore/Arbeitsblatt.h")                                                                \
     X(Schlagworte_laden_und_finden, "texts/Schlagworte.h")                                                    \
     X(Schlagwort_finden, "texts/Schlagworte.h")                                                               \
@@ -41,7 +39,18 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Wortsuche, "lists/Wortsuche.h")                                                                         \
+    X(Differenzierte_Wortsuche, "lists/Wortsuche.h")                                                          \
+    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
+    X(Zwischenspeicher_setzen, "lists/Form_Haeufige_Suchworte.h")                                             \
+    X(Suchworte_zeigen, "lists/Form_Haeufige_Suchworte.h")                                                    \
+    X(Schlagwort_neu, "texts/Schlagworte.h")                                                                  \
+    X(Rubrik_neu, "texts/Rubriken.h")                                                                         \
+    X(Neueingabe_Maske_zeigen, "texts/Neueingabe_Maske.h")                                                    \
+    X(Text_duplizieren, "texts/Text_duplizieren.h")                                                           \
+    X(Arbeitsblatt_oeffnen_nn, "texts/Form_Arbbla.h")                                                         \
+    X(Worttausch_vorbelegen, "texts/Form_Wort_austauschen.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -66,8 +75,6 @@ void Keywords_speichern();
 void Groesse_resize();
 void Arbbla_Felder_Groesse();
 void Decry_Groesse_aendern();
-void Font_Anzeige();
-void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
 // Loads all keywords and locates the name (when not empty).
@@ -88,5 +95,21 @@ void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
+void Wortsuche(const QString& wort);
+// art 0: within the listed texts.
+void Differenzierte_Wortsuche(const QString& wort, int art);
+void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
+// Ed_Zwischenspeicher of the search-word window := text.
+void Zwischenspeicher_setzen(const QString& text);
+// The search-word window with an empty Ed_Zwischenspeicher and its first page, in front.
+void Suchworte_zeigen();
+void Schlagwort_neu(const QString& name);
+void Rubrik_neu(const QString& name);
+void Neueingabe_Maske_zeigen();
+void Text_duplizieren();
+void Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
+                             const QString& link);
+// The word-replacement window's two word fields := wort, its two labels empty.
+void Worttausch_vorbelegen(const QString& wort);
 
 } // namespace Ausstehend

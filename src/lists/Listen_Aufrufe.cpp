@@ -54,13 +54,7 @@ void Listen_Aufrufe::Zeige_Pfad(const QString& zusatz, const QString& text)
 }
 void Listen_Aufrufe::Autokeys_DB_initialisieren() { Ausstehend::Autokeys_DB_initialisieren(); }
 
-void Listen_Aufrufe::Haupttext_Focus_geben()
-{
-    // The text window becomes the active one, so typing goes into the body.
-    F_Text->raise();
-    F_Text->activateWindow();
-    F_Text->NMemoText->setFocus();
-}
+void Listen_Aufrufe::Haupttext_Focus_geben() { F_Text->Haupttext_Focus_geben(); }
 
 void Listen_Aufrufe::Popup_oeffnen(QMenu* menue)
 {
@@ -100,6 +94,6 @@ void Listen_Aufrufe::Texte_der_Gruppe() { Ausstehend::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Ausstehend::SchlagwortvonGruppeloesen_n(); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
-void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
-void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }
+void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
+void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }
 bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }
