@@ -219,6 +219,13 @@ TEST_F(TextfensterTest, ListShortcutsAndButtons)
         EXPECT_EQ(titel, f.titel) << f.eintrag->objectName().toStdString();
     }
 
+    // A click on the mark or recall field lists those texts.
+    QTest::mouseClick(F_Text->Ed_Recall, Qt::LeftButton);
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Gamma");
+    QTest::mouseClick(F_Text->Ed_Marker, Qt::LeftButton);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Beta");
+
     Programmordner_fest ordner_fest("/opt/z/");
     Desktop_Rekorder desktop;
     F_Text->Ed_Bild_Link->setText("  http://a.example  ");
