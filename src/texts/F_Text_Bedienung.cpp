@@ -46,10 +46,10 @@ void TF_Text::Bedienung_verbinden()
     ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords",
                 [] { Ausstehend::Suchworte_zeigen(); });
 
-    ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text", [] { Ausstehend::Neueingabe_Maske_zeigen(); });
-    ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen", [] {
-        Ausstehend::Text_loeschen(Aktuelle_Text_ID, Form_DB_Init->QText->AsString("rTitel"));
-    });
+    ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text",
+                [] { Ausstehend::Neueingabe_Maske_zeigen(); });
+    ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen",
+                [] { Ausstehend::Text_loeschen(Aktuelle_Text_ID, Form_DB_Init->QText->AsString("rTitel")); });
     ::verbinden(BtAndereRubrik, &QPushButton::clicked, this, "Rubrik zuordnen", [] { Ausstehend::Rubrik_zuordnen(); });
     ::verbinden(BT__HIlfe, &QPushButton::clicked, this, "Hilfe", &TF_Text::BT__HIlfeClick);
     ::verbinden(Bt_Normgr3, &QPushButton::clicked, this, "Fenster in Ausgangsposition",
@@ -160,8 +160,8 @@ bool TF_Text::Taste_im_Feld(QObject* o, QKeyEvent* e)
 
 bool TF_Text::Maus_im_Fenster(QObject* o, QEvent* e)
 {
-    const bool links_los = e->type() == QEvent::MouseButtonRelease
-                           && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    const bool links_los =
+        e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
     switch (e->type()) {
     case QEvent::Enter:
         if (o == Pn_Schlagwort_Anwahl_MOuse_control) {

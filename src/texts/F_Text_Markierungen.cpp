@@ -1,8 +1,8 @@
 // The text window's mark and recall controls, their popups and the recall
 // notice at start.
-#include "datastore/Kleine_Routinen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
@@ -24,7 +24,8 @@ void TF_Text::Markierungsmenues_verbinden()
     eintrag(Mn_Wichtig_Txt_aufrufen, "Wichtige Texte zeigen", [] { Texte_neu_abfragen(Sort_Wichtig, 0, "0"); });
     eintrag(Mn_Wichtig_Txt_als_wichtig_kennzeichnen, "Text markieren", [] { Text_markieren(); });
     eintrag(Mn_Wichtig_Txt_entfernen, "Markierung löschen", [] { Markierung_loeschen(); });
-    eintrag(Mn_Wichtig_wieder_ALLE_Texte_zeigen, "Alle Texte zeigen", [] { Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
+    eintrag(Mn_Wichtig_wieder_ALLE_Texte_zeigen, "Alle Texte zeigen",
+            [] { Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
     eintrag(Mn_Wichtig_popup_schliessen, "Auswahl schließen", [this] { Pop_wichtig->close(); });
     eintrag(Mn_Recall_Txt_aufrufen, "Recalls zeigen", [] { Texte_neu_abfragen(Sort_Recall, 0, "0"); });
     eintrag(Mn_Recall_Txt_als_wichtig_kennzeichnen, "Recall setzen", [] { Recall_setzen(); });

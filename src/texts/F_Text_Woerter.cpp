@@ -109,7 +109,10 @@ void TF_Text::Bt_Link_oeffnenClick() { Desktop_oeffnen(Ed_Bild_Link->text()); }
 
 void TF_Text::Bt_Link_SuchenClick() { Texte_neu_abfragen(Sort_Link, 0, "0"); }
 
-void TF_Text::Swapfarbe_aktivieren(int a) { Hintergrund_setzen(Pn__Bild_Link_oeffnen, a == 1 ? Farbe_Rot : Farbe_Bild_Link); }
+void TF_Text::Swapfarbe_aktivieren(int a)
+{
+    Hintergrund_setzen(Pn__Bild_Link_oeffnen, a == 1 ? Farbe_Rot : Farbe_Bild_Link);
+}
 
 void TF_Text::Menues_verbinden()
 {

@@ -18,7 +18,8 @@ TForm_Recall_exist::TForm_Recall_exist(QWidget* parent) : QWidget(parent)
     Mm_Recall_exist = Memo_neu(this, "Mm_Recall_exist", QString(), QRect(8, 8, 460, 170), Farbe_Recall_Liste);
     Mm_Recall_exist->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Bt_Recalls_zeigen = Knopf_neu(this, "Bt_Recalls_zeigen", "Alle Recalls aufrufen", QRect(8, 188, 226, 28));
-    Bt_Recall_exist_exit = Knopf_neu(this, "Bt_Recall_exist_exit", QStringLiteral("Schließen"), QRect(242, 188, 226, 28));
+    Bt_Recall_exist_exit =
+        Knopf_neu(this, "Bt_Recall_exist_exit", QStringLiteral("Schließen"), QRect(242, 188, 226, 28));
 
     verbinden(Bt_Recalls_zeigen, &QPushButton::clicked, this, "Alle Recalls aufrufen",
               &TForm_Recall_exist::Bt_Recalls_zeigenClick);

@@ -1,6 +1,5 @@
 #include "texts/Markierungs_Regeln.h"
 
-
 int Recall_Stufe(const QString& t2, const QString& heute_yyyymmdd)
 {
     if (t2.size() < 6)
@@ -35,7 +34,9 @@ Recall_Ergebnis Recall_Zeilen(const std::vector<Recall_Eintrag>& eintraege, cons
     Recall_Ergebnis e;
     if (eintraege.empty())
         return e;
-    e.zeilen << "" << "  Ihre Recalls:" << "";
+    e.zeilen << ""
+             << "  Ihre Recalls:"
+             << "";
     const qint64 heute = heute_yyyymmdd.toLongLong();
     for (const Recall_Eintrag& r : eintraege) {
         const QString datum = Recall_Datum_aus(r.t2);
@@ -51,7 +52,8 @@ Recall_Ergebnis Recall_Zeilen(const std::vector<Recall_Eintrag>& eintraege, cons
         }
     }
     e.zeilen << "";
-    e.zeilen << (e.antwort == 2 ? QStringLiteral("  Es gibt fällige Recalls! Diese sind mit \"!!!\" gekennzeichnet")
-                                : QStringLiteral("  Es sind Recalls eingetragen. Fällige Recalls gibt es aber noch nicht"));
+    e.zeilen << (e.antwort == 2
+                     ? QStringLiteral("  Es gibt fällige Recalls! Diese sind mit \"!!!\" gekennzeichnet")
+                     : QStringLiteral("  Es sind Recalls eingetragen. Fällige Recalls gibt es aber noch nicht"));
     return e;
 }

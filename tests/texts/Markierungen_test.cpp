@@ -125,9 +125,12 @@ TEST_F(TextfensterTest, RecallFromTheCalendarWarnsForTodayAndThePast)
         QStringList meldungen;
     } faelle[] = {
         {QDate(2026, 3, 5), "20260305", {"Der Recall ist eingetragen für den:\n     05.03.2026\n" + ende}},
-        {QDate(2026, 3, 4), "20260304",
-         {"Sie geben das heutige Datum als Recall ein!?", "Der Recall ist eingetragen für den:\n     04.03.2026\n" + ende}},
-        {QDate(2026, 3, 3), "20260303",
+        {QDate(2026, 3, 4),
+         "20260304",
+         {"Sie geben das heutige Datum als Recall ein!?",
+          "Der Recall ist eingetragen für den:\n     04.03.2026\n" + ende}},
+        {QDate(2026, 3, 3),
+         "20260303",
          {"Sie geben ein Datum aus der Vergangenheit als Recall ein!??",
           "Der Recall ist eingetragen für den:\n     03.03.2026\n" + ende}},
     };

@@ -33,8 +33,8 @@ TEST(Markierungs_Regeln, RecallListMarksOnlyDaysBeforeTodayAsDue)
     // Today is not yet marked in the list (the text window counts it due).
     Recall_Ergebnis e = Recall_Zeilen({{"20260304", "Heute"}, {"20270101", "Später"}}, heute);
     EXPECT_EQ(e.antwort, 1);
-    EXPECT_EQ(e.zeilen, QStringList({kopf[0], kopf[1], kopf[2], "     04.03.2026 : Heute",
-                                     "     01.01.2027 : Später", "", keine_faellig}));
+    EXPECT_EQ(e.zeilen, QStringList({kopf[0], kopf[1], kopf[2], "     04.03.2026 : Heute", "     01.01.2027 : Später",
+                                     "", keine_faellig}));
 
     e = Recall_Zeilen({{"20260303", "Gestern"}, {"20260304", "Heute"}}, heute);
     EXPECT_EQ(e.antwort, 2);

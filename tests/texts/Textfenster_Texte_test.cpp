@@ -11,12 +11,8 @@ TEST(Textfenster_Texte, StatusLineRules)
         const char* text;
         const char* zeile;
     } faelle[] = {
-        {"", "Hinweis", "Hinweis"},
-        {"", "ab", "- * - * - * -     "},
-        {"", "abc", "abc"},
-        {"x", "Hinweis", "Hinweis"},
-        {"[F2]", "Hinweis", "Hinweis[F2]"},
-        {"[F2]", "", "- * - * - * -     [F2]"},
+        {"", "Hinweis", "Hinweis"},  {"", "ab", "- * - * - * -     "},   {"", "abc", "abc"},
+        {"x", "Hinweis", "Hinweis"}, {"[F2]", "Hinweis", "Hinweis[F2]"}, {"[F2]", "", "- * - * - * -     [F2]"},
         {"  ", "Text", "Text  "},
     };
     for (const auto& f : faelle) {
