@@ -61,7 +61,7 @@ public:
     QString Ordner_waehlen(const QString&, const QString&) override { return {}; }
     QString Datei_speichern(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QFont> Schrift_waehlen(const QFont&) override { return std::nullopt; }
-    std::optional<QDate> Datum_waehlen(const QDate&) override { return std::nullopt; }
+    std::optional<QDate> Datum_waehlen(Kalender_Dialog*, const QDate&) override { return std::nullopt; }
 };
 
 const char* const Woerter[] = {"Reise", "Haus", "Garten", "Rechnung", "Notiz", "Projekt", "Idee", "Termin",

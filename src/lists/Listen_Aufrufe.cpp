@@ -1,5 +1,6 @@
 #include "lists/Listen_Aufrufe.h"
 
+#include "texts/Gemerkte_Texte.h"
 #include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -61,13 +62,7 @@ void Listen_Aufrufe::Zeige_Pfad(const QString& zusatz, const QString& text)
 }
 void Listen_Aufrufe::Autokeys_DB_initialisieren() { F_Autokeys->Autokeys_DB_initialisieren(); }
 
-void Listen_Aufrufe::Haupttext_Focus_geben()
-{
-    // The text window becomes the active one, so typing goes into the body.
-    F_Text->raise();
-    F_Text->activateWindow();
-    F_Text->NMemoText->setFocus();
-}
+void Listen_Aufrufe::Haupttext_Focus_geben() { F_Text->Haupttext_Focus_geben(); }
 
 void Listen_Aufrufe::Popup_oeffnen(QMenu* menue)
 {
@@ -115,17 +110,17 @@ void Listen_Aufrufe::Texte_der_Gruppe() { ::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Form_SW_Gruppe->SchlagwortvonGruppeloesen_n(); }
 
 // Operations whose owners are not built yet: their listed placeholders.
-void Listen_Aufrufe::Text_merken() { Ausstehend::Text_merken(); }
-void Listen_Aufrufe::Auswahl_merken() { Ausstehend::Auswahl_merken(); }
-void Listen_Aufrufe::Gemerkte_zuruecksetzen() { Ausstehend::Gemerkte_zuruecksetzen(); }
+void Listen_Aufrufe::Text_merken() { ::Text_merken(); }
+void Listen_Aufrufe::Auswahl_merken() { ::Auswahl_merken(); }
+void Listen_Aufrufe::Gemerkte_zuruecksetzen() { ::Gemerkte_zuruecksetzen(); }
 void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
                                              const QString& text_id, QLineEdit* link)
 {
     Form_Arbbla->Arbeitsblatt_oeffnen_nn(titel->text(), text->toPlainText(), hinweis->toPlainText(), text_id, link->text());
 }
-void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { Ausstehend::Wortfragmentsuche(wort); }
+void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { F_Text->Wortfragmentsuche(wort); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
-void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
-void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }
+void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
+void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }
 bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class Kalender_Dialog;
+
 class Dialoge {
 public:
     virtual ~Dialoge() = default;
@@ -28,7 +30,8 @@ public:
                                     const QString& vorschlag = QString(),
                                     const QString& filter = QString()) = 0;
     virtual std::optional<QFont> Schrift_waehlen(const QFont& start) = 0;
-    virtual std::optional<QDate> Datum_waehlen(const QDate& start) = 0;
+    // Runs the given calendar (nullptr: a fresh one) from start; empty when cancelled.
+    virtual std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) = 0;
 };
 
 // The process-wide seam. Until one is set, the Qt dialogs are used.

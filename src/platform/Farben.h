@@ -65,6 +65,9 @@ inline constexpr quint32 Farbe_Hinweiszeile_Aufblitzen = 0xE3F3D4;
 inline constexpr quint32 Farbe_Aufrufzahl = 0xEAE4E4;
 inline constexpr quint32 Farbe_Titel_Schrift = 0x0F00A1;
 inline constexpr quint32 Farbe_Textfelder = 0xFFFAF9;
+// The recall notice window and its memo while no recall is due.
+inline constexpr quint32 Farbe_Recall_Fenster = 0xBFEBBF;
+inline constexpr quint32 Farbe_Recall_Liste = 0xE1F0E1;
 
 // Associative search: the active element, the others, a list behind the
 // active memo, the working indicators at rest.

@@ -1,5 +1,7 @@
 #include "platform/Dialoge.h"
 
+#include "platform/Kalender.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 
@@ -68,22 +71,18 @@ public:
         return f;
     }
 
-    std::optional<QDate> Datum_waehlen(const QDate& start) override
+    std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) override
     {
-        QDialog dlg(aktives_fenster());
-        dlg.setWindowTitle(QStringLiteral("Datum wählen"));
-        auto* layout = new QVBoxLayout(&dlg);
-        auto* kalender = new QCalendarWidget(&dlg);
-        kalender->setSelectedDate(start.isValid() ? start : QDate::currentDate());
-        layout->addWidget(kalender);
-        auto* ok = new QPushButton(QStringLiteral("OK"), &dlg);
-        layout->addWidget(ok);
-        // Plain connects: Qt's own dialog plumbing.
-        QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-        QObject::connect(kalender, &QCalendarWidget::activated, &dlg, &QDialog::accept);
-        if (dlg.exec() != QDialog::Accepted)
+        std::unique_ptr<Kalender_Dialog> eigener;
+        if (!kalender) {
+            eigener = std::make_unique<Kalender_Dialog>(aktives_fenster());
+            eigener->setWindowTitle(QStringLiteral("Datum wählen"));
+            kalender = eigener.get();
+        }
+        kalender->Blatt->setSelectedDate(start.isValid() ? start : QDate::currentDate());
+        if (kalender->exec() != QDialog::Accepted)
             return std::nullopt;
-        return kalender->selectedDate();
+        return kalender->Blatt->selectedDate();
     }
 };
 

@@ -30,27 +30,12 @@ void TitelvonBuchstabensuchen_n() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
 void Decry_Groesse_aendern() {}
-void Font_Anzeige() {}
-void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Text_merken() {}
-void Auswahl_merken() {}
-void Gemerkte_zuruecksetzen() {}
-void Wortfragmentsuche(const QString&) {}
 void Wortsuche(const QString&) {}
 void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
-
-QString URL_extrahieren(QPlainTextEdit* memo, int position)
-{
-    const QString text = memo->toPlainText();
-    int anfang = qBound(0, position, int(text.size()));
-    int ende = anfang;
-    while (anfang > 0 && text[anfang - 1].unicode() > 32)
-        --anfang;
-    while (ende < text.size() && text[ende].unicode() > 32)
-        ++ende;
-    return text.mid(anfang, ende - anfang);
-}
+void Differenzierte_Wortsuche(const QString&, int) {}
+void Zwischenspeicher_setzen(const QString&) {}
+void Suchworte_zeigen() {}
 
 } // namespace Ausstehend

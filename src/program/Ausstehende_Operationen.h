@@ -21,16 +21,12 @@ class QPlainTextEdit;
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
-    X(Font_Anzeige, "texts/F_Text.h")                                                                         \
-    X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
-    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                \
-    X(Text_merken, "texts/Markierungen.h")                                                                    \
-    X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
-    X(Gemerkte_zuruecksetzen, "texts/Markierungen.h")                                                         \
-    X(Wortfragmentsuche, "texts/F_Text.h")                                                                    \
+    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                  \
     X(Wortsuche, "lists/Suchen.h")                                                                            \
-    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")                                 \
-    X(URL_extrahieren, "texts/F_Text.h")
+    X(Differenzierte_Wortsuche, "lists/Wortsuche.h")                                                          \
+    X(Zwischenspeicher_setzen, "lists/Form_Haeufige_Suchworte.h")                                             \
+    X(Suchworte_zeigen, "lists/Form_Haeufige_Suchworte.h")                                                    \
+    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -48,18 +44,12 @@ void TitelvonBuchstabensuchen_n();
 void Keywords_laden();
 void Keywords_speichern();
 void Decry_Groesse_aendern();
-void Font_Anzeige();
-void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
-void Text_merken();
-void Auswahl_merken();
-void Gemerkte_zuruecksetzen();
-void Wortfragmentsuche(const QString& wort);
 void Wortsuche(const QString& wort);
 void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
-// The link at position of a memo: only the run of characters above code 32
-// around it (not re-based into the program folder).
-QString URL_extrahieren(QPlainTextEdit* memo, int position);
+void Differenzierte_Wortsuche(const QString& wort, int art);
+void Zwischenspeicher_setzen(const QString& text);
+void Suchworte_zeigen();
 
 } // namespace Ausstehend

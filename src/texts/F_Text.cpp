@@ -8,6 +8,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "texts/Anheften.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Textfenster_Nachbarn.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 
 TF_Text* F_Text = nullptr;
@@ -62,6 +64,8 @@ void TF_Text::verbinden()
                        static_cast<QWidget*>(NMemoHinweis), static_cast<QWidget*>(Pn_Textausgabe_Gesamtfeld),
                        static_cast<QWidget*>(Bt_PinMe), static_cast<QWidget*>(Bt_Un_PinMe)})
         w->installEventFilter(this);
+    Menues_verbinden();
+    Bedienung_verbinden();
 
     // Answers to the data holder.
     Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
@@ -81,15 +85,13 @@ void TF_Text::BtKlein3Click()
 
 void TF_Text::Bt_PinMeClick()
 {
-    Feld_setzen(NEditTitel, Ed_PinMe->text() + NEditTitel->text());
+    Feld_setzen(NEditTitel, Titel_anheften(Ed_PinMe->text(), NEditTitel->text()));
     Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 
 void TF_Text::Bt_Un_PinMeClick()
 {
-    const QString praefix = Ed_PinMe->text();
-    if (!praefix.isEmpty() && NEditTitel->text().startsWith(praefix))
-        Feld_setzen(NEditTitel, NEditTitel->text().mid(praefix.size()));
+    Feld_setzen(NEditTitel, Titel_loesen(Ed_PinMe->text(), NEditTitel->text()));
     Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 
@@ -134,6 +136,10 @@ bool TF_Text::eventFilter(QObject* o, QEvent* e)
 bool TF_Text::Eingabe_filtern(QObject* o, QEvent* e)
 {
     const bool textfeld = o == NEditTitel || o == NMemoText || o == NMemoHinweis;
+    if (e->type() == QEvent::KeyPress && Taste_im_Feld(o, static_cast<QKeyEvent*>(e)))
+        return true;
+    if (Maus_im_Fenster(o, e))
+        return true;
     switch (e->type()) {
     case QEvent::FocusIn:
         if (textfeld)

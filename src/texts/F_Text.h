@@ -1,7 +1,10 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
+#include "platform/Kalender.h"
 #include "platform/Tafel.h"
+
+#include <QAction>
 
 #include <QDialog>
 #include <QLabel>
@@ -33,8 +36,24 @@ public:
 
     // The word around position (a caret) of an edit or memo.
     static QString Wort_extrahieren(QWidget* feld, int position);
+    // The link around position (a caret), re-based into the program folder
+    // when it points into the link-target folder (with a message).
+    static QString URL_extrahieren(QWidget* feld, int position);
     // One fragment-search step in a memo from Wortsuche_Position on.
     static void Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort);
+
+    // Word pick of the body (feld 1) or the hint (2) and its popup.
+    void Wort_selektieren_in_Memo(int feld);
+    // Opens the fragment-search panel with a word.
+    void Wortfragmentsuche(const QString& wort);
+    // Colour of the link opener: a 1 red, otherwise its own.
+    void Swapfarbe_aktivieren(int a);
+    // Body font and title-list font in Lb_Font_Anzeige.
+    void Font_Anzeige();
+    // Focus into the body with a full display.
+    void Haupttext_Focus_geben();
+    // Fills and shows the recall notice: 0 no recall, 1 none due, 2 some due.
+    int Recall_Liste_zu_Beginn_zeigen_n();
 
     // Handlers.
     void Bt__ursprung_UndoClick();
@@ -49,6 +68,15 @@ public:
     void Bt_Liste_hinterherClick();
     void Pn__HistorieClick();
     void Timer_Datum_UhrTimer();
+    void NMemoTextClick();
+    void NMemoTextDblClick();
+    void Bt_Wort__suchenClick();
+    void Bt_Wort__suchen_EndeClick();
+    void Bt_Link_oeffnenClick();
+    void Bt_Link_SuchenClick();
+    void BT__HIlfeClick();
+    void Bt_Text_markClick();
+    void Bt_RecallClick();
 
     // Components (object names as given).
     Tafel *Pn_Textausgabe_Gesamtfeld, *Pn__Bild_Link_oeffnen, *Pn_Schlagwort_Anwahl_MOuse_control, *Pn_Hinweise,
@@ -65,7 +93,22 @@ public:
         *Lb_Font_Anzeige, *Lb_Link_zugewiesen, *Lb_Link_Hinweis1, *Lb_Link_Hinweis2, *Lb_Link_Suchen, *Lb_Shaped;
     QTimer* Timer_Datum_Uhr;
     QMenu *Pop_wichtig, *Pop_Recall, *Pop_Mouseup, *Pop_Textfeld;
-    QDialog* Kalender;
+    Kalender_Dialog* Kalender;
+    // Items of the word popup.
+    QAction *MN_Mousepopup, *MN_Wort_in_Zwischenspeicher, *MN_Wortsuche_gesamte_DB, *MN_Wortsuche_aktuelle_Selektion,
+        *MN_Wortfragm_Suche, *MN_mit_Wort_zur_Keywort_Liste, *MN_als_SW_eintragen, *MN_als_Rubrik_eintragenMenuItem8,
+        *MN_URL_Datei_oeffnen, *Mn_Wort_austauschen;
+    // Items of the list shortcuts.
+    QAction *MN_Wortfragment_Suche, *MN_Arbeitsblatt, *MN_Crypto, *MN__Text_chronologisch, *MN__wichtige_Texte,
+        *MN_Termine_Recalls, *MN__Historie, *MN__Textaenderung_chronologisch, *MN_Keywords_Suchworte,
+        *MN__Alle_Texte_zeigen;
+    // Items of the mark and recall popups.
+    QAction *Mn_Wichtig_Txt_aufrufen, *Mn_Wichtig_Txt_als_wichtig_kennzeichnen, *Mn_Wichtig_Txt_entfernen,
+        *Mn_Wichtig_wieder_ALLE_Texte_zeigen, *Mn_Wichtig_popup_schliessen, *Mn_Recall_Txt_aufrufen,
+        *Mn_Recall_Txt_als_wichtig_kennzeichnen, *Mn_Recall_Txt_entfernen, *Mn_Recall_ALLE_Recalls_zeigen,
+        *Mn_Recall_popup_schliessen;
+    // The link of the last word pick.
+    QString Gewaehlter_Link;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -80,7 +123,15 @@ protected:
 
 private:
     void aufbauen();
+    void Menues_aufbauen();
     void verbinden();
+    void Menues_verbinden();
+    void Markierungsmenues_verbinden();
+    void Bedienung_verbinden();
+    // Keys of the focused field after the dispatcher; true when consumed.
+    bool Taste_im_Feld(QObject* o, QKeyEvent* e);
+    // Hover, clicks and the shortcut menu of the controls; true when consumed.
+    bool Maus_im_Fenster(QObject* o, QEvent* e);
     void Feld_betreten(QWidget* feld);
     bool speichern_laeuft = false;
 };

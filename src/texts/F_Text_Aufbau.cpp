@@ -5,7 +5,6 @@
 #include "texts/F_Text.h"
 #include "texts/Titellaenge.h"
 
-#include <QDialog>
 #include <limits>
 
 void TF_Text::aufbauen()
@@ -137,6 +136,7 @@ void TF_Text::aufbauen()
     Pop_Mouseup = Popup_neu(this, "Pop_Mouseup");
     Pop_Textfeld = Popup_neu(this, "Pop_Textfeld");
     // The calendar of the recall date; its title is set with the window settings.
-    Kalender = Baustein<QDialog>(this, "Kalender", QRect(0, 0, 300, 240));
+    Kalender = Baustein<Kalender_Dialog>(this, "Kalender", QRect(0, 0, 300, 240));
     Kalender->hide();
+    Menues_aufbauen();
 }

@@ -9,6 +9,7 @@
 #include "texts/F_Text.h"
 #include "texts/Text_Zustand.h"
 #include "texts/Textfenster_Layout.h"
+#include "texts/Textfenster_Texte.h"
 #include "texts/Wortroutinen.h"
 
 #include <QApplication>
@@ -19,22 +20,17 @@ void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
 {
     if (zusatz.isEmpty() && text.isEmpty()) {
         Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Silber);
-        Ed_Maus_Hinweis->setText("Pfad zur DB: " + Aktuelle_Datenbank);
+        Ed_Maus_Hinweis->setText(Statuszeile_Datenbank(Aktuelle_Datenbank));
         return;
     }
     Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Hinweiszeile_Aufblitzen);
     QApplication::processEvents();
     Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Verlauf_aktiv);
     uhr().warten(20);
-    const QString t = text.size() < 3 ? QStringLiteral("- * - * - * -     ") : text;
-    const QString z = zusatz.size() <= 1 ? QString() : zusatz;
-    Ed_Maus_Hinweis->setText(t + z);
+    Ed_Maus_Hinweis->setText(Statuszeile_Text(zusatz, text));
 }
 
-void TF_Text::Top_Info(int v)
-{
-    setWindowTitle("Zettora:   " + (v == 1 ? QStringLiteral("Textfeld") : "Pfad zur DB: " + Aktuelle_Datenbank));
-}
+void TF_Text::Top_Info(int v) { setWindowTitle(Fenstertitel(v, Aktuelle_Datenbank)); }
 
 void TF_Text::Timer_Datum_UhrTimer()
 {
@@ -42,18 +38,6 @@ void TF_Text::Timer_Datum_UhrTimer()
 }
 
 // --- shared word routines ---
-
-QString TF_Text::Wort_extrahieren(QWidget* feld, int position)
-{
-    QString text;
-    if (auto* e = qobject_cast<QLineEdit*>(feld))
-        text = e->text();
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(feld))
-        text = m->toPlainText();
-    else if (auto* t = qobject_cast<QTextEdit*>(feld))
-        text = t->toPlainText();
-    return Wort_an_Position(text, position);
-}
 
 void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
 {

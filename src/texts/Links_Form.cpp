@@ -91,7 +91,7 @@ void TLinks_Form::Links_ende()
 
 void TLinks_Form::Link_oeffnen()
 {
-    const QString link = Ausstehend::URL_extrahieren(Mm_Links, Mm_Links->textCursor().position());
+    const QString link = TF_Text::URL_extrahieren(Mm_Links, Mm_Links->textCursor().position());
     if (!link.isEmpty())
         Desktop_oeffnen(link);
 }

@@ -1,5 +1,8 @@
 #include "texts/Markierungen.h"
 
+#include "texts/Markierungs_Regeln.h"
+#include "texts/Form_Recall_exist.h"
+
 #include "lists/FGrd.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -14,6 +17,7 @@
 #include "texts/Textfenster_Nachbarn.h"
 
 #include <QLineEdit>
+#include <stdexcept>
 #include <QPlainTextEdit>
 
 namespace {
@@ -24,16 +28,19 @@ const QString Spalte_Tabelle = QStringLiteral("tSpalte_ID");
 
 } // namespace
 
-void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
                    int ohne_Reset, int neu_abfragen)
 {
+    // The column name is written into the statement, so only fixed names pass.
+    if (!Spalte_erlaubt(spalte))
+        throw std::invalid_argument("Spalte_setzen: unbekannte Spalte " + spalte.toStdString());
     TForm_DB_Init* db = Form_DB_Init;
     const QString cur = db->QText->AsString("rID");
     if (nur_Auswahl == 1) {
         Alle_Texte_laden_ID();
         if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
             ShowMessage(Meldung_alle_angezeigt);
-            return;
+            return false;
         }
     }
     if (ohne_Reset == 0)
@@ -63,16 +70,8 @@ void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     db->QText->Refresh();
     Leere_Auswahl_abfangen();
     Text_finden_ID(cur, 0);
+    return true;
 }
-
-int Recall_Stufe(const QString& t2, const QString& heute_yyyymmdd)
-{
-    if (t2.size() < 6)
-        return 0;
-    return heute_yyyymmdd < t2 ? 1 : 2;
-}
-
-QString Recall_Datum_aus(const QString& t2) { return t2.mid(6, 2) + "." + t2.mid(4, 2) + "." + t2.left(4); }
 
 QString Recall_Datum() { return Recall_Datum_aus(Form_DB_Init->QText->AsString("T2")); }
 
@@ -99,4 +98,99 @@ void Recall_Farben()
         Hintergrund_setzen(w, Farbe_Textfelder);
     for (QWidget* e : {FGrd->Ed_SuchSchlagw, FGrd->EditSuchTitel, FGrd->Ed_SuchRubrik})
         Hintergrund_setzen(e, Farbe_Suchfeld);
+}
+
+QString Spalte_des_Textes(const QString& spalte)
+{
+    if (!Spalte_erlaubt(spalte) && spalte != "rTitel")
+        throw std::invalid_argument("Spalte_des_Textes: unbekannte Spalte " + spalte.toStdString());
+    if (Aktuelle_Text_ID.isEmpty())
+        return QString();
+    Abfrage q(Form_DB_Init->ZConn1, "Spalte_des_Textes");
+    q.setSQL("SELECT " + spalte + " FROM tText WHERE rID = :id");
+    q.ParamByName("id", Aktuelle_Text_ID);
+    q.Open();
+    return q.RecordCount() > 0 ? q.AsString(spalte) : QString();
+}
+
+namespace {
+
+// One column of the shown text := a bound value.
+void Spalte_des_Textes_setzen(const QString& spalte, const QString& wert)
+{
+    Abfrage q(Form_DB_Init->ZConn1, "Markierung");
+    q.setSQL("UPDATE tText SET " + spalte + " = :wert WHERE rID = :id");
+    q.ParamByName("wert", wert);
+    q.ParamByName("id", Aktuelle_Text_ID);
+    q.ExecSQL();
+}
+
+bool Text_gezeigt() { return !Aktuelle_Text_ID.isEmpty() && Form_DB_Init->QText->RecordCount() > 0; }
+
+} // namespace
+
+void Text_markieren()
+{
+    if (!Text_gezeigt())
+        return;
+    const QString id = Aktuelle_Text_ID;
+    ShowMessage(Markierung_Meldung(Spalte_des_Textes("T3"), Spalte_des_Textes("rTitel")));
+    Spalte_des_Textes_setzen("T3", Datum_formatieren("yyyymmddtt", uhr().jetzt()));
+    Texte_neu_abfragen(Sort_Wichtig, 0, "0");
+    Text_finden_ID(id, 1);
+}
+
+void Markierung_loeschen()
+{
+    if (Text_gezeigt() && Spalte_des_Textes("T3").size() >= 7) {
+        if (Sicherheitsabfrage("Wollen Sie diese Textmarkierung löschen?\n\nDer Text selber aber bleibt in der "
+                               "Datenbank erhalten und wird NICHT gelöscht!")) {
+            Spalte_setzen("T3", "", Aktuelle_Text_ID, 0, 1, 1);
+            Leere_Auswahl_abfangen();
+        }
+    } else {
+        ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes("rTitel")));
+    }
+    Datensatz_anzeigen(0);
+}
+
+void Recall_setzen()
+{
+    if (Aktuelle_Text_ID.isEmpty())
+        return;
+    const QString id = Aktuelle_Text_ID;
+    const QDate heute = uhr().jetzt().date();
+    const std::optional<QDate> gewaehlt = dialoge().Datum_waehlen(F_Text->Kalender, heute);
+    if (!gewaehlt) {
+        Warnzeile("Eingabe abgebrochen!", 1);
+        return;
+    }
+    const QDate d = *gewaehlt;
+    if (d == heute)
+        ShowMessage("Sie geben das heutige Datum als Recall ein!?");
+    else if (d < heute)
+        ShowMessage("Sie geben ein Datum aus der Vergangenheit als Recall ein!??");
+    Alle_Texte_laden_ID();
+    Spalte_des_Textes_setzen("T2", Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
+    Texte_neu_abfragen(Sort_Recall, 0, "0");
+    Text_finden_ID(id, 1);
+    Datensatz_anzeigen(1);
+    ShowMessage("Der Recall ist eingetragen für den:\n     " + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0)))
+                + "\n" + "Der nächst-fällige Recall liegt nun in der Sortierung an erster Stelle der Titelliste.");
+}
+
+void Recall_loeschen()
+{
+    if (Spalte_des_Textes("T2").size() < 6) {
+        ShowMessage("Für diesen Text ist kein Recall hinterlegt!");
+        return;
+    }
+    if (!Sicherheitsabfrage("Wollen Sie den Recall löschen?"))
+        return;
+    Spalte_setzen("T2", "0", Aktuelle_Text_ID, 0, 1, 0);
+    Texte_neu_abfragen(Sort_Recall, 0, "0");
+    Form_Recall_exist->raise();
+    F_Text->Recall_Liste_zu_Beginn_zeigen_n();
+    ShowMessage("Recall gelöscht");
+    Leere_Auswahl_abfangen();
 }

@@ -1,18 +1,27 @@
-// Column setter and the recall state of the shown text.
+// Column setter, the important mark and the recall of the shown text.
 #pragma once
 
 #include <QString>
 
-// Sets one tText column for a set of texts (id list or "alles"); see the callers.
-void Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
+// Sets one tText column for a set of texts (id list or "alles"); see the
+// callers. The column must be one of Spalte_erlaubt; any other throws.
+// False when it refused (a selection was asked for while all texts are listed).
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
                    int ohne_Reset, int neu_abfragen);
 
 // Recall state of the current title row (0 none, 1 later, 2 due); fills Ed_Recall.
 int Recall_Status();
 // "yyyymmdd" of T2 as "dd.mm.yyyy".
 QString Recall_Datum();
-// Pure forms of the two above.
-int Recall_Stufe(const QString& t2, const QString& heute_yyyymmdd);
-QString Recall_Datum_aus(const QString& t2);
 // Standard colours of the text fields and the list window's search edits.
 void Recall_Farben();
+
+// The important mark (T3) of the shown text (Aktuelle_Text_ID).
+void Text_markieren();
+void Markierung_loeschen();
+// The recall (T2) of the shown text: chosen in the text window's calendar.
+void Recall_setzen();
+void Recall_loeschen();
+
+// One column of the shown text as stored ("" when no text is shown).
+QString Spalte_des_Textes(const QString& spalte);

@@ -13,6 +13,7 @@
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +110,8 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        // The mouse rests outside every window: no hover handler runs unasked.
+        QCursor::setPos(-5000, -5000);
         Pfad_Dt = ordner.pfad();
         vorher = Listen_Aufrufe_setzen(&protokoll);
     }

@@ -121,7 +121,7 @@ TEST(Fehlergrenze, EveryConnectInTheSourcesGoesThroughTheBoundary)
         {"src/platform/Fehlergrenze_Kern.h", 1}, // the boundary's own connect
         {"src/platform/Datenquelle.cpp", 3},     // forwards the query's signals
         {"src/platform/DatenGrid.cpp", 2},       // the model's reset bracket
-        {"src/platform/Qt_Dialoge.cpp", 2},      // Qt's own calendar dialog
+        {"src/platform/Kalender.cpp", 3},        // the calendar dialog's own buttons
         {"src/crypto/GPG_Aufruf.cpp", 3},        // the gpg process's output and end
     };
     const QString wurzel = QStringLiteral(QUELLORDNER "/");

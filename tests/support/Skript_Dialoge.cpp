@@ -48,8 +48,9 @@ std::optional<QFont> Skript_Dialoge::Schrift_waehlen(const QFont&)
     return f;
 }
 
-std::optional<QDate> Skript_Dialoge::Datum_waehlen(const QDate&)
+std::optional<QDate> Skript_Dialoge::Datum_waehlen(Kalender_Dialog*, const QDate& start)
 {
+    kalender_start = start;
     if (daten.empty())
         return std::nullopt;
     auto d = daten.front();

@@ -26,6 +26,8 @@ public:
     std::deque<QString> dateien;
     std::deque<std::optional<QFont>> schriften;
     std::deque<std::optional<QDate>> daten;
+    // The date the last calendar started from.
+    QDate kalender_start;
 
     void Meldung(const QString& text) override;
     void Fehler(const QString& text) override;
@@ -35,7 +37,7 @@ public:
     QString Datei_speichern(const QString& titel, const QString& startordner, const QString& vorschlag,
                             const QString& filter) override;
     std::optional<QFont> Schrift_waehlen(const QFont& start) override;
-    std::optional<QDate> Datum_waehlen(const QDate& start) override;
+    std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) override;
 
     // Texts of one kind only, without the prefix.
     QStringList meldungen() const;

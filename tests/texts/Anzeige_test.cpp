@@ -94,12 +94,13 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         const char* t2;
         int zustand;
         const char* text;
+        quint32 farbe;
     } faelle[] = {
-        {"0", 0, "  kein Recall"},
-        {"", 0, "  kein Recall"},
-        {"20260305", 1, "05.03.2026"},
-        {"20260304", 2, "04.03.2026"}, // the day itself is due
-        {"20251231", 2, "31.12.2025"},
+        {"0", 0, "  kein Recall", Farbe_Tuerkis},
+        {"", 0, "  kein Recall", Farbe_Tuerkis},
+        {"20260305", 1, "05.03.2026", Farbe_Hellgruen},
+        {"20260304", 2, "04.03.2026", Farbe_Rot}, // the day itself is due
+        {"20251231", 2, "31.12.2025", Farbe_Rot},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.t2);
@@ -108,6 +109,7 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         Datensatz_anzeigen(1);
         EXPECT_EQ(Recall_Zustand, f.zustand);
         EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
+        EXPECT_EQ(F_Text->Ed_Recall->palette().color(QPalette::Base), Farbe(f.farbe));
     }
 }
 

@@ -1,0 +1,360 @@
+// The text window's own functions: the word pick and its popup, links, the
+// fragment search, hover texts, list shortcuts, buttons, keys and the body
+// click that counts a call.
+#include "Textfenster_Fixture.h"
+
+#include "platform/DatenGrid.h"
+#include "platform/Desktop.h"
+#include "platform/Farben.h"
+#include "platform/Komponente.h"
+#include "texts/Text_Zustand.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+void setzen(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
+
+void Caret(QPlainTextEdit* m, int p)
+{
+    QTextCursor c = m->textCursor();
+    c.setPosition(p);
+    m->setTextCursor(c);
+}
+
+void Maus_rein(QWidget* w)
+{
+    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w, &e);
+}
+
+void Maus_raus(QWidget* w)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(w, &e);
+}
+
+class Desktop_Rekorder {
+public:
+    Desktop_Rekorder()
+    {
+        Desktop_Oeffner_setzen([this](const QString& z) {
+            ziele << z;
+            return true;
+        });
+    }
+    ~Desktop_Rekorder() { Desktop_Oeffner_setzen({}); }
+    QStringList ziele;
+};
+
+class Programmordner_fest {
+public:
+    explicit Programmordner_fest(const QString& o) : vorher(Programmordner) { Programmordner = o; }
+    ~Programmordner_fest() { Programmordner = vorher; }
+
+private:
+    const QString vorher;
+};
+
+} // namespace
+
+TEST_F(TextfensterTest, ABodyClickCountsTheCallAtOnceAndStopsTheTimer)
+{
+    ASSERT_TRUE(liste->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    QTest::mouseClick(F_Text->NMemoText->viewport(), Qt::LeftButton);
+    EXPECT_EQ(spalte("Z1", "2"), "4");
+    EXPECT_EQ(spalte("X1", "2"), "20260304  05:06:07");
+    EXPECT_EQ(F_Text->LB_X2_Haeufigkeit->text(), "4");
+    EXPECT_FALSE(liste->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_EQ(spalte("Z1", "3"), "3");
+}
+
+TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
+{
+    // Changed behind the window's back: an unchanged text is not written over.
+    setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
+    Caret(F_Text->NMemoText, 3);
+    QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
+    EXPECT_EQ(spalte("rTitel", "2"), "anders");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text"); // the key was consumed
+    EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  Erster");
+    EXPECT_FALSE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
+    EXPECT_EQ(Gewaehltes_Wort, "Erster");
+    EXPECT_EQ(liste->EdSuch1_n->text(), "Erster");
+    EXPECT_EQ(Wortsuche_Position, 3);
+    EXPECT_TRUE(F_Text->Pop_Mouseup->isVisible());
+    F_Text->Pop_Mouseup->hide();
+
+    // A changed text is stored; it stays marked changed.
+    F_Text->NMemoText->setPlainText("Neuer Text");
+    Caret(F_Text->NMemoText, 7);
+    QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
+    EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
+    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_EQ(Gewaehltes_Wort, "Text");
+    F_Text->Pop_Mouseup->hide();
+}
+
+TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
+{
+    Programmordner_fest ordner_fest("/opt/z/");
+    Desktop_Rekorder desktop;
+    F_Text->NMemoHinweis->setPlainText("Bild /media/alt/Zettora_Daten/U/b.jpg");
+    Caret(F_Text->NMemoHinweis, 10);
+    QTest::keyClick(F_Text->NMemoHinweis, Qt::Key_Tab);
+    F_Text->Pop_Mouseup->hide();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_TRUE(dialoge.meldungen().first().startsWith("Die aufgerufene Datei befindet sich im \"Spezial\"-Ordner"));
+    EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  media\n   URL:  /opt/z/Zettora_Daten/U/b.jpg");
+    EXPECT_TRUE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
+
+    F_Text->MN_URL_Datei_oeffnen->trigger();
+    EXPECT_EQ(desktop.ziele, QStringList{"/opt/z/Zettora_Daten/U/b.jpg"});
+    F_Text->MN_Wort_in_Zwischenspeicher->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "media");
+    F_Text->MN_Wortfragm_Suche->trigger();
+    EXPECT_EQ(F_Text->Ed_Wort_suchen->text(), "media");
+    EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+}
+
+TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
+{
+    F_Text->NMemoText->setPlainText("Bär und bär");
+    Wortsuche_Position = 1;
+    F_Text->Wortfragmentsuche("bär");
+    EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+    EXPECT_EQ(F_Text->Pn_Wortsuche->pos(), QPoint(0, 0));
+    const struct {
+        int anfang, ende;
+        int meldungen;
+    } schritte[] = {{0, 3, 0}, {8, 11, 0}, {-1, -1, 1}, {0, 3, 1}};
+    for (const auto& s : schritte) {
+        F_Text->Bt_Wort__suchen->click();
+        EXPECT_EQ(dialoge.meldungen().size(), s.meldungen);
+        if (s.anfang >= 0) {
+            EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), s.anfang);
+            EXPECT_EQ(F_Text->NMemoText->textCursor().selectionEnd(), s.ende);
+        }
+    }
+    EXPECT_EQ(dialoge.meldungen().value(0), "Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))");
+    F_Text->Bt_Wort__suchen_Ende->click();
+    EXPECT_TRUE(F_Text->Ed_Wort_suchen->text().isEmpty());
+    EXPECT_FALSE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+}
+
+TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
+{
+    F_Text->show();
+    const struct {
+        QWidget* von;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        QWidget* nach;
+    } faelle[] = {
+        {F_Text->NMemoText, Qt::Key_Down, Qt::ControlModifier, F_Text->NMemoHinweis},
+        {F_Text->NMemoText, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, F_Text->NEditTitel},
+        {F_Text->NMemoText, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, F_Text->NMemoText},
+        {F_Text->NEditTitel, Qt::Key_Down, Qt::AltModifier, F_Text->NMemoText},
+        {F_Text->NMemoHinweis, Qt::Key_Up, Qt::ControlModifier, F_Text->NMemoText},
+        {F_Text->NMemoHinweis, Qt::Key_Down, Qt::ControlModifier, F_Text->NMemoHinweis},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.von->objectName().toStdString() + " -> " + f.nach->objectName().toStdString());
+        f.von->setFocus();
+        QTest::keyClick(f.von, f.taste, f.mod);
+        EXPECT_EQ(F_Text->focusWidget(), f.nach);
+    }
+    EXPECT_EQ(F_Text->NEditTitel->cursorPosition(), 5);
+    // To the body from the title or the hint is a full display.
+    const int anzeigen = Aufrufzaehler;
+    F_Text->NEditTitel->setFocus();
+    QTest::keyClick(F_Text->NEditTitel, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(Aufrufzaehler, anzeigen + 1);
+    EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Textfeld");
+    F_Text->hide();
+}
+
+TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
+{
+    Maus_rein(F_Text->Bt_PinMe);
+    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(),
+              "[Linksklick]: Aktueller Text erscheint ganz oben bei alphabetischer Sortierung  [Rechtsklick]: Im "
+              "Titel voran gestellte Zeichen");
+    EXPECT_EQ(uhr_fest.gewartet, 20);
+    Maus_raus(F_Text->Bt_PinMe);
+    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), "Pfad zur DB: " + Aktuelle_Datenbank);
+    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->palette().color(QPalette::Base), Farbe(Farbe_Silber));
+
+    F_Text->setWindowTitle("x");
+    Maus_rein(F_Text->NMemoHinweis);
+    EXPECT_TRUE(F_Text->Ed_Maus_Hinweis->text().startsWith("Platz für zusätzliche Hinweise"));
+    EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Textfeld");
+    EXPECT_FALSE(F_Text->Pn_Text_Buttons->isHidden());
+}
+
+TEST_F(TextfensterTest, ListShortcutsAndButtons)
+{
+    setzen("UPDATE tText SET T3 = '2026010110:00:00' WHERE rID = 3");
+    setzen("UPDATE tText SET T2 = '20260401' WHERE rID = 4");
+    Maus_rein(F_Text->Pn_Schlagwort_Anwahl_MOuse_control);
+    EXPECT_TRUE(F_Text->Pop_Textfeld->isVisible());
+    F_Text->Pop_Textfeld->hide();
+    const struct {
+        QAction* eintrag;
+        QStringList titel;
+    } faelle[] = {
+        {F_Text->MN__wichtige_Texte, {"Beta"}},
+        {F_Text->MN_Termine_Recalls, {"Gamma"}},
+        {F_Text->MN__Alle_Texte_zeigen, {"Alpha", "Beta", "Default-Eintrag", "Gamma"}},
+    };
+    for (const auto& f : faelle) {
+        f.eintrag->trigger();
+        QStringList titel;
+        for (int i = 0; i < Form_DB_Init->QText->RecordCount(); ++i)
+            titel << Form_DB_Init->QText->Wert(i, "rTitel").toString();
+        EXPECT_EQ(titel, f.titel) << f.eintrag->objectName().toStdString();
+    }
+
+    // A click on the mark or recall field lists those texts.
+    QTest::mouseClick(F_Text->Ed_Recall, Qt::LeftButton);
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Gamma");
+    QTest::mouseClick(F_Text->Ed_Marker, Qt::LeftButton);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Beta");
+
+    Programmordner_fest ordner_fest("/opt/z/");
+    Desktop_Rekorder desktop;
+    F_Text->Ed_Bild_Link->setText("  http://a.example  ");
+    F_Text->Bt_Link_oeffnen->click();
+    F_Text->BT__HIlfe->click();
+    EXPECT_EQ(desktop.ziele, QStringList({"  http://a.example  ", "/opt/z/REZA_Handbuch.pdf"}));
+
+    F_Text->Swapfarbe_aktivieren(1);
+    EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Rot));
+    F_Text->Swapfarbe_aktivieren(0);
+    EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Bild_Link));
+}
+
+TEST_F(TextfensterTest, DoubleClickFillsTheFirstEmptySearchFieldAndStaysOnTheText)
+{
+    liste->EdSuch1_n->clear();
+    liste->EdSuch2_n->clear();
+    Caret(F_Text->NMemoText, 8);
+    F_Text->NMemoTextDblClick();
+    EXPECT_EQ(liste->EdSuch1_n->text(), "Text");
+    Caret(F_Text->NMemoText, 1);
+    F_Text->NMemoTextDblClick();
+    EXPECT_EQ(liste->EdSuch2_n->text(), "Erster");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+}
+
+// Every component of the window's composition exists under its name.
+TEST_F(TextfensterTest, EveryNamedComponentOfTheTextWindowExists)
+{
+    const char* namen[] = {
+        "Pn_Textausgabe_Gesamtfeld",
+        "Pn__Bild_Link_oeffnen",
+        "Pn_Schlagwort_Anwahl_MOuse_control",
+        "Pn_Hinweise",
+        "BtAndereRubrik",
+        "BtKlein3",
+        "Bt_Normgr3",
+        "Pn_Text_Buttons",
+        "Pn_Auswahl",
+        "NEditTitel",
+        "Ed_Rubrik",
+        "Pn_Bild_Link",
+        "NMemoText",
+        "Ed_Maus_Hinweis",
+        "PnTooltipsanzeige",
+        "Pn_Ende",
+        "BtNeuerTextA1",
+        "BtText_loeschen1",
+        "BTEnde",
+        "LbAktZeit",
+        "BT__HIlfe",
+        "Pn_Gespeichert2",
+        "Pn_UpdUrsp",
+        "Bt__ursprung_Undo",
+        "Sich__Kopie",
+        "NMemoHinweis",
+        "Pn_Wortsuche",
+        "Ed_Wort_suchen",
+        "Bt_Wort__suchen",
+        "Bt_Wort__suchen_Ende",
+        "Pn_Recall",
+        "Bt_Recall",
+        "Ed_Recall",
+        "Pn_TextMarkieren",
+        "Bt_Text_mark",
+        "Ed_Marker",
+        "Pn_Butt_Hist",
+        "Pn__Historie",
+        "Pn_blaettern",
+        "Bt_Liste_vorher",
+        "Bt_Liste_hinterher",
+        "Bt_PinMe",
+        "Bt_Un_PinMe",
+        "Pn_PinMe_Zeichen",
+        "Ed_PinMe",
+        "Pn_Dat_erstellt",
+        "Pn_Dat_geaendert",
+        "LB_X2_Haeufigkeit",
+        "Lb_akt_Aufrufe",
+        "Lb_Font_Anzeige",
+        "Lb_Link_zugewiesen",
+        "Bt_Link_oeffnen",
+        "Ed_Bild_Link",
+        "Bt_Link_Suchen",
+        "Lb_Shaped",
+        "Timer_Datum_Uhr",
+        "Pop_wichtig",
+        "Pop_Recall",
+        "Pop_Mouseup",
+        "Pop_Textfeld",
+        "Kalender",
+        "MN_Mousepopup",
+        "MN_Wort_in_Zwischenspeicher",
+        "MN_Wortsuche_gesamte_DB",
+        "MN_Wortsuche_aktuelle_Selektion",
+        "MN_Wortfragm_Suche",
+        "MN_mit_Wort_zur_Keywort_Liste",
+        "MN_als_SW_eintragen",
+        "MN_als_Rubrik_eintragenMenuItem8",
+        "MN_URL_Datei_oeffnen",
+        "Mn_Wort_austauschen",
+        "MN_Wortfragment_Suche",
+        "MN_Arbeitsblatt",
+        "MN_Crypto",
+        "MN__Text_chronologisch",
+        "MN__wichtige_Texte",
+        "MN_Termine_Recalls",
+        "MN__Historie",
+        "MN__Textaenderung_chronologisch",
+        "MN_Keywords_Suchworte",
+        "MN__Alle_Texte_zeigen",
+        "Mn_Wichtig_Txt_aufrufen",
+        "Mn_Wichtig_Txt_als_wichtig_kennzeichnen",
+        "Mn_Wichtig_Txt_entfernen",
+        "Mn_Wichtig_wieder_ALLE_Texte_zeigen",
+        "Mn_Wichtig_popup_schliessen",
+        "Mn_Recall_Txt_aufrufen",
+        "Mn_Recall_Txt_als_wichtig_kennzeichnen",
+        "Mn_Recall_Txt_entfernen",
+        "Mn_Recall_ALLE_Recalls_zeigen",
+        "Mn_Recall_popup_schliessen",
+    };
+    QStringList fehlend;
+    for (const char* n : namen)
+        try {
+            Komponente<QObject>(F_Text, n);
+        } catch (const Komponente_fehlt&) {
+            fehlend << n;
+        }
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(", ").toStdString();
+    EXPECT_TRUE(qobject_cast<Kalender_Dialog*>(Komponente<QObject>(F_Text, "Kalender")));
+}
