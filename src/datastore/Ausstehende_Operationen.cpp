@@ -3,6 +3,8 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "lists/FGrd.h"
+#include "platform/Farben.h"
+#include "texts/F_Text.h"
 #include "texts/Listen_laden.h"
 #include "texts/Rubriken.h"
 
@@ -36,7 +38,6 @@ void Keywords_laden() {}
 void Keywords_speichern() {}
 void Groesse_resize() {}
 void Arbbla_Felder_Groesse() {}
-void Decry_Groesse_aendern() {}
 void Font_Anzeige() {}
 void Recall_Liste_zu_Beginn_zeigen_n() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
@@ -68,5 +69,12 @@ void Gruppe_zeigen(const QString&) {}
 void Texte_der_Gruppe() {}
 void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
+
+void Swapfarbe_aktivieren(int paranoid)
+{
+    Hintergrund_setzen(F_Text->Pn__Bild_Link_oeffnen, paranoid == 1 ? Farbe_Rot : Farbe_Bild_Link);
+}
+
+void NMemoTextClick() {}
 
 } // namespace Ausstehend

@@ -24,7 +24,6 @@ class QKeyEvent;
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
     X(Groesse_resize, "texts/Links_Form.h")                                                                   \
     X(Arbbla_Felder_Groesse, "texts/Form_Arbbla.h")                                                           \
-    X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(Font_Anzeige, "texts/F_Text.h")                                                                         \
     X(Recall_Liste_zu_Beginn_zeigen_n, "texts/F_Text.h")                                                      \
     X(FormKeyDown, "datastore/Arbeitsblatt.h")                                                                \
@@ -41,7 +40,9 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Swapfarbe_aktivieren, "texts/F_Text.h")                                                                 \
+    X(NMemoTextClick, "texts/F_Text.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -65,7 +66,6 @@ void Keywords_laden();
 void Keywords_speichern();
 void Groesse_resize();
 void Arbbla_Felder_Groesse();
-void Decry_Groesse_aendern();
 void Font_Anzeige();
 void Recall_Liste_zu_Beginn_zeigen_n();
 // Handles no key (false).
@@ -88,5 +88,9 @@ void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
+// Colours the text window's link opener panel: paranoid 1 red, else its own colour.
+void Swapfarbe_aktivieren(int paranoid);
+// The text window's body-click handling.
+void NMemoTextClick();
 
 } // namespace Ausstehend
