@@ -7,6 +7,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 #include "texts/F_Text.h"
 
 #include <QCheckBox>
@@ -110,7 +111,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
 
     Knoepfe_verbinden();
     // Key preview: the window sees every key first.
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : Alle_Komponenten<QWidget>(this))
         w->installEventFilter(this);
 }
 
@@ -169,6 +170,9 @@ void TForm_cry_Maske::keyPressEvent(QKeyEvent* e)
 void TForm_cry_Maske::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // The program's crypto window works on the text window; another instance has none.
+    if (this != Form_cry_Maske)
+        return;
     Fehlergrenze("Verschlüsselung: Fenster zeigen", [this] {
         move(F_Text->x() + 200, F_Text->y() - 30);
         Form_cry_Maske_initialisieren();

@@ -4,6 +4,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 #include "texts/F_Text.h"
 
 #include <QCloseEvent>
@@ -107,7 +108,7 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
               &TForm_decry::Wortsuche_beenden);
 
     // The window sees every key first.
-    for (QWidget* w : findChildren<QWidget*>())
+    for (QWidget* w : Alle_Komponenten<QWidget>(this))
         w->installEventFilter(this);
 }
 

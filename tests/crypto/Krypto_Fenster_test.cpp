@@ -6,10 +6,13 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/GPG_Warten.h"
 #include "texts/Feldinhalt.h"
+#include "platform/Desktop.h"
 #include "Krypto_Fixture.h"
 #include "Skript_Warten.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -189,6 +192,8 @@ TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
     d->Mm_decry2->setPlainText("verworfen");
     d->Mm_Dec_Hinweis_Text->setPlainText("auch verworfen");
 
+    EXPECT_FALSE(d->close());
+    EXPECT_TRUE(d->isVisible()) << "the title bar cannot close it";
     dialoge.antworten = {false};
     QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
     EXPECT_TRUE(d->isVisible()) << "No keeps the window";
@@ -247,4 +252,70 @@ TEST_F(KryptoTest, CryptMenuReachesTheWindows)
     FGrd->findChild<QAction*>("MN_HD_clean1")->trigger();
     EXPECT_TRUE(Form_HD_Saeubern->isVisible());
     Form_HD_Saeubern->hide();
+}
+
+TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
+{
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
+    const QString datei = ordner.schreiben("notiz.txt", "Inhalt der Datei\n");
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
+    m->show();
+    dialoge.dateien = {datei};
+    eingabe.antworten = {Passwort};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F4);
+    EXPECT_FALSE(m->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(geoeffnet, QStringList{QFileInfo(datei).absolutePath()});
+    const QStringList aus = QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe"});
+    ASSERT_EQ(aus.size(), 1);
+    EXPECT_EQ(GPG_Umgebung::gpg_direkt(Passwort.toUtf8(), {"-q", "-d", ordner.datei(aus[0])}), "Inhalt der Datei\n");
+
+    // A remembered paranoid password declined: the classic pass phrase with paranoid flag 0.
+    m->Session_PW = passphrase("11");
+    m->Session_Modus = "11";
+    m->show();
+    dialoge.dateien = {ordner.datei(aus[0])};
+    dialoge.antworten = {false};
+    eingabe.antworten = {Passwort};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    EXPECT_EQ(dialoge.fragen().last(), Frage_Session_PW);
+    EXPECT_EQ(eingabe.anfragen.last(), "1Feld");
+    EXPECT_EQ(QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe_*__Ausgabe"}).size(), 1);
+    EXPECT_FALSE(m->isVisible());
+
+    // A failed run leaves the window open.
+    m->show();
+    dialoge.dateien = {ordner.datei(aus[0])};
+    dialoge.antworten = {false};
+    eingabe.antworten = {"falsch"};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    EXPECT_TRUE(m->isVisible());
+    m->hide();
+    Desktop_Oeffner_setzen({});
+}
+
+TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
+{
+    m->Bt_Text_Schluesseldatei->click();
+    EXPECT_EQ(m->Pn_Test->pos(), QPoint(224, 384));
+    dialoge.dateien = {schluesseldatei};
+    m->Bt_Kennung_zeigen->click();
+    EXPECT_EQ(m->Ed_Kennung->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
+    m->Bt_Kennung_beenden->click();
+    EXPECT_EQ(m->Ed_Kennung->text(), "---");
+    EXPECT_EQ(m->Pn_Test->y(), 3378);
+}
+
+TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
+{
+    d->resize(700, 800);
+    d->Decry_Groesse_aendern();
+    EXPECT_EQ(d->Panel_CryMemo->size(), QSize(690, 790));
+    EXPECT_EQ(d->Mm_decry2->size().width(), 674);
+    EXPECT_EQ(d->Mm_decry2->height(), 490);
+    EXPECT_EQ(d->Pn_decry_Hinweistext->y(), d->Mm_decry2->geometry().bottom() + 1 + 8);
+    EXPECT_EQ(d->Pn_cry_decry_Modi->y(), d->Pn_Buttons_decry->y() + 74);
 }
