@@ -109,6 +109,17 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Beschriftung_neu(Pn_Test, "Label6", QStringLiteral("Die Kennung erscheint auch beim Verschlüsseln."),
                      QRect(4, 92, 224, 18));
 
+    Bt_Text_ver_ent_schluesseln->setToolTip(QStringLiteral(
+        "Verschlüsselt den aktuell aufgerufenen Text oder entschlüsselt ihn, wenn er verschlüsselt ist.\n"
+        "Modus-Codes: 88 klassisch, 11 paranoid, 12 mit PIN, 13 mit Schlüsseldatei, 14 mit PIN und Schlüsseldatei"));
+    RB_Cry_classic->setToolTip(
+        QStringLiteral("gpg erhält das Passwort wie eingegeben; jedes GPG-Programm kann den Text entschlüsseln."));
+    RB_Cry_paranoid->setToolTip(QStringLiteral("Das Passwort wird mit PIN und Schlüsseldatei zu einer Passphrase "
+                                               "abgeleitet, die verschlüsselten Zeilen werden vertauscht."));
+    Bt_Session_PW_merken->setToolTip(QStringLiteral("Das Passwort bleibt bis zum Programmende im Speicher; "
+                                                    "\"Quick-Crypt\" [Strg+F8] verwendet es ohne Nachfrage."));
+    Bt_Session_PW_loeschen->setToolTip(QStringLiteral("Vergisst das gemerkte Session-Passwort."));
+
     Knoepfe_verbinden();
     // Key preview: the window sees every key first.
     for (QWidget* w : Alle_Komponenten<QWidget>(this))

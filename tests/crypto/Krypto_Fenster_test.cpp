@@ -2,6 +2,7 @@
 // text encrypted, decrypted, edited and stored again in every mode; the
 // remembered password; the refusals and the ways out.
 #include "crypto/Cry_Text.h"
+#include "lists/Texte_neu_abfragen.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/GPG_Warten.h"
@@ -223,9 +224,15 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
     EXPECT_EQ(spalte("rText", "2"), body);
     EXPECT_EQ(m->Decry_PW, passphrase("11"));
 
+    // The title list shows a selection (the encrypted texts) and keeps it.
+    Texte_neu_abfragen(Sort_PGP, 0, "0");
+    ASSERT_EQ(Form_DB_Init->QText->RecordCount(), 1);
     d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(mit_gpg(spalte("rText", "2"), "11"), QByteArray("Neu\n"));
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
 }
 
 TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
