@@ -1,14 +1,14 @@
 // Times the database open, the title lists and the writes of zettora against
 // the bare statements and against their floor, at one or more sizes, and the
 // start of the program on the largest database.
-#include "datastore/Anwendung.h"
-#include "datastore/Arbeitsblatt.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listenmodus.h"

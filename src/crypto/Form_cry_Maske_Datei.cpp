@@ -7,7 +7,7 @@
 #include "crypto/Geheimnis.h"
 #include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"

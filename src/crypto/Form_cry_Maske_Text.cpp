@@ -9,7 +9,7 @@
 #include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "crypto/Verschluesseln_geprueft.h"
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

@@ -7,7 +7,7 @@
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Geheimnis.h"
 #include "crypto/Verschluesseln_geprueft.h"
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

@@ -2,42 +2,12 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/FGrd.h"
-#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Anweisung.h"
-#include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
-#include "texts/Datensatz_anzeigen.h"
-#include "texts/F_Autokeys.h"
-#include "texts/Form_Import.h"
-#include "texts/Form_SW_Gruppe.h"
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPushButton>
-
-const char* const Schema_Tabellen[6] = {
-    "CREATE TABLE \"tRubrik\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, \"rRubrik\" VARCHAR(60) NOT NULL , "
-    "R1 TEXT, R2 TEXT, R3 TEXT, R4 TEXT, R5 TEXT)",
-    "CREATE TABLE \"tSchlagw\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rSchlagw\" VARCHAR (51) NOT "
-    "NULL , S1 TEXT, S2 TEXT, S3 TEXT, S4 TEXT, S5 TEXT)",
-    "CREATE TABLE \"tU\" ( \"rUID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rU1a\" VARCHAR(300) NOT NULL, "
-    "\"rU1b\" VARCHAR(300) NOT NULL, \"rU1c\" VARCHAR(300) NOT NULL, \"rU1d\" VARCHAR(300) NOT NULL, \"rU2a\" Text, "
-    "\"rU2b\" Text, \"rU2c\" Text, \"rU2d\" Text, \"rU3a\" INTEGER, \"rU3b\" INTEGER, \"rU3c\" INTEGER, \"rU3d\" "
-    "INTEGER )",
-    "CREATE TABLE \"tC\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rFKText\" INTEGER NOT NULL , "
-    "\"rFKSchlagw\" INTEGER NOT NULL , C1 TEXT, C2 TEXT, C3 TEXT, C4 TEXT, C5 TEXT, FOREIGN KEY(rFKText) REFERENCES "
-    "tText(rID) ON DELETE CASCADE, FOREIGN KEY(rFKSchlagw) REFERENCES tSchlagw(rID) ON DELETE CASCADE )",
-    "CREATE TABLE \"tE\" ( \"rEID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rEFKSW1\" INTEGER NOT NULL , "
-    "\"rEFKSW2\" INTEGER NOT NULL , D1 TEXT, D2 TEXT, D3 TEXT, D4 TEXT, D5 TEXT, FOREIGN KEY(rEFKSW1) REFERENCES "
-    "tSchlagw(rID) ON DELETE CASCADE, FOREIGN KEY(rEFKSW2) REFERENCES tSchlagw(rID) ON DELETE CASCADE )",
-    "CREATE TABLE \"tText\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rTitel\" VARCHAR(90) NOT NULL, "
-    "\"rText\" TEXT, \"rHinweis\" TEXT, \"rFKRubrik\" INTEGER DEFAULT \"1\", \"rDatumerstellt\" CHAR, "
-    "\"rDatumgeaendert\" CHAR, T1 TEXT, T2 TEXT, T3 TEXT, T4 TEXT, T5 TEXT, \"X1\" VARCHAR(100), \"X2\" VARCHAR(100), "
-    "\"X3\" VARCHAR(10), \"X4\" INT, \"X5\" INTEGER, \"Y1\" TEXT, \"Y2\" TEXT, \"Y3\" TEXT, \"Y4\" TEXT, X6 INTEGER, MC "
-    "Text, Z1 INTEGER , FOREIGN KEY(rFKRubrik) REFERENCES tRubrik(rID) ON DELETE NO ACTION )",
-};
 
 namespace {
 
@@ -135,45 +105,13 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
                           .arg(sz));
 }
 
-void Standardzeilen_einfuegen(Verbindung* v)
-{
-    v->ExecuteGuarded("  INSERT INTO  tSchlagw ( rSchlagw ) VALUES (\"#kein Schlagwort zugeordnet!\")  ");
-    v->ExecuteGuarded("  INSERT INTO  tSchlagw ( rSchlagw ) VALUES (\"MeinSchlagwort\")  ");
-    v->ExecuteGuarded("  INSERT INTO  tRubrik ( rRubrik ) VALUES (\"#keine Rubrik zugeordnet\")  ");
-    if (!v->ExecuteGuarded("  INSERT INTO  tRubrik ( rRubrik ) VALUES (\"MeineRubrik\")  "))
-        ShowMessage("Fehler");
-    if (!v->ExecuteGuarded(
-            "INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, "
-            "T5, X1, X2, X3, X4, X5, X6, Y1, Y2, Y3, Y4, MC, Z1) VALUES (\"Default-Eintrag\", \"#1A_Dieser "
-            "Default-Eintrag kann später gelöscht werden\", \"x\", \"1\", \"1900  01  01  16:38:51\", \"1901  01  01  "
-            "17:40:55\", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"))
-        ShowMessage("Fehler");
-}
-
-void Tabellen_anlegen(Verbindung* v)
-{
-    for (const char* sql : Schema_Tabellen)
-        v->ExecuteDirect(QString::fromUtf8(sql));
-}
-
 void neu_vorbereiten(Abfrage* q)
 {
     q->Close();
     q->setConnection(conn());
 }
 
-void Grid_binden(DatenGrid* g, Datenquelle* quelle) { g->setDatenquelle(quelle); }
-
 } // namespace
-
-void Schema_anlegen(const QString& pfad)
-{
-    Verbindung v("Schema");
-    v.setDatabase(pfad);
-    v.Connect(true);
-    Tabellen_anlegen(&v);
-    Standardzeilen_einfuegen(&v);
-}
 
 void Datenbank_erstellen(const QString& name, int meldung)
 {
@@ -188,11 +126,11 @@ void Datenbank_erstellen(const QString& name, int meldung)
     if (meldung == 1)
         ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
     Tabellen_anlegen(conn());
-    Standardzeilen_einfuegen(conn());
+    Standardzeilen_einfuegen(conn(), [] { ShowMessage("Fehler"); });
     Aktuelle_Datenbank = pfad;
     Datenbank_oeffnen(Aktuelle_Datenbank);
     Aufrufzaehler = 0;
-    Datensatz_anzeigen(0);
+    emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
 }
 
 void Datenbank_oeffnen(const QString& pfad)
@@ -201,7 +139,7 @@ void Datenbank_oeffnen(const QString& pfad)
     conn()->Disconnect();
     conn()->setDatabase(pfad);
     conn()->Connect(false); // only creation makes new files
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
     conn()->ExecuteDirect("VACUUM");
 
     const char* const upgrade[] = {
@@ -248,13 +186,7 @@ void Datenbank_oeffnen(const QString& pfad)
     db->QRubrikok->Open();
     db->QESw_gelbe_Liste->Open();
 
-    Grid_binden(FGrd->DBGridTitel, db->DSText);
-    Grid_binden(FGrd->DBGridSchlagwort, db->DSSchlag);
-    Grid_binden(FGrd->DBGridGruppe_B, db->DSESw_gelbe_Liste);
-    Grid_binden(FGrd->DBGridRubrik, db->DSRubrik);
-    Grid_binden(FGrd->DBGridSchlagok, db->DSSchlagok);
-    Grid_binden(FGrd->DBGridTitelok, db->DSTextok);
-    Grid_binden(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl);
+    emit db->Datenbank_gewechselt(); // the windows bind their grids
 
     conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
     Leere_Spalten_nullen();
@@ -263,7 +195,7 @@ void Datenbank_oeffnen(const QString& pfad)
     // of its texts yet (reopening the same file, as a backup does, keeps it).
     static QString zuletzt_geoeffnet;
     if (pfad != zuletzt_geoeffnet)
-        Angezeigten_Text_vergessen();
+        emit db->Andere_Datei_geoeffnet();
     zuletzt_geoeffnet = pfad;
 }
 
@@ -306,9 +238,7 @@ void Wortdatenbank_oeffnen()
     db->DSWords_2->setEnabled(true);
     db->QWords_3->Open();
     db->DSWords_3->setEnabled(true);
-    Grid_binden(Form_Haeufige_Suchworte->DBGrid_Suchworte, db->DSWords_3);
-    Grid_binden(F_Autokeys->DBGrid_Word_allg, db->DSWords);
+    emit db->Wortdatenbank_gewechselt(); // the windows bind their word grids
     w->ExecuteDirect("DELETE from \"w_Pfad\"");
-    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(false);
-    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(false);
+    emit db->Importliste_geleert();
 }

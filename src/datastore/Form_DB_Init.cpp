@@ -2,17 +2,7 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "platform/Fehlergrenze.h"
-#include "lists/FGrd.h"
-#include "lists/Texte_zum_Schlagwort_ok.h"
-#include "texts/F_Autokeys.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Wort_austauschen.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QScreen>
-#include <QGuiApplication>
+#include "datastore/Texte_zum_Schlagwort_ok.h"
 
 TForm_DB_Init* Form_DB_Init = nullptr;
 
@@ -106,57 +96,15 @@ Abfrage* TForm_DB_Init::neue_abfrage(Verbindung* v, const QString& name, const Q
 
 Datenquelle* TForm_DB_Init::neue_quelle(Abfrage* a, const QString& name) { return new Datenquelle(a, name, this); }
 
-Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, int ohne_begrenzung)
-{
-    if (ohne_begrenzung != 0)
-        return {0, 0};
-    return {hoehe - hoehe / 8, breite - breite / 8};
-}
+void TForm_DB_Init::DSTextDataChange() { emit Textzeile_gewechselt(); }
 
-void TForm_DB_Init::Flag_Constraints_einstellen()
-{
-    const QScreen* schirm = QGuiApplication::primaryScreen();
-    const QSize groesse = schirm ? schirm->size() : QSize(1920, 1080);
-    const Groessengrenzen g = Groessengrenzen_berechnen(groesse.width(), groesse.height(), Ohne_Groessenbegrenzung);
-    const struct {
-        QWidget* fenster;
-        int min_groesse;
-    } fenster[] = {{F_Text, 550}, {FGrd, 556}};
-    for (const auto& f : fenster) {
-        f.fenster->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
-                                  g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);
-        f.fenster->setMinimumSize(f.min_groesse, f.min_groesse);
-    }
-}
+void TForm_DB_Init::DSTextokDataChange() { emit Titel_ok_gewechselt(); }
 
-void TForm_DB_Init::DSTextDataChange()
-{
-    if (F_Autokeys) {
-        F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->clear();
-        F_Autokeys->hide();
-    }
-    if (Form_Wort_austauschen)
-        Form_Wort_austauschen->hide();
-    if (F_Text)
-        F_Text->Pn_Bild_Link->hide();
-}
-
-void TForm_DB_Init::DSTextokDataChange()
-{
-    if (FGrd)
-        FGrd->Lb_weitere_Titel->setText(" " + QString::number(QTextok->RecordCount()) + " ");
-}
-
-void TForm_DB_Init::DSSchlagDataChange()
-{
-    if (FGrd)
-        FGrd->Pn_Schlagw_und_Rubrik_aendern->hide();
-}
+void TForm_DB_Init::DSSchlagDataChange() { emit Schlagwortliste_gewechselt(); }
 
 void TForm_DB_Init::DSRubrikDataChange()
 {
-    if (FGrd)
-        FGrd->Pn_Schlagw_und_Rubrik_aendern->hide();
+    emit Rubrikenliste_gewechselt();
     Texte_zum_Schlagwort_ok();
 }
 
@@ -180,8 +128,7 @@ void alle_texte(Abfrage* q, bool bei_bedarf = false)
 void Alle_Texte_laden()
 {
     alle_texte(Form_DB_Init->QText);
-    if (FGrd)
-        FGrd->EditSuchTitel->clear();
+    emit Form_DB_Init->Alle_Texte_geladen();
     Anzahl_Texte_gesamt = Form_DB_Init->QText->RecordCount();
 }
 

@@ -4,9 +4,11 @@
 
 #include "platform/Abfrage.h"
 #include "platform/Datenquelle.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Verbindung.h"
 
 #include <QWidget>
+#include <stdexcept>
 
 class TForm_DB_Init : public QWidget {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     Datenquelle *DSText, *DSText_ID, *DSTextok, *DSSchlag, *DSSchlagok, *DSRubrik, *DSRubrikok, *DSC, *DSC_2, *DSE,
         *DSESw_gelbe_Liste, *DSSchlag_mn_Auswahl, *DSWords, *DSWords_2, *DSWords_3, *DSWords_File;
 
+    // The three window settings reach the windows, so they are defined above
+    // the data store, in program/Form_DB_Init_Einstellungen.cpp.
     // Size limits of the text and list windows.
     void Flag_Constraints_einstellen();
     // Positions, sizes and limits of every window.
@@ -36,12 +40,43 @@ public:
     void DSRubrikDataChange();
     void DSSchlagokDataChange();
 
+signals:
+    // What the data holder announces; each window answers for its own
+    // components (Datenhalter_verbinden), at the step of the sequence named.
+    // Datenbank_oeffnen: the step where the grids are bound to the data sources.
+    void Datenbank_gewechselt();
+    // Datenbank_oeffnen opened a file other than the one open before (its last step).
+    void Andere_Datei_geoeffnet();
+    // Datenbank_erstellen made the new database current: its first text is shown.
+    void Datenbank_erstellt();
+    // Wortdatenbank_oeffnen: the step where the word grids are bound.
+    void Wortdatenbank_gewechselt();
+    // Wortdatenbank_oeffnen emptied the import's file list.
+    void Importliste_geleert();
+    // Alle_Texte_laden re-filled QText: the title search is emptied.
+    void Alle_Texte_geladen();
+    // The data-change events of DSText, DSTextok, DSSchlag and DSRubrik.
+    void Textzeile_gewechselt();
+    void Titel_ok_gewechselt();
+    void Schlagwortliste_gewechselt();
+    void Rubrikenliste_gewechselt();
+
 private:
     Abfrage* neue_abfrage(Verbindung* v, const QString& name, const QString& sql, const QStringList& felder);
     Datenquelle* neue_quelle(Abfrage* a, const QString& name);
 };
 
 extern TForm_DB_Init* Form_DB_Init;
+
+// Connects a window to an announcement of the data holder. The data holder is
+// made before every window; a window made without it is a programming error.
+template <class Signal, class Fenster, class Slot>
+void Datenhalter_verbinden(Signal signal, Fenster* fenster, const QString& operation, Slot slot)
+{
+    if (!Form_DB_Init)
+        throw std::logic_error("Form_DB_Init muss vor den Fenstern erzeugt werden");
+    verbinden(Form_DB_Init, signal, fenster, operation, std::move(slot));
+}
 
 // Size limits as plain numbers (for the window routine and its tests).
 struct Groessengrenzen {

@@ -1,7 +1,5 @@
 #include "datastore/Kleine_Routinen.h"
 
-#include "datastore/Globale_Routinen.h"
-#include "datastore/Tooltip_Anzeige.h"
 
 QString Trimmen(const QString& s)
 {
@@ -22,14 +20,6 @@ QChar Zeichen_erlaubt(QChar taste)
                          c == 167 || c == 196 || c == 214 || c == 220 || c == 228 || c == 246 || c == 252;
     return erlaubt ? taste : QChar(0);
 }
-
-void Tooltips_umschalten()
-{
-    Tooltips_an = Tooltips_an == 1 ? 0 : 1;
-    Tooltips_anwenden();
-}
-
-void Tooltips_anwenden() { Tooltip_Anzeige_anwenden(Tooltips_an == 1); }
 
 QString Zeichenkette_wiederholen(const QString& stueck, int laenge)
 {

@@ -1,4 +1,4 @@
-// Small shared routines: trimming, the key filter, tooltips, repetition.
+// Small shared routines: trimming, the key filter, lines, repetition.
 #pragma once
 
 #include <QChar>
@@ -10,9 +10,6 @@ QString Trimmen(const QString& s);
 
 // The key itself when allowed, otherwise the character 0.
 QChar Zeichen_erlaubt(QChar taste);
-
-void Tooltips_umschalten();
-void Tooltips_anwenden();
 
 // The lines of a memo's text; a final line end adds no empty line.
 QStringList Zeilen_des_Textes(const QString& text);

@@ -1,7 +1,7 @@
 // Build tool: makes the demonstration database from the texts in a folder.
 // Each "*.txt" file holds: line 1 title, line 2 category, line 3 keywords
 // (comma separated), line 4 hint, then the body.
-#include "datastore/Datenbank.h"
+#include "datastore/Schema.h"
 #include "platform/Anweisung.h"
 #include "platform/Transaktion.h"
 #include "platform/Verbindung.h"

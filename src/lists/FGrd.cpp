@@ -71,8 +71,32 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Aufbauen();
     System_Menue_fuellen();
     Eingaben_verbinden();
+    Datenhalter_folgen();
     // Key preview: the window's keys reach the hot-key dispatcher first.
     qApp->installEventFilter(new Tastenvorschau(this));
+}
+
+void TFGrd::Datenhalter_folgen()
+{
+    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_gewechselt, this, "Listen binden", [this] {
+        const TForm_DB_Init* db = Form_DB_Init;
+        DBGridTitel->setDatenquelle(db->DSText);
+        DBGridSchlagwort->setDatenquelle(db->DSSchlag);
+        DBGridGruppe_B->setDatenquelle(db->DSESw_gelbe_Liste);
+        DBGridRubrik->setDatenquelle(db->DSRubrik);
+        DBGridSchlagok->setDatenquelle(db->DSSchlagok);
+        DBGridTitelok->setDatenquelle(db->DSTextok);
+    });
+    Datenhalter_verbinden(&TForm_DB_Init::Alle_Texte_geladen, this, "Titelsuche leeren",
+                          [this] { EditSuchTitel->clear(); });
+    Datenhalter_verbinden(&TForm_DB_Init::Titel_ok_gewechselt, this, "Titelliste ok aktualisieren", [this] {
+        Lb_weitere_Titel->setText(" " + QString::number(Form_DB_Init->QTextok->RecordCount()) + " ");
+    });
+    // The rename panel closes when the keyword or category list moves.
+    Datenhalter_verbinden(&TForm_DB_Init::Schlagwortliste_gewechselt, this, "Schlagwortliste aktualisieren",
+                          [this] { Pn_Schlagw_und_Rubrik_aendern->hide(); });
+    Datenhalter_verbinden(&TForm_DB_Init::Rubrikenliste_gewechselt, this, "Rubrikenliste aktualisieren",
+                          [this] { Pn_Schlagw_und_Rubrik_aendern->hide(); });
 }
 
 bool TFGrd::FormKeyDown(QKeyEvent* e) { return aufrufe().FormKeyDown(e); }

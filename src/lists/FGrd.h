@@ -85,6 +85,9 @@ public:
     void MN_HD_clean1Click();
     void MenCry_Pruefsummen1Click();
 
+    // Opens the associative search with the word groups of the association file.
+    void Assoziative_Suche_aufrufen();
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -147,6 +150,8 @@ private:
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();
+    // Answers to the data holder's announcements.
+    void Datenhalter_folgen();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
 

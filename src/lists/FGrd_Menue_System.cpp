@@ -2,10 +2,10 @@
 // the start of the generator and the save indicator.
 #include "lists/FGrd.h"
 
-#include "datastore/Form_DB_wechseln.h"
-#include "datastore/Form_Datensicherung.h"
-#include "datastore/Form_Pfade.h"
-#include "datastore/Form_Start_Deckblatt.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Form_Start_Deckblatt.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"

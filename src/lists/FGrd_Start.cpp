@@ -1,8 +1,8 @@
 // The list window's start routine and the work folders it creates.
 #include "lists/FGrd.h"
 
-#include "datastore/Anwendung.h"
-#include "datastore/Arbeitsblatt.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Form_DB_Init.h"
@@ -16,6 +16,7 @@
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
+#include "program/Tooltip_Anzeige.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Links_Form.h"
@@ -151,7 +152,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 
     if (QFileInfo::exists(Datei_Assoz)) {
         if (Form_Assoz)
-            Form_Assoz->Memo_Assoz_Worteingabe->setPlainText(Datei_lesen(Datei_Assoz));
+            Form_Assoz->Memo_laden();
     } else {
         Zeilen_schreiben(Datei_Assoz, Assoz_Standardzeilen());
     }

@@ -10,7 +10,37 @@
 
 TForm_Assoz* Form_Assoz = nullptr;
 
+namespace {
+
+const char* const Hilfetext =
+    "Assoziative Suche\n\n"
+    "Im oberen Textfeld stehen Ihre Wortgruppen: eine Gruppe je Zeile, die Worte durch Kommas getrennt "
+    "(z.B. \"Reise,Fahrt,Ausflug,\"). Leerzeichen gehören zum Wort: \"Reise \" findet \"Reise\" nur, "
+    "wenn ein Leerzeichen folgt.\n\n"
+    "Ein Klick auf eine Zeile (oder [Alt+Leertaste]) überträgt ihre Worte in die aktive Auswahlliste. "
+    "Mit den Pfeiltasten [<-] und [->] oder mit der Maus wählen Sie die linke oder die rechte Liste.\n\n"
+    "In der aktiven Liste:\n"
+    "  [Return] / linke Maus: das hervorgehobene Wort suchen\n"
+    "  [Leertaste] / rechte Maus: alle Worte der Liste \"ODER-verknüpft\" suchen\n"
+    "  [\"+\"] / mittlere Maus: nur Texte, die alle Worte der Liste enthalten (\"UND\")\n"
+    "  [Entf]: die Liste leeren\n\n"
+    "Beide Listen verknüpfen:\n"
+    "  [Strg-O] ODER: Texte mit einem Wort der linken oder der rechten Liste\n"
+    "  [Strg-U] UND: Texte mit einem Wort der linken und einem der rechten Liste\n"
+    "  [Strg-N] NICHT: Texte mit einem Wort der linken, aber keinem der rechten Liste\n\n"
+    "Gesucht wird in Titel, Text und Hinweis, ohne Unterschied von Groß- und Kleinschreibung. "
+    "Die Wortgruppen werden bei jeder Suche und beim Schließen [Esc] in der Datei \"Assoz.txt\" gespeichert.\n\n"
+    "Mehr dazu im Handbuch [F1 im Textfenster].";
+
+} // namespace
+
 TForm_Assoz::TForm_Assoz(QWidget* parent) : QWidget(parent)
+{
+    Aufbauen();
+    Verbinden();
+}
+
+void TForm_Assoz::Aufbauen()
 {
     setObjectName("Form_Assoz");
     setWindowTitle(QStringLiteral("Eingabemaske \"assoziatives Suchen\""));
@@ -19,8 +49,10 @@ TForm_Assoz::TForm_Assoz(QWidget* parent) : QWidget(parent)
     Memo_Assoz_Worteingabe = Baustein<QPlainTextEdit>(this, "Memo_Assoz_Worteingabe", QRect(5, 5, 460, 150));
     Memo_Assoz_Worteingabe->setLineWrapMode(QPlainTextEdit::NoWrap);
     Label7 = Baustein<QLabel>(this, "Label7", QRect(5, 160, 460, 18), "[<-]    Wahl der Auswahlliste    [->]");
-    Assoz_Liste_li = Baustein<QListWidget>(this, "Assoz_Liste_li", QRect(5, 180, 225, 130));
-    Assoz_Liste_re = Baustein<QListWidget>(this, "Assoz_Liste_re", QRect(240, 180, 225, 130));
+    Assoz_Liste_li = Baustein<QListWidget>(this, "Assoz_Liste_li", QRect(5, 180, 225, 124));
+    Assoz_Liste_re = Baustein<QListWidget>(this, "Assoz_Liste_re", QRect(240, 180, 225, 124));
+    Pn_li = Panel_neu(this, "Pn_li", QRect(5, 306, 225, 5), Farbe_Assoz_Ruhe);
+    Pn_re = Panel_neu(this, "Pn_re", QRect(240, 306, 225, 5), Farbe_Assoz_Ruhe);
 
     auto knopf = [this](const char* name, const QString& text, int oben) {
         return Baustein<QPushButton>(this, name, QRect(5, oben, 460, 22), text);
@@ -39,6 +71,9 @@ TForm_Assoz::TForm_Assoz(QWidget* parent) : QWidget(parent)
     Bt_Assoz__Hilfe = Baustein<QPushButton>(this, "Bt_Assoz__Hilfe", QRect(315, 491, 150, 24), "Hilfe");
     Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 460, 28),
                                           QStringLiteral("Fenster schließen   [Esc]"));
+    // Outside the visible area.
+    Bt_Laden = Baustein<QPushButton>(this, "Bt_Laden", QRect(5, 700, 150, 24), "Datei laden");
+    Bt_Speichern = Baustein<QPushButton>(this, "Bt_Speichern", QRect(160, 700, 150, 24), "Datei_Speichern");
 
     Pn_Assoz_Meldung = Baustein<QFrame>(this, "Pn_Assoz_Meldung", QRect(40, 180, 390, 160));
     Pn_Assoz_Meldung->setAutoFillBackground(true);
@@ -67,6 +102,8 @@ TForm_Assoz::TForm_Assoz(QWidget* parent) : QWidget(parent)
     Pn_Assoz_Hilfe->setAutoFillBackground(true);
     Mm_Assoz_Hilfe_Text = Baustein<QPlainTextEdit>(Pn_Assoz_Hilfe, "Mm_Assoz_Hilfe_Text", QRect(5, 5, 420, 355));
     Mm_Assoz_Hilfe_Text->setReadOnly(true);
+    Mm_Assoz_Hilfe_Text->setPlainText(QString::fromUtf8(Hilfetext));
     Bt_Assoz_Hilfe_Ende = Baustein<QPushButton>(Pn_Assoz_Hilfe, "Bt_Assoz_Hilfe_Ende", QRect(5, 367, 420, 26), "Ok");
     Pn_Assoz_Hilfe->hide();
+    Liste_li_Focus();
 }

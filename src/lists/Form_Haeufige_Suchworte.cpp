@@ -1,5 +1,6 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 
+#include "datastore/Form_DB_Init.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 
@@ -51,4 +52,6 @@ TForm_Haeufige_Suchworte::TForm_Haeufige_Suchworte(QWidget* parent) : QWidget(pa
         *blatt = Baustein<QPlainTextEdit>(seite, ("M_Key" + std::to_string(nummer)).c_str(), QRect(5, 5, 450, 640));
         ++nummer;
     }
+    Datenhalter_verbinden(&TForm_DB_Init::Wortdatenbank_gewechselt, this, "Suchwortliste binden",
+                          [this] { DBGrid_Suchworte->setDatenquelle(Form_DB_Init->DSWords_3); });
 }

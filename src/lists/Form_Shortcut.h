@@ -1,12 +1,38 @@
-// The window Form_Shortcut.
+// The window Form_Shortcut: the two-letter command box. A code typed into
+// the edit (or clicked in the list) runs its operation and closes the box;
+// anything else of two bytes or more is rejected with a red notice.
 #pragma once
 
 #include <QWidget>
+
+struct Shortcut;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 
 class TForm_Shortcut : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_Shortcut(QWidget* parent = nullptr);
+
+    // Checks the edit's text against the codes and runs the match; the input
+    // only counts by its length in bytes.
+    void Eingabe_checken(const QString& eingabe);
+    void Ed_ScreenshotKeyUp(int taste);
+    void Mm_ShortcutMouseUp();
+    void Bt_AnwendungsbeispielClick();
+
+    QLineEdit* Ed_Screenshot;
+    QLabel *Lb_ungueltig, *Label1;
+    QPushButton* Bt_Anwendungsbeispiel;
+    QPlainTextEdit* Mm_Shortcut;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Ausfuehren(const Shortcut& s);
 };
 
 extern TForm_Shortcut* Form_Shortcut;

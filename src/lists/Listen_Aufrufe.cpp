@@ -1,17 +1,19 @@
 #include "lists/Listen_Aufrufe.h"
 
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "lists/Texte_zum_Schlagwort_ok.h"
+#include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
-#include "texts/Listen_laden.h"
+#include "datastore/Listen_laden.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "datastore/Programm_beenden.h"
+#include "program/Programm_beenden.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -79,7 +81,20 @@ void Listen_Aufrufe::Top_Info(int v)
 void Listen_Aufrufe::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe::Programm_beenden() { ::Programm_beenden(); }
 
+void Listen_Aufrufe::PGP_Texte_auflisten() { ::PGP_Texte_auflisten(); }
+void Listen_Aufrufe::Haeufige_Suchworte_zeigen() { Form_Haeufige_Suchworte->show(); }
+void Listen_Aufrufe::Assoziative_Suche_aufrufen() { FGrd->Assoziative_Suche_aufrufen(); }
+
 // Operations whose owners are not built yet: their listed placeholders.
+void Listen_Aufrufe::Text_merken() { Ausstehend::Text_merken(); }
+void Listen_Aufrufe::Auswahl_merken() { Ausstehend::Auswahl_merken(); }
+void Listen_Aufrufe::Gemerkte_zuruecksetzen() { Ausstehend::Gemerkte_zuruecksetzen(); }
+void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
+                                             const QString& text_id, QLineEdit* link)
+{
+    Ausstehend::Arbeitsblatt_oeffnen_nn(titel, text, hinweis, text_id, link);
+}
+void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { Ausstehend::Wortfragmentsuche(wort); }
 void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { Ausstehend::Schlagworte_laden_und_finden(name); }
 void Listen_Aufrufe::Schlagwort_finden(const QString& name) { Ausstehend::Schlagwort_finden(name); }
 void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { Ausstehend::Texte_zum_Schlagwort(id); }

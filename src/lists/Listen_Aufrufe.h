@@ -1,7 +1,7 @@
 // The operations of other windows that the list window and the title-list
 // engine call, behind one seam. The standard set calls the real operations;
 // where an operation is not built yet it calls its listed placeholder
-// (datastore/Ausstehende_Operationen.h). Tests install a recording set.
+// (program/Ausstehende_Operationen.h). Tests install a recording set.
 #pragma once
 
 #include "lists/Listenmodus.h"
@@ -9,7 +9,9 @@
 #include <QString>
 
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 
 class Listen_Aufrufe {
 public:
@@ -69,6 +71,17 @@ public:
     virtual void Autokeys_DB_initialisieren();
     // The orderly program end.
     virtual void Programm_beenden();
+
+    // Operations the command box runs.
+    virtual void PGP_Texte_auflisten();
+    virtual void Text_merken();
+    virtual void Auswahl_merken();
+    virtual void Gemerkte_zuruecksetzen();
+    virtual void Haeufige_Suchworte_zeigen();
+    virtual void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
+                                         const QString& text_id, QLineEdit* link);
+    virtual void Assoziative_Suche_aufrufen();
+    virtual void Wortfragmentsuche(const QString& wort);
 
     // The hot-key dispatcher (TArbeitsblatt.FormKeyDown); true when it handled the key.
     virtual bool FormKeyDown(QKeyEvent* taste);

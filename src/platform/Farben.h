@@ -64,6 +64,20 @@ inline constexpr quint32 Farbe_Aufrufzahl = 0xEAE4E4;
 inline constexpr quint32 Farbe_Titel_Schrift = 0x0F00A1;
 inline constexpr quint32 Farbe_Textfelder = 0xFFFAF9;
 
+// Associative search: the active element, the others, a list behind the
+// active memo, the working indicators at rest.
+inline constexpr quint32 Farbe_Assoz_aktiv = 0xFFA3A3;
+inline constexpr quint32 Farbe_Assoz_inaktiv = 0xFFF7F7;
+inline constexpr quint32 Farbe_Assoz_Liste_hinter_Memo = 0xFBDCDC;
+inline constexpr quint32 Farbe_Assoz_Ruhe = 0xE1D3D3;
+
+// Command box and its examples window.
+inline constexpr quint32 Farbe_Shortcut = 0xFFF1F2;
+inline constexpr quint32 Farbe_Shortcut_Feld = 0xFFE9EA;
+inline constexpr quint32 Farbe_Shortcut_Liste = 0xCEFFCE;
+inline constexpr quint32 Farbe_Shortcut_Beispiel = 0xFFD8D8;
+inline constexpr quint32 Farbe_Shortcut_Beispiel_Memo = 0xFFE7E7;
+
 // Start window.
 inline constexpr quint32 Farbe_Arbeitsblatt = 0xDE9C9C;
 inline constexpr quint32 Farbe_Startseite = 0xED9D9D;

@@ -1,8 +1,9 @@
 #include "texts/Datensatz_anzeigen.h"
 
 #include "datastore/Form_DB_Init.h"
-#include "datastore/Form_Datensicherung.h"
-#include "datastore/Form_Pfade.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Tooltip_Anzeige.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Dialoge.h"

@@ -1,5 +1,6 @@
 #include "texts/F_Autokeys.h"
 
+#include "datastore/Form_DB_Init.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 
@@ -29,4 +30,11 @@ TF_Autokeys::TF_Autokeys(QWidget* parent) : QWidget(parent)
     BT__Hilfe = Baustein<QPushButton>(this, "BT__Hilfe", QRect(5, 630, 160, 24), "Hilfe");
     Bt_Key_Fenster_schliessen = Baustein<QPushButton>(this, "Bt_Key_Fenster_schliessen", QRect(5, 665, 337, 28),
                                                       QStringLiteral("Fenster schließen"));
+    // Moving to another text closes the analysis and empties its word list.
+    Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Textanalyse schließen", [this] {
+        ListBx_im_akt_Text_vorkommende_Worte->clear();
+        hide();
+    });
+    Datenhalter_verbinden(&TForm_DB_Init::Wortdatenbank_gewechselt, this, "Wortliste binden",
+                          [this] { DBGrid_Word_allg->setDatenquelle(Form_DB_Init->DSWords); });
 }

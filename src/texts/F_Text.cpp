@@ -2,7 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programm_beenden.h"
+#include "program/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -62,6 +62,13 @@ void TF_Text::verbinden()
                        static_cast<QWidget*>(NMemoHinweis), static_cast<QWidget*>(Pn_Textausgabe_Gesamtfeld),
                        static_cast<QWidget*>(Bt_PinMe), static_cast<QWidget*>(Bt_Un_PinMe)})
         w->installEventFilter(this);
+
+    // Answers to the data holder.
+    Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
+                          [] { Angezeigten_Text_vergessen(); });
+    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen", [] { Datensatz_anzeigen(0); });
+    Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Textliste aktualisieren",
+                          [this] { Pn_Bild_Link->hide(); });
 }
 
 void TF_Text::BtKlein3Click()

@@ -1,5 +1,6 @@
 #include "texts/Form_Import.h"
 
+#include "datastore/Form_DB_Init.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 
@@ -29,4 +30,9 @@ TForm_Import::TForm_Import(QWidget* parent) : QWidget(parent)
                                             QStringLiteral("Selektion löschen"));
     Bt_ImpExp_Hilfe = Baustein<QPushButton>(this, "Bt_ImpExp_Hilfe", QRect(10, 520, 280, 28), "Hilfe");
     Bt_impexp = Baustein<QPushButton>(this, "Bt_impexp", QRect(310, 520, 280, 28), QStringLiteral("Maske schließen"));
+    // Without a file list there is nothing to import.
+    Datenhalter_verbinden(&TForm_DB_Init::Importliste_geleert, this, "Importknöpfe sperren", [this] {
+        Bt_Alle_Files_in_DB_einlesen->setEnabled(false);
+        Bt_Nur_ein_File_in_DB_einlesen->setEnabled(false);
+    });
 }

@@ -1,5 +1,6 @@
 #include "texts/Form_SW_Gruppe.h"
 
+#include "datastore/Form_DB_Init.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 
@@ -14,4 +15,6 @@ TForm_SW_Gruppe::TForm_SW_Gruppe(QWidget* parent) : QWidget(parent)
     DBGrid_Schlagw_Gruppe_alle = Baustein<DatenGrid>(this, "DBGrid_Schlagw_Gruppe_alle", QRect(10, 40, 380, 400));
     DBGrid_Schlagw_Gruppe_alle->setSpalten({{"rSchlagw", "rSchlagw", 350}});
     DBGrid_Schlagw_Gruppe_alle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_gewechselt, this, "Schlagwortliste binden",
+                          [this] { DBGrid_Schlagw_Gruppe_alle->setDatenquelle(Form_DB_Init->DSSchlag_mn_Auswahl); });
 }

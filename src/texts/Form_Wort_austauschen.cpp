@@ -1,5 +1,6 @@
 #include "texts/Form_Wort_austauschen.h"
 
+#include "datastore/Form_DB_Init.h"
 #include "platform/Bausteine.h"
 
 #include <QPushButton>
@@ -21,4 +22,6 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
                                                          "Wort tauschen in ALLEN Hinweisfeldern    ");
     Bt_Dasi_zeit = Baustein<QPushButton>(this, "Bt_Dasi_zeit", QRect(20, 370, 285, 28), "Datensicherung");
     Bt_Ende = Baustein<QPushButton>(this, "Bt_Ende", QRect(325, 370, 285, 28), QStringLiteral("Fenster schließen"));
+    // Moving to another text closes the word replacement.
+    Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Wortaustausch schließen", [this] { hide(); });
 }

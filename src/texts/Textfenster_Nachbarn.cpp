@@ -1,6 +1,6 @@
 #include "texts/Textfenster_Nachbarn.h"
 
-#include "datastore/Ausstehende_Operationen.h"
+#include "program/Ausstehende_Operationen.h"
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"

@@ -2,7 +2,7 @@
 // operation that writes it into the new-text mask.
 #include "crypto/Hash_zeigen.h"
 #include "crypto/Pruefsummen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "platform/Digests.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"

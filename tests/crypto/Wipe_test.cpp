@@ -3,7 +3,7 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Wipe.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "platform/Desktop.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"

@@ -1,6 +1,4 @@
-#include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
-#include "datastore/Tooltip_Anzeige.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +32,4 @@ TEST(Kleine_Routinen, RepeatingGrowsAStringToAtLeastTheLengthAndStopsOnAnEmptyOn
     EXPECT_EQ(Zeichenkette_wiederholen("#", 0), "#");
     EXPECT_EQ(Zeichenkette_wiederholen("#", 63), QString(63, '#'));
     EXPECT_EQ(Zeichenkette_wiederholen("", 10), ""); // must not loop for ever
-}
-
-TEST(Kleine_Routinen, TogglingTooltipsSwitchesOffAndOnAndTurnsAnyOtherValueOn)
-{
-    Tooltips_an = 1;
-    Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 0);
-    EXPECT_FALSE(Tooltips_sichtbar());
-    Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 1);
-    EXPECT_TRUE(Tooltips_sichtbar());
-    Tooltips_an = 5;
-    Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 1);
 }

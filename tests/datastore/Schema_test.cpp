@@ -1,7 +1,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "platform/Anweisung.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"

@@ -5,7 +5,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
@@ -14,6 +14,8 @@
 #include "support/Testordner.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -77,6 +79,19 @@ public:
         return k->key() == Qt::Key_F2;
     }
     void Popup_oeffnen(QMenu* m) override { log << "Popup(" + m->objectName() + ")"; }
+    void PGP_Texte_auflisten() override { log << "PGP_Texte_auflisten"; }
+    void Text_merken() override { log << "Text_merken"; }
+    void Auswahl_merken() override { log << "Auswahl_merken"; }
+    void Gemerkte_zuruecksetzen() override { log << "Gemerkte_zuruecksetzen"; }
+    void Haeufige_Suchworte_zeigen() override { log << "Haeufige_Suchworte_zeigen"; }
+    void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& id,
+                                 QLineEdit* link) override
+    {
+        log << QString("Arbeitsblatt_oeffnen_nn(%1,%2,%3,%4,%5)")
+                   .arg(titel->objectName(), text->objectName(), hinweis->objectName(), id, link->objectName());
+    }
+    void Assoziative_Suche_aufrufen() override { log << "Assoziative_Suche_aufrufen"; }
+    void Wortfragmentsuche(const QString& w) override { log << "Wortfragmentsuche(" + w + ")"; }
     void Recall_Farben() override {}
 };
 

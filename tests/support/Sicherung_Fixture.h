@@ -8,7 +8,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "lists/Form_Assoz.h"
 #include "platform/Abfrage.h"
 #include "platform/Desktop.h"

@@ -5,7 +5,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "datastore/Programmstart.h"
+#include "program/Programmstart.h"
 #include "crypto/Form_cry_Maske.h"
 #include "lists/FGrd.h"
 #include "platform/Uhr.h"

@@ -2,10 +2,10 @@
 //   bildschirmfotos <folder>
 // A tool, not a test: it checks nothing and CTest does not run it. The windows
 // show the program folder of the backup tests (a temporary folder).
-#include "datastore/Form_DB_wechseln.h"
-#include "datastore/Form_Datensicherung.h"
-#include "datastore/Form_Pfade.h"
-#include "datastore/Form_Start_Deckblatt.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Form_Start_Deckblatt.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "support/Sicherung_Fixture.h"

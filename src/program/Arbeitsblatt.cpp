@@ -1,0 +1,154 @@
+#include "program/Arbeitsblatt.h"
+
+#include "program/Anwendung.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Einstellungen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Pfade.h"
+#include "program/Schriften.h"
+#include "lists/FGrd.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Fehlergrenze.h"
+#include "platform/Uhr.h"
+#include "texts/F_Text.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TArbeitsblatt* Arbeitsblatt = nullptr;
+
+TArbeitsblatt::TArbeitsblatt(QWidget* parent) : QWidget(parent) { Aufbauen(); }
+
+void TArbeitsblatt::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        Fehlergrenze("Arbeitsblatt zeigen", [this] { FormShow(); });
+}
+
+void TArbeitsblatt::closeEvent(QCloseEvent* e) { e->ignore(); }
+
+void TArbeitsblatt::enterEvent(QEnterEvent* e)
+{
+    QWidget::enterEvent(e);
+    Fehlergrenze("Arbeitsblatt nach vorn holen", [this] { FormMouseEnter(); });
+}
+
+void TArbeitsblatt::FormMouseEnter()
+{
+    raise();
+    activateWindow();
+}
+
+bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == Lb_Hinweis_Windows10) {
+        if (e->type() == QEvent::Enter) {
+            Pn_Windows10->move(88, 128);
+            Pn_Windows10->raise();
+        } else if (e->type() == QEvent::Leave) {
+            Pn_Windows10->move(4322, Pn_Windows10->y());
+        }
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+void TArbeitsblatt::FormShow()
+{
+    Erster_Start = 0;
+    if (FGrd) {
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Ausstehend::Alles_einklappen();
+    }
+    Titelok_gesperrt = 0;
+    Rubrikspalte_aus = 0;
+    Link_geaendert = 0;
+    Lb_Shaped_ArbBlatt->setText(F_Text->Lb_Shaped->text());
+    Ini_Liste.clear();
+    Pfade_festlegen();
+    Schriften_Standard_setzen();
+    Schriften_uebertragen();
+    Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+    Session_PW_Anfragen = 0;
+    FGrd->Pn_Bedienelemente_rot->hide();
+    Ausstehend::Keywords_laden();
+    if (QFileInfo::exists(Datei_Ini)) {
+        Init_gibts();
+    } else {
+        Fensterpositionen_initialisieren();
+        Init_gibt_es_nicht();
+    }
+    Datum_heute = Datum_als_yymmdd(uhr().jetzt().date());
+}
+
+void TArbeitsblatt::Init_gibts()
+{
+    Pn_ErsterStart_Zustimmung->hide();
+    Ini_Datei_lesen();
+
+    const QString ordner = Ini_Liste.value(7);
+    const QString datenbank = Ini_Liste.value(8);
+    if (ordner != Ordner_von(Programmdatei) || !QFileInfo(ordner).isDir() || !QFileInfo(datenbank).isFile()) {
+        ShowMessage(
+            "Das \"ini\"-File ist nicht korrekt!\r\n\r\nVielleicht sind Sie mit \"Zettora\" kürzlich "
+            "\"umgezogen\"\r\n\r\nDie Default-Datenbank \"bt.b\" wird jetzt geladen!\r\n\r\nBitte legen Sie den "
+            "Pfad zu Ihrer bestehenden persönlichen Datenbank während des Programmlaufs nochmal neu fest!\r\n\r\n"
+            "->> Menü: System -> Datenbankwechsel\r\nBei einem Update lesen Sie bitte das beiliegene "
+            "\"Readme_Update\"!");
+        Pfade_festlegen();
+        Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
+        while (Ini_Liste.size() <= 8)
+            Ini_Liste << QString();
+        Ini_Liste[7] = Programmordner;
+        Ini_Liste[8] = Aktuelle_Datenbank;
+    }
+
+    if (Ini_Liste.size() > 20)
+        Lb_letzter_Programmstart->setText(Ini_Liste.at(20));
+    FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
+    FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
+    const QString zeile7 = Ini_Liste.at(7);
+    const QString zeile8 = Ini_Liste.at(8);
+    Mm_Eingangstext->setPlainText("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" " +
+                                  QFileInfo(zeile8).fileName() +
+                                  " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8 +
+                                  "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
+    Ini_Datei_schreiben();
+    Form_DB_Init->Formular_Einstellungen_allg_initial();
+}
+
+void TArbeitsblatt::Init_gibt_es_nicht()
+{
+    Erster_Start = 1;
+    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Pn_ErsterStart_Zustimmung->show();
+    Pn_ErsterStart_Zustimmung->raise();
+    Pn_aufgehts->show();
+    Pn_aufgehts->raise();
+}
+
+void TArbeitsblatt::Bt____ja_einverstandenClick()
+{
+    Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
+    Ini_Datei_schreiben();
+    Init_gibts();
+}
+
+void TArbeitsblatt::Bt____neinClick()
+{
+    ShowMessage(QStringLiteral("Schade!  :-(  "));
+    Programm_sofort_beenden();
+}
+
+void TArbeitsblatt::Bt_aufgehtsClick() { Pn_aufgehts->hide(); }
+
+void TArbeitsblatt::Bt_okokClick()
+{
+    FGrd->FGrd_Resizen();
+    FGrd->Erster_Start_n();
+}

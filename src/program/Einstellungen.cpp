@@ -1,0 +1,157 @@
+#include "program/Einstellungen.h"
+
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "program/Schriften.h"
+#include "program/Arbeitsblatt.h"
+#include "lists/FGrd.h"
+#include "lists/Listen_Zustand.h"
+#include "texts/F_Text.h"
+#include "platform/Dialoge.h"
+#include "platform/Kodierung.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Bounds from the file or the defaults, kept inside the desktop.
+void Fensterrechteck_setzen(QWidget* w, int links, int oben, int breite, int hoehe)
+{
+    w->setGeometry(Fensterrechteck_eingepasst(w, links, oben, breite, hoehe));
+}
+
+// Lines 0 to 22 (line 14 is not read).
+void Anfang_anwenden(const Ini_Werte& w)
+{
+    Ini_Kennzahl = w.kennzahl;
+    Fensterrechteck_setzen(F_Text, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
+    // The list window's size (lines 25, 26) is set with its place, so the
+    // place is fitted to the desktop for the size it will have.
+    Fensterrechteck_setzen(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
+    Programmordner = w.programmordner;
+    Aktuelle_Datenbank = w.datenbank;
+    Tooltips_an = w.tooltips_an;
+    Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
+    Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
+    Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
+    Letzte_Text_ID = QString::number(w.letzte_text_id);
+    F_Text->Ed_PinMe->setText(w.pin);
+    FGrd->Ed_Neue_Button_Groesse->setText(w.button_groesse);
+    FGrd->Ed_Neue_Texte_Groesse->setText(w.texte_groesse);
+    Arbeitsblatt->Lb_letzter_Programmstart->setText(w.letzter_start);
+}
+
+// A size text that is no number counts as out of range.
+int Groesse_aus_Text(const QString& text)
+{
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok);
+    return ok ? wert : 0;
+}
+
+} // namespace
+
+Ini_Werte Ini_Werte_sammeln()
+{
+    Ini_Werte w;
+    const QRect text = F_Text->geometry();
+    const QRect grd = FGrd->geometry();
+    w.text_oben = text.y();
+    w.text_links = text.x();
+    w.text_hoehe = text.height();
+    w.text_breite = text.width();
+    w.grd_oben = grd.y();
+    w.grd_links = grd.x();
+    w.grd_hoehe = grd.height();
+    w.grd_breite = grd.width();
+    w.programmordner = Programmordner;
+    w.datenbank = Aktuelle_Datenbank;
+    w.tooltips_an = Tooltips_an;
+    w.textschrift = Schrift_als_Ini(Textschrift());
+    w.listenschrift = Schrift_als_Ini(Listenschrift());
+    w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
+    w.letzte_text_id = Letzte_Text_ID.toInt();
+    w.pin = F_Text->Ed_PinMe->text();
+    w.button_groesse = FGrd->Ed_Neue_Button_Groesse->text();
+    w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
+    w.letzter_start = Arbeitsblatt->Lb_letzter_Programmstart->text();
+    w.spaltenmodus = Spaltenmodus;
+    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
+    w.spaltenfarbe = Spaltenfarbe;
+    return w;
+}
+
+Ini_Werte Ini_Grundwerte()
+{
+    Ini_Werte w;
+    w.programmordner = Programmordner;
+    w.datenbank = Datei_Demo_DB;
+    w.button_groesse = QString::number(Standardgroesse_Buttontexte);
+    w.texte_groesse = QString::number(Standardgroesse_Texte);
+    return w;
+}
+
+void Ini_Datei_schreiben()
+{
+    Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln());
+    if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
+        ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini +
+                    "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
+                    "Sicherheitseinstellungen\nvon \"Windows\" liegen: Virenscanner? Firewall?\n\nOft "
+                    "\"verschwindet\" dieser Fehler ab dem 2. Programmaufruf.  ");
+}
+
+void Fensterpositionen_initialisieren()
+{
+    const Ini_Werte v;
+    Fensterrechteck_setzen(F_Text, v.text_links, v.text_oben, v.text_breite, v.text_hoehe);
+    Fensterrechteck_setzen(FGrd, v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe);
+}
+
+int Ini_Datei_lesen()
+{
+    if (!QFileInfo::exists(Datei_Ini)) {
+        QString ordner = Programmordner;
+        QString datenbank = Datei_Demo_DB;
+        if (QFileInfo::exists(Datei_Init_Linux)) {
+            Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Init_Linux));
+            ordner = Ini_Liste.value(7);
+            datenbank = Ini_Liste.value(8);
+            Ini_Liste.clear();
+        }
+        Ini_Kennzahl = 190101;
+        Fensterpositionen_initialisieren();
+        Tooltips_an = 1;
+        Programmordner = ordner;
+        Aktuelle_Datenbank = datenbank;
+        Schriften_Standard_setzen();
+        Datum_letzte_Sicherung = QStringLiteral("180101");
+        Letzte_Text_ID = QStringLiteral("0");
+        Schriften_uebertragen();
+        return 0;
+    }
+
+    Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini));
+    const Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste, Ini_Grundwerte());
+    if (!gelesen.ok())
+        ShowMessage("Die Datei \"RezA.ini\" konnte nicht vollständig gelesen werden:\n\n" +
+                    gelesen.fehler.join('\n') + "\n\n Pfad:  " + Datei_Ini +
+                    "\n\nAlle lesbaren Einstellungen bleiben erhalten; nur die fehlerhaften Zeilen erhalten "
+                    "Grundeinstellungen, und die Datei wird so neu geschrieben.\n\n\"Zettora\" verwendet die "
+                    "Datenbank:\n" +
+                    gelesen.werte.datenbank);
+    const Ini_Werte& w = gelesen.werte;
+    Anfang_anwenden(w);
+    Form_DB_Init->Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));
+    if (!w.fenster_gueltig) {
+        ShowMessage(QStringLiteral("Die Fensterpositionen werden initialisiert..."));
+        Fensterpositionen_initialisieren();
+    }
+    Spaltenmodus = w.spaltenmodus;
+    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung;
+    Spaltenfarbe = w.spaltenfarbe;
+    Ini_Datei_schreiben();
+    Schriften_uebertragen();
+    return 1;
+}

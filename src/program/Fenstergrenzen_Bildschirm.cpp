@@ -1,0 +1,97 @@
+#include "program/Fenstergrenzen_Bildschirm.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QRect& vorgegeben()
+{
+    static QRect bereich;
+    return bereich;
+}
+
+// Frame of a window: its own once it has been shown, else the last one seen.
+QMargins Rahmen(const QWidget* w)
+{
+    static QMargins bekannt;
+    const QRect innen = w->geometry();
+    const QRect aussen = w->frameGeometry();
+    const QMargins eigen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                         aussen.bottom() - innen.bottom());
+    if (!eigen.isNull())
+        bekannt = eigen;
+    return bekannt;
+}
+
+// One axis: the length held to [klein, gross] and to the room, then the start
+// moved inside the room.
+void Achse_einpassen(qint64& start, qint64& laenge, qint64 klein, qint64 gross, qint64 raum_start,
+                     qint64 raum_laenge)
+{
+    laenge = std::clamp(laenge, klein, std::max(klein, gross));
+    laenge = std::max(std::min(laenge, raum_laenge), klein);
+    const qint64 spaetester = raum_start + raum_laenge - laenge;
+    start = spaetester < raum_start ? raum_start : std::clamp(start, raum_start, spaetester);
+}
+
+int als_int(qint64 wert)
+{
+    return int(std::clamp<qint64>(wert, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QRect Rechteck_einpassen(qint64 links, qint64 oben, qint64 breite, qint64 hoehe, const QSize& minimum,
+                         const QSize& maximum, const QRect& bereich, const QMargins& rahmen)
+{
+    Achse_einpassen(links, breite, std::max(minimum.width(), 1), maximum.width(),
+                    qint64(bereich.left()) + rahmen.left(), qint64(bereich.width()) - rahmen.left() - rahmen.right());
+    Achse_einpassen(oben, hoehe, std::max(minimum.height(), 1), maximum.height(),
+                    qint64(bereich.top()) + rahmen.top(), qint64(bereich.height()) - rahmen.top() - rahmen.bottom());
+    return QRect(als_int(links), als_int(oben), als_int(breite), als_int(hoehe));
+}
+
+QRect Bildschirmbereich(const QPoint& punkt)
+{
+    if (!vorgegeben().isEmpty())
+        return vorgegeben();
+    const QScreen* s = QGuiApplication::screenAt(punkt);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+
+void Bildschirmbereich_vorgeben(const QRect& bereich) { vorgegeben() = bereich; }
+
+QRect Fensterrechteck_eingepasst(const QWidget* fenster, qint64 links, qint64 oben, qint64 breite, qint64 hoehe)
+{
+    const QPoint mitte(als_int(links + breite / 2), als_int(oben + hoehe / 2));
+    return Rechteck_einpassen(links, oben, breite, hoehe, fenster->minimumSize(), fenster->maximumSize(),
+                              Bildschirmbereich(mitte), Rahmen(fenster));
+}
+
+void Fenster_einpassen(QWidget* fenster)
+{
+    if (!fenster || !fenster->isWindow())
+        return;
+    const QRect g = fenster->geometry();
+    const QRect neu = Fensterrechteck_eingepasst(fenster, g.x(), g.y(), g.width(), g.height());
+    if (neu != g)
+        fenster->setGeometry(neu);
+}
+
+bool Fenster_Einpasser::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (e->type() == QEvent::Show && !e->spontaneous() && objekt->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objekt);
+        // Menus, tooltips and other popups place themselves.
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            Fenster_einpassen(w);
+    }
+    return QObject::eventFilter(objekt, e);
+}

@@ -1,0 +1,56 @@
+// Control text sizes and the positions, sizes and limits of every window.
+#include "program/Ausstehende_Operationen.h"
+#include "program/Fenstergrenzen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "platform/Dialoge.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Alles_Loeschen.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, int ohne_begrenzung)
+{
+    if (ohne_begrenzung != 0)
+        return {0, 0};
+    return {hoehe - hoehe / 8, breite - breite / 8};
+}
+
+void TForm_DB_Init::Flag_Constraints_einstellen()
+{
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    const QSize groesse = schirm ? schirm->size() : QSize(1920, 1080);
+    const Groessengrenzen g = Groessengrenzen_berechnen(groesse.width(), groesse.height(), Ohne_Groessenbegrenzung);
+    const struct {
+        QWidget* fenster;
+        int min_groesse;
+    } fenster[] = {{F_Text, 550}, {FGrd, 556}};
+    for (const auto& f : fenster) {
+        f.fenster->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
+                                  g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);
+        f.fenster->setMinimumSize(f.min_groesse, f.min_groesse);
+    }
+}
+
+void TForm_DB_Init::Formular_Einstellungen_allg_initial()
+{
+    Flag_Constraints_einstellen();
+    Fenstergrenzen_anwenden();
+}
+
+void TForm_DB_Init::Textgroessen_nn(int buttontexte, int texte)
+{
+    if (buttontexte < 8 || buttontexte > 18 || texte < 5 || texte > 12) {
+        if (Erster_Start != 1)
+            ShowMessage(QStringLiteral("Wertebereich nicht plausibel"));
+        Ausstehend::Default_uebernehmen_Text_und_Buttongroessen();
+        return;
+    }
+    FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
+    FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
+    Textgroessen_anwenden(buttontexte, texte);
+    Form_Alles_Loeschen->resize(493, 335);
+}

@@ -1,0 +1,126 @@
+#include "program/Programm_beenden.h"
+
+#include "crypto/Form_decry.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Eingabesperre.h"
+#include "program/Einstellungen.h"
+#include "datastore/Form_DB_Init.h"
+#include "program/Form_Datensicherung.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Kleine_Routinen.h"
+#include "datastore/Programmende_Regeln.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "datastore/Sicherung_Kopie.h"
+#include "lists/FGrd.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "platform/Uhr.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Links_Form.h"
+
+#include <QApplication>
+
+
+namespace {
+
+// Shows the worksheet's or decrypted text again when the user stays.
+void Text_wieder_zeigen(const QString& id)
+{
+    Alle_Texte_laden();
+    Text_finden_ID(id, 1);
+}
+
+bool Entschluesselter_Text_offen() { return Form_decry && Form_decry->isVisible(); }
+
+void Abschied_zeigen()
+{
+    Hintergrund_setzen(F_Text->NEditTitel, Farbe_Blassgruen);
+    Hintergrund_setzen(F_Text->NMemoText, Farbe_Blassgruen);
+    F_Text->NEditTitel->setText(QStringLiteral("Auf Wiedersehen!"));
+    F_Text->NMemoText->setPlainText(
+        QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
+    // The farewell is no edit of the shown text and is never stored.
+    Text_geaendert = 0;
+}
+
+// The label's caption is what the settings file stores.
+void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Lb_letzter_Programmstart->setText(stempel); }
+
+// The link list; an error is ignored.
+void Linkliste_speichern()
+{
+    Zeilen_sicher_speichern(Zeilen_des_Textes(Links_Form->Mm_Links->toPlainText()), Pfad_Dt + "Links.txt");
+}
+
+} // namespace
+
+void Abschied_Meldung(int r) { ShowMessage(Abschied_Text(r)); }
+
+void Programm_beenden()
+{
+    if (F_Text)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
+    Ausstehend::Keywords_speichern();
+    Aufrufstatistik_aus();
+    Aufrufzaehler = 0;
+    Linkliste_speichern();
+
+    const QString arbla_id = Form_Arbbla->Ed_Arbla_ID->text();
+    if (!arbla_id.isEmpty()) {
+        if (!Sicherheitsabfrage("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.\n\nMöchten Sie "
+                                "das Programm dennoch schließen?")) {
+            Text_wieder_zeigen(arbla_id);
+            return;
+        }
+    } else if (Entschluesselter_Text_offen()) {
+        if (!Sicherheitsabfrage(
+                "Möglicherweise ist ein Text noch unverschlüsselt offen.\n\nMöchten Sie das Programm dennoch "
+                "schließen?\n\nIhre Datenbank wird diesen Text auf jeden Fall dennoch nur verschlüsselt "
+                "enthalten.\nEventuelle Änderungen am entschlüsselten Text werden aber bei \"ja\" verloren gehen.")) {
+            Text_wieder_zeigen(Form_decry->Ed_DeCry_Id->text());
+            return;
+        }
+    }
+
+    Startstempel_setzen(Programmstart_Stempel(uhr().jetzt()));
+    // The stored date moves only once the two-weekly backup was really made (below).
+    const bool faellig = Zweiwoechentliche_Sicherung_faellig(Datum_heute, Datum_letzte_Sicherung);
+    Ini_Datei_schreiben();
+
+    QRect fgrd_ort;
+    if (FGrd) {
+        fgrd_ort = FGrd->geometry();
+        FGrd->setMinimumSize(1, 1);
+        QApplication::processEvents();
+        FGrd->resize(1, 1);
+        QApplication::processEvents();
+    }
+
+    // The end-of-program backup leaves the databases closed: from here on no
+    // handler of the windows may save or query.
+    Eingabesperre sperre;
+    const int ergebnis =
+        Form_Datensicherung->Datensicherung_n(faellig ? Sicherung_zweiwoechentlich : Sicherung_Programmende);
+    if (ergebnis == Sicherung_erst_verschluesseln) {
+        Ini_Datei_lesen();
+        return;
+    }
+    if (faellig && ergebnis == Sicherung_erfolgt) {
+        Datum_letzte_Sicherung = QString::number(Datum_heute);
+        if (FGrd)
+            FGrd->setGeometry(fgrd_ort);
+        Ini_Datei_schreiben();
+    }
+
+    Form_DB_Init->ZConn1->Disconnect();
+    Form_DB_Init->ZWords->Disconnect();
+    Textbuttons_aus();
+    Abschied_zeigen();
+    Abschied_Meldung(ergebnis);
+    QApplication::processEvents();
+    QApplication::quit();
+}

@@ -1,0 +1,57 @@
+#include "program/Tooltip_Anzeige.h"
+
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "platform/Beschriftung.h"
+#include "platform/Farben.h"
+#include "texts/F_Text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Swallows tooltip events while hover help is off.
+class Tooltip_Sperre : public QObject {
+public:
+    bool aus = false;
+    bool eventFilter(QObject*, QEvent* e) override { return aus && e->type() == QEvent::ToolTip; }
+};
+
+Tooltip_Sperre* sperre()
+{
+    static Tooltip_Sperre* s = [] {
+        auto* neu = new Tooltip_Sperre;
+        if (qApp)
+            qApp->installEventFilter(neu);
+        return neu;
+    }();
+    return s;
+}
+
+} // namespace
+
+bool Tooltips_sichtbar() { return !sperre()->aus; }
+
+void Tooltip_Anzeige_anwenden(bool an)
+{
+    sperre()->aus = !an;
+    if (F_Text) {
+        QWidget* panel = F_Text->PnTooltipsanzeige;
+        Hintergrund_setzen(panel, an ? Farbe_Tooltips_an : Farbe_Tooltips_aus);
+        Schriftfarbe_setzen(panel, an ? Farbe_Blau : Farbe_Weiss);
+        Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
+    }
+    if (FGrd)
+        FGrd->MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
+}
+
+void Tooltips_umschalten()
+{
+    Tooltips_an = Tooltips_an == 1 ? 0 : 1;
+    Tooltips_anwenden();
+}
+
+void Tooltips_anwenden() { Tooltip_Anzeige_anwenden(Tooltips_an == 1); }

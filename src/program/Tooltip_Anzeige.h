@@ -1,0 +1,11 @@
+// Switches the application's hover help on or off and shows the state in the
+// text window's tooltip panel and the list window's menu item.
+#pragma once
+
+void Tooltip_Anzeige_anwenden(bool an);
+bool Tooltips_sichtbar();
+
+// Switches Tooltips_an between 1 and 0 and applies it.
+void Tooltips_umschalten();
+// Applies Tooltips_an (1 = on).
+void Tooltips_anwenden();

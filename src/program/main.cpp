@@ -1,0 +1,12 @@
+// Program entry of zettora: creates the windows and runs the event loop.
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
+
+int main(int argc, char** argv)
+{
+    Anwendung app(argc, argv);
+    Fenster_erzeugen();
+    Arbeitsblatt->show();
+    return app.exec();
+}

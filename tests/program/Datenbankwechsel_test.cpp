@@ -1,0 +1,303 @@
+#include "datastore/Datenbankwechsel_Texte.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Start_Deckblatt.h"
+#include "program/Programm_beenden.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
+#include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+class Datenbankwechsel : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Text_anlegen("Persoenlich", "p");
+        persoenlich = Pfad_Dt + "ZttDaten.reza";
+        andere = Pfad_Dt + "Andere.reza";
+        Schema_anlegen(andere);
+    }
+
+    // The current database is open and shows its own texts.
+    void Aktuell_offen(const QString& datei)
+    {
+        EXPECT_EQ(Aktuelle_Datenbank, datei);
+        EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), datei);
+    }
+
+    QString persoenlich, andere;
+};
+
+// Text 1 (every database has it) of a database file: title, body, hint,
+// change date, link (as every open leaves it: "" when shorter than 3).
+QStringList Text_1(const QString& datei)
+{
+    Verbindung v("Text_1");
+    v.setDatabase(datei);
+    v.Connect();
+    Abfrage q(&v, "Text_1");
+    q.setSQL("SELECT rTitel, rText, rHinweis, rDatumgeaendert, MC FROM tText WHERE rID = 1");
+    q.Open();
+    QStringList werte;
+    for (const char* feld : {"rTitel", "rText", "rHinweis", "rDatumgeaendert"})
+        werte << q.AsString(feld);
+    const QString link = q.AsString("MC");
+    return werte << (link.size() < 3 ? QString() : link);
+}
+
+// A database becoming current after text 1 of the personal database was
+// edited: the new one shows its own text 1, names itself in the text window,
+// and no save that follows writes anything of the old database into it.
+class Neue_aktuelle_Datenbank : public Datenbankwechsel {
+protected:
+    void SetUp() override
+    {
+        Datenbankwechsel::SetUp();
+        fgrd_ort = FGrd->geometry();
+        fgrd_mindestens = FGrd->minimumSize();
+        uhr_fest.zeit = uhr_fest.zeit.addDays(1); // any write of a text now shows in its date
+    }
+    void TearDown() override
+    {
+        FGrd->setMinimumSize(fgrd_mindestens); // the program end shrinks the list window
+        FGrd->setGeometry(fgrd_ort);
+        Datenbankwechsel::TearDown();
+    }
+
+    // wie: a file whose text 1 is what the new database's text 1 is.
+    void Pruefen(const QString& datei, const QString& wie, const std::function<void()>& wechseln)
+    {
+        // Text 1 of the personal database, first in the list, is shown and edited.
+        ASSERT_EQ(Aktuelle_Text_ID, "1");
+        F_Text->NEditTitel->setText("Aus A: Titel");
+        F_Text->NMemoText->setPlainText("Text aus A");
+        F_Text->Ed_Bild_Link->setText("http://a.example");
+        F_Text->Pn_Gespeichert2Click();
+        F_Text->NMemoHinweis->setPlainText("Hinweis aus A, noch nicht gespeichert");
+        F_Text->Top_Info(1);
+        const QStringList vorher = Text_1(wie);
+        ASSERT_EQ(vorher[0], "Default-Eintrag");
+
+        wechseln();
+
+        Aktuell_offen(datei);
+        EXPECT_EQ(Text_1(persoenlich).mid(0, 3),
+                  (QStringList{"Aus A: Titel", "Text aus A", "Hinweis aus A, noch nicht gespeichert"}));
+        EXPECT_EQ(Aktuelle_Text_ID, "1");
+        EXPECT_EQ(F_Text->NEditTitel->text(), vorher[0]);
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
+        EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
+        EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
+        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
+        EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
+
+        const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
+            {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
+            {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
+            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe); }},
+            {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
+            {"program end", [] { Programm_beenden(); }},
+        };
+        for (const auto& [name, ausloesen] : speichern) {
+            ausloesen();
+            EXPECT_EQ(Text_1(datei), vorher) << name;
+        }
+        EXPECT_EQ(Text_1(persoenlich)[0], "Aus A: Titel");
+    }
+
+    QRect fgrd_ort;
+    QSize fgrd_mindestens;
+};
+
+} // namespace
+
+TEST_F(Neue_aktuelle_Datenbank, AfterASwitch)
+{
+    Pruefen(andere, andere, [this] {
+        dialoge.dateien = {andere};
+        Form_DB_wechseln->Datenbank_wechseln("0");
+    });
+}
+
+TEST_F(Neue_aktuelle_Datenbank, AfterAQuickSwitch)
+{
+    Pruefen(Datei_Demo_DB, Datei_Demo_DB, [] {
+        Form_DB_wechseln->show();
+        QTest::keyClick(Form_DB_wechseln, Qt::Key_F7);
+    });
+}
+
+TEST_F(Neue_aktuelle_Datenbank, AfterCreatingOne)
+{
+    Pruefen(Pfad_Dt + "Projekt_2.reza", andere, [] {
+        Form_Start_Deckblatt->Edit_neueDB->setText("Projekt_2");
+        Form_Start_Deckblatt->Bt_ganz_neue_DBClick();
+    });
+}
+
+TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
+{
+    dialoge.dateien = {andere};
+    Form_DB_wechseln->Datenbank_wechseln("0");
+
+    Aktuell_offen(andere);
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Persoenlich"}));
+    const QStringList m = dialoge.meldungen();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[0], "Von der bisher aufgerufenen Datenbank : \n -> ZttDaten.reza\n"
+                    "wird vorsichtshalber eine Datensicherung gemacht.");
+    EXPECT_TRUE(m[1].startsWith("Eine Datensicherung mit Zeitangabe ist erfolgt:"));
+    EXPECT_EQ(m[2], "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde gesichert\n\nDie schon existente "
+                    "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n" +
+                        andere);
+    EXPECT_EQ(Aufrufzaehler, 1); // the first display in the new database is a full one
+}
+
+TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)
+{
+    const QString kaputt = ordner.schreiben("kaputt.reza", "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
+    const QString fehlt = Pfad_Dt + "gibtsnicht.reza";
+    const std::pair<QString, QString> faelle[] = {
+        {kaputt, "Dieses File enthält keine gültige Datenbank!!!"},
+        {fehlt, "Diese Datenbank gibt es in diesem Ordner nicht."},
+    };
+    for (const auto& [datei, meldung] : faelle) {
+        dialoge.protokoll.clear();
+        dialoge.dateien = {datei};
+        Form_DB_wechseln->Datenbank_wechseln("0");
+        EXPECT_EQ(dialoge.meldungen().last(), meldung);
+        Aktuell_offen(persoenlich);
+        EXPECT_EQ(Titel_in(persoenlich), (QStringList{"Default-Eintrag", "Persoenlich"}));
+    }
+    EXPECT_FALSE(QFile::exists(fehlt));
+    EXPECT_EQ(Dateiinhalt(kaputt), "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 2);
+}
+
+TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)
+{
+    Form_DB_wechseln->Datenbank_wechseln("0");
+    Aktuell_offen(persoenlich);
+    EXPECT_EQ(Sicherungsdateien().size(), 3);
+    EXPECT_TRUE(dialoge.meldungen().last().contains("- - > ZttDaten.reza\nwird nun neu aufgerufen."));
+}
+
+TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
+{
+    Sicherungsordner_versperren();
+    dialoge.dateien = {andere};
+    Form_DB_wechseln->Datenbank_wechseln("0");
+    Aktuell_offen(andere);
+    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
+    EXPECT_TRUE(dialoge.meldungen().last().startsWith(
+        "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde NICHT gesichert\n"));
+}
+
+TEST_F(Datenbankwechsel, QuickSwitchKeysUseTheAutomaticBackup)
+{
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F7); // demonstration database
+    Aktuell_offen(Datei_Demo_DB);
+    EXPECT_FALSE(Form_DB_wechseln->isVisible());
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"));
+    EXPECT_EQ(dialoge.meldungen().first(), "Von der bisher aufgerufenen Datenbank :\n -> ZttDaten.reza\n"
+                                           "wird vorsichtshalber eine Datensicherung gemacht.");
+    EXPECT_EQ(dialoge.meldungen().last(),
+              Schnellwechsel_Meldung(0, "ZttDaten.reza", Datei_Demo_DB, true));
+    EXPECT_TRUE(dialoge.meldungen().last().contains("Die schon existente \"Default\"-Datenbank\n- - > \"bt.b\"\n"
+                                                    "wurde neu aufgerufen:\n" + Datei_Demo_DB + "\n\nDen Pfad"));
+
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); // personal database
+    Aktuell_offen(persoenlich);
+    EXPECT_TRUE(dialoge.meldungen().last().contains("Die \"individuelle\" Datenbank\n- - > \"ZttDaten.reza\"\n"
+                                                    "wurde neu aufgerufen:\n\n" + persoenlich));
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_bt.b"));
+}
+
+TEST_F(Datenbankwechsel, MissingDefaultDatabaseIsNeitherCreatedNorMadeCurrent)
+{
+    Form_DB_Init->ZConn1->Disconnect();
+    QFile::remove(Datei_Demo_DB);
+    Datenbank_oeffnen(Aktuelle_Datenbank);
+
+    Form_DB_wechseln->Default_DB_waehlen(0);
+    EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
+    EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
+    Aktuell_offen(persoenlich);
+
+    // The button of the switch takes the same check.
+    Form_DB_wechseln->Bt_DBUrsprung->click();
+    EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
+    EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
+    Aktuell_offen(persoenlich);
+}
+
+TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
+{
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Form_DB_wechseln->show();
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    QTest::keyClick(Form_DB_wechseln->Bt_Open_DB, Qt::Key_F8);
+    EXPECT_EQ(geoeffnet, QStringList{Programmordner});
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_Escape);
+    EXPECT_FALSE(Form_DB_wechseln->isVisible());
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
+
+TEST_F(Datenbankwechsel, NameFieldTakesOnlySafeCharactersTypedOrPasted)
+{
+    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
+    f->Edit_neueDB->clear();
+    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+
+    QTest::keyClicks(f->Edit_neueDB, "a b./-_9");
+    EXPECT_EQ(f->Edit_neueDB->text(), "ab-_9");
+    EXPECT_TRUE(f->Bt_ganz_neue_DB->isEnabled());
+
+    f->Edit_neueDB->setCursorPosition(2);
+    f->Edit_neueDB->insert("/../x y"); // as a paste does
+    EXPECT_EQ(f->Edit_neueDB->text(), "abxy-_9");
+    EXPECT_EQ(f->Edit_neueDB->cursorPosition(), 4);
+
+    f->Edit_neueDB->setText("../");
+    EXPECT_EQ(f->Edit_neueDB->text(), "");
+    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+
+    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return); // empty: nothing happens
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+}
+
+TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
+{
+    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
+    f->show();
+    f->Edit_neueDB->setText("Projekt_1");
+    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return);
+
+    const QString neu = Pfad_Dt + "Projekt_1.reza";
+    Aktuell_offen(neu);
+    EXPECT_EQ(Titel_in(neu), QStringList{"Default-Eintrag"});
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"));
+    EXPECT_EQ(dialoge.meldungen().last(), "Eine neue Datenbank wurde erstellt: \n\n" + neu);
+
+    // The same name again is refused; the database stays current.
+    f->show();
+    f->Edit_neueDB->setText("Projekt_1");
+    f->Bt_ganz_neue_DB->click();
+    EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
+    Aktuell_offen(neu);
+}

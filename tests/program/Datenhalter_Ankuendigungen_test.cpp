@@ -1,0 +1,181 @@
+// The data holder announces what happened to the data; every window answers
+// for its own grids, panels and fields, at the step of the sequence where
+// that used to be done for it.
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "platform/DatenGrid.h"
+#include "platform/Verbindung.h"
+#include "program/Programmstart.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+#include "texts/F_Autokeys.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Import.h"
+#include "texts/Form_SW_Gruppe.h"
+#include "texts/Form_Wort_austauschen.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class Ankuendigungen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fenster_erzeugen();
+        Pfad_Dt = ordner.pfad();
+        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
+    }
+    void TearDown() override
+    {
+        F_Autokeys->hide();
+        Form_Wort_austauschen->hide();
+        Form_DB_Init->ZConn1->Disconnect();
+        Form_DB_Init->ZWords->Disconnect();
+    }
+
+    // A database with three texts, one NULL left for the final repair.
+    QString datenbank(const QString& name)
+    {
+        const QString pfad = ordner.datei(name);
+        Schema_anlegen(pfad);
+        Verbindung v("vorher");
+        v.setDatabase(pfad);
+        v.Connect(false);
+        v.ExecuteDirect("INSERT INTO tText (rTitel, rText) VALUES ('Beta', 'b'), ('Gamma', 'c')");
+        v.ExecuteDirect("UPDATE tText SET X1 = NULL");
+        return pfad;
+    }
+
+    QString wert(const QString& sql)
+    {
+        Abfrage q(Form_DB_Init->ZConn1, "pruef");
+        q.setSQL(sql);
+        q.Open();
+        return q.FieldByName(q.Felder().value(0)).toString();
+    }
+
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+};
+
+} // namespace
+
+TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
+{
+    TForm_DB_Init* db = Form_DB_Init;
+    const std::vector<std::pair<DatenGrid*, Datenquelle*>> bindungen = {
+        {FGrd->DBGridTitel, db->DSText},
+        {FGrd->DBGridSchlagwort, db->DSSchlag},
+        {FGrd->DBGridGruppe_B, db->DSESw_gelbe_Liste},
+        {FGrd->DBGridRubrik, db->DSRubrik},
+        {FGrd->DBGridSchlagok, db->DSSchlagok},
+        {FGrd->DBGridTitelok, db->DSTextok},
+        {Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl},
+    };
+    for (const auto& [grid, quelle] : bindungen)
+        grid->setDatenquelle(nullptr);
+
+    // Seen by a later listener of the same announcement: the windows have
+    // bound their grids; the reloads ran, foreign keys and the NULL repair not yet.
+    QStringList beim_binden;
+    Anzahl_Texte_gesamt = -1;
+    const auto verbindung = QObject::connect(db, &TForm_DB_Init::Datenbank_gewechselt, [&] {
+        int gebunden = 0;
+        for (const auto& [grid, quelle] : bindungen)
+            gebunden += grid->DataSource() == quelle ? 1 : 0;
+        beim_binden << QString::number(gebunden) << QString::number(Anzahl_Texte_gesamt)
+                    << wert("PRAGMA foreign_keys") << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
+    });
+    Datenbank_oeffnen(datenbank("a.reza"));
+    QObject::disconnect(verbindung);
+
+    EXPECT_EQ(beim_binden, QStringList({"7", "3", "0", "3"}));
+    EXPECT_EQ(wert("PRAGMA foreign_keys"), "1");
+    EXPECT_EQ(wert("SELECT count(*) FROM tText WHERE X1 IS NULL"), "0");
+}
+
+TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
+{
+    Datenbank_oeffnen(datenbank("a.reza"));
+    TForm_DB_Init* db = Form_DB_Init;
+
+    // Another row of the title list closes the analysis, the word replacement
+    // and the text window's link panel.
+    F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->addItem("Wort");
+    for (QWidget* w : {static_cast<QWidget*>(F_Autokeys), static_cast<QWidget*>(Form_Wort_austauschen),
+                       static_cast<QWidget*>(F_Text->Pn_Bild_Link)})
+        w->show();
+    db->QText->First();
+    db->QText->Next();
+    EXPECT_TRUE(F_Autokeys->isHidden());
+    EXPECT_EQ(F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->count(), 0);
+    EXPECT_TRUE(Form_Wort_austauschen->isHidden());
+    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+
+    // The titles of the chosen keyword: their count beside the list.
+    Alle_Texte_laden_ok();
+    EXPECT_EQ(FGrd->Lb_weitere_Titel->text(), " 3 ");
+
+    // A move of the keyword or the category list closes the rename panel.
+    for (Abfrage* q : {db->QSchlag, db->QRubrik}) {
+        SCOPED_TRACE(q->objectName().toStdString());
+        FGrd->Pn_Schlagw_und_Rubrik_aendern->show();
+        q->Last();
+        q->First();
+        EXPECT_TRUE(FGrd->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+    }
+
+    // All texts listed again: the title search is emptied.
+    {
+        const QSignalBlocker ruhig(FGrd->EditSuchTitel);
+        FGrd->EditSuchTitel->setText("Gam");
+    }
+    Alle_Texte_laden();
+    EXPECT_EQ(FGrd->EditSuchTitel->text(), "");
+    EXPECT_EQ(Anzahl_Texte_gesamt, 3);
+}
+
+TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
+{
+    F_Autokeys->DBGrid_Word_allg->setDatenquelle(nullptr);
+    Form_Haeufige_Suchworte->DBGrid_Suchworte->setDatenquelle(nullptr);
+    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(true);
+    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(true);
+    Wortdatenbank_oeffnen();
+    EXPECT_EQ(F_Autokeys->DBGrid_Word_allg->DataSource(), Form_DB_Init->DSWords);
+    EXPECT_EQ(Form_Haeufige_Suchworte->DBGrid_Suchworte->DataSource(), Form_DB_Init->DSWords_3);
+    EXPECT_FALSE(Form_Import->Bt_Alle_Files_in_DB_einlesen->isEnabled());
+    EXPECT_FALSE(Form_Import->Bt_Nur_ein_File_in_DB_einlesen->isEnabled());
+}
+
+TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
+{
+    Datenbank_erstellen("Neu", 0);
+    EXPECT_EQ(Aktuelle_Text_ID, "1");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Default-Eintrag");
+
+    // The same file again keeps the shown text, another file forgets it.
+    Datenbank_oeffnen(ordner.datei("Neu.reza"));
+    EXPECT_EQ(Aktuelle_Text_ID, "1");
+    Datenbank_oeffnen(datenbank("b.reza"));
+    EXPECT_EQ(Aktuelle_Text_ID, "");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "");
+}
+
+TEST_F(Ankuendigungen, WindowMadeBeforeTheDataHolderIsRefused)
+{
+    TForm_DB_Init* datenhalter = std::exchange(Form_DB_Init, nullptr);
+    EXPECT_THROW(TForm_Wort_austauschen fenster, std::logic_error);
+    Form_DB_Init = datenhalter;
+}

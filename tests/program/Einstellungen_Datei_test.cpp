@@ -1,0 +1,192 @@
+// Writing and reading "RezA.ini" against the windows and the shared state.
+#include "program/Einstellungen.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "datastore/Globale_Routinen.h"
+#include "program/Programmstart.h"
+#include "program/Schriften.h"
+#include "lists/FGrd.h"
+#include "platform/Kodierung.h"
+#include "texts/F_Text.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+// Readable rectangles in failure messages.
+static void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+namespace {
+
+class EinstellungenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fenster_erzeugen();
+        Pfad_Dt = ordner.pfad();
+        Datei_Ini = ordner.datei("RezA.ini");
+        Datei_Init_Linux = ordner.datei("init_Linux.txt");
+        Datei_Demo_DB = ordner.datei("bt.b");
+        Programmordner = "/prog/";
+        Aktuelle_Datenbank = "/prog/Dt/bt.b";
+        Erster_Start = 0;
+        Schriften_Standard_setzen();
+        FGrd->Ed_Neue_Button_Groesse->setText("13");
+        FGrd->Ed_Neue_Texte_Groesse->setText("9");
+        for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
+            // bounds here are not limited by the screen
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
+    }
+    void TearDown() override { Bildschirmbereich_vorgeben(QRect()); }
+
+    QStringList zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)); }
+    void zeilen_schreiben(const QStringList& z) { ordner.schreiben("RezA.ini", z.join('\n').toUtf8()); }
+    QRect grd() const { return FGrd->geometry(); }
+
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+};
+
+} // namespace
+
+TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
+{
+    QFont text("DejaVu Serif", 12);
+    text.setBold(true);
+    text.setItalic(true);
+    Textschrift_setzen(text);
+    F_Text->Ed_PinMe->setText("0");
+    Tooltips_an = 1;
+    Letzte_Text_ID = "42";
+    Datum_letzte_Sicherung = "240101";
+    Ohne_Groessenbegrenzung = 1;
+    Ini_Datei_schreiben();
+    ASSERT_EQ(zeilen().size(), 56);
+    EXPECT_EQ(zeilen()[21], "3");
+    EXPECT_EQ(zeilen()[17], "0");
+
+    Tooltips_an = 0;
+    Letzte_Text_ID = "0";
+    Datum_letzte_Sicherung = "0";
+    Ohne_Groessenbegrenzung = 0;
+    Schriften_Standard_setzen();
+    EXPECT_EQ(Ini_Datei_lesen(), 1);
+    EXPECT_EQ(Tooltips_an, 1);
+    EXPECT_EQ(Letzte_Text_ID, "42");
+    EXPECT_EQ(Datum_letzte_Sicherung, "240101");
+    EXPECT_EQ(Ohne_Groessenbegrenzung, 1);
+    EXPECT_EQ(Textschrift().family(), "DejaVu Serif");
+    EXPECT_EQ(Textschrift().pointSize(), 12);
+    EXPECT_TRUE(Textschrift().bold() && Textschrift().italic());
+    EXPECT_EQ(F_Text->Ed_PinMe->text(), "0_");
+    EXPECT_EQ(zeilen()[17], "0_"); // written back at once
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    Ohne_Groessenbegrenzung = 0;
+}
+
+TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)
+{
+    Ini_Werte w;
+    w.grd_links = 5, w.grd_oben = 6, w.grd_breite = 600, w.grd_hoehe = 600;
+    w.button_groesse = "13", w.texte_groesse = "9";
+    QStringList z = Ini_Zeilen_bauen(w);
+    z[23] = "11221";
+    zeilen_schreiben(z);
+    Ini_Datei_lesen();
+    EXPECT_EQ(dialoge.meldungen(), QStringList({"Die Fensterpositionen werden initialisiert..."}));
+    EXPECT_EQ(grd(), QRect(777, 27, 707, 757));
+    EXPECT_EQ(zeilen()[23], "11222");
+}
+
+TEST_F(EinstellungenTest, SizesOutOfRangeAreRepaired)
+{
+    for (int erster : {0, 1}) {
+        dialoge.protokoll.clear();
+        Erster_Start = erster;
+        Ini_Werte w;
+        w.button_groesse = "30";
+        w.texte_groesse = "2";
+        zeilen_schreiben(Ini_Zeilen_bauen(w));
+        Ini_Datei_lesen();
+        EXPECT_EQ(zeilen()[18], "13") << erster;
+        EXPECT_EQ(zeilen()[19], "9") << erster;
+        EXPECT_EQ(dialoge.meldungen(),
+                  erster ? QStringList() : QStringList({"Wertebereich nicht plausibel"}));
+    }
+}
+
+TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
+{
+    ordner.schreiben("init_Linux.txt", "0\n1\n2\n3\n4\n5\n6\n/alt/\n/alt/Dt/x.reza\n");
+    EXPECT_EQ(Ini_Datei_lesen(), 0);
+    EXPECT_EQ(Programmordner, "/alt/");
+    EXPECT_EQ(Aktuelle_Datenbank, "/alt/Dt/x.reza");
+    EXPECT_TRUE(Ini_Liste.isEmpty());
+    EXPECT_EQ(Tooltips_an, 1);
+    EXPECT_EQ(Datum_letzte_Sicherung, "180101");
+    EXPECT_FALSE(QFile::exists(Datei_Ini));
+
+    QFile::remove(Datei_Init_Linux);
+    Ini_Datei_lesen();
+    EXPECT_EQ(Aktuelle_Datenbank, Datei_Demo_DB);
+}
+
+TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)
+{
+    Datei_Ini = ordner.datei("fehlt/RezA.ini");
+    Ini_Datei_schreiben();
+    ASSERT_EQ(dialoge.meldungen().size(), 1);
+    EXPECT_EQ(dialoge.meldungen()[0],
+              "Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini +
+                  "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den Sicherheitseinstellungen\n"
+                  "von \"Windows\" liegen: Virenscanner? Firewall?\n\nOft \"verschwindet\" dieser Fehler ab dem 2. "
+                  "Programmaufruf.  ");
+    EXPECT_EQ(Ini_Liste.size(), 56);
+}
+
+TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
+{
+    const QRect desktop(0, 0, 1280, 770); // 1280 x 800 with a 30-pixel panel
+    Bildschirmbereich_vorgeben(desktop);
+    QWidget* text = F_Text;
+    QWidget* liste = FGrd;
+
+    // The default places are for a larger screen.
+    Fensterpositionen_initialisieren();
+    EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
+    EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
+    EXPECT_EQ(liste->size(), QSize(707, 757));
+
+    Ini_Werte w;
+    w.button_groesse = "13", w.texte_groesse = "9";
+    w.text_oben = -2147483648, w.text_links = 2147483647, w.text_hoehe = 2147483647, w.text_breite = 0;
+    w.grd_oben = 2147483647, w.grd_links = -5, w.grd_hoehe = -1, w.grd_breite = 2147483647;
+    w.textschrift.groesse = 100000;
+    w.listenschrift.groesse = 1;
+    zeilen_schreiben(Ini_Zeilen_bauen(w));
+    Ini_Datei_lesen();
+    EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
+    EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
+    EXPECT_EQ(Textschrift().pointSize(), Schriftgroesse_max);
+    EXPECT_EQ(Listenschrift().pointSize(), Schriftgroesse_min);
+    const QStringList z = zeilen(); // written back as now placed
+    EXPECT_EQ(QRect(z[2].toInt(), z[1].toInt(), z[4].toInt(), z[3].toInt()), text->geometry());
+    EXPECT_EQ(z[11], QString::number(Schriftgroesse_max));
+
+    // Bounds that fit stay exactly as stored.
+    w.text_oben = 40, w.text_links = 10, w.text_hoehe = 700, w.text_breite = 600;
+    w.grd_oben = 13, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
+    w.textschrift.groesse = 30;
+    zeilen_schreiben(Ini_Zeilen_bauen(w));
+    Ini_Datei_lesen();
+    EXPECT_EQ(text->geometry(), QRect(10, 40, 600, 700));
+    EXPECT_EQ(liste->geometry(), QRect(560, 13, 707, 700));
+    EXPECT_EQ(Textschrift().pointSize(), 30);
+    Schriften_Standard_setzen();
+}

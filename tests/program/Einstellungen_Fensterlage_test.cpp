@@ -1,0 +1,79 @@
+// Windows are kept inside the available desktop when they are placed.
+#include "program/Fenstergrenzen_Bildschirm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// Readable rectangles in failure messages.
+static void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
+
+TEST(Einstellungen_Fensterlage, RectanglesAreMovedAndShrunkIntoTheDesktop)
+{
+    const QRect schirm(0, 0, 1280, 770);
+    const QSize ohne(0, 0), frei(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const qint64 gross = 2147483647, klein = -2147483648LL;
+    const struct {
+        const char* was;
+        qint64 l, o, b, h;
+        QSize min, max;
+        QRect bereich;
+        QMargins rahmen;
+        QRect erwartet;
+    } faelle[] = {
+        {"fits: unchanged", 10, 20, 300, 200, ohne, frei, schirm, {}, QRect(10, 20, 300, 200)},
+        {"fits exactly", 0, 0, 1280, 770, ohne, frei, schirm, {}, QRect(0, 0, 1280, 770)},
+        {"over the right edge", 1000, 20, 400, 200, ohne, frei, schirm, {}, QRect(880, 20, 400, 200)},
+        {"default text window on 1280x800", 71, 51, 751, 751, ohne, frei, schirm, {}, QRect(71, 19, 751, 751)},
+        {"default list window on 1280x800", 777, 27, 707, 757, ohne, frei, schirm, {}, QRect(573, 13, 707, 757)},
+        {"left of and above the desktop", -300, -40, 200, 100, ohne, frei, schirm, {}, QRect(0, 0, 200, 100)},
+        {"larger than the desktop", 5, 5, 2000, 1000, QSize(550, 556), frei, schirm, {}, QRect(0, 0, 1280, 770)},
+        {"minimum larger than the desktop", 100, 100, 900, 900, QSize(900, 900), frei, schirm, {},
+         QRect(100, 0, 900, 900)},
+        {"extreme stored numbers", gross, klein, gross, gross, ohne, frei, schirm, {}, QRect(0, 0, 1280, 770)},
+        {"no size", 10, 10, -5, 0, ohne, frei, schirm, {}, QRect(10, 10, 1, 1)},
+        {"maximum size", 0, 0, 1000, 700, ohne, QSize(800, 600), schirm, {}, QRect(0, 0, 800, 600)},
+        {"second screen", 100, 100, 300, 300, ohne, frei, QRect(1280, 0, 1920, 1080), {}, QRect(1280, 100, 300, 300)},
+        {"frame inside too", 0, 0, 300, 200, ohne, frei, schirm, QMargins(4, 30, 4, 4), QRect(4, 30, 300, 200)},
+        {"frame of a large window", 0, 0, 2000, 2000, ohne, frei, schirm, QMargins(4, 30, 4, 4),
+         QRect(4, 30, 1272, 736)},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Rechteck_einpassen(f.l, f.o, f.b, f.h, f.min, f.max, f.bereich, f.rahmen), f.erwartet) << f.was;
+}
+
+TEST(Einstellungen_Fensterlage, WindowsAreFittedWhenShown)
+{
+    const QRect schirm(0, 0, 1280, 770);
+    Bildschirmbereich_vorgeben(schirm);
+    Fenster_Einpasser einpasser;
+    qApp->installEventFilter(&einpasser);
+
+    QWidget fenster;
+    fenster.setGeometry(1200, 700, 400, 300);
+    QDialog dialog;
+    dialog.setGeometry(-500, 10, 200, 100);
+    QWidget kind(&fenster); // a component keeps its place
+    kind.setGeometry(5000, 5000, 10, 10);
+    fenster.show();
+    dialog.show();
+    // With its frame (the platform's) against the bottom right corner.
+    EXPECT_EQ(fenster.size(), QSize(400, 300));
+    EXPECT_EQ(fenster.frameGeometry().bottomRight(), schirm.bottomRight());
+    EXPECT_EQ(dialog.size(), QSize(200, 100));
+    EXPECT_EQ(dialog.frameGeometry().left(), 0);
+    EXPECT_EQ(dialog.geometry().y(), 10);
+    EXPECT_EQ(kind.pos(), QPoint(5000, 5000));
+
+    fenster.hide();
+    fenster.setGeometry(10, 20, 300, 200);
+    fenster.show();
+    EXPECT_EQ(fenster.geometry(), QRect(10, 20, 300, 200));
+
+    qApp->removeEventFilter(&einpasser);
+    Bildschirmbereich_vorgeben(QRect());
+}

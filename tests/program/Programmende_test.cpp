@@ -1,0 +1,183 @@
+#include "crypto/Form_decry.h"
+#include "program/Programm_beenden.h"
+#include "datastore/Programmende_Regeln.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/Datum.h"
+#include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+
+#include <QLineEdit>
+
+TEST(Programmende_Regeln, TwoWeeklyBackupIsDueAfterMoreThanElevenDays)
+{
+    struct Fall {
+        int heute;
+        const char* letzte;
+        bool faellig;
+    } faelle[] = {
+        {260328, "260320", false}, // same month, 8 days
+        {260331, "260320", false}, // exactly 11
+        {260401, "260320", true},  // 12 across a month change
+        {260403, "260320", true},  // 14
+        {270102, "261228", false}, // year change, 5 days
+        {270109, "261228", true},  // year change, 12 days
+        {240301, "240218", true},  // leap year: 29 February lies between, 12 days
+        {250301, "250218", false}, // no leap year: 11 days
+        {260320, "260320", false}, // backed up today
+        {260320, "0", true},       // first settings file
+        {260320, "", true},
+        {260320, "261341", true}, // no valid date
+        {260320, "abc", true},
+        {0, "260320", false},     // today unknown
+        {0, "0", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Zweiwoechentliche_Sicherung_faellig(f.heute, f.letzte), f.faellig) << f.heute << " " << f.letzte;
+}
+
+TEST(Programmende_Regeln, StampAndFarewell)
+{
+    EXPECT_EQ(Programmstart_Stempel(QDateTime(QDate(2026, 12, 7), QTime(9, 5, 59))), "07.12.26   09:05 Uhr");
+    EXPECT_EQ(Abschied_Text(1), "Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
+                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+                                "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(0), "Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
+                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+                                "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(9), Abschied_Text(1));
+}
+
+namespace {
+
+class Programmende : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
+        fgrd_ort = FGrd->geometry();
+        fgrd_mindestens = FGrd->minimumSize();
+    }
+    void TearDown() override
+    {
+        Form_Arbbla->Ed_Arbla_ID->clear();
+        Form_decry->Ed_DeCry_Id->clear();
+        Form_decry->hide();
+        FGrd->setMinimumSize(fgrd_mindestens); // the end shrinks the list window
+        FGrd->setGeometry(fgrd_ort);
+        Sicherung_Fixture::TearDown();
+    }
+
+    QRect fgrd_ort;
+    QSize fgrd_mindestens;
+
+
+};
+
+} // namespace
+
+TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
+{
+    Datum_letzte_Sicherung = "260221"; // 11 days before today
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Aufrufzaehler = 5;
+
+    Programm_beenden();
+
+    EXPECT_EQ(Sicherungsdateien(),
+              (QStringList{"Assoziationen__DaSi_bei_Programmende.txt", "RezA__DaSi_bei_Programmende_ZttDaten.reza",
+                           "dbWords__DaSi_bei_Programmende.reza"}));
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(1)});
+    EXPECT_EQ(Datum_letzte_Sicherung, "260221");
+    EXPECT_EQ(Letzte_Text_ID, "1");
+    EXPECT_EQ(Aufrufzaehler, 0);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
+    // The farewell stands in the text window but is no edit to store.
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
+}
+
+TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
+{
+    Datum_letzte_Sicherung = "260220"; // 12 days before today
+
+    Programm_beenden();
+
+    EXPECT_TRUE(QFile::exists(
+        Pfad_Sicherung + QString::fromUtf8("RezA__2-wöchentliche_DaSi_bei_Programmende_20260304_050607_ZttDaten.reza")));
+    EXPECT_EQ(Datum_letzte_Sicherung, "260304");
+    ASSERT_EQ(dialoge.meldungen().size(), 2);
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
+    EXPECT_EQ(dialoge.meldungen()[1], Abschied_Text(1));
+}
+
+TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
+{
+    Datum_letzte_Sicherung = "0";
+    Sicherungsordner_versperren();
+
+    Programm_beenden();
+
+    EXPECT_EQ(Datum_letzte_Sicherung, "0");
+    EXPECT_EQ(dialoge.meldungen(),
+              (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!", Abschied_Text(0)}));
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+}
+
+TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
+{
+    struct Fall {
+        QLineEdit* feld;
+        const char* frage_anfang;
+    } faelle[] = {
+        {Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+        {Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+    };
+    for (const Fall& f : faelle) {
+        f.feld->setText("1");
+        if (f.feld == Form_decry->Ed_DeCry_Id)
+            Form_decry->show();
+        dialoge.protokoll.clear();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+
+        Programm_beenden(); // answer No
+
+        ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld->objectName().toStdString();
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang))) << f.feld->objectName().toStdString();
+        EXPECT_TRUE(dialoge.meldungen().isEmpty());
+        EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld->objectName().toStdString();
+        EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive()); // steps before the question are done
+        f.feld->clear();
+        Form_decry->hide();
+    }
+
+    // Yes ends the program.
+    Form_Arbbla->Ed_Arbla_ID->setText("1");
+    dialoge.antworten = {true};
+    Programm_beenden();
+    EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(1));
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+}
+
+TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
+{
+    Text_anlegen("Geheim", "#!!# Schluessel");
+    ASSERT_EQ(Texte_neu_abfragen(Sort_Cry_geplant, 0, "0"), 1) << "the list mode lists the \"#!!#\" texts";
+    Datum_letzte_Sicherung = "0"; // the two-weekly backup is due
+    dialoge.antworten = {true};
+
+    Programm_beenden();
+
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+    EXPECT_EQ(Datum_letzte_Sicherung, "0"); // declined, so not counted as made
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(1)));
+}

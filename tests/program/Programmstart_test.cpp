@@ -1,0 +1,52 @@
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
+#include "support/Skript_Dialoge.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+TEST(Programmstart, EveryWindowExistsOnceWithItsName)
+{
+    Fenster_erzeugen();
+    Fenster_erzeugen(); // a second call creates nothing
+    const QStringList namen = {"Arbeitsblatt", "Form_DB_Init", "F_Text", "FGrd", "F_Autokeys", "Form_Assoz",
+                               "Form_decry", "Form_cry_Maske", "F_PWEingabe_Maske", "Form_DB_wechseln",
+                               "Form_Start_Deckblatt", "ZttUnitdb4a", "Form_SW_verbinden", "Form_Datensicherung",
+                               "Form_SW_Gruppe", "Form_Suchlogik_Schlagwort", "Form_Haeufige_Suchworte", "Links_Form",
+                               "Form_Recall_exist", "Form_Alles_Loeschen", "Form_Import", "Form_HD_Saeubern",
+                               "Form_Shortcut", "Form_Arbbla", "Form_Vorschau", "Form_Shortcut_Beispiel",
+                               "Form_Wort_austauschen", "Form_Pfade"};
+    for (const QString& name : namen) {
+        int anzahl = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            anzahl += w->objectName() == name;
+        EXPECT_EQ(anzahl, 1) << name.toStdString();
+    }
+    EXPECT_EQ(Arbeitsblatt->windowTitle(), "Zettora");
+}
+
+TEST(Programmstart, MainFormRefusesToClose)
+{
+    Fenster_erzeugen();
+    // Showing runs the start sequence: an error in it fails here, never waits for a click.
+    Skript_Dialoge dialoge;
+    Arbeitsblatt->show();
+    EXPECT_EQ(dialoge.fehler(), QStringList());
+    EXPECT_FALSE(Arbeitsblatt->close());
+    EXPECT_TRUE(Arbeitsblatt->isVisible());
+    Arbeitsblatt->hide();
+}
+
+TEST(Programmstart, QtsOwnDialogsSpeakGerman)
+{
+    QTranslator* uebersetzung = Qt_Uebersetzung_laden();
+    ASSERT_NE(uebersetzung, nullptr) << "Debian package qt6-translations-l10n missing";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Suchen in:");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Speichern");
+    QCoreApplication::removeTranslator(uebersetzung);
+    delete uebersetzung;
+}

@@ -1,0 +1,218 @@
+#include "program/Eingabesperre.h"
+#include "program/Form_Datensicherung.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "support/Sicherung_Fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+class Sicherung : public Sicherung_Fixture {};
+
+const QString Db_Fehler = "Die Sicherung der Datenbank war fehlerhaft!!!";
+
+} // namespace
+
+TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
+{
+    QDir(Pfad_Sicherung).removeRecursively(); // the first backup creates the folder
+    Text_anlegen("Erster", "eins");
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+
+    EXPECT_EQ(Sicherungsdateien(), (QStringList{"Assoziationen__DaSi_automatisch.txt", "RezA__DaSi_automatisch_ZttDaten.reza",
+                                                "dbWords__DaSi_automatisch.reza"}));
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Erster"}));
+    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "Assoziationen__DaSi_automatisch.txt"), "Baum Wald Blatt\nMeer Welle\n");
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{Sicherung_Erfolgsmeldung(0, Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza",
+                                                   Pfad_Sicherung)});
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+}
+
+TEST_F(Sicherung, EndOfProgramBackupIsAByteCopyAndLeavesTheDatabaseClosed)
+{
+    Text_anlegen("Zum Schluss", "x");
+    const QByteArray woerter = Dateiinhalt(Datei_Wortdatenbank); // reopened after its copy
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
+
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()); // kind 9 says nothing
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"), Dateiinhalt(Aktuelle_Datenbank));
+    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), woerter);
+}
+
+TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
+{
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    Text_anlegen("Danach", "y");
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    EXPECT_EQ(Sicherungsdateien().size(), 3);
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"), (QStringList{"Default-Eintrag", "Danach"}));
+
+    for (const char* titel : {"Ende 1", "Ende 2"}) {
+        Text_anlegen(titel, "e");
+        ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
+        Datenbank_oeffnen(Aktuelle_Datenbank); // kind 9 leaves it closed
+    }
+    EXPECT_EQ(Sicherungsdateien().size(), 6);
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Danach", "Ende 1", "Ende 2"}));
+
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    uhr_fest.zeit = uhr_fest.zeit.addSecs(1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    EXPECT_EQ(Sicherungsdateien().size(), 12);
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"));
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050608_ZttDaten.reza"));
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "dbWords__DaSi_mit_Zeitangabe_20260304_050608.reza"));
+}
+
+TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
+{
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    const QString alt = Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza";
+    const QByteArray alter_inhalt = Dateiinhalt(alt);
+    // The copy breaks off, as on a full disk, within the pages of a long new
+    // text; the pages before it stay writable for the save of the text window.
+    // There is room again once the failure is reported (reopening rewrites
+    // the whole database).
+    const qint64 platz = QFileInfo(Aktuelle_Datenbank).size() + 64 * 1024;
+    Text_anlegen("Neu seit der Sicherung", QString(256 * 1024, 'z'));
+    ASSERT_GT(QFileInfo(Aktuelle_Datenbank).size(), platz);
+    dialoge.protokoll.clear();
+    {
+        auto grenze = std::make_unique<Schreibgrenze>(platz);
+        ASSERT_TRUE(grenze->gesetzt);
+        dialoge.bei_eintrag = [&](const QString&) { grenze.reset(); };
+        EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 0);
+        dialoge.bei_eintrag = nullptr;
+    }
+
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
+    EXPECT_EQ(Dateiinhalt(alt), alter_inhalt);
+    EXPECT_EQ(Sicherungsdateien().size(), 3); // no temporary file left behind
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()); // reopened after the failure
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+}
+
+TEST_F(Sicherung, MissingWordDatabaseFailsWithItsMessage)
+{
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    Form_DB_Init->ZWords->Disconnect();
+    QFile::remove(Datei_Wortdatenbank);
+    dialoge.protokoll.clear();
+    uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
+
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(2), 0);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Die Sicherung von DB_Words war fehlerhaft!!!"});
+    EXPECT_FALSE(QFile::exists(Pfad_Sicherung + "dbWords__DaSi_mit_Zeitangabe_20260304_050707.reza"));
+    EXPECT_TRUE(Form_DB_Init->ZWords->Connected()); // made and opened again afterwards
+}
+
+TEST_F(Sicherung, FreeBackupAppendsRezaAndAsksBeforeOverwriting)
+{
+    const QString ziel = ordner.datei("extern/kopie");
+    QDir().mkpath(ordner.datei("extern"));
+
+    dialoge.dateien = {ziel};
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(3), 1);
+    EXPECT_EQ(Titel_in(ziel + ".reza"), QStringList{"Default-Eintrag"});
+    EXPECT_EQ(dialoge.meldungen().last(),
+              "Ihre aktuelle Datenbank:\n" + Aktuelle_Datenbank + "\nwurde gespeichert als:\n" + ziel + ".reza");
+    EXPECT_TRUE(dialoge.meldungen().first().startsWith("Ihre Namenseingabe für die Sicherung"));
+    EXPECT_FALSE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza")); // the database alone
+    EXPECT_TRUE(QDir(Pfad_Sicherung).exists());
+
+    // Existing name, answer No: nothing written.
+    Text_anlegen("Spaeter", "s");
+    dialoge.protokoll.clear();
+    dialoge.dateien = {ziel + ".reza"};
+    dialoge.antworten = {false};
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 0);
+    EXPECT_EQ(dialoge.fragen(), QStringList{"Wollen Sie die bereits existierende Datei überschreiben?"});
+    EXPECT_EQ(dialoge.meldungen().last(), "Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
+    EXPECT_EQ(Titel_in(ziel + ".reza"), QStringList{"Default-Eintrag"});
+
+    // Yes overwrites.
+    dialoge.dateien = {ziel + ".reza"};
+    dialoge.antworten = {true};
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 1);
+    EXPECT_EQ(Titel_in(ziel + ".reza"), (QStringList{"Default-Eintrag", "Spaeter"}));
+
+    // Cancelled dialog.
+    dialoge.protokoll.clear();
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 0);
+    EXPECT_EQ(dialoge.meldungen().last(), "Der Sicherungsvorgang wurde von Ihnen abgebrochen!");
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+}
+
+TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
+{
+    Text_anlegen("Geheim 1", "Konto #!!# 1234");
+    Text_anlegen("Geheim 2", "#!!# PIN");
+    Text_anlegen("Offen", "nichts");
+    ASSERT_EQ(Texte_neu_abfragen(Sort_Cry_geplant, 0, "0"), 2) << "the list mode lists the \"#!!#\" texts";
+
+    // Yes: nothing copied, the marked texts stay listed.
+    dialoge.antworten = {true};
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 9);
+    EXPECT_EQ(dialoge.fragen(), QStringList{Sicherung_Frage_verschluesseln(2)});
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{"Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die "
+                          "Texte, die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert."});
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 2);
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+
+    // No: the backup runs.
+    dialoge.antworten = {false};
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    EXPECT_EQ(dialoge.fragen().size(), 2);
+    EXPECT_EQ(Sicherungsdateien().size(), 3);
+}
+
+TEST_F(Sicherung, WindowKeysAndFolderButtons)
+{
+    Form_Datensicherung->show();
+    EXPECT_EQ(Form_Datensicherung->Lb_Dt_Pfad1->text(), Aktuelle_Datenbank);
+    QTest::keyClick(Form_Datensicherung, Qt::Key_F8);
+    QTest::keyClick(Form_Datensicherung, Qt::Key_F9);
+    EXPECT_EQ(geoeffnet, (QStringList{Pfad_Dt, Pfad_Sicherung}));
+
+    QTest::keyClick(Form_Datensicherung->Bt_DB_Ordner, Qt::Key_F5); // key preview: F5 reaches the window
+    EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"));
+    EXPECT_FALSE(Form_Datensicherung->isVisible()); // a backup closes the window
+
+    Form_Datensicherung->show();
+    QTest::keyClick(Form_Datensicherung, Qt::Key_Escape);
+    EXPECT_FALSE(Form_Datensicherung->isVisible());
+}
+
+TEST(Eingabesperre, BlocksExistingWindowsOnly)
+{
+    QLineEdit alt;
+    alt.show();
+    {
+        Eingabesperre sperre;
+        QLineEdit neu;
+        neu.show();
+        QTest::keyClicks(&alt, "ab");
+        QTest::keyClicks(&neu, "cd");
+        EXPECT_EQ(alt.text(), "");
+        EXPECT_EQ(neu.text(), "cd");
+    }
+    QTest::keyClicks(&alt, "ef");
+    EXPECT_EQ(alt.text(), "ef");
+}

@@ -1,0 +1,370 @@
+// The start sequence, the consent page and the stored-path check.
+#include "program/Arbeitsblatt.h"
+#include "datastore/Datenbank.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Ini_Zeilen.h"
+#include "datastore/Pfade.h"
+#include "program/Programmstart.h"
+#include "lists/FGrd.h"
+#include "platform/Desktop.h"
+#include "platform/Kodierung.h"
+#include "platform/Uhr.h"
+#include "support/Feste_Uhr.h"
+#include "support/Skript_Dialoge.h"
+#include "support/Testordner.h"
+#include "texts/F_Text.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Meldung_umgezogen = QStringLiteral("Das \"ini\"-File ist nicht korrekt!");
+
+class StartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fenster_erzeugen();
+        QDir().mkpath(ordner.datei("Dt"));
+        ordner.schreiben("Dt/bt.b", "demo");
+        Programmdatei_vorgeben(ordner.datei("zettora"));
+        Datum_heute = 0;
+        // A program that starts has shown no text and read no last text yet.
+        Aufrufzaehler = 0;
+        Letzte_Text_ID = QStringLiteral("0");
+        // Stored window places stay as they are, whatever screen the tests run on.
+        Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
+    }
+    void TearDown() override
+    {
+        Programmdatei_vorgeben(QString());
+        Bildschirmbereich_vorgeben(QRect());
+    }
+
+    QString ini() const { return ordner.datei("Dt/RezA.ini"); }
+    QStringList ini_zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(ini())); }
+    bool zustimmung_sichtbar() const { return Arbeitsblatt->Pn_ErsterStart_Zustimmung->isVisibleTo(Arbeitsblatt); }
+    QString eingangstext() const { return Arbeitsblatt->Mm_Eingangstext->toPlainText(); }
+
+    // A sound settings file naming this folder, with lines changed as given.
+    void ini_schreiben(const QMap<int, QString>& aenderungen = {})
+    {
+        Ini_Werte w;
+        w.programmordner = ordner.pfad();
+        w.datenbank = ordner.datei("Dt/bt.b");
+        w.button_groesse = "13";
+        w.texte_groesse = "9";
+        QStringList z = Ini_Zeilen_bauen(w);
+        for (auto it = aenderungen.begin(); it != aenderungen.end(); ++it)
+            z[it.key()] = it.value();
+        ordner.schreiben("Dt/RezA.ini", z.join('\n').toUtf8() + '\n');
+    }
+
+    // A real database under Dt/.
+    QString datenbank(const QString& name)
+    {
+        const QString pfad = ordner.datei("Dt/" + name);
+        QFile::remove(pfad);
+        Schema_anlegen(pfad);
+        return pfad;
+    }
+
+    // The start page's button; afterwards the windows are put away again.
+    void starten()
+    {
+        Arbeitsblatt->Bt_okok->click();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    }
+    void aufraeumen()
+    {
+        for (QWidget* w : {static_cast<QWidget*>(FGrd), static_cast<QWidget*>(F_Text),
+                           static_cast<QWidget*>(Arbeitsblatt)})
+            w->hide();
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Form_DB_Init->ZConn1->Disconnect();
+        Form_DB_Init->ZWords->Disconnect();
+    }
+
+    // Runs the event loop while the action runs; true when the action ended
+    // it as the program's end does (a stuck loop is ended after 5 s).
+    static bool beendet_das_Programm(const std::function<void()>& aktion)
+    {
+        QTimer::singleShot(0, aktion);
+        QTimer wache;
+        wache.setSingleShot(true);
+        QObject::connect(&wache, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        wache.start(5000);
+        return QCoreApplication::exec() == 0;
+    }
+
+    Skript_Dialoge dialoge;
+    Testordner ordner;
+    Feste_Uhr uhr_fest{QDateTime(QDate(2024, 3, 9), QTime(8, 30))};
+};
+
+} // namespace
+
+TEST_F(StartTest, PathsFollowTheRunningProgram)
+{
+    Arbeitsblatt->FormShow();
+    const QString p = ordner.pfad();
+    EXPECT_EQ(Programmdatei, p + "zettora");
+    EXPECT_EQ(Programmordner, p);
+    EXPECT_EQ(Pfad_Dt, p + "Dt/");
+    EXPECT_EQ(Pfad_Sicherung, p + "ZttDaSi/");
+    EXPECT_EQ(Pfad_Keywords, p + "Dt/Keyword_Pfad/");
+    EXPECT_EQ(Pfad_Druck, p + "Print_Files/");
+    EXPECT_EQ(Pfad_Daten_Links, p + "Zettora_Daten/");
+    EXPECT_EQ(Pfad_ImportExport, p + "ImportExport/");
+    EXPECT_EQ(Datei_Init_Linux, p + "Dt/init_Linux.txt");
+    EXPECT_EQ(Datei_Ini, p + "Dt/RezA.ini");
+    EXPECT_EQ(Datei_Demo_DB, p + "Dt/bt.b");
+    EXPECT_EQ(Datei_Assoz, p + "Dt/Assoz.txt");
+    EXPECT_EQ(Datei_Wortdatenbank, p + "Dt/dbWords.reza");
+    EXPECT_EQ(SQL_Insert_tC_Teil2, "(\"rFKText\",\"rFKSchlagw\")");
+    EXPECT_EQ(Datum_heute, 240309);
+}
+
+TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
+{
+    Arbeitsblatt->FormShow();
+    EXPECT_EQ(Erster_Start, 1);
+    EXPECT_TRUE(zustimmung_sichtbar());
+    EXPECT_TRUE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
+    EXPECT_FALSE(QFile::exists(ini()));
+
+    Arbeitsblatt->Bt_aufgehts->click();
+    EXPECT_FALSE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
+
+    Arbeitsblatt->Bt____ja_einverstanden->click();
+    EXPECT_FALSE(zustimmung_sichtbar());
+    const QStringList z = ini_zeilen();
+    ASSERT_EQ(z.size(), 56);
+    EXPECT_EQ(z[7], ordner.pfad());
+    EXPECT_EQ(z[8], ordner.datei("Dt/bt.b"));
+    EXPECT_EQ(z[18], "13"); // the first file's "0" is out of range and repaired
+    EXPECT_EQ(z[19], "9");
+    EXPECT_TRUE(eingangstext().contains("\" bt.b \"")) << eingangstext().toStdString();
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Datum_heute, 240309);
+}
+
+TEST_F(StartTest, RefusedConsentEndsTheProgramAndWritesNothing)
+{
+    Arbeitsblatt->show(); // runs the start sequence: the consent page
+    ASSERT_TRUE(zustimmung_sichtbar());
+    EXPECT_TRUE(beendet_das_Programm([] { Arbeitsblatt->Bt____nein->click(); }));
+    aufraeumen();
+    EXPECT_EQ(dialoge.meldungen(), QStringList({"Schade!  :-(  "}));
+    EXPECT_FALSE(QFile::exists(ini()));
+    EXPECT_EQ(QDir(ordner.datei("Dt")).entryList(QDir::Files), QStringList({"bt.b"}));
+}
+
+TEST_F(StartTest, FirstStartShowsTheDemonstrationNoticeInView)
+{
+    datenbank("bt.b");
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->Bt____ja_einverstanden->click();
+    starten();
+    EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
+    EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
+    EXPECT_TRUE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
+    EXPECT_EQ(FGrd->Pn_Demo_DB->pos(), QPoint(240, 8));
+    aufraeumen();
+}
+
+TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("Meine.reza");
+    ini_schreiben({{8, meine}});
+    Arbeitsblatt->FormShow();
+    starten();
+    EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
+    EXPECT_EQ(Aktuelle_Datenbank, meine);
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    EXPECT_FALSE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    aufraeumen();
+}
+
+TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
+{
+    datenbank("bt.b");
+    datenbank("ZttDaten.reza");
+    const QString kaputt = datenbank("Kaputt.reza");
+    QFile f(kaputt);
+    ASSERT_TRUE(f.resize(f.size() / 2 + 100));
+    ini_schreiben({{8, kaputt}});
+
+    // Yes: on with the demonstration database.
+    dialoge.antworten = {true};
+    Arbeitsblatt->FormShow();
+    starten();
+    ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    const QString frage = dialoge.fragen()[0];
+    EXPECT_TRUE(frage.startsWith("Die Datenbank\n\n   " + kaputt + "\n\nkonnte nicht geöffnet werden:\n"
+                                 "Die Datei ist unvollständig (abgeschnitten).")) << frage.toStdString();
+    EXPECT_TRUE(frage.contains("\"bt.b\"")) << frage.toStdString();
+    EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+    EXPECT_TRUE(FGrd->isVisible());
+    EXPECT_FALSE(Arbeitsblatt->isVisible());
+    aufraeumen();
+
+    // No: the program ends.
+    dialoge.protokoll.clear();
+    dialoge.antworten = {false};
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
+    EXPECT_EQ(dialoge.fragen().size(), 1);
+    EXPECT_FALSE(FGrd->isVisible());
+    EXPECT_EQ(ini_zeilen().value(8), kaputt); // the user's choice stays stored
+    aufraeumen();
+}
+
+TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
+{
+    datenbank("ZttDaten.reza");
+    ini_schreiben(); // line 8: Dt/bt.b, which holds no database here
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.meldungen()[0], "Die Demonstrations-Datenbank\n\n   " + ordner.datei("Dt/bt.b") +
+                                          "\n\nkonnte nicht geöffnet werden:\nDie Datei ist keine SQLite-Datenbank."
+                                          "\n\n\"Zettora\" wird beendet.");
+    EXPECT_TRUE(dialoge.fragen().isEmpty());
+    EXPECT_FALSE(FGrd->isVisible());
+    aufraeumen();
+}
+
+TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
+{
+    ini_schreiben({{20, "01.03.24   17:05 Uhr"}});
+    Arbeitsblatt->FormShow();
+    EXPECT_EQ(Erster_Start, 0);
+    EXPECT_FALSE(zustimmung_sichtbar());
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "01.03.24   17:05 Uhr");
+    // The memo keeps "\r\n" as one line break.
+    EXPECT_EQ(eingangstext(), QString("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" bt.b \" "
+                              "\r\n\r\n    Der Link zu dieser Datenbank: \r\n        " +
+                                  ordner.datei("Dt/bt.b") + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " +
+                                  ordner.pfad())
+                                  .replace("\r\n", "\n"));
+}
+
+TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
+{
+    Testordner alter_ordner;
+    QDir().mkpath(alter_ordner.datei("Dt"));
+    const QString alte_db = alter_ordner.schreiben("Dt/ZttDaten.reza", "x");
+    const struct {
+        const char* was;
+        QMap<int, QString> zeilen;
+    } faelle[] = {
+        {"program folder copied elsewhere", {{7, alter_ordner.pfad()}, {8, alte_db}}},
+        {"database gone", {{8, ordner.datei("Dt/weg.reza")}}},
+        {"stored folder no longer exists", {{7, ordner.datei("weg/")}}},
+    };
+    for (const auto& f : faelle) {
+        dialoge.protokoll.clear();
+        ini_schreiben(f.zeilen);
+        Arbeitsblatt->FormShow();
+        ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was;
+        EXPECT_TRUE(dialoge.meldungen()[0].startsWith(Meldung_umgezogen)) << f.was;
+        EXPECT_EQ(Programmordner, ordner.pfad()) << f.was;
+        EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b")) << f.was;
+        const QStringList z = ini_zeilen();
+        EXPECT_EQ(z[7], ordner.pfad()) << f.was;
+        EXPECT_EQ(z[8], ordner.datei("Dt/bt.b")) << f.was;
+        EXPECT_TRUE(eingangstext().contains("\" bt.b \"")) << f.was;
+    }
+}
+
+TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
+{
+    const QString meine = ordner.schreiben("Dt/Meine.reza", "x");
+    const struct {
+        const char* was;
+        std::function<QStringList(QStringList)> verderben;
+        QString im_text;
+    } faelle[] = {
+        {"line 4 no number", [](QStringList z) { z[4] = "abc"; return z; }, "Zeile 4"},
+        {"file cut to 10 lines", [](QStringList z) { return z.mid(0, 10); }, "nur 10 Zeilen"},
+    };
+    for (const auto& f : faelle) {
+        ini_schreiben({{1, "60"}, {8, meine}});
+        ordner.schreiben("Dt/RezA.ini", f.verderben(ini_zeilen()).join('\n').toUtf8() + '\n');
+        dialoge.protokoll.clear();
+        Arbeitsblatt->FormShow();
+        ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
+        const QString meldung = dialoge.meldungen()[0];
+        EXPECT_TRUE(meldung.contains("\"RezA.ini\" konnte nicht vollständig gelesen werden")) << f.was;
+        EXPECT_TRUE(meldung.contains(f.im_text)) << f.was << ": " << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith("Datenbank:\n" + meine)) << f.was << ": " << meldung.toStdString();
+        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_TRUE(eingangstext().contains("\" Meine.reza \"")) << f.was;
+        EXPECT_EQ(Datum_heute, 240309) << f.was;
+        const QStringList z = ini_zeilen();
+        ASSERT_EQ(z.size(), 56) << f.was;
+        EXPECT_TRUE(Ini_Zeilen_lesen(z).ok()) << f.was;
+        EXPECT_EQ(z[1], "60") << f.was;
+        EXPECT_EQ(z[7], ordner.pfad()) << f.was;
+        EXPECT_EQ(z[8], meine) << f.was;
+
+        // The file written back is sound: the next start is quiet.
+        dialoge.protokoll.clear();
+        Arbeitsblatt->FormShow();
+        EXPECT_TRUE(dialoge.protokoll.isEmpty()) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+    }
+}
+
+TEST_F(StartTest, StartWindowIgnoresCloseRequests)
+{
+    QCloseEvent e;
+    QCoreApplication::sendEvent(Arbeitsblatt, &e);
+    EXPECT_FALSE(e.isAccepted());
+}
+
+TEST_F(StartTest, ConsentPageHintFollowsTheMouseAndWebButtonsOpenTheirPages)
+{
+    Arbeitsblatt->FormShow();
+    auto* hinweis = Arbeitsblatt->findChild<QLabel*>("Lb_Hinweis_Windows10");
+    ASSERT_TRUE(hinweis);
+    EXPECT_EQ(hinweis->text(), "   Hinweis:   (!)\n \"invalid filename\"");
+    QEvent hinein(QEvent::Enter), hinaus(QEvent::Leave);
+    QCoreApplication::sendEvent(hinweis, &hinein);
+    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->pos(), QPoint(88, 128));
+    QCoreApplication::sendEvent(hinweis, &hinaus);
+    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
+
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& ziel) {
+        geoeffnet << ziel;
+        return true;
+    });
+    for (const char* name : {"Bt_Web_SQLite", "Bt_Web_SQLite_Doku", "Bt_Web_GnuPG", "Bt_Web_GnuPG_Handbuch"}) {
+        auto* knopf = Arbeitsblatt->findChild<QPushButton*>(name);
+        ASSERT_TRUE(knopf) << name;
+        knopf->click();
+    }
+    Desktop_Oeffner_setzen({});
+    EXPECT_EQ(geoeffnet, QStringList({"https://www.sqlite.org/index.html", "https://www.sqlite.org/docs.html",
+                                      "https://gnupg.org/", "https://www.gnupg.org/documentation/manuals/gnupg/"}));
+    EXPECT_TRUE(dialoge.protokoll.isEmpty());
+}
