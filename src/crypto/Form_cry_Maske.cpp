@@ -6,12 +6,14 @@
 #include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
-#include "platform/Bausteine.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
 #include "texts/F_Text.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -96,6 +98,60 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Timer_swap->setInterval(3000);
     verbinden(Timer_swap, &QTimer::timeout, this, "Zeilentausch-Anzeige", &TForm_cry_Maske::Timer_swapTimer);
     Nach_Zeilentausch = [this] { Timer_swap->start(); };
+
+    Pn_Test = Panel_neu(this, "Pn_Test", QRect(224, 3378, 232, 120), Farbe_Cry_Maske);
+    Beschriftung_neu(Pn_Test, "Label5", QStringLiteral("Kennung einer Datei (z.B. Ihrer Schlüsseldatei):"),
+                     QRect(4, 4, 224, 18));
+    Ed_Kennung = Feld_neu(Pn_Test, "Ed_Kennung", QRect(4, 28, 224, 26), true);
+    Ed_Kennung->setText(QStringLiteral("---"));
+    Bt_Kennung_zeigen = Knopf_neu(Pn_Test, "Bt_Kennung_zeigen", QStringLiteral("Kennung zeigen"), QRect(4, 60, 140, 26));
+    Bt_Kennung_beenden = Knopf_neu(Pn_Test, "Bt_Kennung_beenden", QStringLiteral("Ende"), QRect(150, 60, 78, 26));
+    Beschriftung_neu(Pn_Test, "Label6", QStringLiteral("Die Kennung erscheint auch beim Verschlüsseln."),
+                     QRect(4, 92, 224, 18));
+
+    Bt_Text_ver_ent_schluesseln->setToolTip(QStringLiteral(
+        "Verschlüsselt den aktuell aufgerufenen Text oder entschlüsselt ihn, wenn er verschlüsselt ist.\n"
+        "Modus-Codes: 88 klassisch, 11 paranoid, 12 mit PIN, 13 mit Schlüsseldatei, 14 mit PIN und Schlüsseldatei"));
+    RB_Cry_classic->setToolTip(
+        QStringLiteral("gpg erhält das Passwort wie eingegeben; jedes GPG-Programm kann den Text entschlüsseln."));
+    RB_Cry_paranoid->setToolTip(QStringLiteral("Das Passwort wird mit PIN und Schlüsseldatei zu einer Passphrase "
+                                               "abgeleitet, die verschlüsselten Zeilen werden vertauscht."));
+    Bt_Session_PW_merken->setToolTip(QStringLiteral("Das Passwort bleibt bis zum Programmende im Speicher; "
+                                                    "\"Quick-Crypt\" [Strg+F8] verwendet es ohne Nachfrage."));
+    Bt_Session_PW_loeschen->setToolTip(QStringLiteral("Vergisst das gemerkte Session-Passwort."));
+
+    Knoepfe_verbinden();
+    // Key preview: the window sees every key first.
+    for (QWidget* w : Alle_Komponenten<QWidget>(this))
+        w->installEventFilter(this);
+}
+
+void TForm_cry_Maske::Knoepfe_verbinden()
+{
+    verbinden(Bt_Text_ver_ent_schluesseln, &QPushButton::clicked, this, "Text ver-/entschlüsseln",
+              [this] { Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0); });
+    verbinden(Bt_Datei_verschluesseln_Ascii, &QPushButton::clicked, this, "Datei verschlüsseln",
+              [this] { beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(1); });
+    verbinden(Bt_Datei_verschluesseln_binaer, &QPushButton::clicked, this, "Datei verschlüsseln",
+              [this] { beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(2); });
+    verbinden(Bt_Datei_entschluesseln, &QPushButton::clicked, this, "Datei entschlüsseln",
+              &TForm_cry_Maske::beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung);
+    verbinden(Bt_Session_PW_merken, &QPushButton::clicked, this, "Session-Passwort eingeben",
+              &TForm_cry_Maske::Session_PW_merken_n);
+    verbinden(Bt_Session_PW_loeschen, &QPushButton::clicked, this, "Session-Passwort löschen",
+              &TForm_cry_Maske::Session_PW_loeschen_n);
+    verbinden(Bt_Krypto_Ende, &QPushButton::clicked, this, "Verschlüsselung beenden",
+              &TForm_cry_Maske::Cry_Maske_beenden);
+    verbinden(Bt_Krypto_Hilfe, &QPushButton::clicked, this, "Hilfe", [this] {
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        FormKeyDown(&f1);
+    });
+    verbinden(Bt_Text_Schluesseldatei, &QPushButton::clicked, this, "Kennung einer Datei",
+              &TForm_cry_Maske::Bt_Text_SchluesseldateiClick);
+    verbinden(Bt_Kennung_zeigen, &QPushButton::clicked, this, "Kennung zeigen",
+              &TForm_cry_Maske::Bt_Kennung_zeigenClick);
+    verbinden(Bt_Kennung_beenden, &QPushButton::clicked, this, "Kennung beenden",
+              &TForm_cry_Maske::Bt_Kennung_beendenClick);
 }
 
 TForm_cry_Maske::~TForm_cry_Maske()
@@ -105,9 +161,39 @@ TForm_cry_Maske::~TForm_cry_Maske()
 
 bool TForm_cry_Maske::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease)
+    if (e->type() == QEvent::MouseButtonRelease
+        && (o == RB_Cry_classic || o == RB_Cry_paranoid || o == CB_Pin_zusaetzlich || o == CB_schluesseldatei))
         Timer_Session->start();
+    // Every key is the window's.
+    if (e->type() == QEvent::KeyPress)
+        return Fehlergrenze_Filter("Verschlüsselung: Taste", [&] {
+            FormKeyDown(static_cast<QKeyEvent*>(e));
+            return true;
+        });
     return QWidget::eventFilter(o, e);
+}
+
+void TForm_cry_Maske::keyPressEvent(QKeyEvent* e)
+{
+    Fehlergrenze("Verschlüsselung: Taste", [&] { FormKeyDown(e); });
+}
+
+void TForm_cry_Maske::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The program's crypto window works on the text window; another instance has none.
+    if (this != Form_cry_Maske)
+        return;
+    Fehlergrenze("Verschlüsselung: Fenster zeigen", [this] {
+        move(F_Text->x() + 200, F_Text->y() - 30);
+        Form_cry_Maske_initialisieren();
+    });
+}
+
+void TForm_cry_Maske::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    Fehlergrenze("Verschlüsselung beenden", [this] { Cry_Maske_beenden(); });
 }
 
 void TForm_cry_Maske::Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen()

@@ -1,5 +1,6 @@
-// The crypto window. So far: the mode controls and their mapping to and
-// from the mode code, the text button's caption and the colour strips.
+// The crypto window: encrypts or decrypts the shown text or any file, keeps
+// the password remembered for the program run (memory only) and shows the
+// identifier of a key file. The mode controls map to and from the mode code.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,8 @@
 
 class QCheckBox;
 class QLabel;
+class QKeyEvent;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +31,30 @@ public:
     // Mode code of the text window's body ("99" while the direction is encryption).
     QString Cry_Modus_aus_Memo_auslesen(const QString& body) const;
 
+    // Direction from the shown text, remembered password, mode controls from its body.
+    void Form_cry_Maske_initialisieren();
+    // Encrypts or decrypts the shown text; quick 1 takes the remembered
+    // password without asking.
+    void Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick);
+    // Any file: form 1 armoured, 2 binary.
+    void beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(int form);
+    void beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung();
+    void Session_PW_merken_n();
+    void Session_PW_loeschen_n();
+    void Check_ob_PW_gemerkt__zeigen();
+    // Hides the window, then the text window's body-click handling.
+    void Cry_Maske_beenden();
+    void FormKeyDown(QKeyEvent* e);
+
+    // Identifier of the pass phrase last derived for the shown text.
+    QString PW_Kennung_aktuell;
+    // The remembered password: the derived pass phrase, its identifier, the
+    // code and the key-file identifier it was derived with. Memory only;
+    // every use takes a copy, so only the clear button empties it.
+    QString Session_PW, Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung = QStringLiteral("*");
+    // Pass phrase of the open decrypted text; emptied once it is stored encrypted again.
+    QString Decry_PW;
+
     QRadioButton* RB_Cry_classic;
     QRadioButton* RB_Cry_paranoid;
     QWidget* PN_Wahl_Verschluesselung;
@@ -46,12 +73,28 @@ public:
     QPlainTextEdit* Memo1;
     QTimer* Timer_Session;
     QTimer* Timer_swap;
+    // Identifier panel, parked out of view until "Test".
+    QWidget* Pn_Test;
+    QLineEdit* Ed_Kennung;
+    QPushButton *Bt_Kennung_zeigen, *Bt_Kennung_beenden;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QString letzte_Datei;
     void Timer_swapTimer();
+    void Knoepfe_verbinden();
+    void Datei_verarbeiten(int operation);
+    // Step 5 of the text operation: paranoid flag in the decrypted-text window, link panel colour.
+    void Paranoid_anzeigen(int paranoid);
+    void Bt_Text_SchluesseldateiClick();
+    void Bt_Kennung_zeigenClick();
+    void Bt_Kennung_beendenClick();
 };
 
 extern TForm_cry_Maske* Form_cry_Maske;

@@ -1,8 +1,11 @@
-// The window for a decrypted text (composition only so far).
+// The window of a decrypted text: the database keeps the encrypted form;
+// from here the text is encrypted again and stored, stored in plain after a
+// warning, or left without storing. Its close button is refused.
 #pragma once
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -13,12 +16,53 @@ class TForm_decry : public QWidget {
 public:
     explicit TForm_decry(QWidget* parent = nullptr);
 
+    // Pass-phrase identifier, mode code and key-file identifier of the open text.
+    void Crypt_Modus_anzeigen(const QString& kennung, const QString& code, const QString& datei_kennung);
+    // Encrypts the text again with the pass phrase it was decrypted with, stores, closes.
+    void Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
+    // Stores the text in plain after a question, closes.
+    void UNverschluesselt_abspeichern_und_verlassen();
+    // Closes without storing after a question.
+    void DeCry_Seite_ohne_Sicherung_verlassen();
+    // Hides the window and forgets the open record (title, hint and labels stay).
+    void Unit_Decry_beenden();
+    void Decry_Groesse_aendern();
+    void FormKeyDown(QKeyEvent* e);
+
     QWidget *Panel_CryMemo, *Pn_decry_Einleitungstext, *Pn_decry_Hinweistext, *Pn_cry_decry_Modi, *Pn_Buttons_decry;
     QLineEdit* Ed_Decry_Titel;
     QPlainTextEdit *Mm_decry2, *Mm_Dec_Hinweis_Text;
-    QPushButton *Bt_cry_sichern_neu_verschluesseln_und_verlassen, *Bt_cry_entschluesseln_verlassen1;
+    QPushButton *Bt_cry_sichern_neu_verschluesseln_und_verlassen, *Bt_cry_entschluesseln_verlassen1, *Bt_Cry_Abbruch,
+        *Bt_cry_Hilfe, *Bt_Cry_Wortsuche;
+    // Word search.
+    QWidget *Pn_Wortsuche_cry, *Pn_Wortsuche;
+    QLineEdit* Ed_Wort_suchen_cry;
+    QPushButton *Bt_Wort__suchen, *Bt_Wort__suchen_Ende;
+    // What re-encryption needs: identifier, paranoid flag, mode code, key-file identifier.
+    QLabel *Lb_Cry_PW_Hash, *Lb_Paranoid_1_oder_0, *Lb_Cry_Modus, *Lb_Cry_File_Hash;
+    // Help panel, parked at left 4048 until F1.
+    QWidget* Pn_erklaerung_cry;
+    QPlainTextEdit* Mm_erklaerung_cry;
+    QPushButton* Bt_Hilfe_ausblenden;
     // Outside the visible area: the rID of the decrypted text; not empty while one is open.
     QLineEdit* Ed_DeCry_Id;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    // True when the key was one of the window's own.
+    bool Taste(QKeyEvent* e);
+    void Wortsuche_zeigen();
+    void Wort_suchen();
+    void Wortsuche_beenden();
+    void Hilfe_zeigen(bool an);
+    // Stores the record under its own id, then lists, shows it and closes.
+    void Speichern_und_schliessen(const QString& body);
 };
 
 extern TForm_decry* Form_decry;

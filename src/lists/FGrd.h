@@ -78,6 +78,12 @@ public:
     void Neue_DatBank_anlegen();
     void MI_Prg_Pfad1Click();
     void MN_KeyGeneratorClick();
+    // "|  Crypt  |" menu: the crypto window, quick crypt, wipe, checksums.
+    void Crypt_Menue_fuellen();
+    void MN_Form_VerEntSchluesselung1Click();
+    void MN_Quick_cryClick();
+    void MN_HD_clean1Click();
+    void MenCry_Pruefsummen1Click();
 
     // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
     // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.

@@ -1,5 +1,5 @@
 // The "|  System  |" menu (backup, database switch, new database, paths),
-// the start of the generator from the "|  Crypt  |" menu and the save indicator.
+// the start of the generator and the save indicator.
 #include "lists/FGrd.h"
 
 #include "program/Form_DB_wechseln.h"
@@ -31,8 +31,7 @@ void TFGrd::System_Menue_fuellen()
         verbinden(Eintrag_neu(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
                   &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
     }
-    verbinden(Eintrag_neu(MN_Haupt_Crypt1, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this,
-                "Vardex starten", &TFGrd::MN_KeyGeneratorClick);
+    Crypt_Menue_fuellen();
 }
 
 void TFGrd::Pn_GespeichertClick()

@@ -81,6 +81,40 @@ QString Digest_lesen(int algorithmus, QIODevice& quelle, qint64 laenge)
     return Hex_gross(QByteArray(reinterpret_cast<const char*>(wert), int(gcry_md_get_algo_dlen(algorithmus))));
 }
 
+std::optional<QStringList> Digests_Datei(const QString& pfad, const QList<int>& algorithmen)
+{
+    QFile datei(pfad);
+    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly)) {
+        fehlermelder()(QStringLiteral("Unable to open file"));
+        return std::nullopt;
+    }
+    gcrypt_bereit();
+    Handle h;
+    if (gcry_md_open(&h.hd, 0, 0) != 0)
+        nicht_berechenbar(algorithmen.value(0));
+    for (int algo : algorithmen)
+        if (gcry_md_enable(h.hd, algo) != 0)
+            nicht_berechenbar(algo);
+    const qint64 laenge = datei.size();
+    qint64 gelesen = 0;
+    QByteArray puffer(1 << 16, '\0');
+    while (gelesen < laenge) {
+        const qint64 n = datei.read(puffer.data(), qMin<qint64>(puffer.size(), laenge - gelesen));
+        if (n <= 0)
+            throw Digest_Fehler(QStringLiteral("Die Datei kann nicht vollständig gelesen werden.\n\n") + pfad);
+        gcry_md_write(h.hd, puffer.constData(), size_t(n));
+        gelesen += n;
+    }
+    QStringList werte;
+    for (int algo : algorithmen) {
+        const unsigned char* wert = gcry_md_read(h.hd, algo);
+        if (!wert)
+            nicht_berechenbar(algo);
+        werte << Hex_gross(QByteArray(reinterpret_cast<const char*>(wert), int(gcry_md_get_algo_dlen(algo))));
+    }
+    return werte;
+}
+
 void Digest_Fehlermelder_setzen(Digest_Fehler_Melder melder) { fehlermelder() = std::move(melder); }
 
 QString SHA256_Text(const QString& text)

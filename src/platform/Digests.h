@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QList>
+#include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class QIODevice;
@@ -29,6 +32,12 @@ QString SHA1_Datei(const QString& pfad);
 QString RIPEMD160_Datei(const QString& pfad);
 QString Tiger_Datei(const QString& pfad);
 QString MD5_Datei(const QString& pfad);
+
+// Several digests of one file from one read, in the order of algorithmen
+// (libgcrypt numbers), upper case. A file that cannot be opened reports
+// "Unable to open file" once and gives nothing; a read that ends early or
+// fails throws Digest_Fehler.
+std::optional<QStringList> Digests_Datei(const QString& pfad, const QList<int>& algorithmen);
 
 // Digest of exactly `laenge` bytes read from an open device; `algorithmus`
 // is a libgcrypt number (GCRY_MD_...). Throws Digest_Fehler when the device

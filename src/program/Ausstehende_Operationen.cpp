@@ -29,7 +29,6 @@ void Alles_einklappen() {}
 void TitelvonBuchstabensuchen_n() {}
 void Keywords_laden() {}
 void Keywords_speichern() {}
-void Decry_Groesse_aendern() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
 void Wortsuche(const QString&) {}

@@ -20,7 +20,6 @@ class QPlainTextEdit;
     X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
     X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
     X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
-    X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
     X(FormKeyDown, "program/Arbeitsblatt.h")                                                                  \
     X(Wortsuche, "lists/Suchen.h")                                                                            \
     X(Differenzierte_Wortsuche, "lists/Wortsuche.h")                                                          \
@@ -43,7 +42,6 @@ void Alles_einklappen();
 void TitelvonBuchstabensuchen_n();
 void Keywords_laden();
 void Keywords_speichern();
-void Decry_Groesse_aendern();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
 void Wortsuche(const QString& wort);

@@ -263,7 +263,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                  [](QObject* o) { lage(o, 8, 8); }});
     t.push_back({"Form_decry", "Bt_cry_entschluesseln_verlassen1", [](QObject* o) { lage(o, 8, 40); }});
     t.push_back({"FGrd", "Pn_Warnung", [](QObject* o) { lage(o, 50, 100); }});
-    t.push_back({"Form_decry", nullptr, [](QObject*) { Ausstehend::Decry_Groesse_aendern(); }});
+    t.push_back({"Form_decry", nullptr, [](QObject*) { Form_decry->Decry_Groesse_aendern(); }});
     return t;
 }
 

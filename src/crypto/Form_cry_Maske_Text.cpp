@@ -1,0 +1,184 @@
+// The crypto window's work on the shown text and the remembered password.
+#include "crypto/Form_cry_Maske.h"
+
+#include "crypto/Cry_Modus.h"
+#include "crypto/Form_decry.h"
+#include "crypto/GPG_Aufruf.h"
+#include "crypto/GPG_Schnittstelle.h"
+#include "crypto/Geheimnis.h"
+#include "crypto/Passphrase.h"
+#include "crypto/Passphrase_erfragen.h"
+#include "crypto/Verschluesseln_geprueft.h"
+#include "program/Ausstehende_Operationen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Feld_setzen.h"
+#include "texts/Text_speichern.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+bool Entschluesselter_Text_offen() { return !Form_decry->Ed_DeCry_Id->text().isEmpty(); }
+
+} // namespace
+
+void TForm_cry_Maske::Form_cry_Maske_initialisieren()
+{
+    Datensatz_anzeigen(1);
+    Cry_Richtung = Text_ist_PGP;
+    Check_ob_PW_gemerkt__zeigen();
+    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->NMemoText->toPlainText());
+    Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
+}
+
+void TForm_cry_Maske::Paranoid_anzeigen(int paranoid)
+{
+    Form_decry->Lb_Paranoid_1_oder_0->setText(QString::number(paranoid));
+    F_Text->Swapfarbe_aktivieren(paranoid);
+}
+
+void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick)
+{
+    Form_decry->Crypt_Modus_anzeigen(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
+
+    QString passphrase;
+    int paranoid = 0;
+    if (quick == 1) {
+        if (Session_PW.isEmpty()) {
+            ShowMessage(QStringLiteral("Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
+                                       "Session-Passwort erstellt ist.\nBitte definieren Sie erst noch ein "
+                                       "Session-Passwort!"));
+            show();
+            FGrd->PN_Demo_ausblenden();
+            return;
+        }
+        PGP_Text_pruefen();
+        Cry_Richtung = Text_ist_PGP;
+    }
+    // One decrypted text at a time, by either way.
+    if (Cry_Richtung == 1 && Entschluesselter_Text_offen()) {
+        ShowMessage(QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst "
+                                   "diese Datei"));
+        Form_decry->raise();
+        Cry_Maske_beenden();
+        return;
+    }
+    Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+    if (!Session_PW.isEmpty() && (quick == 1 || Sicherheitsabfrage(Frage_Session_PW))) {
+        passphrase = Session_PW;
+        paranoid = Check_ob_paranoid(Session_Modus);
+        Form_decry->Crypt_Modus_anzeigen(Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung);
+    } else {
+        passphrase = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
+        PW_Kennung_aktuell = PW_Kennung_bilden(passphrase);
+        paranoid = Check_ob_paranoid(Cry_Modus_aktuell);
+        Form_decry->Crypt_Modus_anzeigen(PW_Kennung_aktuell, Cry_Modus_aktuell, Schluesseldatei_Kennung);
+        if (passphrase.isEmpty()) {
+            ShowMessage(QStringLiteral("Passworteingabe abgebrochen!"));
+            return;
+        }
+    }
+    Paranoid_anzeigen(paranoid);
+
+    if (Cry_Richtung == 0) {
+        if (Session_PW.isEmpty()) {
+            ++Session_PW_Anfragen;
+            if (Session_PW_Anfragen < 3
+                && Sicherheitsabfrage(QStringLiteral("Möchten Sie das soeben eingegebene Passwort als "
+                                                     "\"Session-Passwort\" speichern?\n\nAnfrage ")
+                                      + QString::number(Session_PW_Anfragen) + QStringLiteral("/2"))) {
+                Session_PW = passphrase;
+                Session_PW_Kennung = PW_Kennung_bilden(passphrase);
+                Session_Modus = Cry_Modus_aktuell;
+                Session_Schluesseldatei_Kennung = Schluesseldatei_Kennung;
+                Form_decry->Crypt_Modus_anzeigen(Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung);
+                Check_ob_PW_gemerkt__zeigen();
+                paranoid = Check_ob_paranoid(Session_Modus);
+                Paranoid_anzeigen(paranoid);
+            }
+        }
+        const QString body = Text_verschluesseln_geprueft(text, passphrase, paranoid, F_Text->NEditTitel->text(),
+                                                          Form_decry->Lb_Cry_Modus->text());
+        Geheimnis_loeschen(passphrase);
+        if (body.isEmpty()) {
+            ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2"));
+            return;
+        }
+        // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
+        Text_speichern(F_Text->NEditTitel->text(), body, F_Text->NMemoHinweis->toPlainText(), Aktuelle_Text_ID,
+                       F_Text->Ed_Bild_Link->text());
+        Feld_setzen(F_Text->NMemoText, body);
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+        Datensatz_anzeigen(1);
+        return;
+    }
+
+    Decry_PW = passphrase;
+    hide();
+    const QString klartext = Text_ver_ent_schluesseln(text, passphrase, GPG_Entschluesseln, paranoid);
+    if (klartext.isEmpty()) {
+        ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1"));
+        return;
+    }
+    TForm_decry* d = Form_decry;
+    d->Mm_decry2->setPlainText(klartext);
+    d->Ed_Decry_Titel->setText(F_Text->NEditTitel->text());
+    d->Mm_Dec_Hinweis_Text->setPlainText(F_Text->NMemoHinweis->toPlainText());
+    d->Ed_DeCry_Id->setText(Form_DB_Init->QText->AsString(QStringLiteral("rID")));
+    d->show();
+    d->move(F_Text->x() - 20, F_Text->y() + 75);
+    d->raise();
+}
+
+void TForm_cry_Maske::Session_PW_merken_n()
+{
+    Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+    QString pw = Cry_Passwort_bilden(Cry_Modus_aktuell, 0);
+    if (pw.isEmpty()) {
+        Session_PW_loeschen_n();
+        return;
+    }
+    Session_PW = pw;
+    Geheimnis_loeschen(pw);
+    Session_PW_Kennung = PW_Kennung_bilden(Session_PW);
+    Session_Modus = Cry_Modus_aktuell;
+    Session_Schluesseldatei_Kennung = Schluesseldatei_Kennung;
+    Check_ob_PW_gemerkt__zeigen();
+}
+
+void TForm_cry_Maske::Session_PW_loeschen_n()
+{
+    Geheimnis_loeschen(Session_PW);
+    Session_PW_Kennung.clear();
+    Session_Modus.clear();
+    Session_Schluesseldatei_Kennung = QStringLiteral("*");
+    Check_ob_PW_gemerkt__zeigen();
+}
+
+void TForm_cry_Maske::Check_ob_PW_gemerkt__zeigen()
+{
+    const bool gemerkt = !Session_PW.isEmpty();
+    if (!gemerkt) {
+        Pn_PW_ist_gemerkt->setText(QStringLiteral("Session-PW: nicht hinterlegt"));
+        Schriftfarbe_setzen(Pn_PW_ist_gemerkt, Farbe_Gruen);
+    } else {
+        QString text = QStringLiteral(" PW gemerkt - Kennung:  ") + Session_PW_Kennung + QLatin1Char(' ');
+        if (Check_ob_paranoid(Session_Modus) == 1) {
+            text += QStringLiteral("     \"paranoid!\"");
+            Schriftfarbe_setzen(Pn_PW_ist_gemerkt, Farbe_Rot);
+        } else {
+            Schriftfarbe_setzen(Pn_PW_ist_gemerkt, Farbe_Gruen);
+        }
+        Pn_PW_ist_gemerkt->setText(text);
+    }
+    Bt_Session_PW_merken->setEnabled(!gemerkt);
+    Bt_Session_PW_loeschen->setEnabled(gemerkt);
+}

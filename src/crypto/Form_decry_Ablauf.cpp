@@ -1,0 +1,122 @@
+// The three ways out of the decrypted-text window: encrypt again and store,
+// store in plain, leave without storing.
+#include "crypto/Form_decry.h"
+
+#include "crypto/Cry_Modus.h"
+#include "crypto/F_PWEingabe_Maske.h"
+#include "crypto/Form_cry_Maske.h"
+#include "crypto/Geheimnis.h"
+#include "crypto/Verschluesseln_geprueft.h"
+#include "program/Ausstehende_Operationen.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/DatenGrid.h"
+#include "platform/Dialoge.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Text_speichern.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString Meldung_nicht_moeglich = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #3");
+
+// The decrypted record's own link, read by its id: the text window may show
+// another record by now.
+QString Eigener_Link(const QString& id)
+{
+    Abfrage q(Form_DB_Init->ZConn1, "Eigener_Link");
+    q.setSQL("SELECT MC FROM tText WHERE rID = :aID");
+    q.ParamByName("aID", id);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.AsString("MC");
+}
+
+} // namespace
+
+void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
+{
+    Speichern_wenn_geaendert();
+    Cry_Modus_aktuell = Lb_Cry_Modus->text();
+    Form_cry_Maske->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Lb_Cry_Modus->text());
+
+    QString& pw = Form_cry_Maske->Decry_PW;
+    if (pw.isEmpty()) {
+        ShowMessage(Meldung_nicht_moeglich);
+        return;
+    }
+    const int paranoid = Lb_Paranoid_1_oder_0->text().toInt();
+    // The pass phrase stays until the text is stored, so a failed run can be repeated.
+    const QString body =
+        Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), pw, paranoid, Ed_Decry_Titel->text(), Lb_Cry_Modus->text());
+    if (body.isEmpty()) {
+        ShowMessage(Meldung_nicht_moeglich);
+        return;
+    }
+    F_Text->Swapfarbe_aktivieren(paranoid);
+    Speichern_und_schliessen(body);
+    Geheimnis_loeschen(pw);
+}
+
+void TForm_decry::Speichern_und_schliessen(const QString& body)
+{
+    const QString id = Ed_DeCry_Id->text();
+    Alle_Texte_laden_ID();
+    // The text window's fields belong to the text it shows.
+    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
+        Text_speichern(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(), F_Text->NMemoHinweis->toPlainText(),
+                       Aktuelle_Text_ID, F_Text->Ed_Bild_Link->text());
+    Text_speichern(Ed_Decry_Titel->text(), body, Mm_Dec_Hinweis_Text->toPlainText(), id, Eigener_Link(id));
+
+    Abfrage* q = Form_DB_Init->QText;
+    if (q->RecordCount() < Anzahl_Texte_gesamt)
+        Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+    else
+        q->Refresh();
+    Text_finden_ID(id, 1);
+    Datensatz_anzeigen(1);
+    Unit_Decry_beenden();
+}
+
+void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
+{
+    Speichern_wenn_geaendert();
+    if (!Sicherheitsabfrage(
+            "\"Zettora\" legt allergrößten Wert darauf, dass verschlüsselte Texte NIEMALS unverschlüsselt in der "
+            "Datenbank liegen, da man sie sonst problemlos mit jedem Datenbankeditor einsehen könnte!\n\nDieser Text "
+            "liegt also in der Datenbank grundsätzlich in verschlüsselter Form vor. Mit dieser Funktion übertragen Sie "
+            "den entschlüsselten(!) Text in die Datenbank, so dass er wieder allgemein einsehbar wird!\n\nSind Sie "
+            "sicher, dass Sie dies tun möchten?"))
+        return;
+    const QString id = Ed_DeCry_Id->text();
+    Text_speichern(Ed_Decry_Titel->text(), Mm_decry2->toPlainText(), Mm_Dec_Hinweis_Text->toPlainText(), id,
+                   Eigener_Link(id));
+    Alle_Texte_laden();
+    Text_finden_ID(id, 1);
+    Datensatz_anzeigen(1);
+    Unit_Decry_beenden();
+}
+
+void TForm_decry::DeCry_Seite_ohne_Sicherung_verlassen()
+{
+    Speichern_wenn_geaendert();
+    if (Sicherheitsabfrage("Falls Sie in diesem Text Änderungen gemacht haben, werden diese NICHT in die Datenbank "
+                           "geschrieben.\n\nDer Datenbankeintrag bleibt also \"unangetastet\" weiterhin "
+                           "bestehen.\n\nEinverstanden?"))
+        Unit_Decry_beenden();
+}
+
+void TForm_decry::Unit_Decry_beenden()
+{
+    Hilfe_zeigen(false);
+    Mm_decry2->clear();
+    hide();
+    FGrd->DBGridGruppe_B->hide();
+    Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
+    Ed_DeCry_Id->clear();
+}

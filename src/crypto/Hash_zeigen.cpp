@@ -1,0 +1,36 @@
+#include "crypto/Hash_zeigen.h"
+
+#include "crypto/Pruefsummen.h"
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+#include "texts/ZttUnitdb4a.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void Hash_zeigen()
+{
+    ShowMessage(QStringLiteral(
+        "Bitte wählen Sie eine beliebige Datei aus. Anschließend werden für diese Datei mehrere Prüfsummen "
+        "erstellt.\n\nSie können damit z.B. prüfen, ob Dateien verändert worden sind oder auch beweisen, dass diese "
+        "NICHT verändert worden sind.\n\nBei sehr großen Dateien kann der Vorgang ein wenig länger dauern."));
+    const QString datei = dialoge().Datei_oeffnen(QString(), QStringLiteral("/home/"));
+    if (datei.isEmpty()) {
+        ShowMessage(QStringLiteral("Dateiwahl abgebrochen!"));
+        return;
+    }
+    const QDateTime jetzt = uhr().jetzt();
+    const std::optional<QStringList> digests = Pruefsummen_berechnen(datei);
+    QApplication::processEvents();
+    const Pruefsummen_Bericht b = Pruefsummen_Bericht_bilden(datei, QFileInfo(datei).size(), digests, jetzt);
+
+    TZttUnitdb4a* m = ZttUnitdb4a;
+    m->EdNotizenTitelA->setText(b.titel);
+    m->MemoNotizenHinweisA->setPlainText(b.hinweis.join(QLatin1Char('\n')));
+    m->MemoNotizenTextA->setPlainText(b.text.join(QLatin1Char('\n')));
+    m->show();
+    m->raise();
+    m->activateWindow();
+}

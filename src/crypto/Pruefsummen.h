@@ -1,0 +1,23 @@
+// The checksum report of a file: five digests and a form to sign, as the
+// lines of a new text (pure; the report's operation is Hash_zeigen.h).
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct Pruefsummen_Bericht {
+    QString titel;
+    QStringList hinweis;
+    QStringList text;
+};
+
+// MD5 (lower case), SHA-1, SHA-256, RIPEMD-160 and Tiger (upper case) of a
+// file, from one read; nothing when the file cannot be opened.
+std::optional<QStringList> Pruefsummen_berechnen(const QString& pfad);
+
+// The report for a file of the given size made at jetzt. Without digests
+// (an unreadable file) every digest line holds only its two blanks.
+Pruefsummen_Bericht Pruefsummen_Bericht_bilden(const QString& pfad, qint64 groesse,
+                                               const std::optional<QStringList>& digests, const QDateTime& jetzt);

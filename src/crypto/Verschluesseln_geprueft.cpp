@@ -1,0 +1,30 @@
+#include "crypto/Verschluesseln_geprueft.h"
+
+#include "crypto/Cry_Text.h"
+#include "crypto/GPG_Aufruf.h"
+#include "crypto/GPG_Schnittstelle.h"
+#include "crypto/Geheimnis.h"
+#include "crypto/Zeilen.h"
+#include "platform/Dialoge.h"
+
+QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid,
+                                     const QString& titel, const QString& code)
+{
+    // Each run empties its own copy; the caller's pass phrase stays.
+    QString pp = passphrase;
+    const QString armour = Text_ver_ent_schluesseln(text, pp, GPG_ASCII, paranoid);
+    if (armour.isEmpty())
+        return QString();
+    const QString body = Cry_Text_Header_n(titel, armour, code);
+
+    pp = passphrase;
+    QString zurueck = Text_ver_ent_schluesseln(body, pp, GPG_Entschluesseln, paranoid);
+    const bool gleich = !zurueck.isEmpty() && zurueck == Zeilen_verbinden(Zeilen_teilen(text + QLatin1Char('\n')));
+    Geheimnis_loeschen(zurueck);
+    if (!gleich) {
+        ShowMessage(QStringLiteral("Die Probe-Entschlüsselung ergab nicht den ursprünglichen Text.\n\n"
+                                   "Der Text wird deshalb NICHT verschlüsselt gespeichert."));
+        return QString();
+    }
+    return body;
+}

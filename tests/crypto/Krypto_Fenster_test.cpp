@@ -1,0 +1,328 @@
+// The crypto window and the decrypted-text window with real gpg: the shown
+// text encrypted, decrypted, edited and stored again in every mode; the
+// remembered password; the refusals and the ways out.
+#include "crypto/Cry_Text.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "crypto/F_PWEingabe_Maske.h"
+#include "crypto/Form_HD_Saeubern.h"
+#include "crypto/GPG_Warten.h"
+#include "texts/Feldinhalt.h"
+#include "platform/Desktop.h"
+#include "Krypto_Fixture.h"
+#include "Skript_Warten.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QString Falsch_3 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #3");
+const QString Offen = QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst diese Datei");
+
+QString Frage_merken(int n)
+{
+    return QStringLiteral("Möchten Sie das soeben eingegebene Passwort als \"Session-Passwort\" speichern?\n\nAnfrage ")
+           + QString::number(n) + QStringLiteral("/2");
+}
+
+} // namespace
+
+class KryptoModus : public KryptoTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    const int paranoid = Check_ob_paranoid(code);
+
+    verschluesseln(code);
+    const QString body = spalte("rText", "2");
+    ASSERT_TRUE(body.contains("-----BEGIN PGP MESSAGE-----")) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(body.startsWith("...\r\n_Titel_     :  Alpha\n"));
+    EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, body), code);
+    EXPECT_EQ(mit_gpg(body, code), QByteArray("Erster Text\n"));
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example");
+    EXPECT_EQ(Text_ist_PGP, 1);
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
+    EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
+
+    // Opening the window on the encrypted text selects its mode.
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus::Classic);
+    entschluesseln(code);
+    EXPECT_EQ(Cry_Modus_aktuell, code);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n");
+    EXPECT_EQ(d->Ed_Decry_Titel->text(), "Alpha");
+    EXPECT_EQ(d->Ed_DeCry_Id->text(), "2");
+    EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(paranoid));
+    EXPECT_EQ(spalte("rText", "2"), body) << "the database keeps the encrypted form";
+
+    d->Mm_decry2->setPlainText("Geänderter Text");
+    d->Ed_Decry_Titel->setText("Alpha neu");
+    QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+    const QString neu = spalte("rText", "2");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
+    EXPECT_TRUE(m->Decry_PW.isEmpty());
+    EXPECT_TRUE(neu.startsWith("...\r\n_Titel_     :  Alpha neu\n"));
+    EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
+    EXPECT_EQ(mit_gpg(neu, code), QString("Geänderter Text\n").toUtf8());
+    EXPECT_EQ(spalte("rTitel", "2"), "Alpha neu");
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), Wie_im_Memo(neu));
+    EXPECT_EQ(eingabe.antworten.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, KryptoModus, ::testing::Values("88", "11", "12", "13", "14"));
+
+TEST_F(KryptoTest, RememberQuestionComesAfterTheFirstAndSecondEncryptionOnly)
+{
+    for (const char* id : {"2", "3", "4"}) {
+        zeige(id);
+        verschluesseln("88");
+        ASSERT_TRUE(spalte("rText", id).contains("BEGIN PGP MESSAGE")) << id;
+    }
+    EXPECT_EQ(dialoge.fragen(), (QStringList{Frage_merken(1), Frage_merken(2)}));
+    EXPECT_TRUE(m->Session_PW.isEmpty());
+}
+
+TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
+{
+    dialoge.antworten = {true};
+    verschluesseln("13");
+    EXPECT_EQ(dialoge.fragen(), QStringList{Frage_merken(1)});
+    EXPECT_EQ(m->Session_PW, passphrase("13"));
+    EXPECT_EQ(m->Session_Modus, "13");
+    EXPECT_EQ(m->Session_Schluesseldatei_Kennung, Schluesseldatei_Kennung_bilden(SHA256_Datei(schluesseldatei)));
+    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(),
+              " PW gemerkt - Kennung:  " + PW_Kennung_bilden(passphrase("13")) + "      \"paranoid!\"");
+    EXPECT_FALSE(m->Bt_Session_PW_merken->isEnabled());
+
+    // Next text: Yes to the remembered password, classic controls notwithstanding.
+    zeige("3");
+    dialoge.protokoll.clear();
+    dialoge.antworten = {true};
+    m->Cry_Richtung = 0;
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+    EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
+    EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "13");
+    EXPECT_EQ(mit_gpg(spalte("rText", "3"), "13"), QByteArray("Zweiter Text\n"));
+    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
+
+    // Quick decryption asks nothing.
+    eingabe.anfragen.clear();
+    dialoge.protokoll.clear();
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Zweiter Text\n");
+    EXPECT_TRUE(eingabe.anfragen.isEmpty());
+    EXPECT_TRUE(dialoge.fragen().isEmpty());
+    EXPECT_EQ(m->Session_PW, passphrase("13")) << "no use empties the remembered password";
+    EXPECT_EQ(m->Decry_PW, passphrase("13"));
+
+    m->Session_PW_loeschen_n();
+    EXPECT_TRUE(m->Session_PW.isEmpty());
+    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(), "Session-PW: nicht hinterlegt");
+}
+
+TEST_F(KryptoTest, QuickCryptWithoutRememberedPasswordOpensTheWindow)
+{
+    FGrd->findChild<QAction*>("MN_Quick_cry")->trigger();
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
+                                               "Session-Passwort erstellt ist.\nBitte definieren Sie erst noch ein "
+                                               "Session-Passwort!"});
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    m->hide();
+}
+
+TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
+{
+    dialoge.antworten = {true};
+    verschluesseln("88");
+    zeige("3");
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    zeige("2");
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    ASSERT_EQ(d->Ed_DeCry_Id->text(), "2");
+    zeige("3");
+
+    for (int quick : {0, 1}) {
+        dialoge.protokoll.clear();
+        eingabe.anfragen.clear();
+        m->Form_cry_Maske_initialisieren();
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), quick);
+        EXPECT_EQ(dialoge.meldungen(), QStringList{Offen}) << quick;
+        EXPECT_TRUE(dialoge.fragen().isEmpty()) << quick;
+        EXPECT_TRUE(eingabe.anfragen.isEmpty()) << quick;
+        EXPECT_EQ(d->Ed_DeCry_Id->text(), "2") << quick;
+        EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n") << quick;
+        EXPECT_FALSE(m->isVisible()) << quick;
+    }
+}
+
+TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
+{
+    verschluesseln("12");
+    entschluesseln("12");
+    ASSERT_TRUE(d->isVisible());
+    zeige("3"); // the text window now shows a record with another link
+    F_Text->Ed_Bild_Link->setText("http://fremd.example");
+    Link_geaendert = 0;
+    d->Mm_decry2->setPlainText("Klartext wieder");
+
+    dialoge.antworten = {true};
+    QTest::keyClick(d->Mm_decry2, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(spalte("rText", "2"), "Klartext wieder");
+    EXPECT_EQ(spalte("MC", "2"), "http://a.example");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(Text_ist_PGP, 0);
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
+}
+
+TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
+{
+    verschluesseln("88");
+    const QString body = spalte("rText", "2");
+    const QString datum = spalte("rDatumgeaendert", "2");
+    uhr_fest.zeit = uhr_fest.zeit.addDays(1);
+    entschluesseln("88");
+    d->Mm_decry2->setPlainText("verworfen");
+    d->Mm_Dec_Hinweis_Text->setPlainText("auch verworfen");
+
+    EXPECT_FALSE(d->close());
+    EXPECT_TRUE(d->isVisible()) << "the title bar cannot close it";
+    dialoge.antworten = {false};
+    QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible()) << "No keeps the window";
+
+    dialoge.antworten = {true};
+    QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
+    EXPECT_EQ(spalte("rText", "2"), body);
+    EXPECT_EQ(spalte("rHinweis", "2"), "h1");
+    EXPECT_EQ(spalte("rDatumgeaendert", "2"), datum);
+}
+
+TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
+{
+    verschluesseln("11");
+    const QString body = spalte("rText", "2");
+    entschluesseln("11");
+    d->Mm_decry2->setPlainText("Neu");
+    {
+        Skript_Warten warten;
+        warten.abbrechen_wenn = [] { return true; };
+        d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
+    }
+    EXPECT_EQ(dialoge.meldungen().last(), Falsch_3);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(spalte("rText", "2"), body);
+    EXPECT_EQ(m->Decry_PW, passphrase("11"));
+
+    // The title list shows a selection (the encrypted texts) and keeps it.
+    Texte_neu_abfragen(Sort_PGP, 0, "0");
+    ASSERT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(mit_gpg(spalte("rText", "2"), "11"), QByteArray("Neu\n"));
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+}
+
+TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
+{
+    Skript_Warten warten;
+    // The encryption runs, the trial decryption of its body is stopped.
+    warten.abbrechen_wenn = [&warten] { return warten.gezeigt == 2; };
+    verschluesseln("88");
+    ASSERT_EQ(warten.gezeigt, 2);
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    EXPECT_EQ(dialoge.meldungen().last(), "Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2");
+    EXPECT_EQ(Text_ist_PGP, 0);
+}
+
+TEST_F(KryptoTest, CryptMenuReachesTheWindows)
+{
+    FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(m->Cry_Richtung, 0);
+    EXPECT_EQ(m->Bt_Text_ver_ent_schluesseln->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
+    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_Escape);
+    EXPECT_FALSE(m->isVisible());
+
+    FGrd->findChild<QAction*>("MN_HD_clean1")->trigger();
+    EXPECT_TRUE(Form_HD_Saeubern->isVisible());
+    Form_HD_Saeubern->hide();
+}
+
+TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
+{
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
+    const QString datei = ordner.schreiben("notiz.txt", "Inhalt der Datei\n");
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
+    m->show();
+    dialoge.dateien = {datei};
+    eingabe.antworten = {Passwort};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F4);
+    EXPECT_FALSE(m->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(geoeffnet, QStringList{QFileInfo(datei).absolutePath()});
+    const QStringList aus = QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe"});
+    ASSERT_EQ(aus.size(), 1);
+    EXPECT_EQ(GPG_Umgebung::gpg_direkt(Passwort.toUtf8(), {"-q", "-d", ordner.datei(aus[0])}), "Inhalt der Datei\n");
+
+    // A remembered paranoid password declined: the classic pass phrase with paranoid flag 0.
+    m->Session_PW = passphrase("11");
+    m->Session_Modus = "11";
+    m->show();
+    dialoge.dateien = {ordner.datei(aus[0])};
+    dialoge.antworten = {false};
+    eingabe.antworten = {Passwort};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    EXPECT_EQ(dialoge.fragen().last(), Frage_Session_PW);
+    EXPECT_EQ(eingabe.anfragen.last(), "1Feld");
+    EXPECT_EQ(QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe_*__Ausgabe"}).size(), 1);
+    EXPECT_FALSE(m->isVisible());
+
+    // A failed run leaves the window open.
+    m->show();
+    dialoge.dateien = {ordner.datei(aus[0])};
+    dialoge.antworten = {false};
+    eingabe.antworten = {"falsch"};
+    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    EXPECT_TRUE(m->isVisible());
+    m->hide();
+    Desktop_Oeffner_setzen({});
+}
+
+TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
+{
+    m->Bt_Text_Schluesseldatei->click();
+    EXPECT_EQ(m->Pn_Test->pos(), QPoint(224, 384));
+    dialoge.dateien = {schluesseldatei};
+    m->Bt_Kennung_zeigen->click();
+    EXPECT_EQ(m->Ed_Kennung->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
+    m->Bt_Kennung_beenden->click();
+    EXPECT_EQ(m->Ed_Kennung->text(), "---");
+    EXPECT_EQ(m->Pn_Test->y(), 3378);
+}
+
+TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
+{
+    d->resize(700, 800);
+    d->Decry_Groesse_aendern();
+    EXPECT_EQ(d->Panel_CryMemo->size(), QSize(690, 790));
+    EXPECT_EQ(d->Mm_decry2->size().width(), 674);
+    EXPECT_EQ(d->Mm_decry2->height(), 490);
+    EXPECT_EQ(d->Pn_decry_Hinweistext->y(), d->Mm_decry2->geometry().bottom() + 1 + 8);
+    EXPECT_EQ(d->Pn_cry_decry_Modi->y(), d->Pn_Buttons_decry->y() + 74);
+}

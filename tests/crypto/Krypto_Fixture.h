@@ -1,0 +1,91 @@
+// The crypto windows over the text window's small database, with real gpg
+// in a private home, scripted passwords and dialogs.
+#pragma once
+
+#include "crypto/Cry_Modus.h"
+#include "crypto/Form_cry_Maske.h"
+#include "crypto/Form_decry.h"
+#include "crypto/Passphrase.h"
+#include "crypto/Zeilentausch.h"
+#include "platform/Digests.h"
+#include "texts/Textfenster_Fixture.h"
+#include "GPG_Umgebung.h"
+#include "Skript_Passwort.h"
+#include "Wachhund.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+inline const QString Passwort = QStringLiteral("Geheimnis ä");
+inline const QString PIN = QStringLiteral("4711");
+
+class KryptoTest : public TextfensterTest {
+protected:
+    static void SetUpTestSuite() { GPG_Umgebung::SetUpTestSuite(); }
+    static void TearDownTestSuite() { GPG_Umgebung::TearDownTestSuite(); }
+
+    void SetUp() override
+    {
+        TextfensterTest::SetUp();
+        m = Form_cry_Maske;
+        d = Form_decry;
+        m->Session_PW_loeschen_n();
+        m->Decry_PW.clear();
+        Session_PW_Anfragen = 0;
+        d->hide();
+        d->Ed_DeCry_Id->clear();
+        schluesseldatei = ordner.schreiben("schluessel.bin", QByteArray("Schlüssel\x01\x02", 11));
+    }
+
+    // Answers for one derivation of the code (encrypting asks the PIN twice).
+    void antworten_fuer(const QString& code, bool entschluesseln)
+    {
+        eingabe.antworten.push_back(Passwort);
+        if (Passphrase_mit_PIN(code)) {
+            eingabe.antworten.push_back(PIN);
+            if (!entschluesseln)
+                eingabe.antworten.push_back(PIN);
+        }
+        if (Passphrase_mit_Schluesseldatei(code))
+            dialoge.dateien.push_back(schluesseldatei);
+    }
+
+    QString passphrase(const QString& code) const
+    {
+        return *Passphrase_ableiten(code, Passwort, PIN, SHA256_Datei(schluesseldatei));
+    }
+
+    // Encrypts the shown text in the mode of the code with a typed password.
+    void verschluesseln(const QString& code)
+    {
+        m->Cry_Richtung = 0;
+        m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(code);
+        antworten_fuer(code, false);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+    }
+
+    // Opens the crypto window on the shown text and decrypts it with a typed password.
+    void entschluesseln(const QString& code)
+    {
+        m->Form_cry_Maske_initialisieren();
+        antworten_fuer(code, true);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+    }
+
+    // A stored body as plain gpg gives it back with the pass phrase of the
+    // code (a paranoid armour is unscrambled first).
+    QByteArray mit_gpg(const QString& body, const QString& code)
+    {
+        QString armour = body;
+        if (Check_ob_paranoid(code) == 1)
+            armour = Zeilentausch_berechnen(passphrase(code), body).text;
+        const QString datei = ordner.schreiben("gespeichert.asc", armour.toUtf8());
+        return GPG_Umgebung::gpg_direkt(passphrase(code).toUtf8(), {"-q", "-d", datei});
+    }
+
+    Wachhund wachhund{300};
+    Skript_Passwort eingabe;
+    TForm_cry_Maske* m = nullptr;
+    TForm_decry* d = nullptr;
+    QString schluesseldatei;
+};
