@@ -5,6 +5,7 @@
 #include "lists/FGrd.h"
 #include "texts/Listen_laden.h"
 #include "texts/Rubriken.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QLineEdit>
 
@@ -30,10 +31,7 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 void Alles_einklappen() {}
 void Check_Schlagwort_gibts_ned() {}
 void Check_Rubrik_gibts_ned() {}
-void TitelvonBuchstabensuchen_n() {}
 void Assoz_Button_En_Dis_abeln() {}
-void Keywords_laden() {}
-void Keywords_speichern() {}
 void Groesse_resize() {}
 void Arbbla_Felder_Groesse() {}
 void Decry_Groesse_aendern() {}
@@ -68,5 +66,22 @@ void Gruppe_zeigen(const QString&) {}
 void Texte_der_Gruppe() {}
 void SchlagwortvonGruppeloesen_n() {}
 void Text_loeschen(const QString&, const QString&) {}
+void Schlagworte_filtern(const QString&) {}
+void SW_Knopf_Zustand() {}
+void Schlagwort_neu(const QString&) {}
+void Rubriken_filtern(const QString&) {}
+void Rubrik_Knopf_Zustand() {}
+void Rubrik_neu(const QString&) {}
+void Auswahl_merken() {}
+
+void Neueingabe_Maske_zeigen()
+{
+    if (ZttUnitdb4a) {
+        ZttUnitdb4a->show();
+        ZttUnitdb4a->raise();
+    }
+}
+
+void Anzahl_Listen_Eintraege() {}
 
 } // namespace Ausstehend

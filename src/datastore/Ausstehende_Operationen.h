@@ -18,10 +18,7 @@ class QKeyEvent;
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
     X(Check_Schlagwort_gibts_ned, "lists/FGrd.h")                                                             \
     X(Check_Rubrik_gibts_ned, "lists/FGrd.h")                                                                 \
-    X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
     X(Assoz_Button_En_Dis_abeln, "lists/Form_Assoz.h")                                                        \
-    X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
-    X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
     X(Groesse_resize, "texts/Links_Form.h")                                                                   \
     X(Arbbla_Felder_Groesse, "texts/Form_Arbbla.h")                                                           \
     X(Decry_Groesse_aendern, "crypto/Form_decry.h")                                                           \
@@ -41,7 +38,16 @@ class QKeyEvent;
     X(Gruppe_zeigen, "texts/Form_SW_Gruppe.h")                                                                \
     X(Texte_der_Gruppe, "texts/Form_SW_Gruppe.h")                                                             \
     X(SchlagwortvonGruppeloesen_n, "texts/Form_SW_Gruppe.h")                                                  \
-    X(Text_loeschen, "texts/Text_loeschen.h")
+    X(Text_loeschen, "texts/Text_loeschen.h")                                                                 \
+    X(Schlagworte_filtern, "texts/Schlagworte.h")                                                             \
+    X(SW_Knopf_Zustand, "texts/Schlagworte.h")                                                                \
+    X(Schlagwort_neu, "texts/Schlagworte.h")                                                                  \
+    X(Rubriken_filtern, "texts/Rubriken.h")                                                                   \
+    X(Rubrik_Knopf_Zustand, "texts/Rubriken.h")                                                               \
+    X(Rubrik_neu, "texts/Rubriken.h")                                                                         \
+    X(Auswahl_merken, "texts/Markierungen.h")                                                                 \
+    X(Neueingabe_Maske_zeigen, "texts/ZttUnitdb4a.h")                                                         \
+    X(Anzahl_Listen_Eintraege, "texts/F_Autokeys.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -59,10 +65,7 @@ void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
 void Check_Schlagwort_gibts_ned();
 void Check_Rubrik_gibts_ned();
-void TitelvonBuchstabensuchen_n();
 void Assoz_Button_En_Dis_abeln();
-void Keywords_laden();
-void Keywords_speichern();
 void Groesse_resize();
 void Arbbla_Felder_Groesse();
 void Decry_Groesse_aendern();
@@ -88,5 +91,15 @@ void Gruppe_zeigen(const QString& schlagwort_id);
 void Texte_der_Gruppe();
 void SchlagwortvonGruppeloesen_n();
 void Text_loeschen(const QString& text_id, const QString& titel);
+void Schlagworte_filtern(const QString& praefix);
+void SW_Knopf_Zustand();
+void Schlagwort_neu(const QString& name);
+void Rubriken_filtern(const QString& praefix);
+void Rubrik_Knopf_Zustand();
+void Rubrik_neu(const QString& name);
+void Auswahl_merken();
+// Shows the new-text mask ZttUnitdb4a.
+void Neueingabe_Maske_zeigen();
+void Anzahl_Listen_Eintraege();
 
 } // namespace Ausstehend

@@ -23,3 +23,7 @@ void Wortdatenbank_oeffnen();
 
 // The statements that make a database (in order).
 extern const char* const Schema_Tabellen[6];
+
+// The condition of the partial index of the rows with a mark set (search
+// marks, X4, X5); a statement that names it exactly finds those rows alone.
+extern const char* const Marken_gesetzt;

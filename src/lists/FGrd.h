@@ -79,6 +79,13 @@ public:
     void MI_Prg_Pfad1Click();
     void MN_KeyGeneratorClick();
 
+    // The search edits and their buttons (FGrd_Suchfelder.cpp).
+    void TitelvonBuchstabensuchen_n();
+    void BtUndverknClick();
+    void BtODERVerknClick();
+    // An event of a search edit; true when it is consumed.
+    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -99,6 +106,7 @@ public:
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Tafel* Pn_Gespeichert;
     QPushButton *Bt_alle_Texte_wieder_anzeigen, *BtSchlagwortVerknuepfungLoeschen;
+    QPushButton *BtUndverkn, *BtODERVerkn;
     // The sort buttons, one per entry of Sortmarker_Liste.
     QPushButton *Bt_SortBuchstaben_Titel_F2, *Bt_SortAlter_Titel_F2, *Bt_SortChange_Titel_F2, *Bt_SortMarker_Titel_F2,
         *Bt_Sort_Wiedervorstellung__F2, *Bt_Sort_Letzte_Nutzung, *Bt_Sort_Liste_gemerkt, *Bt_Sort_Aufrufhaeufigkeit,
@@ -141,6 +149,7 @@ private:
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();
+    void Suchfelder_verbinden();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
 

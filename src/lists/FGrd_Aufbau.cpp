@@ -96,8 +96,8 @@ void TFGrd::Aufbauen()
     EditSuchTitel = Feld_neu(pn_liun, "EditSuchTitel", QRect(6, 2, 270, 22));
     EdSuch1_n = Feld_neu(pn_liun, "EdSuch1_n", QRect(3, 28, 130, 22));
     EdSuch2_n = Feld_neu(pn_liun, "EdSuch2_n", QRect(140, 28, 130, 22));
-    Knopf_neu(pn_liun, "BtUndverkn", "UND", QRect(3, 53, 80, 22));
-    Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
+    BtUndverkn = Knopf_neu(pn_liun, "BtUndverkn", "UND", QRect(3, 53, 80, 22));
+    BtODERVerkn = Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
     Knopf_neu(pn_liun, "Bt_Diff_Wortsuche_Menue", QStringLiteral("Menü"), QRect(175, 53, 80, 22));
 
     DBGridTitel = grid(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));

@@ -3,6 +3,7 @@
 #include "datastore/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/Texte_zum_Schlagwort_ok.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -99,7 +100,20 @@ void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { Ausstehend::Gruppe_zeige
 void Listen_Aufrufe::Texte_der_Gruppe() { Ausstehend::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Ausstehend::SchlagwortvonGruppeloesen_n(); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { Ausstehend::Text_loeschen(id, titel); }
-void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
+void Listen_Aufrufe::TitelvonBuchstabensuchen_n()
+{
+    if (FGrd)
+        FGrd->TitelvonBuchstabensuchen_n();
+}
+void Listen_Aufrufe::Schlagworte_filtern(const QString& praefix) { Ausstehend::Schlagworte_filtern(praefix); }
+void Listen_Aufrufe::SW_Knopf_Zustand() { Ausstehend::SW_Knopf_Zustand(); }
+void Listen_Aufrufe::Schlagwort_neu(const QString& name) { Ausstehend::Schlagwort_neu(name); }
+void Listen_Aufrufe::Rubriken_filtern(const QString& praefix) { Ausstehend::Rubriken_filtern(praefix); }
+void Listen_Aufrufe::Rubrik_Knopf_Zustand() { Ausstehend::Rubrik_Knopf_Zustand(); }
+void Listen_Aufrufe::Rubrik_neu(const QString& name) { Ausstehend::Rubrik_neu(name); }
+void Listen_Aufrufe::Auswahl_merken() { Ausstehend::Auswahl_merken(); }
+void Listen_Aufrufe::Neueingabe_Maske_zeigen() { Ausstehend::Neueingabe_Maske_zeigen(); }
+void Listen_Aufrufe::Anzahl_Listen_Eintraege() { Ausstehend::Anzahl_Listen_Eintraege(); }
 void Listen_Aufrufe::Font_Anzeige() { Ausstehend::Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { Ausstehend::Recall_Liste_zu_Beginn_zeigen_n(); }
 bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }

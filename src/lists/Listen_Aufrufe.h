@@ -38,6 +38,10 @@ public:
     virtual void Schlagwort_vom_Text_loesen();
     virtual void Schlagworte_des_Textes(const QString& text_id);
     virtual void Texte_zum_Schlagwort_ok();
+    // The keyword list: QSchlag := names starting with the prefix; the state of its buttons; a new keyword.
+    virtual void Schlagworte_filtern(const QString& praefix);
+    virtual void SW_Knopf_Zustand();
+    virtual void Schlagwort_neu(const QString& name);
 
     // Categories.
     virtual void Rubriken_laden();
@@ -46,6 +50,9 @@ public:
     virtual void Texte_zur_Rubrik(int sortierung);
     virtual void Rubrik_zuordnen();
     virtual void Rubrik_loeschen();
+    virtual void Rubriken_filtern(const QString& praefix);
+    virtual void Rubrik_Knopf_Zustand();
+    virtual void Rubrik_neu(const QString& name);
 
     // Keyword groups.
     virtual void Gruppe_zeigen(const QString& schlagwort_id);
@@ -57,6 +64,13 @@ public:
 
     // Title prefix search of the title search edit.
     virtual void TitelvonBuchstabensuchen_n();
+
+    // Adds the listed texts to the remembered texts.
+    virtual void Auswahl_merken();
+    // Shows the new-text mask.
+    virtual void Neueingabe_Maske_zeigen();
+    // Refreshes the counts of the word lists.
+    virtual void Anzahl_Listen_Eintraege();
 
     // The text window.
     virtual void Haupttext_Focus_geben();
