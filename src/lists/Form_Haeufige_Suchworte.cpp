@@ -217,7 +217,4 @@ void TForm_Haeufige_Suchworte::Verbinden()
         m->installEventFilter(this);
         m->viewport()->installEventFilter(this);
     }
-    // Key preview: the function keys reach the window before its controls.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
 }

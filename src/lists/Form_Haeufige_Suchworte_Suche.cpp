@@ -254,20 +254,11 @@ bool TForm_Haeufige_Suchworte::Ereignis(QObject* o, QEvent* e)
     const bool logikfeld = feld && Logikfelder().contains(feld);
 
     switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // Key preview: once, at the widget that has the focus; the keys go on.
-        if (o == QApplication::focusWidget()) {
-            if (k->key() == Qt::Key_Escape) {
-                Bt_Key_schliessenClick();
-                return true;
-            }
-            FormKeyDown(k->key());
-            if (blatt && k->key() == Qt::Key_Tab)
-                Zu_Key_PopUp(blatt);
-        }
+    case QEvent::KeyPress:
+        // The function keys reach the window: no control here takes them.
+        if (blatt && o == blatt && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab)
+            Zu_Key_PopUp(blatt);
         return false;
-    }
     case QEvent::KeyRelease:
         if (o == EditSuchKeyword && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
             const int k = static_cast<QKeyEvent*>(e)->key();
