@@ -6,6 +6,7 @@
 
 #include "platform/Anweisung.h"
 
+#include <QLabel>
 #include <QSet>
 
 class SuchTest : public ListenTest {

@@ -4,6 +4,7 @@
 
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
+#include "lists/Wortsuchen.h"
 
 #include <QLineEdit>
 #include <QMenu>
