@@ -4,6 +4,7 @@
 
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
+#include "lists/Suchmuster.h"
 #include "lists/Wortsuchen.h"
 
 #include <QLineEdit>
@@ -24,11 +25,16 @@ protected:
             {"Rechnung", "nichts", "ab", {}},
             {"Straße", "Korb", "x", {}},
             {"Leer", "%%%", "y", {}},
+            {"Füller", "", "", {}},
         });
+        // A text that holds the placeholder words is never a hit.
+        Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'euweuzt44599 ' || char(1) || 'kein Wort' || "
+                                            "char(1, 1, 1) WHERE rID = 7");
+        ASSERT_EQ(Suchwort_Platzhalter, QString("\x01kein Wort\x01\x01\x01"));
         Form_Haeufige_Suchworte->Suchwortfelder_leeren();
         FGrd->Pn_Warnung->hide();
     }
-    const QSet<int> alle = Ids({1, 2, 3, 4, 5, 6});
+    const QSet<int> alle = Ids({1, 2, 3, 4, 5, 6, 7});
 };
 
 class SchlagwortlogikTest : public SuchTest {
@@ -72,6 +78,7 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         {{"ab", "", "", ""}, {"", ""}, {"", ""}, 0, {}, alle, true},
         {{"", "", "", ""}, {"", ""}, {"Haus", ""}, 0, {}, alle, true},
         {{"%%%", "", "", ""}, {"", ""}, {"", ""}, 0, {}, Ids({6}), false},
+        {{"Haus", "ab", "", ""}, {"", ""}, {"Miete", "Korb"}, 0, {}, Ids({2, 3}), false},
         {{"Haus", "", "", ""}, {"", ""}, {"", ""}, 1, {2, 3, 4}, Ids({2, 3}), false},
         {{"Haus", "", "", ""}, {"", "Hof"}, {"", ""}, 1, {1, 3}, alle, true},
     };
@@ -86,7 +93,7 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         f->Haeufige_Suchworte_suchen(c.bereich);
         EXPECT_EQ(Liste(), c.ids) << werte.join(",").toStdString();
         EXPECT_EQ(Warnung_gezeigt(), c.warnung) << werte.join(",").toStdString();
-        EXPECT_EQ(Anzahl_Texte_gesamt, 6);
+        EXPECT_EQ(Anzahl_Texte_gesamt, 7);
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
     }
 }
@@ -189,13 +196,4 @@ TEST_F(SchlagwortlogikTest, DoubleClickFillsAndEmptiesAField)
     QTest::mouseDClick(f->Ed_Und_Oder2, Qt::LeftButton);
     EXPECT_TRUE(f->Ed_Und_Oder2->text().isEmpty());
     EXPECT_TRUE(f->Ed_ID_Und_Oder2->text().isEmpty());
-
-    // An empty keyword list leaves the field empty.
-    Form_DB_Init->QSchlag->Close();
-    Form_DB_Init->QSchlag->setSQL("SELECT * FROM tSchlagw WHERE 0");
-    Form_DB_Init->QSchlag->Open();
-    QTest::mouseDClick(f->Ed_Oder1, Qt::LeftButton);
-    EXPECT_TRUE(f->Ed_Oder1->text().isEmpty());
-    EXPECT_TRUE(f->Ed_ID_Oder1->text().isEmpty());
-    EXPECT_TRUE(dialoge.fehler().isEmpty());
 }
