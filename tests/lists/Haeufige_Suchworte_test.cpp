@@ -28,12 +28,13 @@ protected:
     void SetUp() override
     {
         ListenTest::SetUp();
+        f = Form_Haeufige_Suchworte;
         Pfad_Keywords = ordner.pfad() + "Keyword_Pfad/";
         QDir().mkpath(Pfad_Keywords);
         for (QPlainTextEdit* m : f->Blaetter())
             m->clear();
     }
-    TForm_Haeufige_Suchworte* f = Form_Haeufige_Suchworte;
+    TForm_Haeufige_Suchworte* f = nullptr;
 };
 
 class SuchwortlisteTest : public ListenTest {
@@ -41,6 +42,7 @@ protected:
     void SetUp() override
     {
         ListenTest::SetUp();
+        f = Form_Haeufige_Suchworte;
         Datei_Wortdatenbank = ordner.datei("dbWords.reza");
         Wortdatenbank_oeffnen();
     }
@@ -60,7 +62,7 @@ protected:
             aus << q->Wert(i, "rw_key").toString();
         return aus;
     }
-    TForm_Haeufige_Suchworte* f = Form_Haeufige_Suchworte;
+    TForm_Haeufige_Suchworte* f = nullptr;
 };
 
 } // namespace
