@@ -145,6 +145,47 @@ bool nur_ascii_ohne_einzelzeichen(const std::vector<char32_t>& m, size_t von, si
     return true;
 }
 
+// A pattern taken apart once per statement (kept by SQLite with the
+// statement while the pattern stays the same).
+struct Zerlegt {
+    std::vector<char32_t> m;
+    char32_t escape = 0;
+    bool gueltig = false;
+    enum { Allgemein, Enthaelt_ascii, Beginnt_ascii } art = Allgemein;
+};
+
+void zerlegen_in(Zerlegt& z, const char* muster, int laenge, char32_t escape)
+{
+    z.escape = escape;
+    z.gueltig = zerlegen(muster, laenge, escape, z.m);
+    const auto& m = z.m;
+    if (m.size() >= 2 && m.size() < 258 && m.front() == Beliebig_viele && m.back() == Beliebig_viele &&
+        nur_ascii_ohne_einzelzeichen(m, 1, m.size() - 1))
+        z.art = Zerlegt::Enthaelt_ascii;
+    else if (!m.empty() && m.back() == Beliebig_viele && nur_ascii_ohne_einzelzeichen(m, 0, m.size() - 1))
+        z.art = Zerlegt::Beginnt_ascii;
+}
+
+bool vergleichen(const Zerlegt& z, const char* text, int text_laenge)
+{
+    if (!z.gueltig)
+        return false;
+    const auto t = reinterpret_cast<const unsigned char*>(text);
+    const size_t laenge = size_t(text_laenge);
+    if (z.art == Zerlegt::Enthaelt_ascii)
+        return enthaelt_ascii(z.m, t, laenge);
+    if (z.art == Zerlegt::Beginnt_ascii) {
+        const size_t n = z.m.size() - 1;
+        if (laenge < n)
+            return false;
+        for (size_t i = 0; i < n; ++i)
+            if (klein_ascii(t[i]) != z.m[i])
+                return false;
+        return true;
+    }
+    return passt(z.m, t, t + laenge);
+}
+
 void like_funktion(sqlite3_context* kontext, int argc, sqlite3_value** argv)
 {
     const auto muster = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -164,24 +205,27 @@ void like_funktion(sqlite3_context* kontext, int argc, sqlite3_value** argv)
             return;
         }
     }
-    sqlite3_result_int(kontext, Like_passt(muster, sqlite3_value_bytes(argv[0]), text, sqlite3_value_bytes(argv[1]),
-                                           escape));
+    auto* z = static_cast<Zerlegt*>(sqlite3_get_auxdata(kontext, 0));
+    if (!z || z->escape != escape) {
+        z = new Zerlegt;
+        zerlegen_in(*z, muster, sqlite3_value_bytes(argv[0]), escape);
+        sqlite3_set_auxdata(kontext, 0, z, [](void* p) { delete static_cast<Zerlegt*>(p); });
+        z = static_cast<Zerlegt*>(sqlite3_get_auxdata(kontext, 0));
+        if (!z) {
+            sqlite3_result_error_nomem(kontext);
+            return;
+        }
+    }
+    sqlite3_result_int(kontext, vergleichen(*z, text, sqlite3_value_bytes(argv[1])));
 }
 
 } // namespace
 
 bool Like_passt(const char* muster, int muster_laenge, const char* text, int text_laenge, char32_t escape)
 {
-    std::vector<char32_t> m;
-    m.reserve(size_t(muster_laenge) + 1);
-    if (!zerlegen(muster, muster_laenge, escape, m))
-        return false;
-    const auto t = reinterpret_cast<const unsigned char*>(text);
-    const size_t laenge = size_t(text_laenge);
-    if (m.size() >= 2 && m.size() < 258 && m.front() == Beliebig_viele && m.back() == Beliebig_viele
-        && nur_ascii_ohne_einzelzeichen(m, 1, m.size() - 1))
-        return enthaelt_ascii(m, t, laenge);
-    return passt(m, t, t + laenge);
+    Zerlegt z;
+    zerlegen_in(z, muster, muster_laenge, escape);
+    return vergleichen(z, text, text_laenge);
 }
 
 void Like_registrieren(sqlite3* db)
