@@ -106,7 +106,7 @@ public:
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Tafel* Pn_Gespeichert;
     QPushButton *Bt_alle_Texte_wieder_anzeigen, *BtSchlagwortVerknuepfungLoeschen;
-    QPushButton *BtUndverkn, *BtODERVerkn;
+    QPushButton *BtUndverkn, *BtODERVerkn, *BtNeuSchlagw, *BtSchlagwverknuepfen1, *BtNeuRubrik, *Bt_Rubrik_verknuepfen;
     // The sort buttons, one per entry of Sortmarker_Liste.
     QPushButton *Bt_SortBuchstaben_Titel_F2, *Bt_SortAlter_Titel_F2, *Bt_SortChange_Titel_F2, *Bt_SortMarker_Titel_F2,
         *Bt_Sort_Wiedervorstellung__F2, *Bt_Sort_Letzte_Nutzung, *Bt_Sort_Liste_gemerkt, *Bt_Sort_Aufrufhaeufigkeit,

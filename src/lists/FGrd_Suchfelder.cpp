@@ -78,6 +78,16 @@ void TFGrd::Suchfelder_verbinden()
     });
     verbinden(BtUndverkn, &QPushButton::clicked, this, "UND-Suche", &TFGrd::BtUndverknClick);
     verbinden(BtODERVerkn, &QPushButton::clicked, this, "ODER-Suche", &TFGrd::BtODERVerknClick);
+    verbinden(BtNeuSchlagw, &QPushButton::clicked, this, "Neues Schlagwort",
+              [this] { aufrufe().Schlagwort_neu(Ed_SuchSchlagw->text()); });
+    verbinden(BtSchlagwverknuepfen1, &QPushButton::clicked, this, "Schlagwort zuordnen", [] {
+        Abfrage* schlag = Form_DB_Init->QSchlag;
+        aufrufe().Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
+                                      Form_DB_Init->QText->AsString("rTitel"), 0, 1);
+    });
+    verbinden(BtNeuRubrik, &QPushButton::clicked, this, "Neue Rubrik",
+              [this] { aufrufe().Rubrik_neu(Ed_SuchRubrik->text()); });
+    verbinden(Bt_Rubrik_verknuepfen, &QPushButton::clicked, this, "Rubrik zuordnen", [] { aufrufe().Rubrik_zuordnen(); });
 }
 
 bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)

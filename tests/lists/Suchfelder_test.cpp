@@ -105,3 +105,17 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
     ASSERT_TRUE(a.schritt());
     EXPECT_EQ(QString::fromUtf8(a.text(0)), "Garten neu");
 }
+
+TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
+{
+    FGrd->Ed_SuchSchlagw->setText("Reise");
+    FGrd->Ed_SuchRubrik->setText("Privat");
+    Form_DB_Init->QText->Locate("rID", 3);
+    Aktuelle_Text_ID = "3";
+    const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
+    for (QPushButton* b : {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
+        b->click();
+    EXPECT_EQ(protokoll.log, (QStringList{"Schlagwort_neu(Reise)",
+                                          QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1)").arg(id, name),
+                                          "Rubrik_neu(Privat)", "Rubrik_zuordnen"}));
+}
