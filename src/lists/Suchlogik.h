@@ -1,6 +1,6 @@
 // The marking statements of the two logic searches (no widgets). A search
 // resets the marks, runs the statements in order and lists the texts whose
-// Y1 is "9" (and Y2, when the AND part is in force).
+// Y1 is "9" (and Y2, when AND words were given).
 #pragma once
 
 #include "lists/Suchmuster.h"
