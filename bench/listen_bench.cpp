@@ -11,9 +11,11 @@
 #include "datastore/Pfade.h"
 #include "program/Programmstart.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/Wortsuchen.h"
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
@@ -25,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -463,6 +466,75 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
                           "UPPER(rTitel) ",
                       k);
           });
+    Alle_Texte_laden();
+
+    // The searches. Bare: the statements they are described by, with SQLite's
+    // own LIKE (the words are ASCII, so it finds the same texts). A word
+    // followed by a number is rare (a few hundred texts of 100,000), a word
+    // alone is in nearly every body.
+    const QString drei_like = "(rTitel LIKE ?%1 OR rText LIKE ?%1 OR rHinweis LIKE ?%1)";
+    auto roh_suche = [](sqlite3* db, const QString& sql, const QStringList& werte) {
+        Anweisung st(db, sql.toUtf8());
+        for (int i = 0; i < werte.size(); ++i)
+            st.binden(i + 1, werte[i]);
+        qint64 n = 0;
+        while (st.schritt())
+            for (int i = 0; i < st.Spaltenzahl(); ++i)
+                n += st.bytes(i);
+        return n;
+    };
+    auto suche = [&](const QString& was, const std::function<void()>& wir, const std::function<void(sqlite3*)>& f,
+                     Zeile::Ziel ziel) {
+        const Drei_ms d = drei(wir, f);
+        tabelle << Zeile{was, d.wir, d.roh, d.boden, ziel, 1.5};
+    };
+    suche("word search (Wortsuche)", [] { Wortsuche("Rezept999"); },
+          [&](sqlite3* db) { summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1), {"%Rezept999%"}); },
+          Zeile::Roh);
+    suche("two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", 1); },
+          [&](sqlite3* db) {
+              Roh(db, "SELECT COUNT(*) FROM tText");
+              summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1) + " AND " + drei_like.arg(2),
+                                 {"%Rezept999%", "%Haus%"});
+          },
+          Zeile::Roh);
+    TForm_Haeufige_Suchworte* hs = Form_Haeufige_Suchworte;
+    const QStringList logik = {"Rezept999", "Urlaub77", "", "", "Haus12", "", "Steuer5", ""};
+    for (int i = 0; i < 8; ++i)
+        hs->Logikfelder()[i]->setText(logik[i]);
+    suche("logic search OR/AND/NOT (F2)", [&] { hs->Haeufige_Suchworte_suchen(0); },
+          [&](sqlite3* db) {
+              // The head clause of each chain and the placeholder of the empty fields match no text.
+              const QString kopf = " WHERE rTitel Like \"%euweuzt44599%\" ";
+              const QString leer = "%\x01kein Wort\x01\x01\x01%";
+              Roh_ausfuehren(db, "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0   ");
+              roh_suche(db, "UPDATE tText SET Y1 = \"9\" " + kopf + " OR " + drei_like.arg(1) + " OR " +
+                                drei_like.arg(2) + " OR " + drei_like.arg(3) + " OR " + drei_like.arg(4),
+                        {"%Rezept999%", "%Urlaub77%", leer, leer});
+              roh_suche(db, "UPDATE tText SET Y2 = \"9\" " + kopf + " OR " + drei_like.arg(1), {"%Haus12%"});
+              roh_suche(db, "UPDATE tText SET Y1 = \"0\" " + kopf + " OR " + drei_like.arg(1) + " OR " +
+                                drei_like.arg(2),
+                        {"%Steuer5%", leer});
+              Roh(db, "SELECT COUNT(*) FROM tText");
+              Roh(db, "Select * from tText WHERE  ( tText.Y1=\"9\" AND tText.Y2=\"9\" )   ORDER BY UPPER(RTitel) ");
+          },
+          Zeile::Roh);
+    // Hint and title searches need no body: their goal is the floor.
+    suche("hint search (Hinweissuche)", [] { Hinweissuche("Garten"); },
+          [&](sqlite3* db) {
+              Roh(db, "SELECT COUNT(*) FROM tText");
+              summe += roh_suche(db, "SELECT * FROM tText WHERE rHinweis LIKE ?1 ORDER BY UPPER(rTitel)", {"%Garten%"});
+          },
+          Zeile::Boden);
+    suche("title search (TitelvonBuchstabensuchen_n)",
+          [] {
+              FGrd->EditSuchTitel->setText("Haus R");
+              FGrd->TitelvonBuchstabensuchen_n();
+          },
+          [&](sqlite3* db) {
+              summe += roh_suche(db, "SELECT * FROM tText WHERE rTitel like ?1 ORDER BY UPPER(rTitel)", {"Haus R%"});
+          },
+          Zeile::Boden);
     Alle_Texte_laden();
 
     // Locating a text and reading its full row (the floor has no body).

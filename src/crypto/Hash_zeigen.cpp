@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -33,4 +34,5 @@ void Hash_zeigen()
     m->show();
     m->raise();
     m->activateWindow();
+    m->BtNeuTextspeichern->setFocus();
 }

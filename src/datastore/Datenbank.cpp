@@ -9,15 +9,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace {
-
-Verbindung* conn() { return Form_DB_Init->ZConn1; }
-
 // Rows whose search marks or X4, X5 are not 0, and rows with a NULL the
 // open repairs: each a partial index of the few rows concerned, so the
 // repairs of the open find them without reading the table.
 const char* const Marken_gesetzt =
     "Y1 IS NOT 0 OR Y2 IS NOT 0 OR Y3 IS NOT 0 OR Y4 IS NOT 0 OR X4 IS NOT 0 OR X5 IS NOT 0";
+
+namespace {
+
+Verbindung* conn() { return Form_DB_Init->ZConn1; }
+
 const char* const Leere_Spalten_Bedingung =
     "X1 IS NULL OR X2 IS NULL OR X3 IS NULL OR X4 IS NULL OR X5 IS NULL OR Y1 IS NULL OR Y2 IS NULL OR Y3 IS NULL "
     "OR Y4 IS NULL OR T1 IS NULL OR T2 IS NULL OR T3 IS NULL OR T4 IS NULL OR T5 IS NULL";

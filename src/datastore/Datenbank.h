@@ -22,3 +22,7 @@ void Wortdatenbank_oeffnen();
 
 // The statements that make the word database's tables w_allg, w_key, w_pfad.
 extern const char* const Wortdatenbank_Tabellen[3];
+
+// The condition of the partial index of the rows with a mark set (search
+// marks, X4, X5); a statement that names it exactly finds those rows alone.
+extern const char* const Marken_gesetzt;

@@ -73,6 +73,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Eingaben_verbinden();
     Datenhalter_folgen();
     Schlagwortfelder_verbinden();
+    Suchfelder_verbinden();
     // Key preview: the window's keys reach the hot-key dispatcher first.
     qApp->installEventFilter(new Tastenvorschau(this));
 }
@@ -386,16 +387,20 @@ void TFGrd::EditSuchTitel_Focus_setzen()
 {
     EditSuchTitel->setFocus();
     Grid_und_Memo_Farben_reset();
+    Hintergrund_setzen(EditSuchTitel, Farbe_Suchfeld_Fokus);
+    EditSuchTitel->end(false);
 }
 void TFGrd::Ed_SuchSchlagw_Focus_setzen()
 {
     Ed_SuchSchlagw->setFocus();
     Grid_und_Memo_Farben_reset();
+    Hintergrund_setzen(Ed_SuchSchlagw, Farbe_Suchfeld_Fokus);
 }
 void TFGrd::EditSuchRubrik_Focus_setzen()
 {
     Ed_SuchRubrik->setFocus();
     Grid_und_Memo_Farben_reset();
+    Hintergrund_setzen(Ed_SuchRubrik, Farbe_Suchfeld_Fokus);
 }
 
 void TFGrd::PN_Demo_ausblenden()

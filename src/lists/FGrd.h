@@ -105,6 +105,13 @@ public:
     // Opens the associative search with the word groups of the association file.
     void Assoziative_Suche_aufrufen();
 
+    // The search edits and their buttons (FGrd_Suchfelder.cpp).
+    void TitelvonBuchstabensuchen_n();
+    void BtUndverknClick();
+    void BtODERVerknClick();
+    // An event of a search edit; true when it is consumed.
+    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -125,8 +132,8 @@ public:
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Tafel* Pn_Gespeichert;
     QPushButton *Bt_alle_Texte_wieder_anzeigen, *BtSchlagwortVerknuepfungLoeschen;
-    // Link buttons of the keyword and category lists ("z").
-    QPushButton *BtSchlagwverknuepfen1, *Bt_Rubrik_verknuepfen;
+    // Link buttons of the keyword and category lists ("z"), and the other buttons of the search fields.
+    QPushButton *BtUndverkn, *BtODERVerkn, *BtNeuSchlagw, *BtSchlagwverknuepfen1, *BtNeuRubrik, *Bt_Rubrik_verknuepfen;
     // The sort buttons, one per entry of Sortmarker_Liste.
     QPushButton *Bt_SortBuchstaben_Titel_F2, *Bt_SortAlter_Titel_F2, *Bt_SortChange_Titel_F2, *Bt_SortMarker_Titel_F2,
         *Bt_Sort_Wiedervorstellung__F2, *Bt_Sort_Letzte_Nutzung, *Bt_Sort_Liste_gemerkt, *Bt_Sort_Aufrufhaeufigkeit,
@@ -175,6 +182,7 @@ private:
     void Eingaben_verbinden();
     // Answers to the data holder's announcements.
     void Datenhalter_folgen();
+    void Suchfelder_verbinden();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
     void Schlagwortfelder_verbinden();

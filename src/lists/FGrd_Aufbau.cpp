@@ -96,8 +96,8 @@ void TFGrd::Aufbauen()
     EditSuchTitel = Feld_neu(pn_liun, "EditSuchTitel", QRect(6, 2, 270, 22));
     EdSuch1_n = Feld_neu(pn_liun, "EdSuch1_n", QRect(3, 28, 130, 22));
     EdSuch2_n = Feld_neu(pn_liun, "EdSuch2_n", QRect(140, 28, 130, 22));
-    Knopf_neu(pn_liun, "BtUndverkn", "UND", QRect(3, 53, 80, 22));
-    Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
+    BtUndverkn = Knopf_neu(pn_liun, "BtUndverkn", "UND", QRect(3, 53, 80, 22));
+    BtODERVerkn = Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
     Knopf_neu(pn_liun, "Bt_Diff_Wortsuche_Menue", QStringLiteral("Menü"), QRect(175, 53, 80, 22));
 
     DBGridTitel = grid(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));
@@ -124,7 +124,7 @@ void TFGrd::Aufbauen()
     sortknoepfe.insert(31, sortpaar(pn_schlagw, *Sortmarker_zu(31), QRect(230, 1, 18, 28)));
     QWidget* pn_miun = Panel_neu(Panel_Mitte, "Pn_miun", QRect(3, 36, 244, 78), Farbe_Listenfenster);
     Ed_SuchSchlagw = Feld_neu(pn_miun, "Ed_SuchSchlagw", QRect(6, 2, 232, 22));
-    Knopf_neu(pn_miun, "BtNeuSchlagw", "E", QRect(6, 27, 232, 22));
+    BtNeuSchlagw = Knopf_neu(pn_miun, "BtNeuSchlagw", "E", QRect(6, 27, 232, 22));
     BtSchlagwverknuepfen1 = Knopf_neu(pn_miun, "BtSchlagwverknuepfen1", "z", QRect(6, 52, 232, 22));
     DBGridSchlagwort = grid(Panel_Mitte, "DBGridSchlagwort", "rSchlagw", "Schlagwort", QRect(3, 120, 240, 400));
 
@@ -136,7 +136,7 @@ void TFGrd::Aufbauen()
     sortknoepfe.insert(32, sortpaar(pn_rubrik, *Sortmarker_zu(32), QRect(220, 1, 18, 28)));
     QWidget* pn_reun = Panel_neu(Panel_Rechts, "Pn_reun", QRect(3, 36, 234, 78), Farbe_Listenfenster);
     Ed_SuchRubrik = Feld_neu(pn_reun, "Ed_SuchRubrik", QRect(6, 2, 222, 22));
-    Knopf_neu(pn_reun, "BtNeuRubrik", "E", QRect(6, 27, 222, 22));
+    BtNeuRubrik = Knopf_neu(pn_reun, "BtNeuRubrik", "E", QRect(6, 27, 222, 22));
     Bt_Rubrik_verknuepfen = Knopf_neu(pn_reun, "Bt_Rubrik_verknuepfen", "z", QRect(6, 52, 222, 22));
     DBGridRubrik = grid(Panel_Rechts, "DBGridRubrik", "rRubrik", "Rubrik", QRect(3, 120, 230, 400));
 

@@ -4,6 +4,7 @@
 #include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -20,6 +21,8 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Text_loeschen.h"
+#include "texts/ZttUnitdb4a.h"
+#include "texts/F_Autokeys.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -109,7 +112,6 @@ void Listen_Aufrufe::Gruppe_zeigen(const QString& id) { ::Gruppe_zeigen(id); }
 void Listen_Aufrufe::Texte_der_Gruppe() { ::Texte_der_Gruppe(); }
 void Listen_Aufrufe::SchlagwortvonGruppeloesen_n() { Form_SW_Gruppe->SchlagwortvonGruppeloesen_n(); }
 
-// Operations whose owners are not built yet: their listed placeholders.
 void Listen_Aufrufe::Text_merken() { ::Text_merken(); }
 void Listen_Aufrufe::Auswahl_merken() { ::Auswahl_merken(); }
 void Listen_Aufrufe::Gemerkte_zuruecksetzen() { ::Gemerkte_zuruecksetzen(); }
@@ -120,7 +122,19 @@ void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* t
 }
 void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { F_Text->Wortfragmentsuche(wort); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
-void Listen_Aufrufe::TitelvonBuchstabensuchen_n() { Ausstehend::TitelvonBuchstabensuchen_n(); }
 void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }
+void Listen_Aufrufe::TitelvonBuchstabensuchen_n()
+{
+    if (FGrd)
+        FGrd->TitelvonBuchstabensuchen_n();
+}
+void Listen_Aufrufe::Schlagworte_filtern(const QString& praefix) { ::Schlagworte_filtern(praefix); }
+void Listen_Aufrufe::SW_Knopf_Zustand() { ::SW_Knopf_Zustand(); }
+void Listen_Aufrufe::Schlagwort_neu(const QString& name) { ::Schlagwort_neu(name); }
+void Listen_Aufrufe::Rubriken_filtern(const QString& praefix) { ::Rubriken_filtern(praefix); }
+void Listen_Aufrufe::Rubrik_Knopf_Zustand() { ::Rubrik_Knopf_Zustand(); }
+void Listen_Aufrufe::Rubrik_neu(const QString& name) { ::Rubrik_neu(name); }
+void Listen_Aufrufe::Neueingabe_Maske_zeigen() { ::Neueingabe_Maske_zeigen(); }
+void Listen_Aufrufe::Anzahl_Listen_Eintraege() { F_Autokeys->Anzahl_Listen_Eintraege(); }
 bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }

@@ -42,6 +42,10 @@ public:
     virtual void Schlagworte_Auswahl_laden();
     virtual void Schlagworte_des_Textes(const QString& text_id);
     virtual void Texte_zum_Schlagwort_ok();
+    // The keyword list: QSchlag := names starting with the prefix; the state of its buttons; a new keyword.
+    virtual void Schlagworte_filtern(const QString& praefix);
+    virtual void SW_Knopf_Zustand();
+    virtual void Schlagwort_neu(const QString& name);
 
     // Categories.
     virtual void Rubriken_laden();
@@ -50,6 +54,9 @@ public:
     virtual void Texte_zur_Rubrik();
     virtual void Rubrik_zuordnen(const QString& rubrik_id, const QString& rubrik);
     virtual void Rubrik_loeschen(const QString& rubrik_id, const QString& rubrik);
+    virtual void Rubriken_filtern(const QString& praefix);
+    virtual void Rubrik_Knopf_Zustand();
+    virtual void Rubrik_neu(const QString& name);
 
     // Keyword groups.
     virtual void Gruppe_zeigen(const QString& schlagwort_id);
@@ -61,6 +68,11 @@ public:
 
     // Title prefix search of the title search edit.
     virtual void TitelvonBuchstabensuchen_n();
+
+    // Shows the new-text mask.
+    virtual void Neueingabe_Maske_zeigen();
+    // Refreshes the counts of the word lists.
+    virtual void Anzahl_Listen_Eintraege();
 
     // The text window.
     virtual void Haupttext_Focus_geben();

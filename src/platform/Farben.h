@@ -42,6 +42,13 @@ inline constexpr quint32 Farbe_Gelbe_Liste = 0xCCFFFF;
 inline constexpr quint32 Farbe_Suchfeld = 0xFFFFD7;
 // A keyword or category list shown in full again after its filter found nothing.
 inline constexpr quint32 Farbe_Liste_wieder_voll = 0xCEFFCE;
+// A search edit that has the focus; a list reached from its filter edit by Space.
+inline constexpr quint32 Farbe_Suchfeld_Fokus = Farbe_Blassrosa;
+inline constexpr quint32 Farbe_Liste_von_Suchfeld = Farbe_Liste_wieder_voll;
+// The three fields of the keyword logic: green (OR), blue (AND), red (NOT).
+inline constexpr quint32 Farbe_Oder = 0xB6CEA4;
+inline constexpr quint32 Farbe_Und = 0xE3C6C6;
+inline constexpr quint32 Farbe_Nicht = 0xBDBDD7;
 inline constexpr quint32 Farbe_Warnzeile = 0xCFF8F8;
 inline constexpr quint32 Farbe_Demo_Hinweis = 0x8FFFFF;
 inline constexpr quint32 Farbe_Bedienelemente = 0xACF1FB;

@@ -1,6 +1,7 @@
 #include "platform/Verbindung.h"
 
 #include "platform/Anweisung.h"
+#include "platform/Like_Unicode.h"
 #include "platform/Transaktion.h"
 
 #include <QFileInfo>
@@ -46,6 +47,12 @@ void Verbindung::Connect(bool erstellen)
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
     sqlite3_busy_timeout(neu, 5000);
+    try {
+        Like_registrieren(neu);
+    } catch (...) {
+        sqlite3_close(neu);
+        throw;
+    }
     db = neu;
     if (secure_delete)
         ExecuteDirect(QStringLiteral("PRAGMA secure_delete = ON"));

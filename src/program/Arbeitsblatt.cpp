@@ -8,6 +8,7 @@
 #include "datastore/Pfade.h"
 #include "program/Schriften.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
@@ -76,7 +77,7 @@ void TArbeitsblatt::FormShow()
     Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Session_PW_Anfragen = 0;
     FGrd->Pn_Bedienelemente_rot->hide();
-    Ausstehend::Keywords_laden();
+    Form_Haeufige_Suchworte->Keywords_laden();
     if (QFileInfo::exists(Datei_Ini)) {
         Init_gibts();
     } else {

@@ -26,15 +26,7 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 }
 
 void Alles_einklappen() {}
-void TitelvonBuchstabensuchen_n() {}
-void Keywords_laden() {}
-void Keywords_speichern() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-void Wortsuche(const QString&) {}
-void Wort_ins_Keywort_Textfeld_eintragen(const QString&) {}
-void Differenzierte_Wortsuche(const QString&, int) {}
-void Zwischenspeicher_setzen(const QString&) {}
-void Suchworte_zeigen() {}
 
 } // namespace Ausstehend

@@ -17,15 +17,7 @@ class QPlainTextEdit;
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
     X(Alles_einklappen, "lists/FGrd.h")                                                                       \
-    X(TitelvonBuchstabensuchen_n, "lists/FGrd.h")                                                             \
-    X(Keywords_laden, "lists/Form_Haeufige_Suchworte.h")                                                      \
-    X(Keywords_speichern, "lists/Form_Haeufige_Suchworte.h")                                                  \
-    X(FormKeyDown, "program/Arbeitsblatt.h")                                                                  \
-    X(Wortsuche, "lists/Suchen.h")                                                                            \
-    X(Differenzierte_Wortsuche, "lists/Wortsuche.h")                                                          \
-    X(Zwischenspeicher_setzen, "lists/Form_Haeufige_Suchworte.h")                                             \
-    X(Suchworte_zeigen, "lists/Form_Haeufige_Suchworte.h")                                                    \
-    X(Wort_ins_Keywort_Textfeld_eintragen, "lists/Form_Haeufige_Suchworte.h")
+    X(FormKeyDown, "program/Arbeitsblatt.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -39,15 +31,7 @@ namespace Ausstehend {
 // Puts "13" and "9" into the list window's size edits and applies them.
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
-void TitelvonBuchstabensuchen_n();
-void Keywords_laden();
-void Keywords_speichern();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
-void Wortsuche(const QString& wort);
-void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
-void Differenzierte_Wortsuche(const QString& wort, int art);
-void Zwischenspeicher_setzen(const QString& text);
-void Suchworte_zeigen();
 
 } // namespace Ausstehend

@@ -13,6 +13,7 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Uhr.h"
@@ -64,7 +65,7 @@ void Programm_beenden()
     if (F_Text)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
-    Ausstehend::Keywords_speichern();
+    Form_Haeufige_Suchworte->Keywords_speichern();
     Aufrufstatistik_aus();
     Aufrufzaehler = 0;
     Linkliste_speichern();

@@ -1,5 +1,7 @@
 #include "texts/F_Autokeys.h"
 
+#include "lists/Wortsuchen.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "program/Ausstehende_Operationen.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
@@ -81,11 +83,11 @@ void TF_Autokeys::verbinden_alle()
     Ed_AllgWords_such->installEventFilter(this);
 
     verbinden(Mn_Zu_Keywords, &QAction::triggered, this, "Zu den Keywords",
-              [this] { Ausstehend::Wort_ins_Keywort_Textfeld_eintragen(gewaehltes_Wort()); });
+              [this] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(gewaehltes_Wort()); });
     verbinden(Mn_Text_analysieren, &QAction::triggered, this, "Textanalyse", [this] { Memo_Worte_in_Liste(3); });
     verbinden(Bt_Worte_auflisten, &QPushButton::clicked, this, "Worte auflisten", [this] { Memo_Worte_in_Liste(3); });
     verbinden(Mn_Wort_in_DB_suchen, &QAction::triggered, this, "Wort in DB suchen",
-              [this] { Ausstehend::Wortsuche(gewaehltes_Wort()); });
+              [this] { Wortsuche(gewaehltes_Wort()); });
     verbinden(Mn_Wort_zu_Allgemeinwoertern, &QAction::triggered, this, "Wort zu den Allgemeinwörtern",
               &TF_Autokeys::VorkWort_in_Allgemeinliste_uebertragen);
     verbinden(Mn_Wort_zu_Schlagwort, &QAction::triggered, this, "Wort zu einem Schlagwort machen",
@@ -271,7 +273,7 @@ void TF_Autokeys::Bt_Haeufige_Suchw_oeffnenClick()
         ShowMessage(QStringLiteral("Bitte wählen Sie erst ein Wort an."));
         return;
     }
-    Ausstehend::Wort_ins_Keywort_Textfeld_eintragen(w);
+    Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(w);
 }
 
 void TF_Autokeys::Fenster_schliessen()
@@ -313,12 +315,12 @@ bool TF_Autokeys::Wortliste_Ereignis(QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
-            Ausstehend::Wortsuche(gewaehltes_Wort());
+            Wortsuche(gewaehltes_Wort());
         return false;
     case QEvent::MouseButtonRelease: {
         const auto knopf = static_cast<QMouseEvent*>(e)->button();
         if (knopf == Qt::RightButton) {
-            Ausstehend::Wort_ins_Keywort_Textfeld_eintragen(gewaehltes_Wort());
+            Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(gewaehltes_Wort());
             Popup_vorkommende_Worte->popup(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
         } else if (knopf == Qt::MiddleButton) {
             Memo_Worte_in_Liste(3);

@@ -1,6 +1,7 @@
 // The text window's buttons, list shortcuts, keys, focus moves, clicks and
 // hover texts.
 #include "crypto/Form_cry_Maske.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/Rubriken.h"
 #include "texts/Text_loeschen.h"
@@ -50,7 +51,13 @@ void TF_Text::Bedienung_verbinden()
         Form_cry_Maske->show();
     });
     ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords",
-                [] { Ausstehend::Suchworte_zeigen(); });
+                [] {
+                    TForm_Haeufige_Suchworte* s = Form_Haeufige_Suchworte;
+                    s->Ed_Zwischenspeicher->clear();
+                    s->raise();
+                    s->show();
+                    s->PageControl1->setCurrentIndex(0);
+                });
 
     ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text",
                 [] { Neueingabe_Maske_zeigen(); });

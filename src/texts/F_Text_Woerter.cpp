@@ -1,6 +1,8 @@
 // Word and link at the caret, the word popup, the fragment search and the
 // link controls of the text window.
 #include "program/Ausstehende_Operationen.h"
+#include "lists/Wortsuchen.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 #include "datastore/Form_DB_Init.h"
@@ -69,7 +71,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     const QString link = URL_extrahieren(m, caret);
     const bool ist_link = Ist_Link(link);
 
-    Ausstehend::Zwischenspeicher_setzen(Trimmen(wort));
+    Form_Haeufige_Suchworte->Ed_Zwischenspeicher->setText(Trimmen(wort));
     FGrd->EdSuch1_n->setText(wort);
     Gewaehltes_Wort = wort;
     Gewaehlter_Link = ist_link ? link : QString();
@@ -85,7 +87,7 @@ void TF_Text::NMemoTextDblClick()
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
     QLineEdit* ziel = FGrd->EdSuch1_n->text().isEmpty() ? FGrd->EdSuch1_n : FGrd->EdSuch2_n;
     ziel->setText(wort);
-    Ausstehend::Wortsuche(wort);
+    Wortsuche(wort);
     Text_finden_ID(id, 1);
 }
 
@@ -123,12 +125,12 @@ void TF_Text::Menues_verbinden()
     };
     eintrag(MN_Wort_in_Zwischenspeicher, "Wort in den Zwischenspeicher",
             [] { QGuiApplication::clipboard()->setText(Gewaehltes_Wort); });
-    eintrag(MN_Wortsuche_gesamte_DB, "Wortsuche", [] { Ausstehend::Wortsuche(Gewaehltes_Wort); });
+    eintrag(MN_Wortsuche_gesamte_DB, "Wortsuche", [] { Wortsuche(Gewaehltes_Wort); });
     eintrag(MN_Wortsuche_aktuelle_Selektion, "Wortsuche in der Auswahl",
-            [] { Ausstehend::Differenzierte_Wortsuche(Gewaehltes_Wort, 0); });
+            [] { Differenzierte_Wortsuche(Gewaehltes_Wort, 0); });
     eintrag(MN_Wortfragm_Suche, "Wortfragment-Suche", [this] { Wortfragmentsuche(Gewaehltes_Wort); });
     eintrag(MN_mit_Wort_zur_Keywort_Liste, "Wort in die Keywort-Liste",
-            [] { Ausstehend::Wort_ins_Keywort_Textfeld_eintragen(Gewaehltes_Wort); });
+            [] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(Gewaehltes_Wort); });
     eintrag(MN_als_SW_eintragen, "Schlagwort eintragen", [] { Schlagwort_neu(Gewaehltes_Wort); });
     eintrag(MN_als_Rubrik_eintragenMenuItem8, "Rubrik eintragen", [] { Rubrik_neu(Gewaehltes_Wort); });
     eintrag(MN_URL_Datei_oeffnen, "Link öffnen", [this] { Desktop_oeffnen(Gewaehlter_Link); });

@@ -69,6 +69,14 @@ public:
     void Schlagworte_Auswahl_laden() override { log << "Schlagworte_Auswahl_laden"; }
     void Schlagworte_des_Textes(const QString& id) override { log << "Schlagworte_des_Textes(" + id + ")"; }
     void Texte_zum_Schlagwort_ok() override { log << "Texte_zum_Schlagwort_ok"; }
+    void Schlagworte_filtern(const QString& p) override { log << "Schlagworte_filtern(" + p + ")"; }
+    void SW_Knopf_Zustand() override { log << "SW_Knopf_Zustand"; }
+    void Schlagwort_neu(const QString& n) override { log << "Schlagwort_neu(" + n + ")"; }
+    void Rubriken_filtern(const QString& p) override { log << "Rubriken_filtern(" + p + ")"; }
+    void Rubrik_Knopf_Zustand() override { log << "Rubrik_Knopf_Zustand"; }
+    void Rubrik_neu(const QString& n) override { log << "Rubrik_neu(" + n + ")"; }
+    void Neueingabe_Maske_zeigen() override { log << "Neueingabe_Maske_zeigen"; }
+    void Anzahl_Listen_Eintraege() override { log << "Anzahl_Listen_Eintraege"; }
     void Rubriken_laden() override { log << "Rubriken_laden"; }
     void Rubriken_laden_und_finden(const QString& n) override { log << "Rubriken_laden_und_finden(" + n + ")"; }
     void Rubrik_finden(const QString& n) override { log << "Rubrik_finden(" + n + ")"; }

@@ -49,6 +49,9 @@ protected:
         Datei_Assoz = Pfad_Dt + "Assoz.txt";
         Datei_Wortdatenbank = Pfad_Dt + "dbWords.reza";
         QDir().mkdir(Pfad_Dt);
+        // The keyword sheets, as the start routine makes their folder.
+        Pfad_Keywords = Pfad_Dt + "Keyword_Pfad/";
+        QDir().mkdir(Pfad_Keywords);
         QFile assoz(Datei_Assoz);
         assoz.open(QIODevice::WriteOnly);
         assoz.write("Baum Wald Blatt\nMeer Welle\n");

@@ -1,0 +1,98 @@
+// Form_Haeufige_Suchworte: the nine keyword sheets and their files.
+#include "lists/Form_Haeufige_Suchworte.h"
+
+#include "datastore/Globale_Routinen.h"
+#include "datastore/Sicherung_Kopie.h"
+#include "lists/Blattdateien.h"
+#include "lists/Listen_Aufrufe.h"
+#include "platform/Datum.h"
+#include "platform/Dialoge.h"
+#include "platform/Uhr.h"
+#include "texts/Wortroutinen.h"
+#include "texts/ZttUnitdb4a.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+QString TForm_Haeufige_Suchworte::Blattwort(QPlainTextEdit* memo)
+{
+    return Wort_an_Position(memo->toPlainText(), memo->textCursor().selectionStart());
+}
+
+void TForm_Haeufige_Suchworte::Keywords_laden()
+{
+    QStringList fehler;
+    int nummer = 0;
+    for (QPlainTextEdit* memo : Blaetter()) {
+        const QString pfad = Pfad_Keywords + Blatt_Dateiname(++nummer);
+        if (!QFile::exists(pfad))
+            continue;
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) {
+            fehler << pfad;
+            continue;
+        }
+        memo->setPlainText(Blattzeilen(QString::fromUtf8(f.readAll())).join('\n'));
+    }
+    if (!fehler.isEmpty())
+        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gelesen werden:\n\n") + fehler.join('\n'));
+}
+
+bool TForm_Haeufige_Suchworte::Keywords_speichern()
+{
+    QStringList fehler;
+    int nummer = 0;
+    for (QPlainTextEdit* memo : Blaetter()) {
+        const QString pfad = Pfad_Keywords + Blatt_Dateiname(++nummer);
+        if (!Zeilen_sicher_speichern(Blatt_als_Zeilen(memo->toPlainText()), pfad))
+            fehler << pfad;
+    }
+    if (!fehler.isEmpty())
+        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gespeichert werden:\n\n") +
+                    fehler.join('\n'));
+    return fehler.isEmpty();
+}
+
+void TForm_Haeufige_Suchworte::Wort_ins_Keywort_Blatt_eintragen(const QString& wort)
+{
+    QPlainTextEdit* memo = Blaetter().value(PageControl1->currentIndex(), M_Key1);
+    memo->setPlainText(wort + "   " + memo->toPlainText());
+    raise();
+    show();
+}
+
+void TForm_Haeufige_Suchworte::Zu_Key_PopUp(QPlainTextEdit* memo)
+{
+    Menuewort = Blattwort(memo);
+    Mn_Key_zeigen_Keywort->setText("\"" + Menuewort + "\" ist Ihr angewähltes Wort");
+    if (Menuewort.size() > 2)
+        aufrufe().Popup_oeffnen(Popup_Keywords);
+}
+
+void TForm_Haeufige_Suchworte::Keywords_in_DB_sichern(const QString& text, const QString& name)
+{
+    if (text.size() <= 1)
+        return;
+    QPlainTextEdit* memo = ZttUnitdb4a->MemoNotizenTextA;
+    memo->setPlainText(memo->toPlainText() + "\n--------------   " + name + ":\n" + text + "\n");
+}
+
+void TForm_Haeufige_Suchworte::Keyword_Blatt_in_DB_sichern()
+{
+    aufrufe().Neueingabe_Maske_zeigen();
+    const QString jetzt = Datum_formatieren("dd.mm.yyyy tt", uhr().jetzt());
+    ZttUnitdb4a->EdNotizenTitelA->setText("Schlüsselworte - Keywords   ( " + jetzt + " )");
+    // One empty line to begin with; each addition is a line of its own.
+    ZttUnitdb4a->MemoNotizenTextA->setPlainText(QString());
+    int nummer = 0;
+    for (QPlainTextEdit* blatt : Blaetter())
+        Keywords_in_DB_sichern(blatt->toPlainText(), "Blatt" + QString::number(++nummer));
+    QPlainTextEdit* text = ZttUnitdb4a->MemoNotizenTextA;
+    text->setPlainText(text->toPlainText() + "\n\n  ++++  Ende  ++++  \n");
+    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText(
+        "\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: " + jetzt);
+}

@@ -1,0 +1,122 @@
+// The search edits of the list window and the buttons "UND" and "ODER".
+#include "Such_Fixture.h"
+
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class SuchfelderTest : public SuchTest {
+protected:
+    void SetUp() override
+    {
+        SuchTest::SetUp();
+        Datei_Ini = ordner.datei("RezA.ini");
+        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
+        Texte({
+            {"Haus am See", "Garten", "", {}},
+            {"Garten", "Hof", "", {}},
+            {"Notiz", "Haus", "", {}},
+        });
+        for (QLineEdit* e : {FGrd->EdSuch1_n, FGrd->EdSuch2_n, FGrd->Ed_SuchSchlagw})
+            e->clear();
+        protokoll.log.clear();
+    }
+};
+
+} // namespace
+
+TEST_F(SuchfelderTest, FullTextFieldsSearchWithAndAndOr)
+{
+    const struct {
+        const char* eins;
+        const char* zwei;
+        QPushButton* knopf;
+        QSet<int> ids;
+    } faelle[] = {
+        {"Haus", "Garten", FGrd->BtUndverkn, Ids({1})},
+        {"Haus", "Hof", FGrd->BtODERVerkn, Ids({1, 2, 3})},
+        {"", "Notiz", FGrd->BtUndverkn, Ids({3})},
+    };
+    for (const auto& c : faelle) {
+        FGrd->EdSuch1_n->setText(c.eins);
+        FGrd->EdSuch2_n->setText(c.zwei);
+        c.knopf->click();
+        EXPECT_EQ(Liste(), c.ids) << c.eins << " " << c.zwei;
+    }
+    FGrd->EdSuch1_n->setText("Hof");
+    EXPECT_EQ(Form_Haeufige_Suchworte->Ed_SuWo4->text(), "Hof");
+    EXPECT_EQ(Form_Haeufige_Suchworte->Ed_Zwischenspeicher->text(), "Hof");
+    QTest::keyClick(FGrd->EdSuch1_n, Qt::Key_Return);
+    EXPECT_EQ(Liste(), Ids({2}));
+    QTest::mouseDClick(FGrd->EdSuch1_n, Qt::LeftButton);
+    EXPECT_TRUE(FGrd->EdSuch1_n->text().isEmpty());
+    EXPECT_TRUE(dialoge.fehler().isEmpty());
+}
+
+TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWords)
+{
+    // Space empties the edit and goes to the list; a blank put in otherwise goes.
+    FGrd->Ed_SuchSchlagw->setText("a b!");
+    EXPECT_EQ(FGrd->Ed_SuchSchlagw->text(), "ab");
+    QTest::keyClicks(FGrd->Ed_SuchSchlagw, "c");
+    EXPECT_EQ(protokoll.log, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
+    QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
+    EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
+    Ohne_Groessenbegrenzung = 1;
+    FGrd->Ed_SuchSchlagw->setText("bq7tm");
+    protokoll.log.clear();
+    QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_M);
+    EXPECT_EQ(Ohne_Groessenbegrenzung, 0);
+    EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
+    EXPECT_EQ(protokoll.log, (QStringList{"Schlagworte_laden", "Schlagworte_filtern()"}));
+    FGrd->Ed_SuchSchlagw->setText("hx3fd");
+    QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_D);
+    EXPECT_EQ(Ohne_Groessenbegrenzung, 1);
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Constraints aktiv", "Constraints INaktiv"}));
+    EXPECT_TRUE(QFile::exists(Datei_Ini));
+}
+
+TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsFirst)
+{
+    const QString alt = Form_DB_Init->ZConn1->Database();
+    Datei_Demo_DB = ordner.datei("bt.b");
+    Schema_anlegen(Datei_Demo_DB);
+    Form_DB_Init->QText->Locate("rID", 2);
+    ::Datensatz_anzeigen(1);
+    F_Text->NEditTitel->setText("Garten neu");
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    FGrd->EdSuch1_n->setText("Wendux");
+    FGrd->BtUndverkn->click();
+    EXPECT_TRUE(dialoge.fehler().isEmpty());
+    EXPECT_EQ(Aktuelle_Datenbank, Datei_Demo_DB);
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Datei_Demo_DB);
+    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_EQ(FGrd->EdSuch1_n->text(), "Wendux");
+    Verbindung v("alt");
+    v.setDatabase(alt);
+    v.Connect();
+    Anweisung a(v, "SELECT rTitel FROM tText WHERE rID = 2");
+    ASSERT_TRUE(a.schritt());
+    EXPECT_EQ(QString::fromUtf8(a.text(0)), "Garten neu");
+}
+
+TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
+{
+    FGrd->Ed_SuchSchlagw->setText("Reise");
+    FGrd->Ed_SuchRubrik->setText("Privat");
+    Form_DB_Init->QText->Locate("rID", 3);
+    Aktuelle_Text_ID = "3";
+    const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
+    const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
+    for (QPushButton* b : {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
+        b->click();
+    EXPECT_EQ(protokoll.log, (QStringList{"Schlagwort_neu(Reise)",
+                                          QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
+                                          "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
+}

@@ -1,0 +1,165 @@
+#include "Such_Fixture.h"
+
+#include "lists/Texte_neu_abfragen.h"
+#include "lists/Wortsuchen.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class WortsuchenTest : public SuchTest {
+protected:
+    void SetUp() override
+    {
+        SuchTest::SetUp();
+        Texte({
+            {"Haus am See", "Ein Garten mit Äpfeln", "Miete 50% billiger", {}},
+            {"Garten", "Haus und Hof", "alt", {}},
+            {"Notiz", "5000 Einwohner", "Haus", {}},
+            {"Rechnung", "nichts", "a_b", {}},
+            {"Straße", "äpfel im Korb", "axb", {}},
+            {"Leer", "%%%", "y", {}},
+        });
+        FGrd->Pn_Warnung->hide();
+    }
+    const QSet<int> alle = Ids({1, 2, 3, 4, 5, 6});
+};
+
+} // namespace
+
+TEST_F(WortsuchenTest, WordSearchFindsTheWordAsTypedInAnyCase)
+{
+    const struct {
+        const char* wort;
+        QSet<int> ids;
+        bool warnung;
+    } faelle[] = {
+        {"haus", Ids({1, 2, 3}), false},     {"ÄPFEL", Ids({1, 5}), false}, {"50%", Ids({1}), false},
+        {"xyz", alle, true},
+    };
+    for (const auto& f : faelle) {
+        FGrd->Pn_Warnung->hide();
+        protokoll.log.clear();
+        Wortsuche(QString::fromUtf8(f.wort));
+        EXPECT_EQ(Liste(), f.ids) << f.wort;
+        EXPECT_EQ(Warnung_gezeigt(), f.warnung) << f.wort;
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)") << f.wort;
+    }
+    Wortsuche("");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Sie haben für die Wortsuche kein Wort eingegeben"});
+}
+
+TEST_F(WortsuchenTest, TwoWordSearchJoinsByAndOrOr)
+{
+    const struct {
+        const char* eins;
+        const char* zwei;
+        int verknuepfung;
+        QSet<int> ids;
+    } faelle[] = {
+        {"Haus", "Garten", 1, Ids({1, 2})}, {"Haus", "Einwohner", 0, Ids({1, 2, 3})}, {"", "Notiz", 1, Ids({3})},
+        {"Korb", "", 0, Ids({5})},          {"Haus", "nirgends", 1, alle},
+    };
+    for (const auto& f : faelle) {
+        Zwei_Worte_Suche(f.eins, f.zwei, f.verknuepfung);
+        EXPECT_EQ(Liste(), f.ids) << f.eins << " " << f.zwei;
+        EXPECT_EQ(Anzahl_Texte_gesamt, 6);
+    }
+    protokoll.log.clear();
+    Zwei_Worte_Suche("", "", 1);
+    EXPECT_EQ(Liste(), alle);
+    EXPECT_TRUE(protokoll.log.isEmpty());
+}
+
+TEST_F(WortsuchenTest, DifferentiatedSearchStaysInsideTheListedTexts)
+{
+    const struct {
+        const char* wort;
+        int bereich;
+        QSet<int> ids;
+    } faelle[] = {
+        // Text 2 holds "Haus" too, but is not listed.
+        {"haus", 0, Ids({1, 3})},
+        {"haus", 1, Ids({3})},
+        {"Korb", 0, Ids({5})},
+        {"Hof", 0, alle},
+    };
+    for (const auto& f : faelle) {
+        Auswahl({1, 3, 5});
+        Differenzierte_Wortsuche(f.wort, f.bereich);
+        EXPECT_EQ(Liste(), f.ids) << f.wort << " " << f.bereich;
+        EXPECT_EQ(Markiert("Y1"), Ids({1, 3, 5})) << f.wort;
+    }
+}
+
+TEST_F(WortsuchenTest, DifferentiatedSearchRefusesTheFullListAndAnEmptyWord)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET Y1 = '9' WHERE rID = 2");
+    Alle_Texte_laden();
+    Differenzierte_Wortsuche("haus", 0);
+    Differenzierte_Wortsuche("", 0);
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{Meldung_alle_angezeigt, Meldung_kein_Wort}));
+    EXPECT_EQ(Markiert("Y1"), Ids({2}));
+    EXPECT_EQ(Liste(), alle);
+}
+
+TEST_F(WortsuchenTest, HintSearchReadsTheHintsOfAllTexts)
+{
+    Auswahl({1});
+    Hinweissuche("HAUS");
+    EXPECT_EQ(Liste(), Ids({3}));
+    Hinweissuche("a_b");
+    EXPECT_EQ(Liste(), Ids({4}));
+    Hinweissuche("Garten");
+    EXPECT_EQ(Liste(), alle);
+    EXPECT_TRUE(Warnung_gezeigt());
+    Hinweissuche("");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Meldung_kein_Wort});
+}
+
+TEST_F(WortsuchenTest, TitlePrefixSearchFollowsTheTypedLetters)
+{
+    FGrd->show();
+    QTest::keyClicks(FGrd->EditSuchTitel, "ga");
+    EXPECT_EQ(Liste(), Ids({2}));
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+    FGrd->EditSuchTitel->setText(QStringLiteral("STRA"));
+    FGrd->TitelvonBuchstabensuchen_n();
+    EXPECT_EQ(Liste(), Ids({5}));
+    FGrd->EditSuchTitel->setText(QStringLiteral("_"));
+    FGrd->TitelvonBuchstabensuchen_n();
+    EXPECT_EQ(Liste(), alle);
+    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Einen Text-Titel mit Ihren Vorgaben gibt es nicht!\r\n\r\nEs werden "
+                                               "deshalb wieder alle Datensätze angezeigt!!"});
+}
+
+TEST_F(WortsuchenTest, WordIntoHintsPrefixesTheListedTextsOnly)
+{
+    Wort_in_Hinweise("Neu");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Bitte selektieren Sie erst die gewünschten Datensätze!"});
+    Auswahl({2, 3, 4});
+    Form_DB_Init->QText->Locate("rID", 3);
+    Wort_in_Hinweise("N");
+    Wort_in_Hinweise("Neu");
+    Anweisung a(*Form_DB_Init->ZConn1, "SELECT rHinweis FROM tText ORDER BY rID");
+    QStringList hinweise;
+    while (a.schritt())
+        hinweise << QString::fromUtf8(a.text(0));
+    EXPECT_EQ(hinweise, (QStringList{"Miete 50% billiger", "Neu  alt", "Neu  Haus", "Neu  a_b", "axb", "y"}));
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "3");
+    EXPECT_EQ(Liste(), Ids({2, 3, 4}));
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(1)");
+}
+
+TEST_F(WortsuchenTest, MarksResetWritesOnlyTheMarkedRows)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET Y1 = '9' WHERE rID = 2; UPDATE tText SET Y4 = '9' WHERE "
+                                        "rID = 5");
+    const qint64 vorher = Form_DB_Init->ZConn1->Aenderungsstand();
+    Suchmarken_zuruecksetzen();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Aenderungsstand() - vorher, 2);
+    EXPECT_TRUE(Markiert("Y1").isEmpty());
+    EXPECT_TRUE(Markiert("Y4").isEmpty());
+}
