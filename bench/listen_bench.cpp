@@ -2,14 +2,11 @@
 // the bare statements and against their floor, at one or more sizes, and the
 // start of the program on the largest database.
 #include "Dateien_bench.h"
-#include "program/Anwendung.h"
-#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
-#include "program/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Listen_Aufrufe.h"
@@ -20,6 +17,9 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Transaktion.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Text_speichern.h"
 
@@ -67,9 +67,9 @@ public:
     std::optional<QDate> Datum_waehlen(Kalender_Dialog*, const QDate&) override { return std::nullopt; }
 };
 
-const char* const Woerter[] = {"Reise", "Haus", "Garten", "Rechnung", "Notiz", "Projekt", "Idee", "Termin",
-                               "Buch", "Musik", "Computer", "Steuer", "Familie", "Arbeit", "Rezept", "Urlaub",
-                               "Auto", "Wetter", "Brief", "Liste", "Gedanke", "Plan", "Kunde", "Bericht"};
+const char* const Woerter[] = {"Reise", "Haus",   "Garten",   "Rechnung", "Notiz",   "Projekt", "Idee",   "Termin",
+                               "Buch",  "Musik",  "Computer", "Steuer",   "Familie", "Arbeit",  "Rezept", "Urlaub",
+                               "Auto",  "Wetter", "Brief",    "Liste",    "Gedanke", "Plan",    "Kunde",  "Bericht"};
 const int Schlagwortzahl = 2000;
 
 QString Satz(QRandomGenerator& z, int woerter)
@@ -275,8 +275,8 @@ struct Zeile {
 
 void Tabelle_drucken(const QList<Zeile>& tabelle)
 {
-    std::printf("\n%-38s %11s %11s %11s %8s %8s  %s\n", "operation", "zettora ms", "bare ms", "floor ms",
-                "z/bare", "z/floor", "goal");
+    std::printf("\n%-38s %11s %11s %11s %8s %8s  %s\n", "operation", "zettora ms", "bare ms", "floor ms", "z/bare",
+                "z/floor", "goal");
     for (const Zeile& t : tabelle) {
         const double zr = t.roh > 0 ? t.wir / t.roh : 0, zb = t.boden > 0 ? t.wir / t.boden : 0;
         QString ziel = "-";
@@ -287,8 +287,8 @@ void Tabelle_drucken(const QList<Zeile>& tabelle)
                        .arg(t.grenze, 0, 'f', 1)
                        .arg(wert <= t.grenze ? "met" : "MISSED");
         }
-        std::printf("%-38s %11.2f %11.2f %11.2f %8.2f %8.2f  %s\n", t.was.toUtf8().constData(), t.wir, t.roh,
-                    t.boden, zr, zb, qPrintable(ziel));
+        std::printf("%-38s %11.2f %11.2f %11.2f %8.2f %8.2f  %s\n", t.was.toUtf8().constData(), t.wir, t.roh, t.boden,
+                    zr, zb, qPrintable(ziel));
     }
     std::fflush(stdout);
 }
@@ -326,9 +326,8 @@ void Schlagwort_messen(int anzahl, int laeufe, const std::array<sqlite3*, 3>& db
         }
     };
     auto roh_verknuepfen = [&](int k) {
-        Roh_ausfuehren(dbs[k], QString("INSERT INTO tC (rFKText, rFKSchlagw) SELECT id, %1 FROM temp.ids")
-                                   .arg(sw[k])
-                                   .toUtf8());
+        Roh_ausfuehren(dbs[k],
+                       QString("INSERT INTO tC (rFKText, rFKSchlagw) SELECT id, %1 FROM temp.ids").arg(sw[k]).toUtf8());
     };
     std::vector<double> an[3], weg[3], loeschen[3];
     neues_schlagwort();
@@ -350,16 +349,24 @@ void Schlagwort_messen(int anzahl, int laeufe, const std::array<sqlite3*, 3>& db
             roh_verknuepfen(k);
         loeschen[0].push_back(Messen([&] { Schlagwort_entfernen(z, sw[0]); }));
         for (int k = 1; k < 3; ++k)
-            loeschen[k].push_back(Messen(
-                [&] { Roh_ausfuehren(dbs[k], QString("DELETE from \"tSchlagw\" WHERE \"rID\" = %1").arg(sw[k]).toUtf8()); }));
+            loeschen[k].push_back(Messen([&] {
+                Roh_ausfuehren(dbs[k], QString("DELETE from \"tSchlagw\" WHERE \"rID\" = %1").arg(sw[k]).toUtf8());
+            }));
         neues_schlagwort();
     }
-    tabelle << Zeile{QString("link a keyword to %1 listed texts").arg(gelistet), Median(an[0]), Median(an[1]),
-                     Median(an[2]), Zeile::Roh, 3.0};
-    tabelle << Zeile{QString("unlink it from them"), Median(weg[0]), Median(weg[1]), Median(weg[2]),
-                     Zeile::Roh, 3.0};
-    tabelle << Zeile{QString("delete a keyword with %1 links").arg(gelistet), Median(loeschen[0]),
-                     Median(loeschen[1]), Median(loeschen[2]), Zeile::Roh, 1.5};
+    tabelle << Zeile{QString("link a keyword to %1 listed texts").arg(gelistet),
+                     Median(an[0]),
+                     Median(an[1]),
+                     Median(an[2]),
+                     Zeile::Roh,
+                     3.0};
+    tabelle << Zeile{QString("unlink it from them"), Median(weg[0]), Median(weg[1]), Median(weg[2]), Zeile::Roh, 3.0};
+    tabelle << Zeile{QString("delete a keyword with %1 links").arg(gelistet),
+                     Median(loeschen[0]),
+                     Median(loeschen[1]),
+                     Median(loeschen[2]),
+                     Zeile::Roh,
+                     1.5};
 }
 
 // One run at one size, in its own folder. Leaves the opened database at pfad_z.
@@ -399,53 +406,57 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
 
     // Bare and floor: the same statement, on the schema of a new file and on the copy without bodies.
     auto drei = [&](const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
-        return Im_Wechsel(laeufe, wir, [&] { f(roh); }, [&] { f(boden); });
+        return Im_Wechsel(
+            laeufe, wir, [&] { f(roh); }, [&] { f(boden); });
     };
     auto liste = [&](const QString& was, const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
         const Drei_ms d = drei(wir, f);
         tabelle << Zeile{was, d.wir, d.roh, d.boden, Zeile::Boden, 1.5};
     };
 
-    liste("list all texts (Alle_Texte_laden)", [] { Alle_Texte_laden(); },
-          [](sqlite3* db) { Roh(db, "Select * from tText ORDER BY UPPER(RTitel)"); });
+    liste(
+        "list all texts (Alle_Texte_laden)", [] { Alle_Texte_laden(); },
+        [](sqlite3* db) { Roh(db, "Select * from tText ORDER BY UPPER(RTitel)"); });
     for (Listenmodus modus : {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Recall,
                               Sort_Haeufigkeit, Sort_Historie, Sort_Link, Sort_PGP, Sort_Cry_geplant, Sort_Gemerkt})
-        liste(QString("mode %1 (Texte_neu_abfragen)").arg(modus), [&] { Texte_neu_abfragen(modus, 0, "0"); },
-              [&](sqlite3* db) {
-                  Roh(db, "SELECT COUNT(*) FROM tText"); // the count of all texts the engine makes
-                  Roh(db, "SELECT * FROM tText " + Sortierung_SQL(modus));
-              });
+        liste(
+            QString("mode %1 (Texte_neu_abfragen)").arg(modus), [&] { Texte_neu_abfragen(modus, 0, "0"); },
+            [&](sqlite3* db) {
+                Roh(db, "SELECT COUNT(*) FROM tText"); // the count of all texts the engine makes
+                Roh(db, "SELECT * FROM tText " + Sortierung_SQL(modus));
+            });
 
     // A selection of 10,000 texts re-sorted by change date.
     const int sel = std::min(10000, anzahl / 2);
     const QString sel_sql = QString("SELECT * FROM tText WHERE rID <= %1 ORDER BY UPPER(RTitel)").arg(sel);
     QString id_liste;
-    liste(QString("re-sort selection of %1").arg(sel),
-          [&] {
-              Abfrage* q = Form_DB_Init->QText;
-              q->Close();
-              q->setSQL(sel_sql);
-              q->Open();
-              id_liste = Auswahl_ID_Liste();
-              Texte_neu_abfragen(Sort_Aenderung, sel / 2, id_liste);
-          },
-          [&](sqlite3* db) {
-              // The ids go through a temporary table, as in the program.
-              Roh(db, sel_sql);
-              Roh(db, "SELECT COUNT(*) FROM tText");
-              Roh_ausfuehren(db, "CREATE TEMP TABLE IF NOT EXISTS ids (id INTEGER PRIMARY KEY)");
-              Transaktion t(db);
-              Roh_ausfuehren(db, "DELETE FROM temp.ids");
-              Anweisung einfuegen(db, "INSERT OR IGNORE INTO temp.ids (id) VALUES (?)");
-              for (qint64 id : ID_Liste_lesen(id_liste)) {
-                  einfuegen.binden(1, id);
-                  einfuegen.ausfuehren();
-                  einfuegen.zuruecksetzen();
-              }
-              t.commit();
-              Roh(db, "SELECT * FROM tText Where tText.rId in ( SELECT id FROM temp.ids ) ORDER BY rDatumgeaendert "
-                      "DESC");
-          });
+    liste(
+        QString("re-sort selection of %1").arg(sel),
+        [&] {
+            Abfrage* q = Form_DB_Init->QText;
+            q->Close();
+            q->setSQL(sel_sql);
+            q->Open();
+            id_liste = Auswahl_ID_Liste();
+            Texte_neu_abfragen(Sort_Aenderung, sel / 2, id_liste);
+        },
+        [&](sqlite3* db) {
+            // The ids go through a temporary table, as in the program.
+            Roh(db, sel_sql);
+            Roh(db, "SELECT COUNT(*) FROM tText");
+            Roh_ausfuehren(db, "CREATE TEMP TABLE IF NOT EXISTS ids (id INTEGER PRIMARY KEY)");
+            Transaktion t(db);
+            Roh_ausfuehren(db, "DELETE FROM temp.ids");
+            Anweisung einfuegen(db, "INSERT OR IGNORE INTO temp.ids (id) VALUES (?)");
+            for (qint64 id : ID_Liste_lesen(id_liste)) {
+                einfuegen.binden(1, id);
+                einfuegen.ausfuehren();
+                einfuegen.zuruecksetzen();
+            }
+            t.commit();
+            Roh(db, "SELECT * FROM tText Where tText.rId in ( SELECT id FROM temp.ids ) ORDER BY rDatumgeaendert "
+                    "DESC");
+        });
 
     // The titles of 20 keywords, one after the other, as the keyword list of a text shows them.
     QList<qint64> schlagworte;
@@ -455,17 +466,19 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     sw->Close();
     sw->setSQL("Select * from tSchlagw ORDER BY rSchlagw");
     sw->Open();
-    liste("titles of 20 keywords (QTextok)",
-          [&] {
-              for (qint64 k : schlagworte)
-                  sw->Locate("rID", QString::number(k)); // its change event lists the keyword's titles
-          },
-          [&](sqlite3* db) {
-              for (qint64 k : schlagworte)
-                  Roh(db, "SELECT  *  FROM tText Join tC ON  tText.rID=tC.rFKText Where tC.rFKSchlagw = ? ORDER BY "
-                          "UPPER(rTitel) ",
-                      k);
-          });
+    liste(
+        "titles of 20 keywords (QTextok)",
+        [&] {
+            for (qint64 k : schlagworte)
+                sw->Locate("rID", QString::number(k)); // its change event lists the keyword's titles
+        },
+        [&](sqlite3* db) {
+            for (qint64 k : schlagworte)
+                Roh(db,
+                    "SELECT  *  FROM tText Join tC ON  tText.rID=tC.rFKText Where tC.rFKSchlagw = ? ORDER BY "
+                    "UPPER(rTitel) ",
+                    k);
+        });
     Alle_Texte_laden();
 
     // The searches. Bare: the statements they are described by, with SQLite's
@@ -488,53 +501,58 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         const Drei_ms d = drei(wir, f);
         tabelle << Zeile{was, d.wir, d.roh, d.boden, ziel, 1.5};
     };
-    suche("word search (Wortsuche)", [] { Wortsuche("Rezept999"); },
-          [&](sqlite3* db) { summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1), {"%Rezept999%"}); },
-          Zeile::Roh);
-    suche("two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", 1); },
-          [&](sqlite3* db) {
-              Roh(db, "SELECT COUNT(*) FROM tText");
-              summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1) + " AND " + drei_like.arg(2),
-                                 {"%Rezept999%", "%Haus%"});
-          },
-          Zeile::Roh);
+    suche(
+        "word search (Wortsuche)", [] { Wortsuche("Rezept999"); },
+        [&](sqlite3* db) { summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1), {"%Rezept999%"}); },
+        Zeile::Roh);
+    suche(
+        "two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", 1); },
+        [&](sqlite3* db) {
+            Roh(db, "SELECT COUNT(*) FROM tText");
+            summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1) + " AND " + drei_like.arg(2),
+                               {"%Rezept999%", "%Haus%"});
+        },
+        Zeile::Roh);
     TForm_Haeufige_Suchworte* hs = Form_Haeufige_Suchworte;
     const QStringList logik = {"Rezept999", "Urlaub77", "", "", "Haus12", "", "Steuer5", ""};
     for (int i = 0; i < 8; ++i)
         hs->Logikfelder()[i]->setText(logik[i]);
-    suche("logic search OR/AND/NOT (F2)", [&] { hs->Haeufige_Suchworte_suchen(0); },
-          [&](sqlite3* db) {
-              // The head clause of each chain and the placeholder of the empty fields match no text.
-              const QString kopf = " WHERE rTitel Like \"%euweuzt44599%\" ";
-              const QString leer = "%\x01kein Wort\x01\x01\x01%";
-              Roh_ausfuehren(db, "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0   ");
-              roh_suche(db, "UPDATE tText SET Y1 = \"9\" " + kopf + " OR " + drei_like.arg(1) + " OR " +
-                                drei_like.arg(2) + " OR " + drei_like.arg(3) + " OR " + drei_like.arg(4),
-                        {"%Rezept999%", "%Urlaub77%", leer, leer});
-              roh_suche(db, "UPDATE tText SET Y2 = \"9\" " + kopf + " OR " + drei_like.arg(1), {"%Haus12%"});
-              roh_suche(db, "UPDATE tText SET Y1 = \"0\" " + kopf + " OR " + drei_like.arg(1) + " OR " +
-                                drei_like.arg(2),
-                        {"%Steuer5%", leer});
-              Roh(db, "SELECT COUNT(*) FROM tText");
-              Roh(db, "Select * from tText WHERE  ( tText.Y1=\"9\" AND tText.Y2=\"9\" )   ORDER BY UPPER(RTitel) ");
-          },
-          Zeile::Roh);
+    suche(
+        "logic search OR/AND/NOT (F2)", [&] { hs->Haeufige_Suchworte_suchen(0); },
+        [&](sqlite3* db) {
+            // The head clause of each chain and the placeholder of the empty fields match no text.
+            const QString kopf = " WHERE rTitel Like \"%euweuzt44599%\" ";
+            const QString leer = "%\x01kein Wort\x01\x01\x01%";
+            Roh_ausfuehren(db, "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0   ");
+            roh_suche(db,
+                      "UPDATE tText SET Y1 = \"9\" " + kopf + " OR " + drei_like.arg(1) + " OR " + drei_like.arg(2)
+                          + " OR " + drei_like.arg(3) + " OR " + drei_like.arg(4),
+                      {"%Rezept999%", "%Urlaub77%", leer, leer});
+            roh_suche(db, "UPDATE tText SET Y2 = \"9\" " + kopf + " OR " + drei_like.arg(1), {"%Haus12%"});
+            roh_suche(db, "UPDATE tText SET Y1 = \"0\" " + kopf + " OR " + drei_like.arg(1) + " OR " + drei_like.arg(2),
+                      {"%Steuer5%", leer});
+            Roh(db, "SELECT COUNT(*) FROM tText");
+            Roh(db, "Select * from tText WHERE  ( tText.Y1=\"9\" AND tText.Y2=\"9\" )   ORDER BY UPPER(RTitel) ");
+        },
+        Zeile::Roh);
     // Hint and title searches need no body: their goal is the floor.
-    suche("hint search (Hinweissuche)", [] { Hinweissuche("Garten"); },
-          [&](sqlite3* db) {
-              Roh(db, "SELECT COUNT(*) FROM tText");
-              summe += roh_suche(db, "SELECT * FROM tText WHERE rHinweis LIKE ?1 ORDER BY UPPER(rTitel)", {"%Garten%"});
-          },
-          Zeile::Boden);
-    suche("title search (TitelvonBuchstabensuchen_n)",
-          [] {
-              FGrd->EditSuchTitel->setText("Haus R");
-              FGrd->TitelvonBuchstabensuchen_n();
-          },
-          [&](sqlite3* db) {
-              summe += roh_suche(db, "SELECT * FROM tText WHERE rTitel like ?1 ORDER BY UPPER(rTitel)", {"Haus R%"});
-          },
-          Zeile::Boden);
+    suche(
+        "hint search (Hinweissuche)", [] { Hinweissuche("Garten"); },
+        [&](sqlite3* db) {
+            Roh(db, "SELECT COUNT(*) FROM tText");
+            summe += roh_suche(db, "SELECT * FROM tText WHERE rHinweis LIKE ?1 ORDER BY UPPER(rTitel)", {"%Garten%"});
+        },
+        Zeile::Boden);
+    suche(
+        "title search (TitelvonBuchstabensuchen_n)",
+        [] {
+            FGrd->EditSuchTitel->setText("Haus R");
+            FGrd->TitelvonBuchstabensuchen_n();
+        },
+        [&](sqlite3* db) {
+            summe += roh_suche(db, "SELECT * FROM tText WHERE rTitel like ?1 ORDER BY UPPER(rTitel)", {"Haus R%"});
+        },
+        Zeile::Boden);
     Alle_Texte_laden();
 
     // Locating a text and reading its full row (the floor has no body).
@@ -554,14 +572,14 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
                 summe += Roh(db, "SELECT * FROM tText WHERE rID = ?", id);
         });
     const double n = double(ids.size());
-    tabelle << Zeile{"locate a text + its full row", finden.wir / n, finden.roh / n, finden.boden / n, Zeile::Keins,
-                     0};
+    tabelle << Zeile{"locate a text + its full row", finden.wir / n, finden.roh / n, finden.boden / n, Zeile::Keins, 0};
 
     // Writes: each statement on its own, committed, as the program runs it;
     // more runs, as the time of a commit varies much on a shared disk.
     const int laeufe_schreiben = 11;
     auto schreiben = [&](const QString& was, const std::function<void()>& wir, const std::function<void(sqlite3*)>& f) {
-        const Drei_ms d = Im_Wechsel(laeufe_schreiben, wir, [&] { f(roh); }, [&] { f(boden); });
+        const Drei_ms d = Im_Wechsel(
+            laeufe_schreiben, wir, [&] { f(roh); }, [&] { f(boden); });
         tabelle << Zeile{was, d.wir, d.roh, d.boden, Zeile::Roh, 1.5};
     };
     int runde = 0;
@@ -572,28 +590,29 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         return aus;
     };
     const QString koerper_neu = QString("Neu geschrieben. ").repeated(120);
-    schreiben("save 20 texts (Text_speichern)",
-              [&] {
-                  ++runde;
-                  for (qint64 id : zwanzig(runde))
-                      Text_speichern("Titel " + QString::number(runde), koerper_neu + QString::number(runde),
-                                     "Hinweis", QString::number(id), "");
-              },
-              [&](sqlite3* db) {
-                  ++runde;
-                  Anweisung st(db, " UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , "
-                                   "rDatumgeaendert= :aDatneu ,  MC= :a_Link      WHERE tText.rID= :aaID ");
-                  for (qint64 id : zwanzig(runde)) {
-                      st.binden(":aTitel", "Titel " + QString::number(runde));
-                      st.binden(":aTxt", koerper_neu + QString::number(runde));
-                      st.binden(":aHinweis", "Hinweis");
-                      st.binden(":aDatneu", "2026  01  01  12:00:00");
-                      st.binden(":a_Link", "");
-                      st.binden(":aaID", id);
-                      st.ausfuehren();
-                      st.zuruecksetzen();
-                  }
-              });
+    schreiben(
+        "save 20 texts (Text_speichern)",
+        [&] {
+            ++runde;
+            for (qint64 id : zwanzig(runde))
+                Text_speichern("Titel " + QString::number(runde), koerper_neu + QString::number(runde), "Hinweis",
+                               QString::number(id), "");
+        },
+        [&](sqlite3* db) {
+            ++runde;
+            Anweisung st(db, " UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , "
+                             "rDatumgeaendert= :aDatneu ,  MC= :a_Link      WHERE tText.rID= :aaID ");
+            for (qint64 id : zwanzig(runde)) {
+                st.binden(":aTitel", "Titel " + QString::number(runde));
+                st.binden(":aTxt", koerper_neu + QString::number(runde));
+                st.binden(":aHinweis", "Hinweis");
+                st.binden(":aDatneu", "2026  01  01  12:00:00");
+                st.binden(":a_Link", "");
+                st.binden(":aaID", id);
+                st.ausfuehren();
+                st.zuruecksetzen();
+            }
+        });
     const char* const wichtig = "UPDATE tText SET T3 = :Adat WHERE rID= :aID";
     auto markieren = [&](sqlite3* db) {
         ++runde;
@@ -605,7 +624,8 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
             st.zuruecksetzen();
         }
     };
-    schreiben("mark 20 texts important", [&] { markieren(Form_DB_Init->ZConn1->handle()); }, markieren);
+    schreiben(
+        "mark 20 texts important", [&] { markieren(Form_DB_Init->ZConn1->handle()); }, markieren);
     // A search marks a few texts, then resets the marks of all.
     auto zuruecksetzen = [&](sqlite3* db) {
         Roh_ausfuehren(db, "UPDATE tText SET Y1 = 0 , Y2 = 0 , Y3 = 0 , Y4 = 0 ");
@@ -623,19 +643,28 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         for (sqlite3* db : {Form_DB_Init->ZConn1->handle(), roh, boden})
             marken[k++].push_back(mit_marken(db, [&] { zuruecksetzen(db); }));
     }
-    tabelle << Zeile{"reset the marks of a search", Median(marken[0]), Median(marken[1]), Median(marken[2]),
-                     Zeile::Roh, 1.5};
+    tabelle << Zeile{
+        "reset the marks of a search", Median(marken[0]), Median(marken[1]), Median(marken[2]), Zeile::Roh, 1.5};
     // Forgetting all remembered texts resets X3 of every text, a column the narrow index holds.
-    schreiben("forget the remembered texts (X3 of all)", [&] {
-        Roh_ausfuehren(Form_DB_Init->ZConn1->handle(), "UPDATE tText SET X3 = 0 ");
-    }, [](sqlite3* db) { Roh_ausfuehren(db, "UPDATE tText SET X3 = 0 "); });
+    schreiben(
+        "forget the remembered texts (X3 of all)",
+        [&] { Roh_ausfuehren(Form_DB_Init->ZConn1->handle(), "UPDATE tText SET X3 = 0 "); },
+        [](sqlite3* db) { Roh_ausfuehren(db, "UPDATE tText SET X3 = 0 "); });
 
     // Files: the bare work has no floor.
     const Dateien_ms dateien = Dateien_messen(anzahl, ordner, 3);
-    tabelle << Zeile{QString("import %1 small files").arg(dateien.dateien), dateien.import_wir, dateien.import_roh, 0,
-                     Zeile::Keins, 0};
-    tabelle << Zeile{QString("export %1 texts (Auswahl_exportieren)").arg(dateien.dateien), dateien.export_wir,
-                     dateien.export_roh, 0, Zeile::Keins, 0};
+    tabelle << Zeile{QString("import %1 small files").arg(dateien.dateien),
+                     dateien.import_wir,
+                     dateien.import_roh,
+                     0,
+                     Zeile::Keins,
+                     0};
+    tabelle << Zeile{QString("export %1 texts (Auswahl_exportieren)").arg(dateien.dateien),
+                     dateien.export_wir,
+                     dateien.export_roh,
+                     0,
+                     Zeile::Keins,
+                     0};
     Schlagwort_messen(anzahl, laeufe_schreiben, {Form_DB_Init->ZConn1->handle(), roh, boden}, tabelle);
 
     sqlite3_close(z_roh);
@@ -668,8 +697,7 @@ int Start_messen(int argc, char** argv, const QString& ordner)
         auto* titel = FGrd->findChild<DatenGrid*>("DBGridTitel");
         const int zeilen = titel && titel->model() ? titel->model()->rowCount() : -1;
         FGrd->repaint();
-        std::printf("shown %d %.0f %.1f\n", FGrd->isVisible() ? zeilen : -1, u.nsecsElapsed() / 1e6,
-                    Rss_kb() / 1024.0);
+        std::printf("shown %d %.0f %.1f\n", FGrd->isVisible() ? zeilen : -1, u.nsecsElapsed() / 1e6, Rss_kb() / 1024.0);
         std::fflush(stdout);
         std::_Exit(0);
     });

@@ -11,8 +11,7 @@ QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QSt
     return Cry_Text_Header_n(titel, armour, code, uhr().jetzt());
 }
 
-QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QString& code,
-                          const QDateTime& zeitpunkt)
+QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QString& code, const QDateTime& zeitpunkt)
 {
     const QString lf = QStringLiteral("\n");
     QString b;
@@ -28,11 +27,12 @@ QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QSt
                         "Programmcode von \"GPG\"")
          + lf;
     b += lf;
-    b += QStringLiteral("Die folgenden Zeilen können kopiert und auch z.B. per e-mail verschickt werden. Eine "
-                        "Entschlüsselung ist nicht nur mit \"Zettora\" sondern mit jedem \"GPG\"- Programm möglich, es "
-                        "sei denn, Sie haben diesen Text im \"Paranoid-Modus\" verschlüsselt (Mehr dazu im \"Handbuch "
-                        "[F1]). Ansonsten genügt die Kenntnis des Passwortes; ein spezielles \"SchlüsselPAAR\" ist nicht "
-                        "erforderlich, da der Text \"symmetrisch\" verschlüsselt ist.")
+    b += QStringLiteral(
+             "Die folgenden Zeilen können kopiert und auch z.B. per e-mail verschickt werden. Eine "
+             "Entschlüsselung ist nicht nur mit \"Zettora\" sondern mit jedem \"GPG\"- Programm möglich, es "
+             "sei denn, Sie haben diesen Text im \"Paranoid-Modus\" verschlüsselt (Mehr dazu im \"Handbuch "
+             "[F1]). Ansonsten genügt die Kenntnis des Passwortes; ein spezielles \"SchlüsselPAAR\" ist nicht "
+             "erforderlich, da der Text \"symmetrisch\" verschlüsselt ist.")
          + lf;
     b += lf;
     b += lf;

@@ -8,8 +8,7 @@
 
 // The complete body to store; the time of writing comes from the clock seam.
 QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QString& code);
-QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QString& code,
-                          const QDateTime& zeitpunkt);
+QString Cry_Text_Header_n(const QString& titel, const QString& armour, const QString& code, const QDateTime& zeitpunkt);
 
 // Mode code of a body: "99" when cry_richtung is 0 (the text is to be
 // encrypted), else the code at bytes 61/62 of line 2, else of line 1, else "88".

@@ -45,10 +45,7 @@ public:
 };
 
 // Length in characters (code points), not UTF-16 units.
-int zeichen(const QLineEdit* ed)
-{
-    return int(ed->text().toUcs4().size());
-}
+int zeichen(const QLineEdit* ed) { return int(ed->text().toUcs4().size()); }
 
 // Lets every change of an edit's text (typed, pasted, dropped, composed)
 // through the window's character filter; the caret keeps its place among
@@ -160,9 +157,12 @@ TF_PWEingabe_Maske::TF_PWEingabe_Maske(QWidget* parent) : QWidget(parent, Qt::Wi
     hinweisschrift.setPixelSize(11);
     Memo1->setFont(hinweisschrift);
 
-    verbinden(Bt_PW_cry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
-    verbinden(Bt_PW_decry_ok, &QPushButton::clicked, this, "Passwort übernehmen", &TF_PWEingabe_Maske::Entschluesseln_abschliessen);
-    verbinden(Bt_Zahlen_Eingabe_ok, &QPushButton::clicked, this, "PIN übernehmen", &TF_PWEingabe_Maske::Zahlen_Eingabe_ok);
+    verbinden(Bt_PW_cry_ok, &QPushButton::clicked, this, "Passwort übernehmen",
+              &TF_PWEingabe_Maske::Verschluesseln_abschliessen);
+    verbinden(Bt_PW_decry_ok, &QPushButton::clicked, this, "Passwort übernehmen",
+              &TF_PWEingabe_Maske::Entschluesseln_abschliessen);
+    verbinden(Bt_Zahlen_Eingabe_ok, &QPushButton::clicked, this, "PIN übernehmen",
+              &TF_PWEingabe_Maske::Zahlen_Eingabe_ok);
     verbinden(BT_Zahl_Eingabe, &QPushButton::clicked, this, "PIN-Eingabe neu beginnen", [this] {
         Ed_ZahlZeigen->clear();
         Zahl_Eingabe_init();
@@ -186,10 +186,7 @@ QString TF_PWEingabe_Maske::PW_Eingabe_1Feld_n()
     return modal_zeigen(2, 0, 5, QStringLiteral("Passwort-Eingabe  Entschlüsselung"));
 }
 
-QString TF_PWEingabe_Maske::PW_Eingabe_PIN()
-{
-    return modal_zeigen(3, 1, 4, QStringLiteral("Pin-Eingabe"));
-}
+QString TF_PWEingabe_Maske::PW_Eingabe_PIN() { return modal_zeigen(3, 1, 4, QStringLiteral("Pin-Eingabe")); }
 
 QString TF_PWEingabe_Maske::modal_zeigen(int modus, int nur_zahlen, int mindest, const QString& titel)
 {

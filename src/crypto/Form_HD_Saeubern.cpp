@@ -37,9 +37,9 @@ TForm_HD_Saeubern::TForm_HD_Saeubern(QWidget* parent) : QWidget(parent)
                                    "bleiben.",
                                    QRect(16, 12, 580, 20)),
                   Farbe_Blau);
-    Label2 = fett(Beschriftung_neu(this, "Label2", "Ihre Daten bleiben selbstverständlich erhalten!",
-                                   QRect(16, 34, 580, 20)),
-                  Farbe_Blau);
+    Label2 = fett(
+        Beschriftung_neu(this, "Label2", "Ihre Daten bleiben selbstverständlich erhalten!", QRect(16, 34, 580, 20)),
+        Farbe_Blau);
     Mm_Saeubern_erklaerung = Memo_neu(
         this, "Mm_Saeubern_erklaerung",
         "Wenn Sie eine Datei löschen, entfernt das System nur ihren Eintrag im Verzeichnis. Der Inhalt bleibt auf der "
@@ -68,8 +68,8 @@ TForm_HD_Saeubern::TForm_HD_Saeubern(QWidget* parent) : QWidget(parent)
     Label7 = Beschriftung_neu(this, "Label7", "Ihre Wahl des Ortes entscheidet, welche Partition Ihrer Festplatte",
                               QRect(16, 492, 580, 20));
     Label8 = Beschriftung_neu(this, "Label8", "gesäubert wird.", QRect(16, 512, 580, 20));
-    Label9 = Beschriftung_neu(this, "Label9", "Den Inhalt Ihres vorübergehend erstellten Ordners einsehen:",
-                              QRect(16, 552, 580, 20));
+    Label9 = Beschriftung_neu(this, "Label9",
+                              "Den Inhalt Ihres vorübergehend erstellten Ordners einsehen:", QRect(16, 552, 580, 20));
     ED_Wipe_verzeichnis = Feld_neu(this, "ED_Wipe_verzeichnis", QRect(16, 576, 420, 26), true);
     ED_Wipe_verzeichnis->setText(QStringLiteral("...."));
     Bt_Wipe_Verzeichnis_sehen =

@@ -20,7 +20,8 @@
 
 namespace {
 
-const QString Meldung_geloescht = QStringLiteral("Das intermittierend angelegte Verzeichnis sollte nun wieder gelöscht sein.");
+const QString Meldung_geloescht =
+    QStringLiteral("Das intermittierend angelegte Verzeichnis sollte nun wieder gelöscht sein.");
 
 // The seed: gpg armours the demonstration database into the seed file,
 // which then holds the multiplied filler text. "" after showing why not.
@@ -37,9 +38,9 @@ QString Saat_erzeugen(const QString& saatdatei)
     Geheimnis_loeschen(pp);
     saat.close();
     if (!e.erfolgreich() || saat.size() == 0) {
-        ShowMessage(QStringLiteral("Die Zufallszeichen konnten nicht erzeugt werden: \"gpg\" lieferte keine Ausgabe.")
-                    + (e.gpg_fehlt ? QStringLiteral("\n\nDas Programm \"gpg\" wurde im Suchpfad nicht gefunden.")
-                                   : QString()));
+        ShowMessage(
+            QStringLiteral("Die Zufallszeichen konnten nicht erzeugt werden: \"gpg\" lieferte keine Ausgabe.")
+            + (e.gpg_fehlt ? QStringLiteral("\n\nDas Programm \"gpg\" wurde im Suchpfad nicht gefunden.") : QString()));
         return QString();
     }
     if (!saat.open(QIODevice::ReadOnly))
@@ -103,7 +104,8 @@ void TForm_HD_Saeubern::Bt_Vorgang_startenClick()
     QString fehler;
     do {
         ++n;
-        const Wipe_Schreibergebnis r = wipe_schreiber().schreiben(saatdatei + QLatin1Char('_') + QString::number(n), daten);
+        const Wipe_Schreibergebnis r =
+            wipe_schreiber().schreiben(saatdatei + QLatin1Char('_') + QString::number(n), daten);
         if (r.status != Wipe_Schreibergebnis::Geschrieben) {
             if (r.status == Wipe_Schreibergebnis::Voll)
                 ShowMessage(QStringLiteral("Festplatte voll! :-)"));
@@ -127,8 +129,9 @@ void TForm_HD_Saeubern::Bt_Vorgang_startenClick()
     // Another write error is no full disk: nothing was wiped to the end.
     if (!fehler.isEmpty()) {
         Lb_zaehler->setText(QString::number(anzahl));
-        ShowMessage(fehler + QStringLiteral("\n\nDer Vorgang wird beendet; die bisher geschriebenen Dateien werden "
-                                            "wieder gelöscht."));
+        ShowMessage(fehler
+                    + QStringLiteral("\n\nDer Vorgang wird beendet; die bisher geschriebenen Dateien werden "
+                                     "wieder gelöscht."));
         Ordner_entfernen(ordner, anzahl);
         ShowMessage(Meldung_geloescht);
         Knoepfe_im_Lauf(false);
@@ -159,20 +162,22 @@ void TForm_HD_Saeubern::Bt_Vorgang_startenClick()
     ED_Wipe_verzeichnis->setText(behalten);
     Ed_Ordner_Intermitt->clear();
     QApplication::processEvents();
-    ShowMessage(QStringLiteral("Das intermittierend angelegte Verzeichnis: ") + behalten + QStringLiteral("\n")
-                + QStringLiteral("bleibt bestehen.") + QStringLiteral("\n") + QStringLiteral("\n")
-                + QStringLiteral("Ihre Festplatte ist nun voll!!\n\rLöschen Sie nun bitte manuell die Anzahl von Files, "
-                                 "die Sie für nötig achten, um wieder ausreichend Festpalttenplatz zu bekommen.")
-                + QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Dieser Ordner wird nun geöffnet..."));
+    ShowMessage(
+        QStringLiteral("Das intermittierend angelegte Verzeichnis: ") + behalten + QStringLiteral("\n")
+        + QStringLiteral("bleibt bestehen.") + QStringLiteral("\n") + QStringLiteral("\n")
+        + QStringLiteral("Ihre Festplatte ist nun voll!!\n\rLöschen Sie nun bitte manuell die Anzahl von Files, "
+                         "die Sie für nötig achten, um wieder ausreichend Festpalttenplatz zu bekommen.")
+        + QStringLiteral("\n") + QStringLiteral("\n") + QStringLiteral("Dieser Ordner wird nun geöffnet..."));
     Desktop_oeffnen(behalten);
     hide();
 }
 
 void TForm_HD_Saeubern::Abbruch_Pfad(const QString& ordner, int anzahl)
 {
-    ShowMessage(QStringLiteral("Sie haben den Vorgang unterbrochen!\nIhr vorübergehend angelegter Ordner wird Ihnen nun "
-                               "gezeigt.\nDies kann aber ein wenig dauern, bis noch im Speicher befindliche Daten auf "
-                               "die Festplatte geschrieben sind! Haben Sie also bitte ein klein wenig Geduld."));
+    ShowMessage(
+        QStringLiteral("Sie haben den Vorgang unterbrochen!\nIhr vorübergehend angelegter Ordner wird Ihnen nun "
+                       "gezeigt.\nDies kann aber ein wenig dauern, bis noch im Speicher befindliche Daten auf "
+                       "die Festplatte geschrieben sind! Haben Sie also bitte ein klein wenig Geduld."));
     Desktop_oeffnen(ED_Wipe_verzeichnis->text());
     ShowMessage(QStringLiteral("Dieser Ordner wird nun wieder von Ihrer Festplatte entfernt"));
     Ordner_entfernen(ordner, anzahl);

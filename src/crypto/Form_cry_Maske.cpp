@@ -51,11 +51,11 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
                               QStringLiteral("Ver-/Entschlüsselung des aktuell aufgerufenen Textes:"));
     Label2 = Baustein<QLabel>(this, "Label2", QRect(16, 80, 440, 20),
                               QStringLiteral("Ver-/Entschlüsselung einer beliebigen externen Datei:"));
-    Bt_Datei_verschluesseln_Ascii = Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_Ascii", QRect(16, 104, 140, 28),
-                                                          QStringLiteral("VER-schlüsseln  ASCII  [F4]"));
-    Bt_Datei_verschluesseln_binaer = Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_binaer",
-                                                           QRect(162, 104, 140, 28),
-                                                           QStringLiteral("VER-schlüsseln  binär  [F5]"));
+    Bt_Datei_verschluesseln_Ascii = Baustein<QPushButton>(
+        this, "Bt_Datei_verschluesseln_Ascii", QRect(16, 104, 140, 28), QStringLiteral("VER-schlüsseln  ASCII  [F4]"));
+    Bt_Datei_verschluesseln_binaer =
+        Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_binaer", QRect(162, 104, 140, 28),
+                              QStringLiteral("VER-schlüsseln  binär  [F5]"));
     Bt_Datei_entschluesseln = Baustein<QPushButton>(this, "Bt_Datei_entschluesseln", QRect(308, 104, 148, 28),
                                                     QStringLiteral("ENT-schlüsseln    [F6]"));
     Bt_Session_PW_merken = Baustein<QPushButton>(this, "Bt_Session_PW_merken", QRect(16, 148, 215, 28),
@@ -66,13 +66,14 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     QFont fett = Pn_PW_ist_gemerkt->font();
     fett.setBold(true);
     Pn_PW_ist_gemerkt->setFont(fett);
-    Label4 = Baustein<QLabel>(this, "Label4", QRect(16, 330, 440, 20),
-                              QStringLiteral("Bitte kontrollieren Sie stets die richtige Einstellung folgender Parameter:"));
+    Label4 =
+        Baustein<QLabel>(this, "Label4", QRect(16, 330, 440, 20),
+                         QStringLiteral("Bitte kontrollieren Sie stets die richtige Einstellung folgender Parameter:"));
     Schriftfarbe_setzen(Label4, Farbe_Rot);
     Bt_Text_Schluesseldatei = Baustein<QPushButton>(this, "Bt_Text_Schluesseldatei", QRect(330, 444, 50, 22), "Test");
     Bt_Krypto_Hilfe = Baustein<QPushButton>(this, "Bt_Krypto_Hilfe", QRect(16, 484, 140, 28), "Hilfe   [F1]");
-    Bt_Krypto_Ende = Baustein<QPushButton>(this, "Bt_Krypto_Ende", QRect(241, 484, 215, 28),
-                                           "abbrechen / Ende        [Esc]");
+    Bt_Krypto_Ende =
+        Baustein<QPushButton>(this, "Bt_Krypto_Ende", QRect(241, 484, 215, 28), "abbrechen / Ende        [Esc]");
     Memo1 = Baustein<QPlainTextEdit>(this, "Memo1", QRect(16, 520, 440, 56));
     Memo1->setReadOnly(true);
     Label38 = Baustein<QLabel>(this, "Label38", QRect(16, 584, 440, 18),
@@ -88,7 +89,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Timer_Session->setObjectName(QStringLiteral("Timer_Session"));
     Timer_Session->setInterval(50);
     verbinden(Timer_Session, &QTimer::timeout, this, "Verschlüsselungsart zeigen",
-            &TForm_cry_Maske::Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen);
+              &TForm_cry_Maske::Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen);
     for (QWidget* w : {static_cast<QWidget*>(RB_Cry_classic), static_cast<QWidget*>(RB_Cry_paranoid),
                        static_cast<QWidget*>(CB_Pin_zusaetzlich), static_cast<QWidget*>(CB_schluesseldatei)})
         w->installEventFilter(this);
@@ -104,7 +105,8 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
                      QRect(4, 4, 224, 18));
     Ed_Kennung = Feld_neu(Pn_Test, "Ed_Kennung", QRect(4, 28, 224, 26), true);
     Ed_Kennung->setText(QStringLiteral("---"));
-    Bt_Kennung_zeigen = Knopf_neu(Pn_Test, "Bt_Kennung_zeigen", QStringLiteral("Kennung zeigen"), QRect(4, 60, 140, 26));
+    Bt_Kennung_zeigen =
+        Knopf_neu(Pn_Test, "Bt_Kennung_zeigen", QStringLiteral("Kennung zeigen"), QRect(4, 60, 140, 26));
     Bt_Kennung_beenden = Knopf_neu(Pn_Test, "Bt_Kennung_beenden", QStringLiteral("Ende"), QRect(150, 60, 78, 26));
     Beschriftung_neu(Pn_Test, "Label6", QStringLiteral("Die Kennung erscheint auch beim Verschlüsseln."),
                      QRect(4, 92, 224, 18));
@@ -154,10 +156,7 @@ void TForm_cry_Maske::Knoepfe_verbinden()
               &TForm_cry_Maske::Bt_Kennung_beendenClick);
 }
 
-TForm_cry_Maske::~TForm_cry_Maske()
-{
-    Nach_Zeilentausch = nullptr;
-}
+TForm_cry_Maske::~TForm_cry_Maske() { Nach_Zeilentausch = nullptr; }
 
 bool TForm_cry_Maske::eventFilter(QObject* o, QEvent* e)
 {

@@ -7,11 +7,11 @@
 #include "crypto/Geheimnis.h"
 #include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 
 #include <QFileInfo>

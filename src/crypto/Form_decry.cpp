@@ -49,9 +49,9 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
                      "Der folgende Hinweis-Text bleibt UNverschlüsselt!!!");
     Mm_Dec_Hinweis_Text = Baustein<QPlainTextEdit>(Panel_CryMemo, "Mm_Dec_Hinweis_Text", QRect(8, 480, 630, 80));
     Pn_Buttons_decry = Baustein<QFrame>(Panel_CryMemo, "Pn_Buttons_decry", QRect(5, 566, 630, 76));
-    Bt_cry_sichern_neu_verschluesseln_und_verlassen = Baustein<QPushButton>(
-        Pn_Buttons_decry, "Bt_cry_sichern_neu_verschluesseln_und_verlassen", QRect(8, 8, 474, 28),
-        "Verschlüsseln, in der DB speichern und verlassen    [F8] oder [CTRL/Shift]+[F8]");
+    Bt_cry_sichern_neu_verschluesseln_und_verlassen =
+        Baustein<QPushButton>(Pn_Buttons_decry, "Bt_cry_sichern_neu_verschluesseln_und_verlassen", QRect(8, 8, 474, 28),
+                              "Verschlüsseln, in der DB speichern und verlassen    [F8] oder [CTRL/Shift]+[F8]");
     Bt_cry_sichern_neu_verschluesseln_und_verlassen->setToolTip(
         "Der Text wird mit demselben Passwort wieder verschlüsselt und nie unverschlüsselt gespeichert.");
     Bt_Cry_Abbruch = Knopf_neu(Pn_Buttons_decry, "Bt_Cry_Abbruch", "Abbruch [Esc]", QRect(490, 8, 132, 28));
@@ -79,15 +79,15 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
     Lb_Cry_File_Hash = Beschriftung_neu(Pn_cry_decry_Modi, "Lb_Cry_File_Hash", "*", QRect(264, 24, 70, 18));
 
     Pn_erklaerung_cry = Panel_neu(this, "Pn_erklaerung_cry", QRect(Hilfe_versteckt, 48, 540, 420), Farbe_Decry_Memo);
-    Mm_erklaerung_cry = Memo_neu(
-        Pn_erklaerung_cry, "Mm_erklaerung_cry",
-        "Dieser Text ist nur hier in diesem Fenster entschlüsselt. In der Datenbank liegt er weiterhin "
-        "ausschließlich verschlüsselt vor.\n\n"
-        "[F8] verschlüsselt den (auch veränderten) Text wieder mit demselben Passwort und speichert ihn.\n"
-        "[Esc] schließt das Fenster, ohne etwas zu speichern.\n"
-        "[Strg+X] speichert den Text UNverschlüsselt in der Datenbank.\n"
-        "[Strg+F] sucht ein Wort im Text.",
-        QRect(8, 8, 524, 364));
+    Mm_erklaerung_cry =
+        Memo_neu(Pn_erklaerung_cry, "Mm_erklaerung_cry",
+                 "Dieser Text ist nur hier in diesem Fenster entschlüsselt. In der Datenbank liegt er weiterhin "
+                 "ausschließlich verschlüsselt vor.\n\n"
+                 "[F8] verschlüsselt den (auch veränderten) Text wieder mit demselben Passwort und speichert ihn.\n"
+                 "[Esc] schließt das Fenster, ohne etwas zu speichern.\n"
+                 "[Strg+X] speichert den Text UNverschlüsselt in der Datenbank.\n"
+                 "[Strg+F] sucht ein Wort im Text.",
+                 QRect(8, 8, 524, 364));
     Bt_Hilfe_ausblenden =
         Knopf_neu(Pn_erklaerung_cry, "Bt_Hilfe_ausblenden", "Hilfe-Text ausblenden", QRect(8, 380, 200, 28));
 
@@ -104,8 +104,7 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
     verbinden(Bt_Cry_Wortsuche, &QPushButton::clicked, this, "Wortsuche", &TForm_decry::Wortsuche_zeigen);
     verbinden(Bt_Wort__suchen, &QPushButton::clicked, this, "Wort suchen", &TForm_decry::Wort_suchen);
     verbinden(Ed_Wort_suchen_cry, &QLineEdit::returnPressed, this, "Wort suchen", &TForm_decry::Wort_suchen);
-    verbinden(Bt_Wort__suchen_Ende, &QPushButton::clicked, this, "Wortsuche beenden",
-              &TForm_decry::Wortsuche_beenden);
+    verbinden(Bt_Wort__suchen_Ende, &QPushButton::clicked, this, "Wortsuche beenden", &TForm_decry::Wortsuche_beenden);
 
     // The window sees every key first.
     for (QWidget* w : Alle_Komponenten<QWidget>(this))

@@ -7,13 +7,13 @@
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Geheimnis.h"
 #include "crypto/Verschluesseln_geprueft.h"
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Text_speichern.h"
@@ -52,8 +52,8 @@ void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
     }
     const int paranoid = Lb_Paranoid_1_oder_0->text().toInt();
     // The pass phrase stays until the text is stored, so a failed run can be repeated.
-    const QString body =
-        Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), pw, paranoid, Ed_Decry_Titel->text(), Lb_Cry_Modus->text());
+    const QString body = Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), pw, paranoid, Ed_Decry_Titel->text(),
+                                                      Lb_Cry_Modus->text());
     if (body.isEmpty()) {
         ShowMessage(Meldung_nicht_moeglich);
         return;
@@ -69,8 +69,8 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     Alle_Texte_laden_ID();
     // The text window's fields belong to the text it shows.
     if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
-        Text_speichern(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(), F_Text->NMemoHinweis->toPlainText(),
-                       Aktuelle_Text_ID, F_Text->Ed_Bild_Link->text());
+        Text_speichern(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
+                       F_Text->NMemoHinweis->toPlainText(), Aktuelle_Text_ID, F_Text->Ed_Bild_Link->text());
     Text_speichern(Ed_Decry_Titel->text(), body, Mm_Dec_Hinweis_Text->toPlainText(), id, Eigener_Link(id));
 
     Abfrage* q = Form_DB_Init->QText;

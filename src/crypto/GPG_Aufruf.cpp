@@ -69,10 +69,7 @@ QStringList argumente(int operation, int fd, const QString& eingabe_pfad)
 
 } // namespace
 
-QString GPG_Programm()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("gpg"));
-}
+QString GPG_Programm() { return QStandardPaths::findExecutable(QStringLiteral("gpg")); }
 
 GPG_Ergebnis GPG_Aufruf_ausfuehren(int operation, const QByteArray& passphrase, const QString& eingabe_pfad,
                                    const QByteArray& eingabe_daten, QIODevice* ziel)

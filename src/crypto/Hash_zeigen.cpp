@@ -7,9 +7,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 void Hash_zeigen()
 {

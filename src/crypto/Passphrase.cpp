@@ -18,10 +18,7 @@ bool Passphrase_mit_Schluesseldatei(const QString& code)
     return code == Cry_Modus::Paranoid_Schluesseldatei || code == Cry_Modus::Paranoid_PIN_Schluesseldatei;
 }
 
-QString Schluesseldatei_Kennung_bilden(const QString& datei_digest)
-{
-    return datei_digest.mid(6, 3);
-}
+QString Schluesseldatei_Kennung_bilden(const QString& datei_digest) { return datei_digest.mid(6, 3); }
 
 QString Paranoid_Passphrase(const QString& passwort, bool mit_pin, const QString& pin, bool mit_datei,
                             const QString& datei_digest)
@@ -46,7 +43,4 @@ std::optional<QString> Passphrase_ableiten(const QString& code, const QString& p
     return Paranoid_Passphrase(passwort, mit_pin, pin, mit_datei, datei_digest);
 }
 
-QString PW_Kennung_bilden(const QString& text)
-{
-    return MD5_Text(text).mid(4, 4).toUpper();
-}
+QString PW_Kennung_bilden(const QString& text) { return MD5_Text(text).mid(4, 4).toUpper(); }

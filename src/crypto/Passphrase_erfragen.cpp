@@ -11,8 +11,7 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
 {
     Schluesseldatei_Kennung = QStringLiteral("*");
 
-    QString passwort =
-        decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
+    QString passwort = decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
     if (passwort.isEmpty())
         return QString();
 
@@ -50,7 +49,8 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
         }
         if (datei_digest.isEmpty()) {
             // Without the key file's digest the pass phrase would be a different one.
-            ShowMessage(QStringLiteral("Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen."));
+            ShowMessage(
+                QStringLiteral("Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen."));
             return abbrechen();
         }
         Schluesseldatei_Kennung = Schluesseldatei_Kennung_bilden(datei_digest);

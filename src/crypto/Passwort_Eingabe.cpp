@@ -30,7 +30,4 @@ Passwort_Eingabe& passwort_eingabe()
     return aktuelle ? *aktuelle : dialog;
 }
 
-void Passwort_Eingabe_setzen(Passwort_Eingabe* neue)
-{
-    aktuelle = neue;
-}
+void Passwort_Eingabe_setzen(Passwort_Eingabe* neue) { aktuelle = neue; }

@@ -37,11 +37,13 @@ Pruefsummen_Bericht Pruefsummen_Bericht_bilden(const QString& pfad, qint64 groes
     Pruefsummen_Bericht b;
     b.titel = QStringLiteral("Prüfsummen   ( ") + zeit + QStringLiteral(" )");
     b.hinweis = {QStringLiteral("  Links:           (Mit Maus-Cursor anwählen und dann -> [F4])"),
-                 QStringLiteral("  ") + Artikel_Pruefsumme + QLatin1Char(' '), QStringLiteral("  ") + Artikel_Hashfunktion,
+                 QStringLiteral("  ") + Artikel_Pruefsumme + QLatin1Char(' '),
+                 QStringLiteral("  ") + Artikel_Hashfunktion,
                  QStringLiteral("  Schlüsselworte(für die assoziative Suche): Hash, Prüfsumme, MD5, SHA ")};
 
     QStringList& t = b.text;
-    t << QStringLiteral(".") << QStringLiteral("   Prüfsummen (Hash-Codes) der Datei:") << QStringLiteral("   -> ") + pfad
+    t << QStringLiteral(".") << QStringLiteral("   Prüfsummen (Hash-Codes) der Datei:")
+      << QStringLiteral("   -> ") + pfad
       << QStringLiteral("   erstellt   : ") + zeit + QStringLiteral("    Datei-Größe: ") + QString::number(groesse);
     for (int i = 0; i < 5; ++i)
         t << QString() << QLatin1String(Beschriftungen[i])
@@ -65,7 +67,8 @@ Pruefsummen_Bericht Pruefsummen_Bericht_bilden(const QString& pfad, qint64 groes
     t << QStringLiteral("  Diesen Text können Sie jetzt wie gewohnt noch nach Ihren Wünschen anpassen, verändern und "
                         "auch ausdrucken)");
     leer(t, 1);
-    t << QStringLiteral("  ") + Artikel_Pruefsumme_lesbar + QLatin1Char(' ') << QStringLiteral("  ") + Artikel_Hashfunktion
+    t << QStringLiteral("  ") + Artikel_Pruefsumme_lesbar + QLatin1Char(' ')
+      << QStringLiteral("  ") + Artikel_Hashfunktion
       << QStringLiteral("  (Nach dem Abspeichern können Sie die genannten Wikipedia-Artikel einfach mit [F4] aufrufen. "
                         "[sh. Handbuch])");
     leer(t, 1);

@@ -7,8 +7,8 @@
 #include "crypto/Zeilen.h"
 #include "platform/Dialoge.h"
 
-QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid,
-                                     const QString& titel, const QString& code)
+QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid, const QString& titel,
+                                     const QString& code)
 {
     // Each run empties its own copy; the caller's pass phrase stays.
     QString pp = passphrase;

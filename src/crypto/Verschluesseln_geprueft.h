@@ -9,5 +9,5 @@
 // after the failure was shown: gpg failed, or decrypting the body did not
 // give the text back exactly (as a decryption gives it: every line ended by
 // "\n"). passphrase is left as it is.
-QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid,
-                                     const QString& titel, const QString& code);
+QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid, const QString& titel,
+                                     const QString& code);

@@ -57,7 +57,8 @@ private:
     static Wipe_Schreibergebnis fehler(int e)
     {
         const bool voll = e == ENOSPC || e == EDQUOT;
-        return {voll ? Wipe_Schreibergebnis::Voll : Wipe_Schreibergebnis::Fehler, QString::fromLocal8Bit(std::strerror(e))};
+        return {voll ? Wipe_Schreibergebnis::Voll : Wipe_Schreibergebnis::Fehler,
+                QString::fromLocal8Bit(std::strerror(e))};
     }
 };
 

@@ -22,10 +22,7 @@ constexpr int Schwellen[4] = {4, 9, 16, 25};
 constexpr int Zusatzschritte[4] = {1, 1, 2, 3};
 constexpr int Armour_Zeilenlaenge = 64;
 
-int ziffer(const QString& d, int position)
-{
-    return position <= d.size() ? d.at(position - 1).digitValue() : 0;
-}
+int ziffer(const QString& d, int position) { return position <= d.size() ? d.at(position - 1).digitValue() : 0; }
 
 } // namespace
 

@@ -12,9 +12,8 @@ namespace {
 
 QString meldung(Zeilentausch_Ergebnis::Status status)
 {
-    return status == Zeilentausch_Ergebnis::Keine_Armour
-               ? QStringLiteral("Es liegt keine verschlüsselte Datei vor!!!")
-               : QStringLiteral("Paranoide Ver-/Entschlüsselung fehlerhaft?");
+    return status == Zeilentausch_Ergebnis::Keine_Armour ? QStringLiteral("Es liegt keine verschlüsselte Datei vor!!!")
+                                                         : QStringLiteral("Paranoide Ver-/Entschlüsselung fehlerhaft?");
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Listen_laden.h"
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
-#include "datastore/Listen_laden.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,8 +95,8 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
     if (!v->ExecuteGuarded("ANALYZE tText"))
         return;
     QStringList laengen;
-    for (const char* spalte : {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5",
-                               "X1", "X2", "MC"})
+    for (const char* spalte :
+         {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "MC"})
         laengen << QString("length(ifnull(%1, ''))").arg(spalte);
     // The texts above, and about 12 bytes for the numbers and the record header.
     Anweisung groesse(*v, "SELECT avg(12 + " + laengen.join(" + ") + ") FROM tText");
@@ -207,8 +207,8 @@ void Leere_Spalten_nullen()
     QStringList setzen;
     for (const char* spalte : Leere_Spalten)
         setzen << QString("%1 = IFNULL(%1, '0')").arg(spalte);
-    if (conn()->ExecuteGuarded("UPDATE tText SET " + setzen.join(", ") + " WHERE rID IN (SELECT rID FROM tText WHERE " +
-                               Leere_Spalten_Bedingung + ")"))
+    if (conn()->ExecuteGuarded("UPDATE tText SET " + setzen.join(", ") + " WHERE rID IN (SELECT rID FROM tText WHERE "
+                               + Leere_Spalten_Bedingung + ")"))
         return;
     for (const char* spalte : Leere_Spalten)
         conn()->ExecuteGuarded(QString("UPDATE tText SET %1 = \"0\" WHERE %1 is Null").arg(spalte));

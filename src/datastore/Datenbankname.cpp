@@ -15,7 +15,4 @@ QString Datenbankname_filtern(const QString& name)
     return ergebnis;
 }
 
-bool Datenbankname_gueltig(const QString& name)
-{
-    return !name.isEmpty() && Datenbankname_filtern(name) == name;
-}
+bool Datenbankname_gueltig(const QString& name) { return !name.isEmpty() && Datenbankname_filtern(name) == name; }

@@ -1,16 +1,37 @@
 #include "datastore/Form_DB_Init.h"
 
 #include "datastore/Globale_Routinen.h"
-#include "platform/Fehlergrenze.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
+#include "platform/Fehlergrenze.h"
 
 TForm_DB_Init* Form_DB_Init = nullptr;
 
 namespace {
 
-const QStringList tText_alle = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt",
-                                "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "Y1", "Y2",
-                                "X3", "X4", "X5", "Y3", "Y4", "X6", "MC", "Z1"};
+const QStringList tText_alle = {"rID",
+                                "rTitel",
+                                "rText",
+                                "rHinweis",
+                                "rFKRubrik",
+                                "rDatumerstellt",
+                                "rDatumgeaendert",
+                                "T1",
+                                "T2",
+                                "T3",
+                                "T4",
+                                "T5",
+                                "X1",
+                                "X2",
+                                "Y1",
+                                "Y2",
+                                "X3",
+                                "X4",
+                                "X5",
+                                "Y3",
+                                "Y4",
+                                "X6",
+                                "MC",
+                                "Z1"};
 
 // Title lists keep for all rows the columns of the narrow index: every
 // column but the body, the search marks Y1-Y4 and the remembered state X3,
@@ -36,8 +57,9 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
     QText_ID = neue_abfrage(ZConn1, "QText_ID", "Select * from tText ORDER BY rTitel",
                             {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert",
                              "T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3"});
-    QTextok = neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
-                           {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
+    QTextok =
+        neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
+                     {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
     for (Abfrage* a : {QText, QText_ID, QTextok})
         a->setSchmaleFelder("tText", "rID", schmal(tText_alle));
     // QText_ID is re-opened for counting all texts at every display and save.
@@ -79,14 +101,17 @@ TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
     DSWords_File = neue_quelle(QWords_File, "DSWords_File");
 
     verbinden(DSText, &Datenquelle::DataChange, this, "Textliste aktualisieren", &TForm_DB_Init::DSTextDataChange);
-    verbinden(DSTextok, &Datenquelle::DataChange, this, "Titelliste ok aktualisieren", &TForm_DB_Init::DSTextokDataChange);
-    verbinden(DSSchlag, &Datenquelle::DataChange, this, "Schlagwortliste aktualisieren", &TForm_DB_Init::DSSchlagDataChange);
-    verbinden(DSRubrik, &Datenquelle::DataChange, this, "Rubrikenliste aktualisieren", &TForm_DB_Init::DSRubrikDataChange);
-    verbinden(DSSchlagok, &Datenquelle::DataChange, this, "Schlagwortliste ok aktualisieren", &TForm_DB_Init::DSSchlagokDataChange);
+    verbinden(DSTextok, &Datenquelle::DataChange, this, "Titelliste ok aktualisieren",
+              &TForm_DB_Init::DSTextokDataChange);
+    verbinden(DSSchlag, &Datenquelle::DataChange, this, "Schlagwortliste aktualisieren",
+              &TForm_DB_Init::DSSchlagDataChange);
+    verbinden(DSRubrik, &Datenquelle::DataChange, this, "Rubrikenliste aktualisieren",
+              &TForm_DB_Init::DSRubrikDataChange);
+    verbinden(DSSchlagok, &Datenquelle::DataChange, this, "Schlagwortliste ok aktualisieren",
+              &TForm_DB_Init::DSSchlagokDataChange);
 }
 
-Abfrage* TForm_DB_Init::neue_abfrage(Verbindung* v, const QString& name, const QString& sql,
-                                     const QStringList& felder)
+Abfrage* TForm_DB_Init::neue_abfrage(Verbindung* v, const QString& name, const QString& sql, const QStringList& felder)
 {
     auto* a = new Abfrage(v, name, this);
     a->setSQL(sql);

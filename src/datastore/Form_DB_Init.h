@@ -18,8 +18,8 @@ public:
     Verbindung* ZConn1;
     Verbindung* ZWords;
 
-    Abfrage *QText, *QText_ID, *QTextok, *QSchlag, *QSchlagok, *QRubrik, *QRubrikok, *QC, *QC_2, *QE,
-        *QESw_gelbe_Liste, *QSchlag_mn_Auswahl, *QWords, *QWords_2, *QWords_3, *QWords_File;
+    Abfrage *QText, *QText_ID, *QTextok, *QSchlag, *QSchlagok, *QRubrik, *QRubrikok, *QC, *QC_2, *QE, *QESw_gelbe_Liste,
+        *QSchlag_mn_Auswahl, *QWords, *QWords_2, *QWords_3, *QWords_File;
 
     Datenquelle *DSText, *DSText_ID, *DSTextok, *DSSchlag, *DSSchlagok, *DSRubrik, *DSRubrikok, *DSC, *DSC_2, *DSE,
         *DSESw_gelbe_Liste, *DSSchlag_mn_Auswahl, *DSWords, *DSWords_2, *DSWords_3, *DSWords_File;

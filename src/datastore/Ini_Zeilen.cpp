@@ -62,8 +62,8 @@ QStringList Ini_Zeilen_bauen(const Ini_Werte& w)
       << QStringLiteral("### Die Bearbeitung mit Editoren kann dieser Datei schaden! ###")
       << QStringLiteral("###     Im Zweifelsfall löschen Sie einfach die gesamte(!)  ###")
       << QStringLiteral("###               Datei \"RezA.ini\"                           ###")
-      << QStringLiteral("### Zettora startet dann wieder mit \"Grundeinstellungen\" ###") << QStringLiteral("### V6.x ###")
-      << Banner() << QStringLiteral("###");
+      << QStringLiteral("### Zettora startet dann wieder mit \"Grundeinstellungen\" ###")
+      << QStringLiteral("### V6.x ###") << Banner() << QStringLiteral("###");
     return z;
 }
 

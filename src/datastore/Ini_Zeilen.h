@@ -16,25 +16,25 @@ struct Ini_Schrift {
 
 // Every value the file carries, in line order.
 struct Ini_Werte {
-    int kennzahl = 190101;                                          // 0
+    int kennzahl = 190101;                                                    // 0
     int text_oben = 51, text_links = 71, text_hoehe = 751, text_breite = 751; // 1-4
-    int grd_oben = 27, grd_links = 777;                              // 5-6
-    QString programmordner;                                          // 7
-    QString datenbank;                                               // 8
-    int tooltips_an = 0;                                             // 9
-    Ini_Schrift textschrift;                                         // 10, 11, 21
-    Ini_Schrift listenschrift;                                       // 12, 13, 22
-    int datum_letzte_sicherung = 0;                                  // 15
-    int letzte_text_id = 0;                                          // 16
-    QString pin = QStringLiteral("0_");                              // 17
-    QString button_groesse = QStringLiteral("0");                    // 18
-    QString texte_groesse = QStringLiteral("0");                     // 19
-    QString letzter_start = QStringLiteral("Lb_letzter_Programmstart"); // 20
-    bool fenster_gueltig = true;                                     // 23 == "11222"
-    int grd_hoehe = 757, grd_breite = 707;                           // 25-26
-    int spaltenmodus = 0;                                            // 27
-    int ohne_groessenbegrenzung = 0;                                 // 28
-    int spaltenfarbe = 0;                                            // 29
+    int grd_oben = 27, grd_links = 777;                                       // 5-6
+    QString programmordner;                                                   // 7
+    QString datenbank;                                                        // 8
+    int tooltips_an = 0;                                                      // 9
+    Ini_Schrift textschrift;                                                  // 10, 11, 21
+    Ini_Schrift listenschrift;                                                // 12, 13, 22
+    int datum_letzte_sicherung = 0;                                           // 15
+    int letzte_text_id = 0;                                                   // 16
+    QString pin = QStringLiteral("0_");                                       // 17
+    QString button_groesse = QStringLiteral("0");                             // 18
+    QString texte_groesse = QStringLiteral("0");                              // 19
+    QString letzter_start = QStringLiteral("Lb_letzter_Programmstart");       // 20
+    bool fenster_gueltig = true;                                              // 23 == "11222"
+    int grd_hoehe = 757, grd_breite = 707;                                    // 25-26
+    int spaltenmodus = 0;                                                     // 27
+    int ohne_groessenbegrenzung = 0;                                          // 28
+    int spaltenfarbe = 0;                                                     // 29
     bool operator==(const Ini_Werte&) const = default;
 };
 

@@ -1,6 +1,5 @@
 #include "datastore/Kleine_Routinen.h"
 
-
 QString Trimmen(const QString& s)
 {
     int anfang = 0;
@@ -15,9 +14,9 @@ QString Trimmen(const QString& s)
 QChar Zeichen_erlaubt(QChar taste)
 {
     const ushort c = taste.unicode();
-    const bool erlaubt = (c >= 1 && c <= 32) || c == 40 || c == 41 || c == 45 || c == 47 || (c >= 48 && c <= 57) ||
-                         c == 61 || c == 63 || (c >= 65 && c <= 90) || c == 95 || (c >= 97 && c <= 122) ||
-                         c == 167 || c == 196 || c == 214 || c == 220 || c == 228 || c == 246 || c == 252;
+    const bool erlaubt = (c >= 1 && c <= 32) || c == 40 || c == 41 || c == 45 || c == 47 || (c >= 48 && c <= 57)
+                         || c == 61 || c == 63 || (c >= 65 && c <= 90) || c == 95 || (c >= 97 && c <= 122) || c == 167
+                         || c == 196 || c == 214 || c == 220 || c == 228 || c == 246 || c == 252;
     return erlaubt ? taste : QChar(0);
 }
 

@@ -32,7 +32,10 @@ void Schlagworte_Auswahl_laden()
     laden(Form_DB_Init->QSchlag_mn_Auswahl, "Select * from tSchlagw ORDER BY UPPER(RSchlagw)", false);
 }
 
-void Gelbe_Liste_laden() { laden(Form_DB_Init->QESw_gelbe_Liste, "Select * from tSchlagw ORDER BY UPPER(RSchlagw)", false); }
+void Gelbe_Liste_laden()
+{
+    laden(Form_DB_Init->QESw_gelbe_Liste, "Select * from tSchlagw ORDER BY UPPER(RSchlagw)", false);
+}
 
 void Schlagwortlinks_laden() { laden(Form_DB_Init->QE, "Select * from tE ORDER BY rEId", false); }
 

@@ -13,10 +13,7 @@ bool Zweiwoechentliche_Sicherung_faellig(int datum_heute, const QString& datum_l
     return letzte.daysTo(heute) > 11;
 }
 
-QString Programmstart_Stempel(const QDateTime& jetzt)
-{
-    return Datum_formatieren("dd.mm.yy   hh:mm", jetzt) + " Uhr";
-}
+QString Programmstart_Stempel(const QDateTime& jetzt) { return Datum_formatieren("dd.mm.yy   hh:mm", jetzt) + " Uhr"; }
 
 QString Abschied_Text(int r)
 {

@@ -21,7 +21,8 @@ const char* const Schema_Tabellen[6] = {
     "CREATE TABLE \"tText\" ( \"rID\" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL , \"rTitel\" VARCHAR(90) NOT NULL, "
     "\"rText\" TEXT, \"rHinweis\" TEXT, \"rFKRubrik\" INTEGER DEFAULT \"1\", \"rDatumerstellt\" CHAR, "
     "\"rDatumgeaendert\" CHAR, T1 TEXT, T2 TEXT, T3 TEXT, T4 TEXT, T5 TEXT, \"X1\" VARCHAR(100), \"X2\" VARCHAR(100), "
-    "\"X3\" VARCHAR(10), \"X4\" INT, \"X5\" INTEGER, \"Y1\" TEXT, \"Y2\" TEXT, \"Y3\" TEXT, \"Y4\" TEXT, X6 INTEGER, MC "
+    "\"X3\" VARCHAR(10), \"X4\" INT, \"X5\" INTEGER, \"Y1\" TEXT, \"Y2\" TEXT, \"Y3\" TEXT, \"Y4\" TEXT, X6 INTEGER, "
+    "MC "
     "Text, Z1 INTEGER , FOREIGN KEY(rFKRubrik) REFERENCES tRubrik(rID) ON DELETE NO ACTION )",
 };
 

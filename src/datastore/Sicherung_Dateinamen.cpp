@@ -36,13 +36,13 @@ QString Freie_Sicherung_Ziel(const QString& gewaehlt)
 
 QString Sicherung_Frage_verschluesseln(int n)
 {
-    return "Es gibt noch " + QString::number(n) + " Texte," + "\n" + "die die Zeichenfolge \" #!!# \" enthalten" + "\n" +
-           "und die Sie also eigentlich verschlüsselt haben wollten." + "\n" +
-           "Sie finden diese Texte nun amschließend in der \"Titel-Liste\"." + "\n" + "\n" +
-           "Wenn Sie das Programm nun aber beenden oder eine Sicherungskopie machen, werden diese Texte "
-           "unverschlüsselt in das Sicherungs-File und die Datenbank geschrieben!!\r\n\r\nAuch die Volltext-Suche "
-           "nach der Zeichenfolge \"  #!!#  \" zeigt Ihnen diese Texte jederzeit an." +
-           "\n" + "\n" + "Möchten Sie die Texte lieber nicht doch vorher noch verschlüsseln?";
+    return "Es gibt noch " + QString::number(n) + " Texte," + "\n" + "die die Zeichenfolge \" #!!# \" enthalten" + "\n"
+           + "und die Sie also eigentlich verschlüsselt haben wollten." + "\n"
+           + "Sie finden diese Texte nun amschließend in der \"Titel-Liste\"." + "\n" + "\n"
+           + "Wenn Sie das Programm nun aber beenden oder eine Sicherungskopie machen, werden diese Texte "
+             "unverschlüsselt in das Sicherungs-File und die Datenbank geschrieben!!\r\n\r\nAuch die Volltext-Suche "
+             "nach der Zeichenfolge \"  #!!#  \" zeigt Ihnen diese Texte jederzeit an."
+           + "\n" + "\n" + "Möchten Sie die Texte lieber nicht doch vorher noch verschlüsseln?";
 }
 
 QString Sicherung_Erfolgsmeldung(int art, const QString& kopie, const QString& ordner)
@@ -61,8 +61,8 @@ QString Sicherung_Erfolgsmeldung(int art, const QString& kopie, const QString& o
     default:
         return QString();
     }
-    return anfang + " ist erfolgt:\n\nFile-Name:\n" + kopie + "\n" + "\n" + "mit dem Pfad:" + "\n" + ordner + "\n" +
-           "\n" +
-           "Bitte überprüfen Sie gelegentlich, ob Sie alle bereits gespeicherten Datensicherungen noch brauchen, da "
-           "alte Sicherungsfiles nicht überschrieben oder automatisch gelöscht werden.";
+    return anfang + " ist erfolgt:\n\nFile-Name:\n" + kopie + "\n" + "\n" + "mit dem Pfad:" + "\n" + ordner + "\n"
+           + "\n"
+           + "Bitte überprüfen Sie gelegentlich, ob Sie alle bereits gespeicherten Datensicherungen noch brauchen, da "
+             "alte Sicherungsfiles nicht überschrieben oder automatisch gelöscht werden.";
 }

@@ -43,13 +43,9 @@ QString Wort_trimmen(const QString& wort)
 
 int Byte_Laenge(const QString& text) { return int(text.toUtf8().size()); }
 
-bool Wort_zu_kurz(const QString& wort, int laenge)
-{
-    return Byte_Laenge(Wort_trimmen(wort) + Zahl(laenge)) < 5;
-}
+bool Wort_zu_kurz(const QString& wort, int laenge) { return Byte_Laenge(Wort_trimmen(wort) + Zahl(laenge)) < 5; }
 
-QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool,
-                            const Melder& melden)
+QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool, const Melder& melden)
 {
     if (Wort_zu_kurz(wort, laenge)) {
         melden(Meldung_Wort_zu_kurz);
@@ -89,18 +85,16 @@ QString Passwort_generieren(const QString& wort, int n, int laenge, const QStrin
     return aus;
 }
 
-QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool,
-                          const QString& seed_alphabet, const Melder& melden)
+QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool, const QString& seed_alphabet,
+                          const Melder& melden)
 {
     int wiederholungszaehler = 0;
-    QString aus = Passwort_generieren(wort, Byte_Laenge(wort) + int(Laengen_Zusatz.size()),
-                                      laenge, pool, melden);
+    QString aus = Passwort_generieren(wort, Byte_Laenge(wort) + int(Laengen_Zusatz.size()), laenge, pool, melden);
     if (Wort_zu_kurz(wort, laenge))
         return aus; // refused: no retry, also in the seed mode
     if (!aus.contains(u'9') && pool == seed_alphabet) {
         wiederholungszaehler += 101;
-        aus = Passwort_generieren(wort + Zahl(wiederholungszaehler), Byte_Laenge(wort), laenge,
-                                  pool, melden);
+        aus = Passwort_generieren(wort + Zahl(wiederholungszaehler), Byte_Laenge(wort), laenge, pool, melden);
     }
     return aus;
 }

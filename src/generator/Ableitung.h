@@ -28,11 +28,10 @@ int Byte_Laenge(const QString& text);
 bool Wort_zu_kurz(const QString& wort, int laenge);
 
 // One derivation; "" with Meldung_Wort_zu_kurz when the word is refused.
-QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool,
-                            const Melder& melden);
+QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool, const Melder& melden);
 
 // The generation on Return: first pass with n = bytes of the word + 4, and in
 // the seed mode (pool == seed alphabet) one retry when the output has no "9".
 // A word refused by the first pass gives "" and no retry.
-QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool,
-                          const QString& seed_alphabet, const Melder& melden);
+QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool, const QString& seed_alphabet,
+                          const Melder& melden);

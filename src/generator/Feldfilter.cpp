@@ -2,10 +2,7 @@
 
 #include "generator/Tastenfilter.h"
 
-Feldfilter::Feldfilter(bool (*erlaubt)(char32_t), QObject* eltern)
-    : QValidator(eltern), Erlaubt(erlaubt)
-{
-}
+Feldfilter::Feldfilter(bool (*erlaubt)(char32_t), QObject* eltern) : QValidator(eltern), Erlaubt(erlaubt) {}
 
 QValidator::State Feldfilter::validate(QString& text, int& stelle) const
 {

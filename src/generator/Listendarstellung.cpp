@@ -22,8 +22,8 @@ QStringList Gruppenzeilen(const QString& text)
     QStringList zeilen;
     for (int r = 0; r < 6; ++r) {
         const auto g = [&](int i) { return Gruppe(zeichen, 6 * r + i); };
-        zeilen << QStringLiteral("  ") + g(1) + u' ' + g(2) + u' ' + g(3) + QStringLiteral("  ")
-                      + g(4) + u' ' + g(5) + u' ' + g(6);
+        zeilen << QStringLiteral("  ") + g(1) + u' ' + g(2) + u' ' + g(3) + QStringLiteral("  ") + g(4) + u' ' + g(5)
+                      + u' ' + g(6);
     }
     return zeilen;
 }

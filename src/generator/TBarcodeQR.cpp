@@ -19,9 +19,8 @@ void TBarcodeQR::setText(const QString& text)
     m_module.clear();
     const QByteArray bytes = text.toUtf8();
     if (!bytes.isEmpty()) {
-        QRcode* qr = QRcode_encodeData(int(bytes.size()),
-                                       reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                       0, QR_ECLEVEL_M);
+        QRcode* qr = QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
+                                       QR_ECLEVEL_M);
         if (qr) {
             m_breite = qr->width;
             m_module.resize(m_breite * m_breite);

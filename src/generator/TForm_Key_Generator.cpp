@@ -29,8 +29,7 @@ const QString Standard_Laenge = QStringLiteral("18");
 const QString Seed_Laenge = QStringLiteral("81");
 const QString Meldung_Maximale_Laenge = QStringLiteral("Maximale Länge = 99");
 const QString Meldung_Maximale_Passwort_Laenge = QStringLiteral("Maximale Passwort-Länge: 99 Zeichen!");
-const QString Meldung_Ausgabe_zu_lang =
-    QStringLiteral("Das Passwort darf nicht länger als 99 Zeichen sein!");
+const QString Meldung_Ausgabe_zu_lang = QStringLiteral("Das Passwort darf nicht länger als 99 Zeichen sein!");
 constexpr int Max_Laenge = 99;
 constexpr int Ueber_sichtbar_oben = 24;
 constexpr int Ueber_sichtbar_links = 120;
@@ -85,15 +84,20 @@ void TForm_Key_Generator::Verbinden()
     Ed_Eingabe->setValidator(new Feldfilter(Zeichen_fuer_Wort_erlaubt, Ed_Eingabe));
     for (QLineEdit* laenge : {Ed_Max_Laenge, Ed_PW_Laenge2})
         laenge->setValidator(new Feldfilter(Zeichen_fuer_Laenge_erlaubt, laenge));
-    Vardex_verbinden(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, "Passwort zeigen", [this] { Ed_PW_AusgabeChange(); });
+    Vardex_verbinden(Ed_PW_Ausgabe, &QLineEdit::textChanged, this, "Passwort zeigen",
+                     [this] { Ed_PW_AusgabeChange(); });
     Vardex_verbinden(Bt_Feld_leeren, &QPushButton::clicked, this, "Textfeld leeren", [this] { Bt_Feld_leerenClick(); });
     Vardex_verbinden(Bt_Fenster_zu, &QPushButton::clicked, this, "Wahl übernehmen", [this] { Bt_Fenster_zuClick(); });
     Vardex_verbinden(Bt_Eingabe_erlaubte_Passwort_Zeichen, &QPushButton::clicked, this, "Erlaubte Zeichen wählen",
-            [this] { Bt_Eingabe_erlaubte_Passwort_ZeichenClick(); });
-    Vardex_verbinden(Bt_ZW_speichern, &QPushButton::clicked, this, "Zeichenwahl speichern", [this] { Bt_ZW_speichernClick(); });
-    Vardex_verbinden(Bt_ZW_abrufen, &QPushButton::clicked, this, "Zeichenwahl abrufen", [this] { Bt_ZW_abrufenClick(); });
-    Vardex_verbinden(Bt_Funktionsweise, &QPushButton::clicked, this, "Wie funktioniert Vardex", [this] { Bt_FunktionsweiseClick(); });
-    Vardex_verbinden(Bt_Funkt_Ende, &QPushButton::clicked, this, "Erklärung schließen", [this] { Bt_Funkt_EndeClick(); });
+                     [this] { Bt_Eingabe_erlaubte_Passwort_ZeichenClick(); });
+    Vardex_verbinden(Bt_ZW_speichern, &QPushButton::clicked, this, "Zeichenwahl speichern",
+                     [this] { Bt_ZW_speichernClick(); });
+    Vardex_verbinden(Bt_ZW_abrufen, &QPushButton::clicked, this, "Zeichenwahl abrufen",
+                     [this] { Bt_ZW_abrufenClick(); });
+    Vardex_verbinden(Bt_Funktionsweise, &QPushButton::clicked, this, "Wie funktioniert Vardex",
+                     [this] { Bt_FunktionsweiseClick(); });
+    Vardex_verbinden(Bt_Funkt_Ende, &QPushButton::clicked, this, "Erklärung schließen",
+                     [this] { Bt_Funkt_EndeClick(); });
     Vardex_verbinden(Bt_ueber, &QPushButton::clicked, this, "Über Vardex", [this] { Bt_ueberClick(); });
     Vardex_verbinden(Bt_exit, &QPushButton::clicked, this, "Fenster schließen", [this] { Bt_exitClick(); });
 }
@@ -193,10 +197,7 @@ void TForm_Key_Generator::FormShow()
     Ed_Eingabe->setFocus();
 }
 
-void TForm_Key_Generator::FormMouseEnter()
-{
-    Pn_ueber->move(Pn_ueber->x(), Ueber_ausser_Sicht);
-}
+void TForm_Key_Generator::FormMouseEnter() { Pn_ueber->move(Pn_ueber->x(), Ueber_ausser_Sicht); }
 
 void TForm_Key_Generator::Ed_EingabeKeyUp(int key)
 {
@@ -207,8 +208,8 @@ void TForm_Key_Generator::Ed_EingabeKeyUp(int key)
         const int laenge = Ed_Max_Laenge->text().toInt(&ok);
         if (!ok)
             return;
-        Ed_PW_Ausgabe->setText(Passwort_erzeugen(Ed_Eingabe->text(), laenge, Ed_KeyZeichen->text(),
-                                                 Seed_Alphabet, ShowMessage));
+        Ed_PW_Ausgabe->setText(
+            Passwort_erzeugen(Ed_Eingabe->text(), laenge, Ed_KeyZeichen->text(), Seed_Alphabet, ShowMessage));
         Ed_PW_Ausgabe->setCursorPosition(0); // show the password from its start
         PW_Listendarstellung(Ed_PW_Ausgabe->text());
         BarcodeQR1->setText(Ed_PW_Ausgabe->text());

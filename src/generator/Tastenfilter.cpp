@@ -14,9 +14,19 @@ bool Ziffer(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool Zeichen_fuer_Wort_erlaubt(char32_t c)
 {
     switch (c) {
-    case Backspace: case Return:
-    case U'(': case U')': case U'+': case U'-': case U'/': case U'=': case U'?': case U'_':
-    case 167: case 228: case 246:
+    case Backspace:
+    case Return:
+    case U'(':
+    case U')':
+    case U'+':
+    case U'-':
+    case U'/':
+    case U'=':
+    case U'?':
+    case U'_':
+    case 167:
+    case 228:
+    case 246:
         return true;
     default:
         return Ziffer(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');

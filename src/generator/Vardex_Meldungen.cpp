@@ -9,8 +9,8 @@ class Qt_Meldungen : public Vardex_Meldungen {
 public:
     void Meldung(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
-                        QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                        QApplication::activeWindow());
         box.exec();
     }
 };

@@ -5,19 +5,13 @@
 #include <QSaveFile>
 
 const QString Zeichenfundus_Dateiname = QStringLiteral("ZeichenFundus.txt");
-const QString Meldung_kein_Zeichenfundus =
-    QStringLiteral("Es sind noch keine Passwort-Zeichen hinterlegt!");
+const QString Meldung_kein_Zeichenfundus = QStringLiteral("Es sind noch keine Passwort-Zeichen hinterlegt!");
 const QString Meldung_Laenge_festlegen =
     QStringLiteral("Bitte legen Sie die Zeichenlänge Ihres zu erstellenden Passworts noch fest!");
-const QString Meldung_Speichern_gescheitert =
-    QStringLiteral("Die Zeichenwahl konnte nicht gespeichert werden:\n");
-const QString Meldung_Lesen_gescheitert =
-    QStringLiteral("Die Zeichenwahl konnte nicht gelesen werden:\n");
+const QString Meldung_Speichern_gescheitert = QStringLiteral("Die Zeichenwahl konnte nicht gespeichert werden:\n");
+const QString Meldung_Lesen_gescheitert = QStringLiteral("Die Zeichenwahl konnte nicht gelesen werden:\n");
 
-QString Zeichenfundus_Pfad(const QString& ordner)
-{
-    return QDir(ordner).filePath(Zeichenfundus_Dateiname);
-}
+QString Zeichenfundus_Pfad(const QString& ordner) { return QDir(ordner).filePath(Zeichenfundus_Dateiname); }
 
 bool Zeichenfundus_speichern(const QString& ordner, const QString& pool)
 {

@@ -23,8 +23,8 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -42,7 +42,8 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Aufruf_Zaehler_und_Historie->setObjectName("Timer_Aufruf_Zaehler_und_Historie");
     Timer_Aufruf_Zaehler_und_Historie->setSingleShot(true);
     Timer_Aufruf_Zaehler_und_Historie->setInterval(30000);
-    verbinden(Timer_Aufruf_Zaehler_und_Historie, &QTimer::timeout, this, "Aufrufe und Verlauf zählen", &TFGrd::Historie_aktualisieren);
+    verbinden(Timer_Aufruf_Zaehler_und_Historie, &QTimer::timeout, this, "Aufrufe und Verlauf zählen",
+              &TFGrd::Historie_aktualisieren);
 
     Timer_Aufruf_Mouse_Wheel = new QTimer(this);
     Timer_Aufruf_Mouse_Wheel->setObjectName("Timer_Aufruf_Mouse_Wheel");
@@ -149,8 +150,8 @@ void TFGrd::FGrd_Festgelegt()
     for (const char* n : {"Pn_liun", "Pn_miun", "Pn_reun"})
         setzen(n, 3, 36);
     setzen("DBGridSchlagok", -1, 30);
-    for (const char* n : {"DBGridTitel", "DBGridSchlagwort", "DBGridRubrik", "DBGridSchlagok",
-                          "BtSchlagwortVerknuepfungLoeschen"})
+    for (const char* n :
+         {"DBGridTitel", "DBGridSchlagwort", "DBGridRubrik", "DBGridSchlagok", "BtSchlagwortVerknuepfungLoeschen"})
         setzen(n, 3, -1);
     for (const char* n : {"BtNeuSchlagw", "BtNeuRubrik", "Bt_Rubrik_verknuepfen", "Ed_SuchRubrik", "EditSuchTitel"})
         setzen(n, 6, -1);
@@ -254,8 +255,7 @@ void TFGrd::Grid_und_Memo_Farben_reset()
     }
     Hintergrund_setzen(DBGridGruppe_B, Farbe_Gelbe_Liste);
     Schriftfarbe_setzen(DBGridGruppe_B, Farbe_Schwarz);
-    for (DatenGrid* g :
-         {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
+    for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
         if (g->hasFocus()) {
             Hintergrund_setzen(g, Fokusfarbe);
             Schriftfarbe_setzen(g, Fokus_Schriftfarbe);
@@ -446,8 +446,8 @@ void TFGrd::Preview_zeigen()
             f.setPointSize(qMax(1, F_Text->NMemoText->font().pointSize() - 1));
             memo->setFont(f);
         }
-        memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " + q->AsString("rDatumerstellt") +
-                           "\r\n\r\n" + q->AsString("rText"));
+        memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " + q->AsString("rDatumerstellt")
+                           + "\r\n\r\n" + q->AsString("rText"));
         if (F_Text)
             Form_Vorschau->move(F_Text->pos() + QPoint(50, 50));
         Form_Vorschau->show();

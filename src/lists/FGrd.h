@@ -156,8 +156,7 @@ public:
     QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
     // Entries of the keyword and category popups.
     QAction *MN_SW_neu_eingeben, *MN_SWort_von_ALLEN_loesen, *Mn_Schlagw_umbenennen, *Mn_2_SWorte_zu_1_SWort_verbinden,
-        *MN_SWortgruppe_erstellen,
-        *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
+        *MN_SWortgruppe_erstellen, *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
     QString Zeilen_ID_vor_Taste;

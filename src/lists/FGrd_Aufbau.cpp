@@ -3,11 +3,11 @@
 
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
-#include "platform/Tafel.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
+#include "platform/Tafel.h"
 
 #include <QFrame>
 #include <QHash>
@@ -57,8 +57,10 @@ void TFGrd::Aufbauen()
         const char* name;
         const char* text;
         QMenu*& menue;
-    } eintraege[] = {{"Mn_Extras", "|  Extras  |", ohne_member}, {"MI__Sonstiges1", "|  System  |", MI__Sonstiges1},
-                     {"MN_Zeilenhoehe", "| Ansicht |", ohne_member}, {"MN_Haupt_Crypt1", "|  Crypt  |", MN_Haupt_Crypt1}};
+    } eintraege[] = {{"Mn_Extras", "|  Extras  |", ohne_member},
+                     {"MI__Sonstiges1", "|  System  |", MI__Sonstiges1},
+                     {"MN_Zeilenhoehe", "| Ansicht |", ohne_member},
+                     {"MN_Haupt_Crypt1", "|  Crypt  |", MN_Haupt_Crypt1}};
     for (const auto& e : eintraege) {
         QMenu* m = MainMenu->addMenu(QString::fromUtf8(e.text));
         m->setObjectName(e.name);
@@ -69,7 +71,8 @@ void TFGrd::Aufbauen()
     Mn_Spaltenbreite = Eintrag_neu(MainMenu, "Mn_Spaltenbreite", "SB");
     MN__Rubrik_ein_aus = Eintrag_neu(MainMenu, "MN__Rubrik_ein_aus", "Ru");
     verbinden(Mn_Spaltenbreite, &QAction::triggered, this, "Spaltenbreite", &TFGrd::Mn_SpaltenbreiteClick);
-    verbinden(MN__Rubrik_ein_aus, &QAction::triggered, this, "Rubriken ein- und ausblenden", &TFGrd::MN__Rubrik_ein_ausClick);
+    verbinden(MN__Rubrik_ein_aus, &QAction::triggered, this, "Rubriken ein- und ausblenden",
+              &TFGrd::MN__Rubrik_ein_ausClick);
 
     Klient = Baustein<QWidget>(this, "Klient", QRect(0, 24, width(), height() - 24));
 
@@ -103,8 +106,8 @@ void TFGrd::Aufbauen()
     DBGridTitel = grid(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));
 
     Pn_alle_Texte_zeigen = Panel_neu(Panel_Links, "Pn_alle_Texte_zeigen", QRect(3, 560, 290, 30), Farbe_Listenfenster);
-    Bt_alle_Texte_wieder_anzeigen = Knopf_neu(Pn_alle_Texte_zeigen, "Bt_alle_Texte_wieder_anzeigen",
-                                          "Alle Titel zeigen", QRect(2, 3, 130, 24));
+    Bt_alle_Texte_wieder_anzeigen =
+        Knopf_neu(Pn_alle_Texte_zeigen, "Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", QRect(2, 3, 130, 24));
     int x = 140;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (s.code >= 20 && s.code <= 22) {
@@ -192,10 +195,12 @@ void TFGrd::Aufbauen()
     Pn_Warnung->hide();
 
     // Rename panel of a keyword or category, hidden until asked for.
-    Pn_Schlagw_und_Rubrik_aendern = Panel_neu(Klient, "Pn_Schlagw_und_Rubrik_aendern", QRect(310, 36, 250, 60), Farbe_Listenfenster);
-    Ed_SWort_u_Rubrik_aendern = Feld_neu(Pn_Schlagw_und_Rubrik_aendern, "Ed_SWort_u_Rubrik_aendern", QRect(5, 5, 240, 22));
+    Pn_Schlagw_und_Rubrik_aendern =
+        Panel_neu(Klient, "Pn_Schlagw_und_Rubrik_aendern", QRect(310, 36, 250, 60), Farbe_Listenfenster);
+    Ed_SWort_u_Rubrik_aendern =
+        Feld_neu(Pn_Schlagw_und_Rubrik_aendern, "Ed_SWort_u_Rubrik_aendern", QRect(5, 5, 240, 22));
     Bt_SWort_u_Rubrik__umbenennen = Knopf_neu(Pn_Schlagw_und_Rubrik_aendern, "Bt_SWort_u_Rubrik__umbenennen",
-                                          "Schlagwort umbenennen", QRect(5, 31, 240, 24));
+                                              "Schlagwort umbenennen", QRect(5, 31, 240, 24));
     Pn_Schlagw_und_Rubrik_aendern->hide();
 
     Bedienelemente_aufbauen();
@@ -238,7 +243,8 @@ void TFGrd::Aufbauen()
 void TFGrd::Bedienelemente_aufbauen()
 {
     Pn_Bedienelemente_rot = Panel_neu(Klient, "Pn_Bedienelemente_rot", QRect(19, 8, 448, 318), Farbe_Rot);
-    Pn_Bedienelemente = Panel_neu(Pn_Bedienelemente_rot, "Pn_Bedienelemente", QRect(4, 4, 440, 310), Farbe_Bedienelemente);
+    Pn_Bedienelemente =
+        Panel_neu(Pn_Bedienelemente_rot, "Pn_Bedienelemente", QRect(4, 4, 440, 310), Farbe_Bedienelemente);
     Memo1 = Baustein<QPlainTextEdit>(Pn_Bedienelemente, "Memo1", QRect(8, 8, 424, 100));
     Memo1->setPlainText(QStringLiteral("Hier können Sie die Schriftgrößen von Bedienelementen ändern.\n"
                                        "Diese Funktion werden nur die wenigsten Anwender benötigen.\n"
@@ -246,12 +252,14 @@ void TFGrd::Bedienelemente_aufbauen()
                                        "der Größe der Button-Beschriftung und mancher Texte innerhalb des\n"
                                        "Programmfensters eine Verbesserung der Optik bringen."));
     Memo1->setReadOnly(true);
-    Lb_Bedien6 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien6", "Default-Wert Button-Texte     :", QRect(8, 118, 220, 20));
-    Lb_Bedien7 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien7", "Default-Wert sonstige Texte  :", QRect(8, 142, 220, 20));
+    Lb_Bedien6 =
+        Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien6", "Default-Wert Button-Texte     :", QRect(8, 118, 220, 20));
+    Lb_Bedien7 =
+        Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien7", "Default-Wert sonstige Texte  :", QRect(8, 142, 220, 20));
     Lb_Bedien8 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien8", QStringLiteral("Neue Größe Button-Texte      :"),
-                       QRect(8, 170, 220, 20));
+                                  QRect(8, 170, 220, 20));
     Lb_Bedien9 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien9", QStringLiteral("Neue Größe sonstige Texte   :"),
-                       QRect(8, 198, 220, 20));
+                                  QRect(8, 198, 220, 20));
     Lb_Default_Wert_Button = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Button", "", QRect(235, 118, 60, 20));
     Lb_Default_Wert_Texte = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Texte", "", QRect(235, 142, 60, 20));
     Ed_Neue_Button_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Button_Groesse", QRect(235, 168, 60, 22));
@@ -259,10 +267,10 @@ void TFGrd::Bedienelemente_aufbauen()
     Ed_Neue_Texte_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Texte_Groesse", QRect(235, 196, 60, 22));
     Ed_Neue_Texte_Groesse->setText("0");
     Bt_Neue_Groessen_uebernehmen = Knopf_neu(Pn_Bedienelemente, "Bt_Neue_Groessen_uebernehmen",
-                                         QStringLiteral(" Neue Größen uebernehmen"), QRect(8, 232, 205, 28));
-    Bt_Default_uebernehmen = Knopf_neu(Pn_Bedienelemente, "Bt_Default_uebernehmen", "Default-Werte uebernehmen",
-                                   QRect(227, 232, 205, 28));
+                                             QStringLiteral(" Neue Größen uebernehmen"), QRect(8, 232, 205, 28));
+    Bt_Default_uebernehmen =
+        Knopf_neu(Pn_Bedienelemente, "Bt_Default_uebernehmen", "Default-Werte uebernehmen", QRect(227, 232, 205, 28));
     Bt_Textgroesse_Ende = Knopf_neu(Pn_Bedienelemente, "Bt_Textgroesse_Ende", QStringLiteral("Eingabemaske schließen"),
-                                QRect(8, 270, 424, 28));
+                                    QRect(8, 270, 424, 28));
     Pn_Bedienelemente_rot->hide();
 }

@@ -29,10 +29,7 @@ const char* const Hinweis_Titelok = "Ein \"passendes\" Popup-Menü öffnet sich 
 const char* const Hinweis_gelb = "Zu dieser Liste finden Sie sehr wichtige Hinweise in den Tooltips!! [F5]  "
                                  "[re.Maustaste]oder[TAB]: Popup-Menü öffnet sich";
 
-Abfrage* Abfrage_von(DatenGrid* g)
-{
-    return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr;
-}
+Abfrage* Abfrage_von(DatenGrid* g) { return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr; }
 
 QString Feld(DatenGrid* g, const char* feld)
 {
@@ -76,11 +73,12 @@ void TFGrd::Eingaben_verbinden()
     auto klick = [this](QPushButton* b, const QString& operation, auto wirkung) {
         verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };
-    klick(Bt_alle_Texte_wieder_anzeigen, "Alle Titel zeigen", [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
+    klick(Bt_alle_Texte_wieder_anzeigen, "Alle Titel zeigen",
+          [] { aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0"); });
     const struct {
         QPushButton* knopf;
         Listenmodus modus;
-    } sortierungen[] = {{Bt_SortBuchstaben_Titel_F2, Sort_Alphabet},  {Bt_SortAlter_Titel_F2, Sort_Erstellung},
+    } sortierungen[] = {{Bt_SortBuchstaben_Titel_F2, Sort_Alphabet},   {Bt_SortAlter_Titel_F2, Sort_Erstellung},
                         {Bt_SortChange_Titel_F2, Sort_Aenderung},      {Bt_SortMarker_Titel_F2, Sort_Recall},
                         {Bt_Sort_Wiedervorstellung__F2, Sort_Wichtig}, {Bt_Sort_Letzte_Nutzung, Sort_Historie},
                         {Bt_Sort_Liste_gemerkt, Sort_Gemerkt},         {Bt_Sort_Aufrufhaeufigkeit, Sort_Haeufigkeit}};

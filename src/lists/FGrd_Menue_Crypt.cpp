@@ -22,8 +22,8 @@ void TFGrd::Crypt_Menue_fuellen()
     verbinden(Eintrag_neu(m, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this, "Vardex starten",
               &TFGrd::MN_KeyGeneratorClick);
     m->addSeparator();
-    verbinden(Eintrag_neu(m, "MN_HD_clean1", "Festplatte \"säubern\""), &QAction::triggered, this,
-              "Festplatte säubern", &TFGrd::MN_HD_clean1Click);
+    verbinden(Eintrag_neu(m, "MN_HD_clean1", "Festplatte \"säubern\""), &QAction::triggered, this, "Festplatte säubern",
+              &TFGrd::MN_HD_clean1Click);
     m->addSeparator();
     verbinden(Eintrag_neu(m, "MenCry_Pruefsummen1", "Prüfsummen (Hash-Codes) beliebiger Dateien"), &QAction::triggered,
               this, "Prüfsummen", &TFGrd::MenCry_Pruefsummen1Click);

@@ -2,15 +2,15 @@
 // the start of the generator and the save indicator.
 #include "lists/FGrd.h"
 
-#include "program/Form_DB_wechseln.h"
-#include "program/Form_Datensicherung.h"
-#include "program/Form_Pfade.h"
-#include "program/Form_Start_Deckblatt.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Form_Start_Deckblatt.h"
 #include "texts/F_Text.h"
 
 #include <QLineEdit>
@@ -21,12 +21,12 @@ void TFGrd::System_Menue_fuellen()
 {
     {
         QMenu* system = MI__Sonstiges1;
-        verbinden(Eintrag_neu(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered, this,
-                "Datensicherung", &TFGrd::MI__Datensicherung1Click);
+        verbinden(Eintrag_neu(system, "MI__Datensicherung1", "Datensicherung       [Strg+F6]"), &QAction::triggered,
+                  this, "Datensicherung", &TFGrd::MI__Datensicherung1Click);
         verbinden(Eintrag_neu(system, "MI__DatBk1", "Datenbank-Wechsel / Programmpfade "), &QAction::triggered, this,
-                "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
+                  "Datenbank-Wechsel", &TFGrd::MI__DatBk1Click);
         verbinden(Eintrag_neu(system, "Mn_Neue__DB1", "Neue Datenbank anlegen  "), &QAction::triggered, this,
-                "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
+                  "Neue Datenbank anlegen", &TFGrd::Mn_Neue__DB1Click);
         system->addSeparator();
         verbinden(Eintrag_neu(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
                   &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);

@@ -2,7 +2,6 @@
 // lists restored when a filter found nothing, and the lists as text.
 #include "lists/FGrd.h"
 
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -14,6 +13,7 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Schlagwort_Anweisungen.h"

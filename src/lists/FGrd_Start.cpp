@@ -1,8 +1,6 @@
 // The list window's start routine and the work folders it creates.
 #include "lists/FGrd.h"
 
-#include "program/Anwendung.h"
-#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Form_DB_Init.h"
@@ -16,6 +14,8 @@
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
+#include "program/Anwendung.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Tooltip_Anzeige.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
@@ -66,17 +66,17 @@ bool Startdatenbank_oeffnen()
     } catch (const DbFehler& e) {
         const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e.text());
         if (Ist_Demo_DB(Aktuelle_Datenbank)) {
-            ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank +
-                        "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
+            ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank
+                        + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
             Programm_sofort_beenden();
             return false;
         }
-        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n" +
-                                grund +
-                                "\n\nMöchten Sie mit der Demonstrations-Datenbank \"bt.b\" weiterarbeiten?\n\n"
-                                "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
-                                "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
-                                "Nein:  \"Zettora\" wird beendet.")) {
+        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n"
+                                + grund
+                                + "\n\nMöchten Sie mit der Demonstrations-Datenbank \"bt.b\" weiterarbeiten?\n\n"
+                                  "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
+                                  "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
+                                  "Nein:  \"Zettora\" wird beendet.")) {
             Programm_sofort_beenden();
             return false;
         }
@@ -109,9 +109,10 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 {
     Ordner_anlegen(Pfad_Keywords);
     if (Ordner_anlegen(Pfad_Druck))
-        Zeilen_schreiben(Pfad_Druck + "Readme.txt",
-                         {QStringLiteral(" In dieses Verzeichnis können Sie einzelne Datenbank-Inhalte als Text "
-                                         "abspeichern\n und bei Bedarf dann auch ausdrucken \n\n --> Handbuch [F1]!!")});
+        Zeilen_schreiben(
+            Pfad_Druck + "Readme.txt",
+            {QStringLiteral(" In dieses Verzeichnis können Sie einzelne Datenbank-Inhalte als Text "
+                            "abspeichern\n und bei Bedarf dann auch ausdrucken \n\n --> Handbuch [F1]!!")});
     if (Ordner_anlegen(Pfad_Daten_Links))
         Zeilen_schreiben(
             Pfad_Daten_Links + "Readme.txt",

@@ -2,7 +2,6 @@
 #include "lists/FGrd.h"
 
 #include "datastore/Datenbank.h"
-#include "program/Einstellungen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Form_Haeufige_Suchworte.h"
@@ -16,6 +15,7 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Transaktion.h"
+#include "program/Einstellungen.h"
 #include "texts/F_Text.h"
 
 #include <QKeyEvent>
@@ -237,8 +237,9 @@ void TFGrd::TitelvonBuchstabensuchen_n()
         Hintergrund_setzen(EditSuchTitel, Farbe_Weiss);
         return;
     }
-    ShowMessage(QStringLiteral("Einen Text-Titel mit Ihren Vorgaben gibt es nicht!\r\n\r\nEs werden deshalb wieder alle "
-                               "Datensätze angezeigt!!"));
+    ShowMessage(
+        QStringLiteral("Einen Text-Titel mit Ihren Vorgaben gibt es nicht!\r\n\r\nEs werden deshalb wieder alle "
+                       "Datensätze angezeigt!!"));
     aufrufe().Alle_Texte_laden();
 }
 

@@ -66,8 +66,7 @@ void TForm_Assoz::Aufbauen()
     Bt_assoz_NICHT = knopf("Bt_assoz_NICHT", QStringLiteral("<-  NICHT - Verknüpfung  [Strg-N]  ->"), 463);
     Bt_Assoz_sortieren_leere_loeschen =
         Baustein<QPushButton>(this, "Bt_Assoz_sortieren_leere_loeschen", QRect(5, 491, 150, 24), "Texte sortieren");
-    Bt_Assoz_Tooltips =
-        Baustein<QPushButton>(this, "Bt_Assoz_Tooltips", QRect(160, 491, 150, 24), "Tooltips ein/aus");
+    Bt_Assoz_Tooltips = Baustein<QPushButton>(this, "Bt_Assoz_Tooltips", QRect(160, 491, 150, 24), "Tooltips ein/aus");
     Bt_Assoz__Hilfe = Baustein<QPushButton>(this, "Bt_Assoz__Hilfe", QRect(315, 491, 150, 24), "Hilfe");
     Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 460, 28),
                                           QStringLiteral("Fenster schließen   [Esc]"));
@@ -93,7 +92,8 @@ void TForm_Assoz::Aufbauen()
     };
     int oben = 8;
     for (const auto& z : zeilen) {
-        *z.titel = Baustein<QLabel>(Pn_Assoz_Meldung, z.titel_name, QRect(10, oben, 200, 20), QString::fromUtf8(z.text));
+        *z.titel =
+            Baustein<QLabel>(Pn_Assoz_Meldung, z.titel_name, QRect(10, oben, 200, 20), QString::fromUtf8(z.text));
         *z.wert = Baustein<QLabel>(Pn_Assoz_Meldung, z.wert_name, QRect(220, oben, 160, 20), QString());
         oben += 24;
     }

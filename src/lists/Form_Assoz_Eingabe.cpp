@@ -2,10 +2,10 @@
 #include "lists/Form_Assoz.h"
 
 #include "datastore/Kleine_Routinen.h"
-#include "program/Tooltip_Anzeige.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
+#include "program/Tooltip_Anzeige.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -33,7 +33,8 @@ void TForm_Assoz::Verbinden()
         {Bt_Assoz__Hilfe, "Hilfe", [this] { Bt_Assoz__HilfeClick(); }},
         {Bt_Assoz_Ende, "Fenster schließen", [this] { Bt_Assoz_EndeClick(); }},
         {Bt_Assoz_Hilfe_Ende, "Hilfe schließen", [this] { Bt_Assoz_Hilfe_EndeClick(); }},
-        {Bt_Laden, "Datei laden", [this] {
+        {Bt_Laden, "Datei laden",
+         [this] {
              Memo_Assoz_Worteingabe->clear();
              Memo_laden();
          }},
@@ -137,8 +138,8 @@ bool TForm_Assoz::Eingabe(QObject* o, QEvent* e)
             }
             return false;
         }
-        if (taste->key() == Qt::Key_Tab && qobject_cast<QPushButton*>(o) && o != Bt_Assoz_Tooltips &&
-            o != Bt_Assoz__Hilfe && o != Bt_Assoz_Hilfe_Ende && o != Bt_Laden && o != Bt_Speichern) {
+        if (taste->key() == Qt::Key_Tab && qobject_cast<QPushButton*>(o) && o != Bt_Assoz_Tooltips
+            && o != Bt_Assoz__Hilfe && o != Bt_Assoz_Hilfe_Ende && o != Bt_Laden && o != Bt_Speichern) {
             Memo_Liste_Focus();
             return true;
         }
@@ -146,8 +147,8 @@ bool TForm_Assoz::Eingabe(QObject* o, QEvent* e)
     }
     case QEvent::KeyRelease: {
         auto* taste = static_cast<QKeyEvent*>(e);
-        if (o == memo && taste->key() == Qt::Key_Down &&
-            memo->textCursor().blockNumber() == Zeilen_des_Textes(memo->toPlainText()).size()) {
+        if (o == memo && taste->key() == Qt::Key_Down
+            && memo->textCursor().blockNumber() == Zeilen_des_Textes(memo->toPlainText()).size()) {
             Liste_li_Focus();
             return true;
         }

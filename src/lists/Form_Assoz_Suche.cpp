@@ -175,8 +175,8 @@ void TForm_Assoz::Memo_speichern()
 {
     // Through a temporary file, so a failed write keeps the old file.
     if (!Zeilen_sicher_speichern(Zeilen_des_Textes(Memo_Assoz_Worteingabe->toPlainText()), Datei_Assoz))
-        ShowMessage(QStringLiteral("Die Wortgruppen konnten nicht in der Datei \"%1\" gespeichert werden!")
-                        .arg(Datei_Assoz));
+        ShowMessage(
+            QStringLiteral("Die Wortgruppen konnten nicht in der Datei \"%1\" gespeichert werden!").arg(Datei_Assoz));
 }
 
 void TForm_Assoz::Ztt_Ass_Meldung(const QString& text, int art, int ms, int oben)

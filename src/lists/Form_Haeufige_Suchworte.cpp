@@ -98,8 +98,8 @@ void TForm_Haeufige_Suchworte::Aufbauen()
         *l.label = Beschriftung_neu(this, l.name, QString::fromUtf8(l.text), QRect(5, oben, 390, 18));
         oben += 22;
     }
-    Bt_KeyForm_inDBsichern =
-        Knopf_neu(this, "Bt_KeyForm_inDBsichern", QStringLiteral("Blätter in der Datenbank sichern"), QRect(5, 610, 390, 28));
+    Bt_KeyForm_inDBsichern = Knopf_neu(this, "Bt_KeyForm_inDBsichern",
+                                       QStringLiteral("Blätter in der Datenbank sichern"), QRect(5, 610, 390, 28));
     Bt_Key_schliessen =
         Knopf_neu(this, "Bt_Key_schliessen", QStringLiteral("Fenster schließen  [Esc]"), QRect(5, 645, 390, 28));
 
@@ -128,8 +128,8 @@ void TForm_Haeufige_Suchworte::Menues_aufbauen()
     Mn_Main_Wortsuche = MainMenu->addMenu(QStringLiteral("|          Wortsuche: '"));
     Mn_Main_Wortsuche->setObjectName("Mn_Main_Wortsuche");
     Mn_gesamte_DB = Eintrag_neu(Mn_Main_Wortsuche, "Mn_gesamte_DB", "Wortsuche in der gesamten Datenbank [F4]");
-    MN_aktuelle_Textselektion = Eintrag_neu(Mn_Main_Wortsuche, "MN_aktuelle_Textselektion",
-                                            "Wortsuche in der aktuellen Textselektion [F5]");
+    MN_aktuelle_Textselektion =
+        Eintrag_neu(Mn_Main_Wortsuche, "MN_aktuelle_Textselektion", "Wortsuche in der aktuellen Textselektion [F5]");
     MN_Gesamt_Hinweisfelder = Eintrag_neu(Mn_Main_Wortsuche, "MN_Gesamt_Hinweisfelder",
                                           "Wortsuche in den Hinweisfeldern in der gesamten Datenbank [F6]");
     MN_Selektion_Hinweisfelder = Eintrag_neu(Mn_Main_Wortsuche, "MN_Selektion_Hinweisfelder",
@@ -137,7 +137,8 @@ void TForm_Haeufige_Suchworte::Menues_aufbauen()
     Mn_Main_Wortsuche->addSeparator();
     MN_Wort_in_alle_Hinweisfelder = Eintrag_neu(Mn_Main_Wortsuche, "MN_Wort_in_alle_Hinweisfelder",
                                                 "Dieses Wort in ALLE Hinweisfelder der AKTUELLEN Selektion eintragen");
-    Mn_Main_Wort_Logik = MainMenu->addMenu(QStringLiteral("|                 Logische Verknüpfungen                 |"));
+    Mn_Main_Wort_Logik =
+        MainMenu->addMenu(QStringLiteral("|                 Logische Verknüpfungen                 |"));
     Mn_Main_Wort_Logik->setObjectName("Mn_Main_Wort_Logik");
     MN_Logik_gesamte_DB =
         Eintrag_neu(Mn_Main_Wort_Logik, "MN_Logik_gesamte_DB", "Abfrage starten in der GESAMTEN Datenbank  [F2]");
@@ -187,7 +188,8 @@ void TForm_Haeufige_Suchworte::Verbinden()
     aktion(Mn_Key_gespeicherte_Selektion_abrufen, "Gemerkte Titel zeigen",
            [] { aufrufe().Texte_neu_abfragen(Sort_Gemerkt, 0, "0"); });
     aktion(Mn_Key_Clipboard, "Wort in die Zwischenablage", [wort] { QApplication::clipboard()->setText(wort()); });
-    aktion(Mn_Key_haeufige_Suchbegriffe, "Suchwort eintragen", [this, wort] { Wort_in_die_KeywortListe_eintragen(wort()); });
+    aktion(Mn_Key_haeufige_Suchbegriffe, "Suchwort eintragen",
+           [this, wort] { Wort_in_die_KeywortListe_eintragen(wort()); });
 
     verbinden(Ed_Zwischenspeicher, &QLineEdit::textChanged, this, "Wortfeld", [this](const QString& w) {
         Mn_Main_Wortsuche->menuAction()->setEnabled(!w.isEmpty());

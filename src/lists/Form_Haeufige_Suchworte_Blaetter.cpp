@@ -39,7 +39,8 @@ void TForm_Haeufige_Suchworte::Keywords_laden()
         memo->setPlainText(Blattzeilen(QString::fromUtf8(f.readAll())).join('\n'));
     }
     if (!fehler.isEmpty())
-        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gelesen werden:\n\n") + fehler.join('\n'));
+        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gelesen werden:\n\n")
+                    + fehler.join('\n'));
 }
 
 bool TForm_Haeufige_Suchworte::Keywords_speichern()
@@ -52,8 +53,8 @@ bool TForm_Haeufige_Suchworte::Keywords_speichern()
             fehler << pfad;
     }
     if (!fehler.isEmpty())
-        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gespeichert werden:\n\n") +
-                    fehler.join('\n'));
+        ShowMessage(QStringLiteral("Diese Schlüsselwort-Blätter konnten nicht gespeichert werden:\n\n")
+                    + fehler.join('\n'));
     return fehler.isEmpty();
 }
 
@@ -93,6 +94,6 @@ void TForm_Haeufige_Suchworte::Keyword_Blatt_in_DB_sichern()
         Keywords_in_DB_sichern(blatt->toPlainText(), "Blatt" + QString::number(++nummer));
     QPlainTextEdit* text = ZttUnitdb4a->MemoNotizenTextA;
     text->setPlainText(text->toPlainText() + "\n\n  ++++  Ende  ++++  \n");
-    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText(
-        "\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: " + jetzt);
+    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: "
+                                                   + jetzt);
 }

@@ -85,10 +85,9 @@ void TForm_Haeufige_Suchworte::Suchwortfelder_leeren()
 
 void TForm_Haeufige_Suchworte::Haeufige_Suchworte_suchen(int bereich)
 {
-    const Suchlogik_Plan plan =
-        Wortlogik_planen({Ed_SuWo1->text(), Ed_SuWo2->text(), Ed_SuWo3->text(), Ed_SuWo4->text()},
-                         {Ed_SuWo_und_5->text(), Ed_SuWo_und_6->text()},
-                         {Ed_SuWo_nicht_7->text(), Ed_SuWo_nicht_8->text()});
+    const Suchlogik_Plan plan = Wortlogik_planen(
+        {Ed_SuWo1->text(), Ed_SuWo2->text(), Ed_SuWo3->text(), Ed_SuWo4->text()},
+        {Ed_SuWo_und_5->text(), Ed_SuWo_und_6->text()}, {Ed_SuWo_nicht_7->text(), Ed_SuWo_nicht_8->text()});
     Markieren_und_abfragen(plan, bereich == 1);
     // The count of all texts, so the result counts as a selection.
     Gesamtzahl_auffrischen();
@@ -133,8 +132,8 @@ void TForm_Haeufige_Suchworte::Wort_in_die_KeywortListe_eintragen(const QString&
         q->SQL_Add(" VALUES ( :Slw )");
         q->ParamByName("Slw", wort);
         q->ExecSQL();
-        v->ExecuteDirect("  Delete from w_key Where rID NOT IN ( Select Min(rID) from w_key" + SQL_Group_by +
-                         "rw_key ) ");
+        v->ExecuteDirect("  Delete from w_key Where rID NOT IN ( Select Min(rID) from w_key" + SQL_Group_by
+                         + "rw_key ) ");
         t.commit();
     }
     q->setSQL(" Select * from w_key ORDER BY rw_key COLLATE NOCASE ASC");

@@ -104,12 +104,11 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         a.Assoziative_Suche_aufrufen();
         break;
     case B::Wortfragmentsuche:
-        a.Wortfragmentsuche(
-            TF_Text::Wort_extrahieren(F_Text->NMemoText, F_Text->NMemoText->textCursor().position()));
+        a.Wortfragmentsuche(TF_Text::Wort_extrahieren(F_Text->NMemoText, F_Text->NMemoText->textCursor().position()));
         break;
     case B::Schlagwort_zuordnen:
-        if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste")) &&
-            Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
+        if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste"))
+            && Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
             a.Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
                                   titel->AsString("rTitel"), 0, 1, 1);
         break;

@@ -54,8 +54,7 @@ TForm_Suchlogik_Schlagwort::TForm_Suchlogik_Schlagwort(QWidget* parent) : QWidge
     Ed_Nicht_Oder1 = feld(Pn_Und5, "Ed_Nicht_Oder1", 4);
     Ed_Nicht_Oder2 = feld(Pn_Und5, "Ed_Nicht_Oder2", 38);
     Baustein<QLabel>(Pn_Und5, "", QRect(90, 25, 40, 14), QStringLiteral("oder"));
-    Memo3 = Memo_neu(this, "Memo3",
-                     "...zeigt Texte NICHT, die einem\nSchlagwort des roten Feldes\nzugeordnet sind.",
+    Memo3 = Memo_neu(this, "Memo3", "...zeigt Texte NICHT, die einem\nSchlagwort des roten Feldes\nzugeordnet sind.",
                      QRect(236, 330, 212, 66));
 
     // The ids lie outside the visible area.
@@ -157,16 +156,16 @@ void TForm_Suchlogik_Schlagwort::BtOderleerClick()
 
 void TForm_Suchlogik_Schlagwort::Analyse_Schlagworte_nn()
 {
-    const Suchlogik_Plan plan =
-        Schlagwortlogik_planen({Ed_ID_Oder1->text(), Ed_ID_Oder2->text(), Ed_ID_Oder3->text(), Ed_ID_Oder4->text()},
-                               {Ed_ID_Und_Oder1->text(), Ed_ID_Und_Oder2->text()},
-                               {Ed_ID_Nicht_Oder1->text(), Ed_ID_Nicht_Oder2->text()});
+    const Suchlogik_Plan plan = Schlagwortlogik_planen(
+        {Ed_ID_Oder1->text(), Ed_ID_Oder2->text(), Ed_ID_Oder3->text(), Ed_ID_Oder4->text()},
+        {Ed_ID_Und_Oder1->text(), Ed_ID_Und_Oder2->text()}, {Ed_ID_Nicht_Oder1->text(), Ed_ID_Nicht_Oder2->text()});
     // The count of all texts stays, so the result counts as a selection.
     Markieren_und_abfragen(plan, false);
     Abfrage* q = Form_DB_Init->QText;
     q->First();
     if (q->RecordCount() == 0) {
-        ShowMessage(QStringLiteral("Ihre Suche ergab keine Treffer!\nEs werden deshalb wieder alle Titel aufgelistet."));
+        ShowMessage(
+            QStringLiteral("Ihre Suche ergab keine Treffer!\nEs werden deshalb wieder alle Titel aufgelistet."));
         aufrufe().Alle_Texte_laden();
     }
     aufrufe().Datensatz_anzeigen(0);

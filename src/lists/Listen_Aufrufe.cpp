@@ -1,28 +1,26 @@
 #include "lists/Listen_Aufrufe.h"
 
-#include "texts/Gemerkte_Texte.h"
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/FGrd.h"
-#include "lists/Texte_neu_abfragen.h"
+#include "datastore/Listen_laden.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
+#include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Programm_beenden.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
-#include "datastore/Listen_laden.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Form_SW_Gruppe.h"
+#include "texts/Gemerkte_Texte.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
-#include "texts/Form_SW_Gruppe.h"
-#include "texts/Schlagwortgruppen.h"
 #include "texts/Schlagworte.h"
-#include "program/Programm_beenden.h"
-#include "lists/FGrd.h"
-#include "lists/Form_Haeufige_Suchworte.h"
-#include "texts/Form_Arbbla.h"
+#include "texts/Schlagwortgruppen.h"
 #include "texts/Text_loeschen.h"
 #include "texts/ZttUnitdb4a.h"
-#include "texts/F_Autokeys.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -91,8 +89,9 @@ void Listen_Aufrufe::Assoziative_Suche_aufrufen() { FGrd->Assoziative_Suche_aufr
 void Listen_Aufrufe::Schlagworte_laden_und_finden(const QString& name) { ::Schlagworte_laden_und_finden(name); }
 void Listen_Aufrufe::Schlagwort_finden(const QString& name) { ::Schlagwort_finden(name); }
 void Listen_Aufrufe::Texte_zum_Schlagwort(const QString& id) { ::Texte_zum_Schlagwort(id); }
-void Listen_Aufrufe::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                                         const QString& titel, int gelb, int fragen, int aktualisieren)
+void Listen_Aufrufe::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort,
+                                         const QString& text_id, const QString& titel, int gelb, int fragen,
+                                         int aktualisieren)
 {
     ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen, aktualisieren);
 }
@@ -118,7 +117,8 @@ void Listen_Aufrufe::Gemerkte_zuruecksetzen() { ::Gemerkte_zuruecksetzen(); }
 void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
                                              const QString& text_id, QLineEdit* link)
 {
-    Form_Arbbla->Arbeitsblatt_oeffnen_nn(titel->text(), text->toPlainText(), hinweis->toPlainText(), text_id, link->text());
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn(titel->text(), text->toPlainText(), hinweis->toPlainText(), text_id,
+                                         link->text());
 }
 void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { F_Text->Wortfragmentsuche(wort); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }

@@ -9,8 +9,8 @@ namespace {
 QString Y1_loeschen_wo(const QString& bedingung)
 {
     return QString("UPDATE tText SET Y1 = \"0\" WHERE rID IN (SELECT rID FROM tText WHERE %1) AND Y1 = \"9\" AND ")
-               .arg(Marken_gesetzt) +
-           bedingung;
+               .arg(Marken_gesetzt)
+           + bedingung;
 }
 
 Suchbedingung Kette(const QStringList& woerter, const QString& name, int minimum, bool nur_laengere)

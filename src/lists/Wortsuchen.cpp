@@ -138,8 +138,8 @@ void Differenzierte_Wortsuche(const QString& wort, int bereich)
     }
     Verbindung* v = Form_DB_Init->ZConn1;
     v->ID_Tabelle_fuellen(Such_Tabelle, ID_Liste_lesen(Auswahl_ID_Liste()));
-    const Suchbedingung b = Wort_in_Feldern(
-        wort, bereich == 1 ? QStringList{"rHinweis"} : Felder_Titel_Text_Hinweis, "Such");
+    const Suchbedingung b =
+        Wort_in_Feldern(wort, bereich == 1 ? QStringList{"rHinweis"} : Felder_Titel_Text_Hinweis, "Such");
     {
         Transaktion t(*v);
         // Exactly the listed texts carry Y1 = "9".
@@ -147,8 +147,8 @@ void Differenzierte_Wortsuche(const QString& wort, int bereich)
         v->ExecuteDirect("UPDATE tText SET Y1 = \"9\" WHERE rID IN (SELECT id FROM temp." + Such_Tabelle + ")");
         q->Close();
         // The word's condition stays in brackets: no hit from outside the marked texts.
-        q->setSQL("SELECT * FROM tText WHERE tText.rID IN (SELECT id FROM temp." + Such_Tabelle +
-                  ") AND tText.Y1 = \"9\" AND " + b.sql + " ORDER BY UPPER(rTitel)");
+        q->setSQL("SELECT * FROM tText WHERE tText.rID IN (SELECT id FROM temp." + Such_Tabelle
+                  + ") AND tText.Y1 = \"9\" AND " + b.sql + " ORDER BY UPPER(rTitel)");
         binden(q, b);
         q->Open();
         t.commit();

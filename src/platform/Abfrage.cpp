@@ -83,9 +83,8 @@ QString Abfrage::ausgefuehrtes_sql() const
     if (schmal_tabelle.isEmpty())
         return sql;
     // "SELECT * FROM t" or "SELECT t.* FROM t ...": read the narrow columns only.
-    static const QRegularExpression stern(
-        QStringLiteral("^\\s*select\\s+(distinct\\s+)?(\\w+\\.)?\\*\\s+from\\s+"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression stern(QStringLiteral("^\\s*select\\s+(distinct\\s+)?(\\w+\\.)?\\*\\s+from\\s+"),
+                                          QRegularExpression::CaseInsensitiveOption);
     const auto treffer = stern.match(sql);
     if (!treffer.hasMatch())
         return sql;
@@ -93,8 +92,8 @@ QString Abfrage::ausgefuehrtes_sql() const
     // Of the narrow fields only those the field list keeps, and the key.
     QStringList spalten;
     for (const QString& f : schmal_felder)
-        if (feldliste.isEmpty() || feldliste.contains(f, Qt::CaseInsensitive) ||
-            f.compare(schmal_schluessel, Qt::CaseInsensitive) == 0)
+        if (feldliste.isEmpty() || feldliste.contains(f, Qt::CaseInsensitive)
+            || f.compare(schmal_schluessel, Qt::CaseInsensitive) == 0)
             spalten << praefix + f;
     return "SELECT " + treffer.captured(1) + spalten.join(", ") + " FROM " + sql.mid(treffer.capturedEnd());
 }
@@ -178,7 +177,8 @@ QString Ohne_Sortierung(const QString& sql)
         } else if (tiefe == 0 && (i == 0 || !sql[i - 1].isLetterOrNumber())) {
             static const QRegularExpression order(QStringLiteral("order\\s+by\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
-            static const QRegularExpression limit(QStringLiteral("limit\\b"), QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression limit(QStringLiteral("limit\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
             const auto hier = QRegularExpression::AnchorAtOffsetMatchOption;
             if (order.match(sql, i, QRegularExpression::NormalMatch, hier).hasMatch())
                 order_by = i;
@@ -369,8 +369,8 @@ int Abfrage::index_von(const QString& feld) const { return namen_index.value(fel
 
 bool Abfrage::ist_schmal_nachladbar(const QString& feld) const
 {
-    return !schmal_tabelle.isEmpty() && (feldliste.isEmpty() || feldliste.contains(feld, Qt::CaseInsensitive)) &&
-           index_von(schmal_schluessel) >= 0;
+    return !schmal_tabelle.isEmpty() && (feldliste.isEmpty() || feldliste.contains(feld, Qt::CaseInsensitive))
+           && index_von(schmal_schluessel) >= 0;
 }
 
 bool Abfrage::Locate(const QString& feld, const QVariant& wert, bool ohne_gross_klein, bool teilschluessel)

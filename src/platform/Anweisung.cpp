@@ -73,8 +73,8 @@ void Anweisung::binden(int i, const QVariant& v)
     const int art = v.typeId();
     if (v.isNull() && art != QMetaType::QString)
         binden_null(i);
-    else if (art == QMetaType::Int || art == QMetaType::LongLong || art == QMetaType::UInt ||
-             art == QMetaType::ULongLong)
+    else if (art == QMetaType::Int || art == QMetaType::LongLong || art == QMetaType::UInt
+             || art == QMetaType::ULongLong)
         binden(i, v.toLongLong());
     else if (art == QMetaType::Double)
         binden(i, v.toDouble());

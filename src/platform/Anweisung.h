@@ -71,8 +71,7 @@ public:
 
     // Runs every statement of sql in turn; binder (when given) binds each
     // one before it runs.
-    static void alle_ausfuehren(sqlite3* db, const QByteArray& sql,
-                                const std::function<void(Anweisung&)>& binder = {});
+    static void alle_ausfuehren(sqlite3* db, const QByteArray& sql, const std::function<void(Anweisung&)>& binder = {});
 
 private:
     void gebunden(int i, int rc);

@@ -85,11 +85,12 @@ DatenGrid::DatenGrid(QWidget* parent) : QTableView(parent), modell(new AbfrageMo
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
-    verbinden(selectionModel(), &QItemSelectionModel::currentRowChanged, this, "Zeile wählen", [this](const QModelIndex& neu) {
-        if (folgt || !neu.isValid() || !DataSource() || !DataSource()->DataSet())
-            return;
-        DataSource()->DataSet()->setRecNo(neu.row());
-    });
+    verbinden(selectionModel(), &QItemSelectionModel::currentRowChanged, this, "Zeile wählen",
+              [this](const QModelIndex& neu) {
+                  if (folgt || !neu.isValid() || !DataSource() || !DataSource()->DataSet())
+                      return;
+                  DataSource()->DataSet()->setRecNo(neu.row());
+              });
 }
 
 void DatenGrid::setDatenquelle(Datenquelle* quelle)

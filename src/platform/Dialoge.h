@@ -27,8 +27,7 @@ public:
     virtual QString Ordner_waehlen(const QString& titel, const QString& startordner) = 0;
     // Does not ask before overwriting an existing file: the caller asks.
     virtual QString Datei_speichern(const QString& titel, const QString& startordner,
-                                    const QString& vorschlag = QString(),
-                                    const QString& filter = QString()) = 0;
+                                    const QString& vorschlag = QString(), const QString& filter = QString()) = 0;
     virtual std::optional<QFont> Schrift_waehlen(const QFont& start) = 0;
     // Runs the given calendar (nullptr: a fresh one) from start; empty when cancelled.
     virtual std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) = 0;

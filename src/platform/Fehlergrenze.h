@@ -25,8 +25,8 @@ bool Fehlergrenze_Filter(const QString& operation, Operation&& op)
 
 // connect(sender, signal, kontext, slot) with the slot under the boundary.
 template <class Sender, class Signal, class Kontext, class Slot>
-QMetaObject::Connection verbinden(Sender* sender, Signal signal, Kontext* kontext, const QString& operation,
-                                  Slot slot, Qt::ConnectionType art = Qt::AutoConnection)
+QMetaObject::Connection verbinden(Sender* sender, Signal signal, Kontext* kontext, const QString& operation, Slot slot,
+                                  Qt::ConnectionType art = Qt::AutoConnection)
 {
     return Grenze_verbinden(&Fehler_melden, sender, signal, kontext, operation, std::move(slot), art);
 }

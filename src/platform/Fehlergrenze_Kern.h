@@ -86,12 +86,14 @@ void aufrufen(Slot& slot, Kontext* kontext, A&... argumente)
     using Tupel = std::tuple<A&...>;
     constexpr std::size_t n = anzahl<Slot, Kontext, Tupel, sizeof...(A)>();
     Tupel t(argumente...);
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         if constexpr (std::is_member_function_pointer_v<Slot>)
             std::invoke(slot, kontext, std::get<I>(t)...);
         else
             std::invoke(slot, std::get<I>(t)...);
-    }(std::make_index_sequence<n>{});
+    }
+    (std::make_index_sequence<n>{});
 }
 
 } // namespace fehlergrenze_intern
@@ -103,11 +105,10 @@ QMetaObject::Connection Grenze_verbinden(Melden melden, Sender* sender, Signal s
                                          const QString& operation, Slot slot,
                                          Qt::ConnectionType art = Qt::AutoConnection)
 {
-    return QObject::connect(sender, signal, kontext,
-                            [melden, operation, kontext, slot = std::move(slot)](auto&&... argumente) mutable {
-                                Grenze_ausfuehren(melden, operation, [&] {
-                                    fehlergrenze_intern::aufrufen(slot, kontext, argumente...);
-                                });
-                            },
-                            art);
+    return QObject::connect(
+        sender, signal, kontext,
+        [melden, operation, kontext, slot = std::move(slot)](auto&&... argumente) mutable {
+            Grenze_ausfuehren(melden, operation, [&] { fehlergrenze_intern::aufrufen(slot, kontext, argumente...); });
+        },
+        art);
 }

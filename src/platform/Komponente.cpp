@@ -16,7 +16,7 @@ void Komponente_intern::melden(const QWidget* fenster, const QString& name, cons
         throw Komponente_fehlt("Komponente \"" + name.toStdString() + "\" ohne Fenster gesucht");
     const std::string ort = fenster->objectName().toStdString() + "." + name.toStdString();
     if (gefunden)
-        throw Komponente_fehlt("Komponente \"" + ort + "\" ist " + gefunden->metaObject()->className() +
-                               ", nicht " + typ);
+        throw Komponente_fehlt("Komponente \"" + ort + "\" ist " + gefunden->metaObject()->className() + ", nicht "
+                               + typ);
     throw Komponente_fehlt("Komponente \"" + ort + "\" gibt es nicht");
 }

@@ -22,7 +22,8 @@ namespace Komponente_intern {
 } // namespace Komponente_intern
 
 // The child of the window with this object name, of type T.
-template <typename T> T* Komponente(QWidget* fenster, const QString& name)
+template <typename T>
+T* Komponente(QWidget* fenster, const QString& name)
 {
     if (fenster)
         if (T* t = fenster->findChild<T*>(name))
@@ -33,7 +34,8 @@ template <typename T> T* Komponente(QWidget* fenster, const QString& name)
 
 // Every child of type T below the window, for settings that apply to a whole
 // kind of component (no lookup by name).
-template <typename T> QList<T*> Alle_Komponenten(QWidget* fenster)
+template <typename T>
+QList<T*> Alle_Komponenten(QWidget* fenster)
 {
     return fenster ? fenster->findChildren<T*>() : QList<T*>();
 }

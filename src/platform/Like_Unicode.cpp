@@ -159,8 +159,8 @@ void zerlegen_in(Zerlegt& z, const char* muster, int laenge, char32_t escape)
     z.escape = escape;
     z.gueltig = zerlegen(muster, laenge, escape, z.m);
     const auto& m = z.m;
-    if (m.size() >= 2 && m.size() < 258 && m.front() == Beliebig_viele && m.back() == Beliebig_viele &&
-        nur_ascii_ohne_einzelzeichen(m, 1, m.size() - 1))
+    if (m.size() >= 2 && m.size() < 258 && m.front() == Beliebig_viele && m.back() == Beliebig_viele
+        && nur_ascii_ohne_einzelzeichen(m, 1, m.size() - 1))
         z.art = Zerlegt::Enthaelt_ascii;
     else if (!m.empty() && m.back() == Beliebig_viele && nur_ascii_ohne_einzelzeichen(m, 0, m.size() - 1))
         z.art = Zerlegt::Beginnt_ascii;
@@ -232,8 +232,8 @@ void Like_registrieren(sqlite3* db)
 {
     const int art = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (int argc : {2, 3}) {
-        const int rc = sqlite3_create_function_v2(db, "like", argc, art, nullptr, like_funktion, nullptr, nullptr,
-                                                  nullptr);
+        const int rc =
+            sqlite3_create_function_v2(db, "like", argc, art, nullptr, like_funktion, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             throw DbFehler(QString::fromUtf8(sqlite3_errmsg(db)), rc);
     }

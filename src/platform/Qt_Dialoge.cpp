@@ -20,22 +20,20 @@ class Qt_Dialoge final : public Dialoge {
 public:
     void Meldung(const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                        aktives_fenster());
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, aktives_fenster());
         box.exec();
     }
 
     void Fehler(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok,
-                        aktives_fenster());
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, aktives_fenster());
         box.exec();
     }
 
     bool Sicherheitsabfrage(const QString& text) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Sicherheitsabfrage"), text,
-                        QMessageBox::NoButton, aktives_fenster());
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Sicherheitsabfrage"), text, QMessageBox::NoButton,
+                        aktives_fenster());
         QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
@@ -86,7 +84,8 @@ public:
     }
 };
 
-Dialoge*& aktuelle() {
+Dialoge*& aktuelle()
+{
     static Dialoge* d = nullptr;
     return d;
 }

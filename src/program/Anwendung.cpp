@@ -1,9 +1,9 @@
 #include "program/Anwendung.h"
 
-#include "program/Fenstergrenzen_Bildschirm.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QLibraryInfo>
 #include <QProxyStyle>
@@ -47,8 +47,8 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
 QTranslator* Qt_Uebersetzung_laden()
 {
     auto* uebersetzung = new QTranslator(QCoreApplication::instance());
-    if (uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(uebersetzung))
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(uebersetzung))
         return uebersetzung;
     qWarning("Qt's German translations (qtbase_de) were not found; Qt's own dialogs stay English.");
     delete uebersetzung;

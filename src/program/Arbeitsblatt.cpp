@@ -1,18 +1,18 @@
 #include "program/Arbeitsblatt.h"
 
-#include "program/Anwendung.h"
-#include "program/Ausstehende_Operationen.h"
-#include "program/Einstellungen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Pfade.h"
-#include "program/Schriften.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
+#include "program/Anwendung.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Einstellungen.h"
+#include "program/Schriften.h"
 #include "texts/F_Text.h"
 
 #include <QCloseEvent>
@@ -115,10 +115,10 @@ void TArbeitsblatt::Init_gibts()
     FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
     const QString zeile7 = Ini_Liste.at(7);
     const QString zeile8 = Ini_Liste.at(8);
-    Mm_Eingangstext->setPlainText("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" " +
-                                  QFileInfo(zeile8).fileName() +
-                                  " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8 +
-                                  "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
+    Mm_Eingangstext->setPlainText("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" "
+                                  + QFileInfo(zeile8).fileName()
+                                  + " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8
+                                  + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
     Ini_Datei_schreiben();
     Form_DB_Init->Formular_Einstellungen_allg_initial();
 }

@@ -77,8 +77,8 @@ void TArbeitsblatt::Aufbauen()
 {
     setObjectName("Arbeitsblatt");
     setWindowTitle("Zettora");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Hintergrund_setzen(this, Farbe_Arbeitsblatt);
     resize(692, 701);
 
@@ -88,16 +88,16 @@ void TArbeitsblatt::Aufbauen()
     auto* titel = Beschriftung_neu(s, "Lb_Zettora_Titel", "Zettora", QRect(40, 24, 640, 90));
     titel->setFont(Schrift(54, true, true));
     Schriftfarbe_setzen(titel, Farbe_Startseite_Titel);
-    auto* untertitel = Beschriftung_neu(s, "Lb_persoenliche_Datenbank", "Meine persönliche Datenbank",
-                                        QRect(48, 112, 600, 32));
+    auto* untertitel =
+        Beschriftung_neu(s, "Lb_persoenliche_Datenbank", "Meine persönliche Datenbank", QRect(48, 112, 600, 32));
     untertitel->setFont(Schrift(17, false, true));
     Mm_Eingangstext = Memo_neu(s, "Mm_Eingangstext", QString(), QRect(40, 170, 700, 250), Farbe_Eingangstext);
     Mm_Eingangstext->setFrameShape(QFrame::NoFrame);
     Mm_Eingangstext->setFont(Schrift(11));
     Bt_okok = Knopf_neu(s, "Bt_okok", "\"Zettora\"  starten", QRect(250, 460, 280, 64));
     Bt_okok->setFont(Schrift(16, true));
-    Beschriftung_neu(s, "Lb_letzter_Programmstart_Text", "Ihr letzter Programmstart war am:     ",
-                     QRect(40, 580, 300, 24))
+    Beschriftung_neu(s, "Lb_letzter_Programmstart_Text",
+                     "Ihr letzter Programmstart war am:     ", QRect(40, 580, 300, 24))
         ->setFont(Schrift(11));
     Lb_letzter_Programmstart =
         Beschriftung_neu(s, "Lb_letzter_Programmstart", "Lb_letzter_Programmstart", QRect(340, 580, 380, 24));
@@ -135,7 +135,8 @@ void TArbeitsblatt::Aufbauen()
     Bt_aufgehts = Knopf_neu(Pn_aufgehts, "Bt_aufgehts", "Ok. auf geht's  ....", QRect(180, 222, 240, 50));
 
     verbinden(Bt_okok, &QPushButton::clicked, this, "Zettora starten", &TArbeitsblatt::Bt_okokClick);
-    verbinden(Bt____ja_einverstanden, &QPushButton::clicked, this, "Einverstanden", &TArbeitsblatt::Bt____ja_einverstandenClick);
+    verbinden(Bt____ja_einverstanden, &QPushButton::clicked, this, "Einverstanden",
+              &TArbeitsblatt::Bt____ja_einverstandenClick);
     verbinden(Bt____nein, &QPushButton::clicked, this, "Nicht einverstanden", &TArbeitsblatt::Bt____neinClick);
     verbinden(Bt_aufgehts, &QPushButton::clicked, this, "Auf geht's", &TArbeitsblatt::Bt_aufgehtsClick);
 }

@@ -28,5 +28,4 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 void Alles_einklappen() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
-
 } // namespace Ausstehend

@@ -14,9 +14,9 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // X(operation, header of its owner, where the operation will be declared)
-#define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                    \
-    X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                            \
-    X(Alles_einklappen, "lists/FGrd.h")                                                                       \
+#define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                             \
+    X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                                     \
+    X(Alles_einklappen, "lists/FGrd.h")                                                                                \
     X(FormKeyDown, "program/Arbeitsblatt.h")
 
 struct Ausstehende_Operation {

@@ -1,15 +1,15 @@
 #include "program/Einstellungen.h"
 
-#include "program/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Schriften.h"
-#include "program/Arbeitsblatt.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Zustand.h"
-#include "texts/F_Text.h"
 #include "platform/Dialoge.h"
 #include "platform/Kodierung.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Schriften.h"
+#include "texts/F_Text.h"
 
 #include <QFileInfo>
 
@@ -96,10 +96,10 @@ void Ini_Datei_schreiben()
 {
     Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln());
     if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
-        ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini +
-                    "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
-                    "Sicherheitseinstellungen\nvon \"Windows\" liegen: Virenscanner? Firewall?\n\nOft "
-                    "\"verschwindet\" dieser Fehler ab dem 2. Programmaufruf.  ");
+        ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini
+                    + "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
+                      "Sicherheitseinstellungen\nvon \"Windows\" liegen: Virenscanner? Firewall?\n\nOft "
+                      "\"verschwindet\" dieser Fehler ab dem 2. Programmaufruf.  ");
 }
 
 void Fensterpositionen_initialisieren()
@@ -135,12 +135,12 @@ int Ini_Datei_lesen()
     Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini));
     const Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste, Ini_Grundwerte());
     if (!gelesen.ok())
-        ShowMessage("Die Datei \"RezA.ini\" konnte nicht vollständig gelesen werden:\n\n" +
-                    gelesen.fehler.join('\n') + "\n\n Pfad:  " + Datei_Ini +
-                    "\n\nAlle lesbaren Einstellungen bleiben erhalten; nur die fehlerhaften Zeilen erhalten "
-                    "Grundeinstellungen, und die Datei wird so neu geschrieben.\n\n\"Zettora\" verwendet die "
-                    "Datenbank:\n" +
-                    gelesen.werte.datenbank);
+        ShowMessage("Die Datei \"RezA.ini\" konnte nicht vollständig gelesen werden:\n\n" + gelesen.fehler.join('\n')
+                    + "\n\n Pfad:  " + Datei_Ini
+                    + "\n\nAlle lesbaren Einstellungen bleiben erhalten; nur die fehlerhaften Zeilen erhalten "
+                      "Grundeinstellungen, und die Datei wird so neu geschrieben.\n\n\"Zettora\" verwendet die "
+                      "Datenbank:\n"
+                    + gelesen.werte.datenbank);
     const Ini_Werte& w = gelesen.werte;
     Anfang_anwenden(w);
     Form_DB_Init->Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));

@@ -1,23 +1,23 @@
 #include "program/Fenstergrenzen.h"
 
 #include "crypto/Form_decry.h"
-#include "program/Ausstehende_Operationen.h"
-#include "program/Schriften.h"
 #include "lists/FGrd_Layout.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Sortmarker.h"
 #include "platform/Komponente.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Schriften.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Links_Form.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVariant>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace {
@@ -117,15 +117,18 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
              lage(o, g.x() + 300, g.y() + 40);
              groesse(o, 600, 125);
          }},
-        {"Form_DB_wechseln", nullptr, [](QObject* o) {
+        {"Form_DB_wechseln", nullptr,
+         [](QObject* o) {
              lage(o, 40, 40);
              fest(o, 772, 517);
          }},
-        {"Form_Pfade", nullptr, [](QObject* o) {
+        {"Form_Pfade", nullptr,
+         [](QObject* o) {
              lage(o, 100, 70);
              fest(o, 860, 373);
          }},
-        {"Form_HD_Saeubern", nullptr, [](QObject* o) {
+        {"Form_HD_Saeubern", nullptr,
+         [](QObject* o) {
              lage(o, 50, 50);
              fest(o, 596, 690);
          }},
@@ -145,9 +148,8 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     for (const char* feld : Notizfelder)
         t.push_back({"ZttUnitdb4a", feld, textschrift});
     t.push_back({"ZttUnitdb4a", nullptr, verbergen});
-    t.push_back({"F_Text", "Kalender", [](QObject* o) {
-                     o->setProperty("windowTitle", QStringLiteral("Datum Wiedervorlage"));
-                 }});
+    t.push_back({"F_Text", "Kalender",
+                 [](QObject* o) { o->setProperty("windowTitle", QStringLiteral("Datum Wiedervorlage")); }});
     t.push_back({"Form_Import", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("F_Text");
                      lage(o, g.x() + 100, g.y() - 40);
@@ -156,9 +158,9 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_cry_Maske", nullptr, [](QObject* o) { fest(o, 441, 607); }});
     t.push_back({"Form_Recall_exist", nullptr, [](QObject* o) { fest(o, 476, 226); }});
     t.push_back({"F_Autokeys", nullptr, [](QObject* o) {
-             lage(o, 70, 70);
-             fest(o, 347, 705);
-         }});
+                     lage(o, 70, 70);
+                     fest(o, 347, 705);
+                 }});
     t.push_back({"Form_Haeufige_Suchworte", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("F_Autokeys");
                      lage(o, g.x() + g.width() + 15, 80);
@@ -168,9 +170,8 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                  }});
     t.push_back({"Form_Haeufige_Suchworte", "PageControl1", [](QObject* o) { breite(o, 470); }});
     for (const char* blatt : Blaetter)
-        t.push_back({"Form_Haeufige_Suchworte", blatt, [](QObject* o) {
-                             breite(o, Form_Haeufige_Suchworte->PageControl1->width() - 20);
-                     }});
+        t.push_back({"Form_Haeufige_Suchworte", blatt,
+                     [](QObject* o) { breite(o, Form_Haeufige_Suchworte->PageControl1->width() - 20); }});
     t.push_back({"Form_Haeufige_Suchworte", "Ed_SuWo1", [](QObject* o) {
                      if (QWidget* w = W(o))
                          w->setToolTip(QStringLiteral("test"));
@@ -191,9 +192,8 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                      lage(o, g.x() + 330, g.y() + 30);
                      verbergen(o);
                  }});
-    t.push_back({"Form_Arbbla", nullptr, [](QObject* o) {
-                     lage(o, Bildschirm().width() - Rechteck("Arbeitsblatt").width() - 50, 70);
-                 }});
+    t.push_back({"Form_Arbbla", nullptr,
+                 [](QObject* o) { lage(o, Bildschirm().width() - Rechteck("Arbeitsblatt").width() - 50, 70); }});
     for (const char* feld : Arbbla_Felder)
         t.push_back({"Form_Arbbla", feld, leeren});
     t.push_back({"Form_Arbbla", nullptr, [](QObject* o) {
@@ -226,8 +226,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_Shortcut_Beispiel", nullptr, [](QObject* o) { fest(o, 657, 508); }});
     for (const char* blatt : Blaetter)
         t.push_back({"Form_Haeufige_Suchworte", blatt, [](QObject* o) { lage(o, 5, 5); }});
-    t.push_back({"Form_Haeufige_Suchworte", "PageControl1",
-                 [](QObject* o) { o->setProperty("currentIndex", 0); }});
+    t.push_back({"Form_Haeufige_Suchworte", "PageControl1", [](QObject* o) { o->setProperty("currentIndex", 0); }});
     t.push_back({"Form_Wort_austauschen", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("F_Text");
                      lage(o, g.x() + g.width() - 500, g.y() + 40);
@@ -259,8 +258,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
         t.push_back({"Form_decry", name, [](QObject* o) { links_setzen(o, 8); }});
     for (const char* name : {"Pn_cry_decry_Modi", "Pn_Buttons_decry"})
         t.push_back({"Form_decry", name, [](QObject* o) { links_setzen(o, 5); }});
-    t.push_back({"Form_decry", "Bt_cry_sichern_neu_verschluesseln_und_verlassen",
-                 [](QObject* o) { lage(o, 8, 8); }});
+    t.push_back({"Form_decry", "Bt_cry_sichern_neu_verschluesseln_und_verlassen", [](QObject* o) { lage(o, 8, 8); }});
     t.push_back({"Form_decry", "Bt_cry_entschluesseln_verlassen1", [](QObject* o) { lage(o, 8, 40); }});
     t.push_back({"FGrd", "Pn_Warnung", [](QObject* o) { lage(o, 50, 100); }});
     t.push_back({"Form_decry", nullptr, [](QObject*) { Form_decry->Decry_Groesse_aendern(); }});
@@ -284,62 +282,99 @@ void Fenstergrenzen_anwenden()
 const std::vector<Groessen_Regel>& Textgroessen_Tabelle()
 {
     static const std::vector<Groessen_Regel> t = {
-        {"F_Text", true, 0, {"BtKlein3", "Bt_Normgr3", "Bt_Recall", "Bt_Text_mark", "Bt_PinMe", "Bt_Un_PinMe",
-                             "BtNeuerTextA1", "BtText_loeschen1"}},
+        {"F_Text",
+         true,
+         0,
+         {"BtKlein3", "Bt_Normgr3", "Bt_Recall", "Bt_Text_mark", "Bt_PinMe", "Bt_Un_PinMe", "BtNeuerTextA1",
+          "BtText_loeschen1"}},
         {"F_Text", true, -1, {"BtAndereRubrik", "Bt__ursprung_Undo", "Sich__Kopie"}},
         {"F_Text", true, 2, {"Bt_Liste_vorher", "Bt_Liste_hinterher"}},
         {"F_Text", true, 1, {"BTEnde", "BT__HIlfe"}},
-        {"F_Text", false, 0, {"Ed_Rubrik", "Hinweise1", "LbAktZeit", "Ed_Wort_suchen", "Ed_PinMe", "Label32",
-                              "Label27", "Label33", "LB_X2_Haeufigkeit", "Lb_akt_Aufrufe", "Lb_Font_Anzeige",
-                              "PnTooltipsanzeige"}},
+        {"F_Text",
+         false,
+         0,
+         {"Ed_Rubrik", "Hinweise1", "LbAktZeit", "Ed_Wort_suchen", "Ed_PinMe", "Label32", "Label27", "Label33",
+          "LB_X2_Haeufigkeit", "Lb_akt_Aufrufe", "Lb_Font_Anzeige", "PnTooltipsanzeige"}},
         {"F_Text", false, -1, {"Pn__Historie", "Lb_Shaped", "Ed_Maus_Hinweis", "Pn_Dat_erstellt", "Pn_Dat_geaendert"}},
         {"FGrd", true, 0, {"Bt_Neue_Groessen_uebernehmen", "Bt_Textgroesse_Ende", "Bt_Default_uebernehmen"}},
         {"FGrd", false, 0, {"Memo1", "Lb_Bedien6", "Lb_Bedien7", "Lb_Bedien8", "Lb_Bedien9"}},
         {"Form_Start_Deckblatt", true, 0, {"Bt_ganz_neue_DB", "Bt_DB_neu_Abbruch"}},
         {"Form_Start_Deckblatt", false, 0, {"Edit_neueDB", "Memo1"}},
-        {"Arbeitsblatt", true, 0, {"Bt____ja_einverstanden", "Bt____nein", "Bt_aufgehts", "Bt_Web_SQLite",
-                                   "Bt_Web_SQLite_Doku", "Bt_Web_GnuPG", "Bt_Web_GnuPG_Handbuch"}},
+        {"Arbeitsblatt",
+         true,
+         0,
+         {"Bt____ja_einverstanden", "Bt____nein", "Bt_aufgehts", "Bt_Web_SQLite", "Bt_Web_SQLite_Doku", "Bt_Web_GnuPG",
+          "Bt_Web_GnuPG_Handbuch"}},
         {"Arbeitsblatt", false, 0, {"Mm_Zustimmung_Begruessung", "Mm_Zustimmung_Info", "Mm_aufgehts", "Mm_Windows10"}},
-        {"Form_Arbbla", true, 0, {"Bt_ArbBla_speichern_beenden", "Bt_ArbBla_abbrechen", "Bt_Arbbla_Schrift_groesser",
-                                  "Bt_Arbbla_Schrift_kleiner", "Bt_Hilfe_Arbeitsblatt"}},
-        {"Form_Assoz", true, 0, {"Bt_Assoz_sortieren_leere_loeschen", "Bt_Assoz_Tooltips", "Bt_Assoz__Hilfe",
-                                 "Bt_assoz_ODER", "Bt_assoz_UND", "Bt_assoz_NICHT", "Bt_Liste_alle_oder",
-                                 "Bt_Liste_alle_und", "Bt_Liste_einzeln_suchen", "Bt_Liste_leeren", "Bt_Assoz_Ende"}},
-        {"Form_Assoz", false, 0, {"Memo_Assoz_Worteingabe", "Assoz_Liste_li", "Assoz_Liste_re", "Mm_Assoz_Hilfe_Text",
-                                  "Label4", "Lb_DS_assoz_gesamt", "Label6", "Lb_durchs_Textfelder", "Label5",
-                                  "Lb_Assoz_Textfelder", "Label2", "Lb_Suchstrings", "Label1", "Lb_Assoz_gefunden",
-                                  "Label3", "Lb_Suchzeit"}},
-        {"Form_cry_Maske", true, 0, {"Bt_Text_ver_ent_schluesseln", "Bt_Datei_verschluesseln_Ascii",
-                                     "Bt_Datei_entschluesseln", "Bt_Datei_verschluesseln_binaer",
-                                     "Bt_Session_PW_merken", "Bt_Session_PW_loeschen", "Bt_Krypto_Ende",
-                                     "Bt_Krypto_Hilfe"}},
+        {"Form_Arbbla",
+         true,
+         0,
+         {"Bt_ArbBla_speichern_beenden", "Bt_ArbBla_abbrechen", "Bt_Arbbla_Schrift_groesser",
+          "Bt_Arbbla_Schrift_kleiner", "Bt_Hilfe_Arbeitsblatt"}},
+        {"Form_Assoz",
+         true,
+         0,
+         {"Bt_Assoz_sortieren_leere_loeschen", "Bt_Assoz_Tooltips", "Bt_Assoz__Hilfe", "Bt_assoz_ODER", "Bt_assoz_UND",
+          "Bt_assoz_NICHT", "Bt_Liste_alle_oder", "Bt_Liste_alle_und", "Bt_Liste_einzeln_suchen", "Bt_Liste_leeren",
+          "Bt_Assoz_Ende"}},
+        {"Form_Assoz",
+         false,
+         0,
+         {"Memo_Assoz_Worteingabe", "Assoz_Liste_li", "Assoz_Liste_re", "Mm_Assoz_Hilfe_Text", "Label4",
+          "Lb_DS_assoz_gesamt", "Label6", "Lb_durchs_Textfelder", "Label5", "Lb_Assoz_Textfelder", "Label2",
+          "Lb_Suchstrings", "Label1", "Lb_Assoz_gefunden", "Label3", "Lb_Suchzeit"}},
+        {"Form_cry_Maske",
+         true,
+         0,
+         {"Bt_Text_ver_ent_schluesseln", "Bt_Datei_verschluesseln_Ascii", "Bt_Datei_entschluesseln",
+          "Bt_Datei_verschluesseln_binaer", "Bt_Session_PW_merken", "Bt_Session_PW_loeschen", "Bt_Krypto_Ende",
+          "Bt_Krypto_Hilfe"}},
         {"Form_cry_Maske", true, -1, {"Bt_Text_Schluesseldatei"}},
-        {"Form_cry_Maske", false, 1, {"Label1", "Label2", "RB_Cry_classic", "RB_Cry_paranoid", "CB_Pin_zusaetzlich",
-                                      "CB_schluesseldatei"}},
+        {"Form_cry_Maske",
+         false,
+         1,
+         {"Label1", "Label2", "RB_Cry_classic", "RB_Cry_paranoid", "CB_Pin_zusaetzlich", "CB_schluesseldatei"}},
         {"Form_cry_Maske", false, 0, {"Lb_Cry_Modus_ZCode", "Pn_PW_ist_gemerkt", "Label4", "Memo1"}},
         {"Form_cry_Maske", false, -1, {"Label38"}},
-        {"Form_Haeufige_Suchworte", true, 0, {"BtNeusKeyword", "BtKeyword_loeschen", "Bt_KeyForm_inDBsichern",
-                                              "Bt_Key_schliessen", "Bt_Wort_in_Liste_einfuegen",
-                                              "Bt_Wort_in_Blatt_einfuegen", "Label8", "Label13", "Label15",
-                                              "Label16", "Label18"}},
-        {"F_Autokeys", true, 0, {"Bt_Wort_zufuegen", "Bt_Haeufige_Suchw_oeffnen", "Bt_Wort_loeschen",
-                                 "Bt_Worte_auflisten", "BT__Hilfe", "Bt_Key_Fenster_schliessen"}},
-        {"Form_Wort_austauschen", true, 0, {"Bt_Wort_tauschen_Titelfeld", "Bt_Wort_tauschen_Haupttextfeld",
-                                            "Bt_Wort_tauschen_Hinweisfeld", "Bt_Dasi_zeit", "Bt_Ende"}},
-        {"Form_Import", true, 0, {"Bt_Importverzeichnis_waehlen", "BT_Datei_Liste_leeren",
-                                  "Bt_Nur_ein_File_in_DB_einlesen", "Bt_Alle_Files_in_DB_einlesen", "Bt_sel_Import",
-                                  "Bt_sel_loeschen", "Bt_ImpExp_Hilfe", "Bt_impexp"}},
-        {"Form_Datensicherung", true, 0, {"BTSicherungDB3", "Bt_Sich_3", "Bt_DB_Ordner", "Bt_DaSi_Ordner",
-                                          "Bt_Dasi_Ende"}},
+        {"Form_Haeufige_Suchworte",
+         true,
+         0,
+         {"BtNeusKeyword", "BtKeyword_loeschen", "Bt_KeyForm_inDBsichern", "Bt_Key_schliessen",
+          "Bt_Wort_in_Liste_einfuegen", "Bt_Wort_in_Blatt_einfuegen", "Label8", "Label13", "Label15", "Label16",
+          "Label18"}},
+        {"F_Autokeys",
+         true,
+         0,
+         {"Bt_Wort_zufuegen", "Bt_Haeufige_Suchw_oeffnen", "Bt_Wort_loeschen", "Bt_Worte_auflisten", "BT__Hilfe",
+          "Bt_Key_Fenster_schliessen"}},
+        {"Form_Wort_austauschen",
+         true,
+         0,
+         {"Bt_Wort_tauschen_Titelfeld", "Bt_Wort_tauschen_Haupttextfeld", "Bt_Wort_tauschen_Hinweisfeld",
+          "Bt_Dasi_zeit", "Bt_Ende"}},
+        {"Form_Import",
+         true,
+         0,
+         {"Bt_Importverzeichnis_waehlen", "BT_Datei_Liste_leeren", "Bt_Nur_ein_File_in_DB_einlesen",
+          "Bt_Alle_Files_in_DB_einlesen", "Bt_sel_Import", "Bt_sel_loeschen", "Bt_ImpExp_Hilfe", "Bt_impexp"}},
+        {"Form_Datensicherung",
+         true,
+         0,
+         {"BTSicherungDB3", "Bt_Sich_3", "Bt_DB_Ordner", "Bt_DaSi_Ordner", "Bt_Dasi_Ende"}},
         {"Form_Datensicherung", false, 0, {"Memo4", "Memo6", "Memo7", "Memo9", "Memo20"}},
         {"Form_DB_wechseln", true, 0, {"Bt_Open_DB", "Bt_Open_PersDB", "Bt_DBUrsprung", "Bt_Ende_DB_Wechsel"}},
         {"Form_DB_wechseln", false, 0, {"Mm_DB1", "Label16", "Label23", "Label17"}},
-        {"FGrd", true, 0, {"Bt_alle_Texte_wieder_anzeigen", "BtUndverkn", "BtODERVerkn", "Bt_Diff_Wortsuche_Menue",
-                           "BtNeuSchlagw", "BtSchlagwverknuepfen1", "BtNeuRubrik", "Bt_Rubrik_verknuepfen",
-                           "BtSchlagwortVerknuepfungLoeschen"}},
+        {"FGrd",
+         true,
+         0,
+         {"Bt_alle_Texte_wieder_anzeigen", "BtUndverkn", "BtODERVerkn", "Bt_Diff_Wortsuche_Menue", "BtNeuSchlagw",
+          "BtSchlagwverknuepfen1", "BtNeuRubrik", "Bt_Rubrik_verknuepfen", "BtSchlagwortVerknuepfungLoeschen"}},
         {"FGrd", false, 3, {"Label2", "Lb_Schlagw", "LbRubriktop"}},
-        {"FGrd", false, 0, {"Memo8", "Label4", "EditSuchTitel", "Ed_SuchSchlagw", "Ed_SuchRubrik", "EdSuch1_n",
-                            "EdSuch2_n", "Lb_SW_Zuordnung", "Label32", "Lb_SW_weitere_Titel"}},
+        {"FGrd",
+         false,
+         0,
+         {"Memo8", "Label4", "EditSuchTitel", "Ed_SuchSchlagw", "Ed_SuchRubrik", "EdSuch1_n", "EdSuch2_n",
+          "Lb_SW_Zuordnung", "Label32", "Lb_SW_weitere_Titel"}},
     };
     return t;
 }

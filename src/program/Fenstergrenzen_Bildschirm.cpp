@@ -30,8 +30,7 @@ QMargins Rahmen(const QWidget* w)
 
 // One axis: the length held to [klein, gross] and to the room, then the start
 // moved inside the room.
-void Achse_einpassen(qint64& start, qint64& laenge, qint64 klein, qint64 gross, qint64 raum_start,
-                     qint64 raum_laenge)
+void Achse_einpassen(qint64& start, qint64& laenge, qint64 klein, qint64 gross, qint64 raum_start, qint64 raum_laenge)
 {
     laenge = std::clamp(laenge, klein, std::max(klein, gross));
     laenge = std::max(std::min(laenge, raum_laenge), klein);
@@ -51,8 +50,8 @@ QRect Rechteck_einpassen(qint64 links, qint64 oben, qint64 breite, qint64 hoehe,
 {
     Achse_einpassen(links, breite, std::max(minimum.width(), 1), maximum.width(),
                     qint64(bereich.left()) + rahmen.left(), qint64(bereich.width()) - rahmen.left() - rahmen.right());
-    Achse_einpassen(oben, hoehe, std::max(minimum.height(), 1), maximum.height(),
-                    qint64(bereich.top()) + rahmen.top(), qint64(bereich.height()) - rahmen.top() - rahmen.bottom());
+    Achse_einpassen(oben, hoehe, std::max(minimum.height(), 1), maximum.height(), qint64(bereich.top()) + rahmen.top(),
+                    qint64(bereich.height()) - rahmen.top() - rahmen.bottom());
     return QRect(als_int(links), als_int(oben), als_int(breite), als_int(hoehe));
 }
 

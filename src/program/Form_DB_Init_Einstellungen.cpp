@@ -1,10 +1,10 @@
 // Control text sizes and the positions, sizes and limits of every window.
-#include "program/Ausstehende_Operationen.h"
-#include "program/Fenstergrenzen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Fenstergrenzen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
 

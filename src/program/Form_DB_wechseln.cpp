@@ -1,11 +1,8 @@
 #include "program/Form_DB_wechseln.h"
 
-#include "program/Ausstehende_Operationen.h"
-#include "texts/F_Autokeys.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_Init.h"
-#include "program/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
@@ -13,7 +10,10 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Form_Datensicherung.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 
 #include <QFileInfo>
@@ -119,9 +119,18 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {Label13, Label1, Label16, Label24, Label22, Label23, Label11})
         l->setWordWrap(true);
 
-    verbinden(Bt_Open_DB, &QPushButton::clicked, this, "Andere Datenbank wählen", [this] { Datenbank_wechseln("0"); close(); });
-    verbinden(Bt_Open_PersDB, &QPushButton::clicked, this, "Persönliche Datenbank wählen", [this] { Datenbank_wechseln(Pfad_Dt + "ZttDaten.reza"); close(); });
-    verbinden(Bt_DBUrsprung, &QPushButton::clicked, this, "Beispiel-Datenbank wählen", [this] { Datenbank_wechseln(Datei_Demo_DB); close(); });
+    verbinden(Bt_Open_DB, &QPushButton::clicked, this, "Andere Datenbank wählen", [this] {
+        Datenbank_wechseln("0");
+        close();
+    });
+    verbinden(Bt_Open_PersDB, &QPushButton::clicked, this, "Persönliche Datenbank wählen", [this] {
+        Datenbank_wechseln(Pfad_Dt + "ZttDaten.reza");
+        close();
+    });
+    verbinden(Bt_DBUrsprung, &QPushButton::clicked, this, "Beispiel-Datenbank wählen", [this] {
+        Datenbank_wechseln(Datei_Demo_DB);
+        close();
+    });
     verbinden(Bt_Ende_DB_Wechsel, &QPushButton::clicked, this, "Datenbank-Wechsel abbrechen", [this] { close(); });
 }
 
@@ -141,8 +150,8 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     if (!ziel.isEmpty() && !Datenbank_pruefen_und_oeffnen(ziel))
         return;
 
-    ShowMessage(Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank,
-                                sicherung == Sicherung_erfolgt));
+    ShowMessage(
+        Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank, sicherung == Sicherung_erfolgt));
     Datenbank_oeffnen(Aktuelle_Datenbank);
     F_Autokeys->Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;

@@ -1,9 +1,6 @@
 #include "program/Form_Datensicherung.h"
 
-#include "program/Ausstehende_Operationen.h"
-#include "texts/F_Autokeys.h"
 #include "datastore/Datenbank.h"
-#include "program/Eingabesperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -19,7 +16,10 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Eingabesperre.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 
 #include <QApplication>
@@ -89,11 +89,24 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
         m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // Every button also ends the (modal) showing of the window.
-    verbinden(BTSicherungDB3, &QPushButton::clicked, this, "Datensicherung mit Zeitangabe", [this] { BTSicherungDB3Click(); hide(); });
-    verbinden(Bt_Sich_3, &QPushButton::clicked, this, "Freie Datensicherung", [this] { Bt_Sich_3Click(); hide(); });
-    verbinden(Bt_DB_Ordner, &QPushButton::clicked, this, "Datenbank-Ordner öffnen", [this] { Bt_DB_OrdnerClick(); hide(); });
-    verbinden(Bt_DaSi_Ordner, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen", [this] { Bt_DaSi_OrdnerClick(); hide(); });
-    verbinden(Bt_Dasi_Ende, &QPushButton::clicked, this, "Datensicherung: Fenster schließen", [this] { Bt_Dasi_EndeClick(); });
+    verbinden(BTSicherungDB3, &QPushButton::clicked, this, "Datensicherung mit Zeitangabe", [this] {
+        BTSicherungDB3Click();
+        hide();
+    });
+    verbinden(Bt_Sich_3, &QPushButton::clicked, this, "Freie Datensicherung", [this] {
+        Bt_Sich_3Click();
+        hide();
+    });
+    verbinden(Bt_DB_Ordner, &QPushButton::clicked, this, "Datenbank-Ordner öffnen", [this] {
+        Bt_DB_OrdnerClick();
+        hide();
+    });
+    verbinden(Bt_DaSi_Ordner, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen", [this] {
+        Bt_DaSi_OrdnerClick();
+        hide();
+    });
+    verbinden(Bt_Dasi_Ende, &QPushButton::clicked, this, "Datensicherung: Fenster schließen",
+              [this] { Bt_Dasi_EndeClick(); });
 }
 
 void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherung_mit_Zeitangabe); }
@@ -185,9 +198,8 @@ int TForm_Datensicherung::Sicherung_im_Ordner(int art)
     const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
 
     // The databases matter most: a failed association list is reported after them.
-    const bool assoziationen_gesichert =
-        Zeilen_sicher_speichern(Zeilen_des_Textes(Form_Assoz->Memo_Assoz_Worteingabe->toPlainText()),
-                                Pfad_Sicherung + namen.assoziationen);
+    const bool assoziationen_gesichert = Zeilen_sicher_speichern(
+        Zeilen_des_Textes(Form_Assoz->Memo_Assoz_Worteingabe->toPlainText()), Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datei_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");

@@ -65,13 +65,20 @@ TForm_Pfade::TForm_Pfade(QWidget* parent) : QWidget(parent)
         y += 53;
     }
 
-    verbinden(Bt_Prg_Pfad_oeffnen1, &QPushButton::clicked, this, "Programmordner öffnen", [this] { Bt_Prg_Pfad_oeffnenClick(); });
-    verbinden(Bt_Prg_Pfad_oeffnen, &QPushButton::clicked, this, "Programmordner öffnen", [this] { Bt_Prg_Pfad_oeffnenClick(); });
-    verbinden(Bt_Pers_Pfad_oeffnen, &QPushButton::clicked, this, "Datenbank-Ordner öffnen", [this] { Bt_Pers_Pfad_oeffnenClick(); });
-    verbinden(Bt_Default_DB_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Beispiel-Datenbank öffnen", [this] { Bt_Default_DB_Pfad_oeffnenClick(); });
-    verbinden(Bt_Init_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Einstellungen öffnen", [this] { Bt_Init_Pfad_oeffnenClick(); });
-    verbinden(Bt_Pfad_ZttDaSi, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen", [this] { Bt_Pfad_ZttDaSiClick(); });
-    verbinden(Bt_Pfad_Fenster_Schliessen, &QPushButton::clicked, this, "Programmpfade: Fenster schließen", [this] { Bt_Pfad_Fenster_SchliessenClick(); });
+    verbinden(Bt_Prg_Pfad_oeffnen1, &QPushButton::clicked, this, "Programmordner öffnen",
+              [this] { Bt_Prg_Pfad_oeffnenClick(); });
+    verbinden(Bt_Prg_Pfad_oeffnen, &QPushButton::clicked, this, "Programmordner öffnen",
+              [this] { Bt_Prg_Pfad_oeffnenClick(); });
+    verbinden(Bt_Pers_Pfad_oeffnen, &QPushButton::clicked, this, "Datenbank-Ordner öffnen",
+              [this] { Bt_Pers_Pfad_oeffnenClick(); });
+    verbinden(Bt_Default_DB_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Beispiel-Datenbank öffnen",
+              [this] { Bt_Default_DB_Pfad_oeffnenClick(); });
+    verbinden(Bt_Init_Pfad_oeffnen, &QPushButton::clicked, this, "Ordner der Einstellungen öffnen",
+              [this] { Bt_Init_Pfad_oeffnenClick(); });
+    verbinden(Bt_Pfad_ZttDaSi, &QPushButton::clicked, this, "Datensicherungs-Ordner öffnen",
+              [this] { Bt_Pfad_ZttDaSiClick(); });
+    verbinden(Bt_Pfad_Fenster_Schliessen, &QPushButton::clicked, this, "Programmpfade: Fenster schließen",
+              [this] { Bt_Pfad_Fenster_SchliessenClick(); });
 }
 
 void TForm_Pfade::FormShow()

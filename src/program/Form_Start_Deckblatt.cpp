@@ -1,12 +1,12 @@
-#include "platform/Bausteine.h"
 #include "program/Form_Start_Deckblatt.h"
+#include "platform/Bausteine.h"
 
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbankname.h"
-#include "program/Form_DB_wechseln.h"
-#include "program/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,10 +62,13 @@ TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
     f.setItalic(true);
     titel->setFont(f);
 
-    verbinden(Edit_neueDB, &QLineEdit::textChanged, this, "Name der neuen Datenbank prüfen", [this] { Edit_neueDBChange(); });
+    verbinden(Edit_neueDB, &QLineEdit::textChanged, this, "Name der neuen Datenbank prüfen",
+              [this] { Edit_neueDBChange(); });
     verbinden(Edit_neueDB, &QLineEdit::returnPressed, this, "Neue Datenbank anlegen", [this] { Edit_neueDBReturn(); });
-    verbinden(Bt_ganz_neue_DB, &QPushButton::clicked, this, "Neue Datenbank anlegen", [this] { Bt_ganz_neue_DBClick(); });
-    verbinden(Bt_DB_neu_Abbruch, &QPushButton::clicked, this, "Neue Datenbank abbrechen", [this] { Bt_DB_neu_AbbruchClick(); });
+    verbinden(Bt_ganz_neue_DB, &QPushButton::clicked, this, "Neue Datenbank anlegen",
+              [this] { Bt_ganz_neue_DBClick(); });
+    verbinden(Bt_DB_neu_Abbruch, &QPushButton::clicked, this, "Neue Datenbank abbrechen",
+              [this] { Bt_DB_neu_AbbruchClick(); });
 }
 
 void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }

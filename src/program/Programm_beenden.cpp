@@ -1,12 +1,7 @@
 #include "program/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
-#include "program/Arbeitsblatt.h"
-#include "program/Ausstehende_Operationen.h"
-#include "program/Eingabesperre.h"
-#include "program/Einstellungen.h"
 #include "datastore/Form_DB_Init.h"
-#include "program/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "datastore/Programmende_Regeln.h"
@@ -17,13 +12,17 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Uhr.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Eingabesperre.h"
+#include "program/Einstellungen.h"
+#include "program/Form_Datensicherung.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Links_Form.h"
 
 #include <QApplication>
-
 
 namespace {
 
@@ -51,10 +50,7 @@ void Abschied_zeigen()
 void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Lb_letzter_Programmstart->setText(stempel); }
 
 // The link list; an error is ignored.
-void Linkliste_speichern()
-{
-    Links_Form->Links_speichern();
-}
+void Linkliste_speichern() { Links_Form->Links_speichern(); }
 
 } // namespace
 

@@ -4,12 +4,7 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Form_decry.h"
-#include "program/Arbeitsblatt.h"
 #include "datastore/Form_DB_Init.h"
-#include "program/Form_DB_wechseln.h"
-#include "program/Form_Datensicherung.h"
-#include "program/Form_Pfade.h"
-#include "program/Form_Start_Deckblatt.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Form_Haeufige_Suchworte.h"
@@ -17,6 +12,11 @@
 #include "lists/Form_Shortcut_Beispiel.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
 #include "lists/Form_Vorschau.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Form_Start_Deckblatt.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
@@ -34,7 +34,8 @@
 namespace {
 
 // A window that already exists (made alone by a test) is kept.
-template <typename T> void einmal(T*& fenster)
+template <typename T>
+void einmal(T*& fenster)
 {
     if (!fenster)
         fenster = new T;

@@ -30,10 +30,7 @@ QFont Schrift_aus_Ini(const Ini_Schrift& s)
     return f;
 }
 
-Ini_Schrift Schrift_als_Ini(const QFont& f)
-{
-    return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)};
-}
+Ini_Schrift Schrift_als_Ini(const QFont& f) { return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)}; }
 
 QFont Textschrift() { return F_Text->NMemoText->font(); }
 QFont Listenschrift() { return FGrd->DBGridTitel->font(); }

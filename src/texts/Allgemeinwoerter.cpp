@@ -26,6 +26,8 @@ const char* const Allgemeinwoerter_Text =
     "übrigens eigentlich natürlich wirklich leider hoffentlich sicher bestimmt überhaupt allerdings "
     "ziemlich besonders oben unten vorne hinten links rechts überall irgendwo irgendwie neu alt groß "
     "klein gut schlecht lang kurz viel wenig erste zweite letzte andere anderen anderer anderes mal jahr "
-    "tag zeit teil art fall frage beispiel ende anfang seite ge\u00ADgen\u00ADü\u00ADber in\u00ADner\u00ADhalb au\u00ADßer\u00ADhalb "
-    "zwi\u00ADschen wäh\u00ADrend da\u00ADrü\u00ADber da\u00ADrauf ei\u00ADgent\u00ADlich al\u00ADler\u00ADdings be\u00ADson\u00ADders ei\u00ADni\u00ADge z.b. u.a. co2 "
+    "tag zeit teil art fall frage beispiel ende anfang seite ge\u00ADgen\u00ADü\u00ADber in\u00ADner\u00ADhalb "
+    "au\u00ADßer\u00ADhalb "
+    "zwi\u00ADschen wäh\u00ADrend da\u00ADrü\u00ADber da\u00ADrauf ei\u00ADgent\u00ADlich al\u00ADler\u00ADdings "
+    "be\u00ADson\u00ADders ei\u00ADni\u00ADge z.b. u.a. co2 "
     "the and or of to is are for with not this that";

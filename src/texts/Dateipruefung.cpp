@@ -64,7 +64,8 @@ QString verbunden(const QStringList& zeilen)
     return s;
 }
 
-const QString Nur_Link = QStringLiteral(" Es ist deshalb nur der Link zu dieser Datei als Texthinweis in der Datenbank gespeichert.");
+const QString Nur_Link =
+    QStringLiteral(" Es ist deshalb nur der Link zu dieser Datei als Texthinweis in der Datenbank gespeichert.");
 
 } // namespace
 
@@ -79,8 +80,8 @@ QByteArray Nur_Textzeichen(const QByteArray& bytes)
     aus.reserve(bytes.size());
     for (char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if (u == 10 || u == 13 || (u >= 32 && u <= 125) || u == 196 || u == 214 || u == 220 || u == 228 ||
-            u == 246 || u == 252)
+        if (u == 10 || u == 13 || (u >= 32 && u <= 125) || u == 196 || u == 214 || u == 220 || u == 228 || u == 246
+            || u == 252)
             aus += c;
     }
     return aus;
@@ -91,9 +92,10 @@ Funktions_Rueck_globl0 Datei_analysieren(const QString& pfad, const QString& ste
 {
     Funktions_Rueck_globl0 r;
     const QString link = QStringLiteral("\n\n Mit \"F4\" können Sie aber diesen Link jederzeit öffnen und manuell in "
-                                        "\"Zettora\" einlesen (sh. \"Handbuch\").") +
-                         "\n" + QStringLiteral(" [F4] funktioniert aber nur, wenn der Link keine Leerzeichen enthält!") +
-                         "\n" + " Der Link zu dieser Datei:" + "\n" + "->  " + pfad;
+                                        "\"Zettora\" einlesen (sh. \"Handbuch\").")
+                         + "\n"
+                         + QStringLiteral(" [F4] funktioniert aber nur, wenn der Link keine Leerzeichen enthält!")
+                         + "\n" + " Der Link zu dieser Datei:" + "\n" + "->  " + pfad;
 
     const QFileInfo info(pfad);
     if (!info.exists()) {
@@ -138,8 +140,8 @@ Funktions_Rueck_globl0 Datei_analysieren(const QString& pfad, const QString& ste
             } else {
                 r.Dateiart = Art_Link_gross;
                 r.Meldung = "Dies ist keine reine Textdatei!\nDer Link zu dieser Datei wird gespeichert";
-                r.Text = QStringLiteral(" Diese Datei ist größer als 1 MB. Außerdem ist dies keine reine Textdatei!") +
-                         "\n" + Nur_Link + "\n" + link;
+                r.Text = QStringLiteral(" Diese Datei ist größer als 1 MB. Außerdem ist dies keine reine Textdatei!")
+                         + "\n" + Nur_Link + "\n" + link;
             }
         } else if (klein) {
             r.Dateiart = Art_Text;
@@ -149,17 +151,17 @@ Funktions_Rueck_globl0 Datei_analysieren(const QString& pfad, const QString& ste
             r.Dateiart = Art_Text_gross;
             r.Meldung = QStringLiteral("Die ist eine Textdatei, aber ziemlich groß ( > 1MB ), so dass zunächst nur der "
                                        "Link gespeichert wird.");
-            r.Text = QStringLiteral(" Diese Textdatei ist größer als 1 MB.") + "\n" + Nur_Link + "\n" + "\n" +
-                     QStringLiteral(" Mit \"F4\" können Sie aber diesen Link jederzeit öffnen") + "\n" +
-                     QStringLiteral(" und manuell in \"Zettora\" einkopieren. (sh. \"Handbuch\")") + link;
+            r.Text = QStringLiteral(" Diese Textdatei ist größer als 1 MB.") + "\n" + Nur_Link + "\n" + "\n"
+                     + QStringLiteral(" Mit \"F4\" können Sie aber diesen Link jederzeit öffnen") + "\n"
+                     + QStringLiteral(" und manuell in \"Zettora\" einkopieren. (sh. \"Handbuch\")") + link;
         }
     }
     r.Titel = "0_" + Trimmen(r.Titel);
-    r.Hinweis = QStringLiteral(" Diesen Texteintrag finden Sie zukünftig leicht mit Hilfe des Key-Worts oder des "
-                               "Zeitstempels!") +
-                "\n" + " Keywort: **->  " + kennung + "  <-**        Zeitstempel: **->  " + stempel + "  <-**" + link +
-                "\n" +
-                QStringLiteral("Dem Titel wird \"0_\" vorangestellt, damit eingelesene Files leicht erkennbar bleiben. "
-                               "Sie können den Titel jederzeit nach Ihren Wünschen bearbeiten.");
+    r.Hinweis =
+        QStringLiteral(" Diesen Texteintrag finden Sie zukünftig leicht mit Hilfe des Key-Worts oder des "
+                       "Zeitstempels!")
+        + "\n" + " Keywort: **->  " + kennung + "  <-**        Zeitstempel: **->  " + stempel + "  <-**" + link + "\n"
+        + QStringLiteral("Dem Titel wird \"0_\" vorangestellt, damit eingelesene Files leicht erkennbar bleiben. "
+                         "Sie können den Titel jederzeit nach Ihren Wünschen bearbeiten.");
     return r;
 }

@@ -1,19 +1,19 @@
 #include "texts/Datensatz_anzeigen.h"
 
 #include "datastore/Form_DB_Init.h"
-#include "program/Form_Datensicherung.h"
-#include "program/Form_Pfade.h"
-#include "program/Tooltip_Anzeige.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
-#include "platform/Dialoge.h"
-#include "platform/Farben.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "platform/DatenGrid.h"
+#include "platform/Dialoge.h"
+#include "platform/Farben.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
+#include "program/Tooltip_Anzeige.h"
 #include "texts/F_Text.h"
-#include "texts/Form_Recall_exist.h"
 #include "texts/Feld_setzen.h"
+#include "texts/Form_Recall_exist.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
@@ -65,8 +65,9 @@ void Auswahlleiste_zeigen()
     TFGrd* l = FGrd;
     if (titel()->RecordCount() < Anzahl_Texte_gesamt) {
         Komponente_zeigen(l->Pn_alle_Texte_zeigen, true);
-        l->DBGridTitel->resize(l->DBGridTitel->width(), l->Panel_Links->height() - l->Pn_Titel->height() -
-                                                            l->Pn_liun->height() - l->Pn_alle_Texte_zeigen->height() - 12);
+        l->DBGridTitel->resize(l->DBGridTitel->width(), l->Panel_Links->height() - l->Pn_Titel->height()
+                                                            - l->Pn_liun->height() - l->Pn_alle_Texte_zeigen->height()
+                                                            - 12);
     } else {
         Komponente_zeigen(l->Pn_alle_Texte_zeigen, false);
     }

@@ -1,16 +1,16 @@
 #include "texts/F_Autokeys.h"
 
-#include "lists/Wortsuchen.h"
-#include "lists/Form_Haeufige_Suchworte.h"
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "lists/Wortsuchen.h"
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/Allgemeinwoerter.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
@@ -40,8 +40,8 @@ Verbindung* woerter() { return Form_DB_Init->ZWords; }
 // True when the table never held a row (AUTOINCREMENT keeps a counter once it did).
 bool nie_gefuellt(const QString& tabelle)
 {
-    Anweisung a(*woerter(), "SELECT NOT EXISTS (SELECT 1 FROM " + tabelle +
-                                ") AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = :t)");
+    Anweisung a(*woerter(), "SELECT NOT EXISTS (SELECT 1 FROM " + tabelle
+                                + ") AND NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = :t)");
     a.binden(":t", tabelle);
     return a.schritt() && a.ganzzahl(0) == 1;
 }
@@ -104,8 +104,7 @@ void TF_Autokeys::verbinden_alle()
               &TF_Autokeys::Bt_Wort_loeschenClick);
     verbinden(Ed_AllgWords_such, &QLineEdit::textChanged, this, "Allgemeinwörter filtern",
               &TF_Autokeys::Ed_AllgWords_suchChange);
-    verbinden(BT__Hilfe, &QPushButton::clicked, this, "Hilfe",
-              [this] { Pn_Hilfe_Textanalyse->move(8, 48); });
+    verbinden(BT__Hilfe, &QPushButton::clicked, this, "Hilfe", [this] { Pn_Hilfe_Textanalyse->move(8, 48); });
     verbinden(Bt__Beenden, &QPushButton::clicked, this, "Hilfe schließen",
               [this] { Pn_Hilfe_Textanalyse->move(Pn_Hilfe_Textanalyse->x(), 3500); });
 }
@@ -154,8 +153,8 @@ void TF_Autokeys::Wort_allg_einfuegen(const QString& text, int modus)
             a.binden(int(i) + 1, worte[i]);
         a.ausfuehren();
     }
-    woerter()->ExecuteDirect(" Delete from w_allg Where rID NOT IN ( Select Min(rID) from w_allg" + SQL_Group_by +
-                             "rw_allg ) ");
+    woerter()->ExecuteDirect(" Delete from w_allg Where rID NOT IN ( Select Min(rID) from w_allg" + SQL_Group_by
+                             + "rw_allg ) ");
     Alle_Allg_Words_zeigen();
     ZuZeileWordsAllgspringen(text);
     Anzahl_Listen_Eintraege();

@@ -2,12 +2,12 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programm_beenden.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Programm_beenden.h"
 #include "texts/Anheften.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
@@ -47,10 +47,12 @@ void TF_Text::verbinden()
         },
         Qt::QueuedConnection);
     ::verbinden(NMemoText, &QPlainTextEdit::textChanged, this, "Text ändern", &TF_Text::Datensatz_wurde_geaendert);
-    ::verbinden(NMemoHinweis, &QPlainTextEdit::textChanged, this, "Hinweis ändern", &TF_Text::Datensatz_wurde_geaendert);
+    ::verbinden(NMemoHinweis, &QPlainTextEdit::textChanged, this, "Hinweis ändern",
+                &TF_Text::Datensatz_wurde_geaendert);
     ::verbinden(Ed_Bild_Link, &QLineEdit::textChanged, this, "Link ändern", &TF_Text::Ed_Bild_LinkChange);
     ::verbinden(Ed_Bild_Link, &QLineEdit::editingFinished, this, "Link speichern", &TF_Text::Ed_Bild_LinkEditingDone);
-    ::verbinden(Bt__ursprung_Undo, &QPushButton::clicked, this, "Ursprungstext wiederherstellen", &TF_Text::Bt__ursprung_UndoClick);
+    ::verbinden(Bt__ursprung_Undo, &QPushButton::clicked, this, "Ursprungstext wiederherstellen",
+                &TF_Text::Bt__ursprung_UndoClick);
     ::verbinden(Pn_Gespeichert2, &Tafel::geklickt, this, "Text speichern", &TF_Text::Pn_Gespeichert2Click);
     ::verbinden(BtKlein3, &QPushButton::clicked, this, "Fenster verkleinern", &TF_Text::BtKlein3Click);
     ::verbinden(BTEnde, &QPushButton::clicked, this, "Programm beenden", &TF_Text::BTEndeClick);
@@ -70,7 +72,8 @@ void TF_Text::verbinden()
     // Answers to the data holder.
     Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
                           [] { Angezeigten_Text_vergessen(); });
-    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen", [] { Datensatz_anzeigen(0); });
+    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen",
+                          [] { Datensatz_anzeigen(0); });
     Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Textliste aktualisieren",
                           [this] { Pn_Bild_Link->hide(); });
 }

@@ -89,8 +89,8 @@ public:
     QLineEdit *NEditTitel, *Ed_Rubrik, *Ed_Maus_Hinweis, *Ed_Wort_suchen, *Ed_Recall, *Ed_Marker, *Ed_PinMe,
         *Ed_Bild_Link;
     QPlainTextEdit *NMemoText, *NMemoHinweis;
-    QLabel *Hinweise1, *LbAktZeit, *Label27, *Label32, *Label33, *LB_X2_Haeufigkeit, *Lb_akt_Aufrufe,
-        *Lb_Font_Anzeige, *Lb_Link_zugewiesen, *Lb_Link_Hinweis1, *Lb_Link_Hinweis2, *Lb_Link_Suchen, *Lb_Shaped;
+    QLabel *Hinweise1, *LbAktZeit, *Label27, *Label32, *Label33, *LB_X2_Haeufigkeit, *Lb_akt_Aufrufe, *Lb_Font_Anzeige,
+        *Lb_Link_zugewiesen, *Lb_Link_Hinweis1, *Lb_Link_Hinweis2, *Lb_Link_Suchen, *Lb_Shaped;
     QTimer* Timer_Datum_Uhr;
     QMenu *Pop_wichtig, *Pop_Recall, *Pop_Mouseup, *Pop_Textfeld;
     Kalender_Dialog* Kalender;

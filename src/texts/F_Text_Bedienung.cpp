@@ -1,28 +1,28 @@
 // The text window's buttons, list shortcuts, keys, focus moves, clicks and
 // hover texts.
 #include "crypto/Form_cry_Maske.h"
-#include "lists/Form_Haeufige_Suchworte.h"
-#include "texts/Textexport_Operationen.h"
-#include "texts/Rubriken.h"
-#include "texts/Text_loeschen.h"
-#include "texts/ZttUnitdb4a.h"
-#include "program/Tooltip_Anzeige.h"
-#include "texts/Form_Arbbla.h"
-#include "program/Ausstehende_Operationen.h"
-#include "program/Einstellungen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
+#include "program/Ausstehende_Operationen.h"
+#include "program/Einstellungen.h"
+#include "program/Tooltip_Anzeige.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Rubriken.h"
+#include "texts/Text_loeschen.h"
+#include "texts/Textexport_Operationen.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Textfenster_Texte.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -50,17 +50,15 @@ void TF_Text::Bedienung_verbinden()
         Form_cry_Maske->move(FGrd->x() + 330, FGrd->y() + 30);
         Form_cry_Maske->show();
     });
-    ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords",
-                [] {
-                    TForm_Haeufige_Suchworte* s = Form_Haeufige_Suchworte;
-                    s->Ed_Zwischenspeicher->clear();
-                    s->raise();
-                    s->show();
-                    s->PageControl1->setCurrentIndex(0);
-                });
+    ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords", [] {
+        TForm_Haeufige_Suchworte* s = Form_Haeufige_Suchworte;
+        s->Ed_Zwischenspeicher->clear();
+        s->raise();
+        s->show();
+        s->PageControl1->setCurrentIndex(0);
+    });
 
-    ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text",
-                [] { Neueingabe_Maske_zeigen(); });
+    ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text", [] { Neueingabe_Maske_zeigen(); });
     ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen",
                 [] { Text_loeschen(Aktuelle_Text_ID, Form_DB_Init->QText->AsString("rTitel")); });
     ::verbinden(BtAndereRubrik, &QPushButton::clicked, this, "Rubrik zuordnen", [] {

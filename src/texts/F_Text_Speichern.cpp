@@ -39,8 +39,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
-    Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id,
-                   Ed_Bild_Link->text());
+    Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id, Ed_Bild_Link->text());
     Link_geaendert = 0;
     Abfrage* q = Form_DB_Init->QText;
     q->Refresh();
@@ -86,4 +85,3 @@ void TF_Text::Pn_Gespeichert2Click() { Datensatz__updaten_und_Oberflaeche_bearbe
 void TF_Text::Ed_Bild_LinkChange() { Link_geaendert = 1; }
 
 void TF_Text::Ed_Bild_LinkEditingDone() { Link_speichern(); }
-

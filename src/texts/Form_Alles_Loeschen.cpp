@@ -1,7 +1,6 @@
 #include "texts/Form_Alles_Loeschen.h"
 
 #include "datastore/Form_DB_Init.h"
-#include "program/Form_Datensicherung.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -9,6 +8,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Form_Datensicherung.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Markierungen.h"
 

@@ -57,9 +57,18 @@ QString Stempel_jetzt() { return Datum_formatieren("yymmdd_hhnn", uhr().jetzt())
 
 QList<QWidget*> TForm_Import::Bedienelemente() const
 {
-    return {Bt_Importverzeichnis_waehlen, BT_Datei_Liste_leeren, Bt_Nur_ein_File_in_DB_einlesen,
-            Bt_Alle_Files_in_DB_einlesen, Bt_sel_Import, Bt_sel_loeschen, Bt_ImpExp_Hilfe, Bt_impexp,
-            CheckBox_mit_Unterordner, CheckBox_nur_Textdateien, Ed_Kennung, DBGrid_ImpExp};
+    return {Bt_Importverzeichnis_waehlen,
+            BT_Datei_Liste_leeren,
+            Bt_Nur_ein_File_in_DB_einlesen,
+            Bt_Alle_Files_in_DB_einlesen,
+            Bt_sel_Import,
+            Bt_sel_loeschen,
+            Bt_ImpExp_Hilfe,
+            Bt_impexp,
+            CheckBox_mit_Unterordner,
+            CheckBox_nur_Textdateien,
+            Ed_Kennung,
+            DBGrid_ImpExp};
 }
 
 TForm_Import::TForm_Import(QWidget* parent) : QWidget(parent)
@@ -170,8 +179,8 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
             Lb_ImpExp_zaehlen->setText(QString::number(n));
         }
         t.commit();
-        w.ExecuteDirect("  Delete from w_pfad   Where rID  NOT IN ( Select Min(rID)  from w_pfad" + SQL_Group_by +
-                        "rw_FilePfad ) ");
+        w.ExecuteDirect("  Delete from w_pfad   Where rID  NOT IN ( Select Min(rID)  from w_pfad" + SQL_Group_by
+                        + "rw_FilePfad ) ");
     }
     Dateiliste_zeigen();
     Lb_ImpExp_zaehlen2->setText("..");
@@ -225,7 +234,8 @@ void TForm_Import::Nur_ein_File_in_DB_einlesen()
 void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
 {
     const QString n_text = Lb_ImpExp_Zahl->text();
-    const QString frage = "Es sind " + n_text + QStringLiteral(" Dateien für den Eintrag in die Datenbank vorgesehen.\r\n");
+    const QString frage =
+        "Es sind " + n_text + QStringLiteral(" Dateien für den Eintrag in die Datenbank vorgesehen.\r\n");
     bool ja;
     if (n_text.toInt() < 31) {
         ja = Sicherheitsabfrage(frage + "Sind Sie sicher?");
@@ -272,8 +282,8 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
         }
         Texte_einfuegen(neue);
         if (unlesbar > 0)
-            ShowMessage(QString::number(unlesbar) +
-                        QStringLiteral(" Datei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen."));
+            ShowMessage(QString::number(unlesbar)
+                        + QStringLiteral(" Datei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen."));
     }
     Hintergrund_setzen(this, Farbe_Import_fertig);
     QApplication::processEvents();

@@ -1,12 +1,12 @@
 #include "texts/Form_SW_Gruppe.h"
 
 #include "datastore/Form_DB_Init.h"
+#include "datastore/Listen_laden.h"
 #include "platform/Anweisung.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "datastore/Listen_laden.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagwortgruppen.h"
 

@@ -1,11 +1,11 @@
 #include "texts/Form_SW_verbinden.h"
 
 #include "datastore/Form_DB_Init.h"
+#include "datastore/Listen_laden.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "datastore/Listen_laden.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
 

@@ -1,9 +1,9 @@
 #include "texts/Links_Form.h"
 
-#include "program/Ausstehende_Operationen.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 #include "texts/Linkliste.h"
 

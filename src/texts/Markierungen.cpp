@@ -1,11 +1,11 @@
 #include "texts/Markierungen.h"
 
-#include "texts/Markierungs_Regeln.h"
 #include "texts/Form_Recall_exist.h"
+#include "texts/Markierungs_Regeln.h"
 
-#include "lists/FGrd.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
@@ -17,8 +17,8 @@
 #include "texts/Textfenster_Nachbarn.h"
 
 #include <QLineEdit>
-#include <stdexcept>
 #include <QPlainTextEdit>
+#include <stdexcept>
 
 namespace {
 
@@ -28,8 +28,8 @@ const QString Spalte_Tabelle = QStringLiteral("tSpalte_ID");
 
 } // namespace
 
-bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
-                   int ohne_Reset, int neu_abfragen)
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl, int ohne_Reset,
+                   int neu_abfragen)
 {
     // The column name is written into the statement, so only fixed names pass.
     if (!Spalte_erlaubt(spalte))
@@ -175,8 +175,9 @@ void Recall_setzen()
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Text_finden_ID(id, 1);
     Datensatz_anzeigen(1);
-    ShowMessage("Der Recall ist eingetragen für den:\n     " + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0)))
-                + "\n" + "Der nächst-fällige Recall liegt nun in der Sortierung an erster Stelle der Titelliste.");
+    ShowMessage("Der Recall ist eingetragen für den:\n     "
+                + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0))) + "\n"
+                + "Der nächst-fällige Recall liegt nun in der Sortierung an erster Stelle der Titelliste.");
 }
 
 void Recall_loeschen()

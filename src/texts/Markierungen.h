@@ -6,8 +6,8 @@
 // Sets one tText column for a set of texts (id list or "alles"); see the
 // callers. The column must be one of Spalte_erlaubt; any other throws.
 // False when it refused (a selection was asked for while all texts are listed).
-bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl,
-                   int ohne_Reset, int neu_abfragen);
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl, int ohne_Reset,
+                   int neu_abfragen);
 
 // Recall state of the current title row (0 none, 1 later, 2 due); fills Ed_Recall.
 int Recall_Status();

@@ -3,12 +3,12 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Listen_laden.h"
 #include "lists/FGrd.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "datastore/Listen_laden.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Zentrieren.h"
 

@@ -5,12 +5,12 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Listen_laden.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "datastore/Listen_laden.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Zentrieren.h"
 

@@ -23,8 +23,10 @@ int finden(const QString& feld, const QString& wert, int meldung)
         return 1;
     }
     if (meldung == 1)
-        ShowMessage("Text-Eintrag nicht gefunden:\n\n\"" + wert + "\"\n\n\n"
-                    "Wahrscheinlich haben Sie diesen Text-Eintrag zwischenzeitlich gelöscht oder den Titel geändert.");
+        ShowMessage(
+            "Text-Eintrag nicht gefunden:\n\n\"" + wert
+            + "\"\n\n\n"
+              "Wahrscheinlich haben Sie diesen Text-Eintrag zwischenzeitlich gelöscht oder den Titel geändert.");
     q->First();
     return 0;
 }
@@ -39,4 +41,3 @@ void Text_finden_Titel(const QString& titel_text)
 }
 
 int Text_finden_ID(const QString& id, int meldung) { return finden("rID", id, meldung); }
-

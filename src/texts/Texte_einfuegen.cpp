@@ -15,10 +15,11 @@ QList<qint64> Texte_einfuegen(const QList<Neuer_Text>& texte)
         return ids;
     Verbindung& db = *Form_DB_Init->ZConn1;
     Transaktion t(db);
-    Anweisung text(db, "INSERT INTO tText (\"rTitel\",\"rText\",\"rHinweis\",\"rFKRubrik\",\"rDatumerstellt\","
-                       "\"rDatumgeaendert\", \"T4\" , \"T5\" , \"X1\" , \"X2\" , \"X3\" ,\"Y1\" , \"Y2\" , \"Y3\" , \"Y4\" "
-                       ", \"Z1\" ) VALUES ( :Ti , :Te , :Hi , :Ru , :Daterst , :Dataend , :aT4 , :aT5 , :ax1 , :ax2 , "
-                       ":ax3 , :ay1 , :ay2 , :ay3 , :ay4 , :az1)");
+    Anweisung text(db,
+                   "INSERT INTO tText (\"rTitel\",\"rText\",\"rHinweis\",\"rFKRubrik\",\"rDatumerstellt\","
+                   "\"rDatumgeaendert\", \"T4\" , \"T5\" , \"X1\" , \"X2\" , \"X3\" ,\"Y1\" , \"Y2\" , \"Y3\" , \"Y4\" "
+                   ", \"Z1\" ) VALUES ( :Ti , :Te , :Hi , :Ru , :Daterst , :Dataend , :aT4 , :aT5 , :ax1 , :ax2 , "
+                   ":ax3 , :ay1 , :ay2 , :ay3 , :ay4 , :az1)");
     Anweisung link(db, "INSERT INTO tC (\"rFKText\",\"rFKSchlagw\") VALUES ( :Ti , :Sw)");
     for (const char* null : {":aT4", ":aT5", ":ax1", ":ax2", ":ax3", ":ay1", ":ay2", ":ay3", ":ay4", ":az1"})
         text.binden(null, QStringLiteral("0"));

@@ -53,8 +53,8 @@ QString Textexport_Format(const Exporttext& t)
     s += t.mit_schlagworten ? "\n" : "\n\n";
     if (!t.gedruckt.isEmpty())
         s += Schlussmarke + "\n" + "gedruckt      am :  " + Datum_lesbar(t.gedruckt) + "\n";
-    s += "Text erstellt am :  " + Datum_lesbar(t.erstellt) + QStringLiteral("  - -  abgeändert zuletzt am : ") +
-         Datum_lesbar(t.geaendert) + "\n";
+    s += "Text erstellt am :  " + Datum_lesbar(t.erstellt) + QStringLiteral("  - -  abgeändert zuletzt am : ")
+         + Datum_lesbar(t.geaendert) + "\n";
     s += Schlussmarke + "\n";
     return s;
 }
@@ -73,8 +73,7 @@ QString Zeichen_ersetzen(const QString& alt, const QString& neu, const QString& 
 
 QString Dateiname_bereinigen(const QString& titel)
 {
-    static const QString sonderzeichen =
-        QStringLiteral("-.?@;:!\"§$%&/()=\\}][{+*<>|µ `#,'«º");
+    static const QString sonderzeichen = QStringLiteral("-.?@;:!\"§$%&/()=\\}][{+*<>|µ `#,'«º");
     static const struct {
         const char16_t* alt;
         const char* neu;
@@ -90,6 +89,6 @@ QString Dateiname_bereinigen(const QString& titel)
 
 QString Exportdateiname(const QString& ordner, const QString& stempel, const QString& titel, const QString& zusatz)
 {
-    return ordner + Trenner + Zeichen_ersetzen(":", "_", stempel) + "_" +
-           utf8_kuerzen(Dateiname_bereinigen(titel), Exporttitel_Hoechstlaenge) + "_" + zusatz + ".txt";
+    return ordner + Trenner + Zeichen_ersetzen(":", "_", stempel) + "_"
+           + utf8_kuerzen(Dateiname_bereinigen(titel), Exporttitel_Hoechstlaenge) + "_" + zusatz + ".txt";
 }

@@ -1,7 +1,7 @@
 #include "texts/Textexport_Datei.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, const Exporttext& text,
@@ -13,7 +13,8 @@ QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, con
     QFile f(pfad);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) != inhalt.size() || !f.flush())
-        throw std::runtime_error(
-            QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1\n%2").arg(pfad, f.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1\n%2")
+                                     .arg(pfad, f.errorString())
+                                     .toStdString());
     return pfad;
 }

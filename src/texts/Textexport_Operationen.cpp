@@ -66,8 +66,8 @@ void Auswahl_exportieren()
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
     Alle_Texte_laden_ID();
     Abfrage* titel = Form_DB_Init->QText;
-    if (titel->RecordCount() >= Anzahl_Texte_gesamt &&
-        !Sicherheitsabfrage(QStringLiteral(
+    if (titel->RecordCount() >= Anzahl_Texte_gesamt
+        && !Sicherheitsabfrage(QStringLiteral(
             "Aktuell sind ALLE(!) Texte der gesamten Datenbank aufgelistet!\n\nWollen Sie wirklich ALLE Dateien "
             "exportieren?\nKein Problem, aber haben Sie bitte einen Moment Geduld. Bei einem großen Datenbestand "
             "kann dies ein klein wenig dauern.")))
@@ -122,13 +122,13 @@ void Auswahl_exportieren()
         }
     }
     const bool markierte_auch =
-        markiert == 0 ||
-        Sicherheitsabfrage(
-            "Unter den aufgelisteten Texten " + QString(markiert == 1 ? "ist " : "sind ") + QString::number(markiert) +
-            QStringLiteral(" mit der Zeichenfolge  #!!#  markiert: Sie wollten sie eigentlich nur verschlüsselt "
-                           "speichern.\r\nAls Datei wären sie NICHT verschlüsselt und für jeden lesbar.\r\n\r\n"
-                           "Sollen diese Texte trotzdem unverschlüsselt exportiert werden?\r\n(Nein: Sie werden "
-                           "übersprungen.)"));
+        markiert == 0
+        || Sicherheitsabfrage(
+            "Unter den aufgelisteten Texten " + QString(markiert == 1 ? "ist " : "sind ") + QString::number(markiert)
+            + QStringLiteral(" mit der Zeichenfolge  #!!#  markiert: Sie wollten sie eigentlich nur verschlüsselt "
+                             "speichern.\r\nAls Datei wären sie NICHT verschlüsselt und für jeden lesbar.\r\n\r\n"
+                             "Sollen diese Texte trotzdem unverschlüsselt exportiert werden?\r\n(Nein: Sie werden "
+                             "übersprungen.)"));
 
     const QString gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
     for (auto& [id, e] : texte) {
@@ -166,8 +166,8 @@ void Text_duplizieren()
     ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
                                "gesichert.\nZusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an "
                                "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "
-                               "\"Sicherungs-Ordner\" von \"Zettora\":\n\n") +
-                Pfad_Sicherung);
+                               "\"Sicherungs-Ordner\" von \"Zettora\":\n\n")
+                + Pfad_Sicherung);
     Text_finden_ID(id, 1);
     Datensatz_anzeigen(1);
 }

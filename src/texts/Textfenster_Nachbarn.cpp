@@ -1,9 +1,9 @@
 #include "texts/Textfenster_Nachbarn.h"
 
-#include "program/Ausstehende_Operationen.h"
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 

@@ -10,9 +10,9 @@ namespace {
 bool ist_satzzeichen(QChar c)
 {
     static const QString zeichen = QStringLiteral(",.;:\"/_)( ][<>-+~")
-        // typographic quotation marks count as quotes too
-        + QChar(0x201E) + QChar(0x201C) + QChar(0x201D) + QChar(0x201A) + QChar(0x2018) + QChar(0x2019)
-        + QChar(0x00AB) + QChar(0x00BB);
+                                   // typographic quotation marks count as quotes too
+                                   + QChar(0x201E) + QChar(0x201C) + QChar(0x201D) + QChar(0x201A) + QChar(0x2018)
+                                   + QChar(0x2019) + QChar(0x00AB) + QChar(0x00BB);
     return zeichen.contains(c);
 }
 

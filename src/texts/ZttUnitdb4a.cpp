@@ -1,6 +1,5 @@
 #include "texts/ZttUnitdb4a.h"
 
-#include "program/Ausstehende_Operationen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Bausteine.h"
@@ -9,6 +8,7 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
+#include "program/Ausstehende_Operationen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Import.h"
 #include "texts/Schlagworte.h"

@@ -15,20 +15,18 @@
 
 namespace {
 
-const QString Armour = QStringLiteral("-----BEGIN PGP MESSAGE-----\n\njA0ECQMC3Z8NT2KKcdf/0j8B\n=U8Vu\n-----END PGP MESSAGE-----\n");
+const QString Armour =
+    QStringLiteral("-----BEGIN PGP MESSAGE-----\n\njA0ECQMC3Z8NT2KKcdf/0j8B\n=U8Vu\n-----END PGP MESSAGE-----\n");
 const QDateTime Zeitpunkt(QDate(2026, 12, 5), QTime(7, 4, 9));
 
-QStringList zeilen(const QString& body)
-{
-    return body.split('\n');
-}
+QStringList zeilen(const QString& body) { return body.split('\n'); }
 
 } // namespace
 
 TEST(Cry_Text, HeaderHasItsFixedLinesAndTheCodeAtByte61)
 {
-    for (const QString& titel : {QString(), QStringLiteral("Kurz"), QString(200, QChar(0xFC)),
-                                 QStringLiteral("Modus: #++#: 14   ")}) {
+    for (const QString& titel :
+         {QString(), QStringLiteral("Kurz"), QString(200, QChar(0xFC)), QStringLiteral("Modus: #++#: 14   ")}) {
         const QString body = Cry_Text_Header_n(titel, Armour, QStringLiteral("13"), Zeitpunkt);
         ASSERT_TRUE(body.startsWith("...\r\n"));
         const QStringList z = zeilen(body);
@@ -51,10 +49,13 @@ TEST(Cry_Text, HeaderHasItsFixedLinesAndTheCodeAtByte61)
 
 TEST(Cry_Text, ModeIsReadFromTheHeaderWith88WhenNoneAnd99WhenEncrypting)
 {
-    const auto body = [](const QString& code) { return Cry_Text_Header_n(QStringLiteral("T"), Armour, code, Zeitpunkt); };
+    const auto body = [](const QString& code) {
+        return Cry_Text_Header_n(QStringLiteral("T"), Armour, code, Zeitpunkt);
+    };
     QString nur_zeile1 = body(QStringLiteral("88"));
     nur_zeile1.replace("Modus: #++#: 88", "Modus  #++#: 88");
-    nur_zeile1.replace("_Titel_     :  T", QStringLiteral("_Titel_     :  Modus: #++#: ").leftJustified(60, 'x') + "12");
+    nur_zeile1.replace("_Titel_     :  T",
+                       QStringLiteral("_Titel_     :  Modus: #++#: ").leftJustified(60, 'x') + "12");
 
     struct Fall {
         int richtung;
@@ -65,11 +66,11 @@ TEST(Cry_Text, ModeIsReadFromTheHeaderWith88WhenNoneAnd99WhenEncrypting)
         {1, body("12"), "12"},
         {1, body("14"), "14"},
         {1, body("88"), "88"},
-        {0, body("14"), "99"},                         // direction encryption
-        {1, body("99"), "88"},                         // not a valid code
-        {1, Armour, "88"},                             // armour pasted by hand
+        {0, body("14"), "99"},                                // direction encryption
+        {1, body("99"), "88"},                                // not a valid code
+        {1, Armour, "88"},                                    // armour pasted by hand
         {1, QString(body("13")).replace("\r\n", "\n"), "13"}, // LF only
-        {1, nur_zeile1, "12"},                         // line 1 when line 2 has none
+        {1, nur_zeile1, "12"},                                // line 1 when line 2 has none
         {1, QStringLiteral("...\r\nkurz\nModus: #++#: 13\n"), "88"},
     };
     for (const Fall& f : faelle)
@@ -118,12 +119,11 @@ TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
             EXPECT_EQ(f.PN_Wahl_Verschluesselung->isEnabled(), !c.classic);
             EXPECT_EQ(Cry_Modus_aktuell, c.ergebnis);
             EXPECT_EQ(f.Lb_Cry_Modus_ZCode->text(), c.ergebnis);
-            EXPECT_EQ(f.Bt_Text_ver_ent_schluesseln->text(),
-                      richtung == 1 ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
-                                    : "aktuell aufgerufenen Text VERschlüsseln [F8]");
+            EXPECT_EQ(f.Bt_Text_ver_ent_schluesseln->text(), richtung == 1
+                                                                 ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
+                                                                 : "aktuell aufgerufenen Text VERschlüsseln [F8]");
             EXPECT_EQ(f.PN_Cry_Farbe->palette().color(QPalette::Window), Farbe(richtung == 1 ? 0x00FF00 : 0x0000FF));
-            EXPECT_EQ(f.Pn_Farbe_paranoid2->palette().color(QPalette::Window),
-                      Farbe(c.classic ? 0x00FF00 : 0x0000FF));
+            EXPECT_EQ(f.Pn_Farbe_paranoid2->palette().color(QPalette::Window), Farbe(c.classic ? 0x00FF00 : 0x0000FF));
         }
     }
 }

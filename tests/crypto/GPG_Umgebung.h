@@ -29,8 +29,8 @@ public:
     static QByteArray gpg_direkt(const QByteArray& passphrase, const QStringList& args, int* exitcode = nullptr)
     {
         QProcess p;
-        p.start(QStringLiteral("gpg"), QStringList{QStringLiteral("--batch"), QStringLiteral("--passphrase-fd"),
-                                                   QStringLiteral("0")} + args);
+        p.start(QStringLiteral("gpg"),
+                QStringList{QStringLiteral("--batch"), QStringLiteral("--passphrase-fd"), QStringLiteral("0")} + args);
         p.waitForStarted(10000);
         p.write(passphrase);
         p.closeWriteChannel();

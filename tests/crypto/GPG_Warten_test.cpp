@@ -1,12 +1,12 @@
 // A gpg that takes long or never ends: the wait window, "Abbrechen", and
 // no gpg on the search path. A small shell script stands in for gpg.
+#include "GPG_Umgebung.h"
+#include "Skript_Warten.h"
+#include "Wachhund.h"
 #include "crypto/GPG_Schnittstelle.h"
 #include "crypto/GPG_Wartefenster.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "GPG_Umgebung.h"
-#include "Skript_Warten.h"
-#include "Wachhund.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,8 +31,8 @@ protected:
     // script finds its own folder as $ordner.
     void falsches_gpg(const QByteArray& skript)
     {
-        const QString gpg = ordner.schreiben(QStringLiteral("bin/gpg"),
-                                             "#!/bin/sh\nordner=$(dirname \"$0\")\n" + skript);
+        const QString gpg =
+            ordner.schreiben(QStringLiteral("bin/gpg"), "#!/bin/sh\nordner=$(dirname \"$0\")\n" + skript);
         QFile::setPermissions(gpg, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("PATH", ordner.datei(QStringLiteral("bin")).toUtf8() + ':' + alter_pfad);
     }

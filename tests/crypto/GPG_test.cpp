@@ -1,5 +1,8 @@
 // Texts and files through the real gpg, in every mode, and back; plain gpg
 // with the derived pass phrase as the user's way out; failures leave nothing.
+#include "GPG_Umgebung.h"
+#include "Skript_Passwort.h"
+#include "Wachhund.h"
 #include "crypto/Cry_Modus.h"
 #include "crypto/Cry_Text.h"
 #include "crypto/GPG_Schnittstelle.h"
@@ -7,9 +10,6 @@
 #include "crypto/Zeilentausch_anwenden.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "GPG_Umgebung.h"
-#include "Skript_Passwort.h"
-#include "Wachhund.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,8 @@ TEST_F(GPG, AStoredTextDecryptsWithPlainGpg)
         const int paranoid = Check_ob_paranoid(code);
         QString pp = ableitung.bilden(0);
         const QString abgeleitet = pp;
-        const QString body = Cry_Text_Header_n(QStringLiteral("T"), Text_ver_ent_schluesseln(Text, pp, 1, paranoid), code);
+        const QString body =
+            Cry_Text_Header_n(QStringLiteral("T"), Text_ver_ent_schluesseln(Text, pp, 1, paranoid), code);
 
         // Classic bodies go to gpg as stored; paranoid ones after the unscramble.
         QString fuer_gpg = body;

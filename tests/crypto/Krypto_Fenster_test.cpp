@@ -1,15 +1,15 @@
 // The crypto window and the decrypted-text window with real gpg: the shown
 // text encrypted, decrypted, edited and stored again in every mode; the
 // remembered password; the refusals and the ways out.
+#include "Krypto_Fixture.h"
+#include "Skript_Warten.h"
 #include "crypto/Cry_Text.h"
-#include "lists/Texte_neu_abfragen.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/GPG_Warten.h"
-#include "texts/Feldinhalt.h"
+#include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
-#include "Krypto_Fixture.h"
-#include "Skript_Warten.h"
+#include "texts/Feldinhalt.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,7 +19,8 @@
 namespace {
 
 const QString Falsch_3 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #3");
-const QString Offen = QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst diese Datei");
+const QString Offen =
+    QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst diese Datei");
 
 QString Frage_merken(int n)
 {

@@ -2,6 +2,9 @@
 // in a private home, scripted passwords and dialogs.
 #pragma once
 
+#include "GPG_Umgebung.h"
+#include "Skript_Passwort.h"
+#include "Wachhund.h"
 #include "crypto/Cry_Modus.h"
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Form_decry.h"
@@ -9,9 +12,6 @@
 #include "crypto/Zeilentausch.h"
 #include "platform/Digests.h"
 #include "texts/Textfenster_Fixture.h"
-#include "GPG_Umgebung.h"
-#include "Skript_Passwort.h"
-#include "Wachhund.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 // The password and PIN dialog driven offscreen: the three modes, the
 // messages, the digits-only filter and the shuffled pad.
+#include "Wachhund.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Lotto.h"
 #include "support/Skript_Dialoge.h"
-#include "Wachhund.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -135,8 +135,8 @@ TEST_F(PWEingabe, TwoFieldEntryNeedsFiveCharactersTypedTwiceAlike)
                         // Both messages when the entries differ and the first is short.
                         tippen(f.Ed_PW1, QStringLiteral("ab"));
                         QTest::keyClick(f.Ed_PW2, Qt::Key_Return);
-                        EXPECT_EQ(dialoge.meldungen().mid(2),
-                                  (QStringList{"Die Passworte sind nicht identisch", "Ihre Eingabe hat zu wenig Zeichen!"}));
+                        EXPECT_EQ(dialoge.meldungen().mid(2), (QStringList{"Die Passworte sind nicht identisch",
+                                                                           "Ihre Eingabe hat zu wenig Zeichen!"}));
                         tippen(f.Ed_PW1, QStringLiteral("xyz12"));
                         tippen(f.Ed_PW2, QStringLiteral("xyz1"));
                         EXPECT_FALSE(f.Bt_PW_cry_ok->isEnabled());

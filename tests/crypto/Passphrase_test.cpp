@@ -1,11 +1,11 @@
 // Pass-phrase derivation and password identifier. Expected values come from
 // data/erwartete_werte.py (hashlib), computed independently of this code.
+#include "Skript_Passwort.h"
 #include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "datastore/Globale_Routinen.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "Skript_Passwort.h"
 
 #include <gtest/gtest.h>
 
@@ -32,17 +32,57 @@ TEST(Passphrase, DerivationInEveryModeMatchesAnIndependentCalculation)
     const std::vector<Fall> faelle = {
         {"88", 0, {Passwort}, {}, Passwort, QStringLiteral("56A5")},
         {"88", 1, {Passwort}, {}, Passwort, QStringLiteral("56A5")},
-        {"11", 0, {Passwort}, {}, QStringLiteral("DFDA4ADF5DBC763E7BE8846EBC69B09DC29A4CC2CFCF09FBC3598B456"), QStringLiteral("325A")},
+        {"11",
+         0,
+         {Passwort},
+         {},
+         QStringLiteral("DFDA4ADF5DBC763E7BE8846EBC69B09DC29A4CC2CFCF09FBC3598B456"),
+         QStringLiteral("325A")},
         // No trimming: the blanks belong to the password.
-        {"11", 1, {QStringLiteral(" abcde ")}, {}, QStringLiteral("85582628469696B6271F0769F5850FDA2DD31CB68E68E08E27D6437B6"), QStringLiteral("8A02")},
-        {"12", 0, {Passwort, QStringLiteral("0815"), QStringLiteral("0815")}, {}, QStringLiteral("8EB3B6124577BE4E19E41B320584ECF2354136AD3333AAFEA16DBA8FF"), QStringLiteral("A6FF")},
-        {"12", 1, {Passwort, QStringLiteral("0815")}, {}, QStringLiteral("8EB3B6124577BE4E19E41B320584ECF2354136AD3333AAFEA16DBA8FF"), QStringLiteral("A6FF")},
-        {"13", 0, {Passwort}, Schluessel, QStringLiteral("87EC11FE2A13BEFBFF3D317D495F7720E1C52BD2A907343CFD2A90C47"), QStringLiteral("7D89")},
-        {"14", 1, {Passwort, QStringLiteral("0815")}, Schluessel, QStringLiteral("7EEE0F9520B4CF11389B2082258C36FEEE74A23B524620E351AE93E5F"), QStringLiteral("0F9B")},
+        {"11",
+         1,
+         {QStringLiteral(" abcde ")},
+         {},
+         QStringLiteral("85582628469696B6271F0769F5850FDA2DD31CB68E68E08E27D6437B6"),
+         QStringLiteral("8A02")},
+        {"12",
+         0,
+         {Passwort, QStringLiteral("0815"), QStringLiteral("0815")},
+         {},
+         QStringLiteral("8EB3B6124577BE4E19E41B320584ECF2354136AD3333AAFEA16DBA8FF"),
+         QStringLiteral("A6FF")},
+        {"12",
+         1,
+         {Passwort, QStringLiteral("0815")},
+         {},
+         QStringLiteral("8EB3B6124577BE4E19E41B320584ECF2354136AD3333AAFEA16DBA8FF"),
+         QStringLiteral("A6FF")},
+        {"13",
+         0,
+         {Passwort},
+         Schluessel,
+         QStringLiteral("87EC11FE2A13BEFBFF3D317D495F7720E1C52BD2A907343CFD2A90C47"),
+         QStringLiteral("7D89")},
+        {"14",
+         1,
+         {Passwort, QStringLiteral("0815")},
+         Schluessel,
+         QStringLiteral("7EEE0F9520B4CF11389B2082258C36FEEE74A23B524620E351AE93E5F"),
+         QStringLiteral("0F9B")},
         // One changed byte of the key file changes the pass phrase.
-        {"14", 1, {Passwort, QStringLiteral("0815")}, geaendert, QStringLiteral("D54D00DB6E8381195333C41102681EC0CE99A7FC7720283B25B006B6C"), QStringLiteral("993F")},
+        {"14",
+         1,
+         {Passwort, QStringLiteral("0815")},
+         geaendert,
+         QStringLiteral("D54D00DB6E8381195333C41102681EC0CE99A7FC7720283B25B006B6C"),
+         QStringLiteral("993F")},
         // An unknown code is derived like "11".
-        {"77", 0, {Passwort}, {}, QStringLiteral("DFDA4ADF5DBC763E7BE8846EBC69B09DC29A4CC2CFCF09FBC3598B456"), QStringLiteral("325A")},
+        {"77",
+         0,
+         {Passwort},
+         {},
+         QStringLiteral("DFDA4ADF5DBC763E7BE8846EBC69B09DC29A4CC2CFCF09FBC3598B456"),
+         QStringLiteral("325A")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.code) + " decry " + std::to_string(f.decry));

@@ -2,8 +2,8 @@
 // operation that writes it into the new-text mask.
 #include "crypto/Hash_zeigen.h"
 #include "crypto/Pruefsummen.h"
-#include "program/Programmstart.h"
 #include "platform/Digests.h"
+#include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -31,7 +31,10 @@ protected:
         ZttUnitdb4a->EdNotizenTitelA->setText("vorher");
         Digest_Fehlermelder_setzen([this](const QString& t) { dialoge.Meldung(t); });
     }
-    void TearDown() override { Digest_Fehlermelder_setzen([](const QString&) {}); }
+    void TearDown() override
+    {
+        Digest_Fehlermelder_setzen([](const QString&) {});
+    }
 
     QStringList zeilen() const { return ZttUnitdb4a->MemoNotizenTextA->toPlainText().split('\n'); }
 

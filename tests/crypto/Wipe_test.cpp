@@ -1,15 +1,15 @@
 // The free-space wipe: the seed, and whole runs with real gpg and an
 // injected writer (full disk, another write error, cancel, existing folder).
+#include "GPG_Umgebung.h"
+#include "Wachhund.h"
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Wipe.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
 #include "platform/Desktop.h"
+#include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "GPG_Umgebung.h"
-#include "Wachhund.h"
 
 #include <QDir>
 #include <QLabel>
@@ -95,7 +95,8 @@ protected:
 
 TEST(Wipe, SeedHoldsNoArmourLineAndThirtyTwoCopies)
 {
-    const QString armour = "-----BEGIN PGP MESSAGE-----\nComment: x\n\nAAAA\nBBBB\nCCCC\n=abcd\n-----END PGP MESSAGE-----\n";
+    const QString armour =
+        "-----BEGIN PGP MESSAGE-----\nComment: x\n\nAAAA\nBBBB\nCCCC\n=abcd\n-----END PGP MESSAGE-----\n";
     const QString saat = Wipe_Saat(armour);
     EXPECT_FALSE(saat.contains("PGP"));
     EXPECT_FALSE(saat.contains("=abcd"));
@@ -138,7 +139,8 @@ TEST_F(WipeTest, OtherWriteErrorIsNoFullDisk)
     w->Bt_Vorgang_starten->click();
 
     EXPECT_FALSE(dialoge.meldungen().contains("Festplatte voll! :-)"));
-    EXPECT_EQ(dialoge.meldungen().filter("Keine Berechtigung").size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.meldungen().filter("Keine Berechtigung").size(), 1)
+        << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.fragen().isEmpty());
     EXPECT_FALSE(w->Lb_zaehler->text().contains("Fertig"));
     EXPECT_FALSE(QFileInfo::exists(wipe_ordner()));

@@ -31,8 +31,10 @@ TEST(Zeilentausch, SwapsSegmentsInTheFixedLinesOnly)
         QString passphrase;
         QString getauscht;
     } const faelle[] = {
-        {QStringLiteral("Pässwörd€ 1"), QStringLiteral("ABCDEFGRSTUVWXYZaHIJKLMNOPQbcdefghijklmnopqrstuvwxyz0123456789+/")},
-        {QStringLiteral("ffggf-test"), QStringLiteral("ABCDEFGHIJKLYZabcdefghijMNOPQRSTUVWXklmnopqrstuvwxyz0123456789+/")},
+        {QStringLiteral("Pässwörd€ 1"),
+         QStringLiteral("ABCDEFGRSTUVWXYZaHIJKLMNOPQbcdefghijklmnopqrstuvwxyz0123456789+/")},
+        {QStringLiteral("ffggf-test"),
+         QStringLiteral("ABCDEFGHIJKLYZabcdefghijMNOPQRSTUVWXklmnopqrstuvwxyz0123456789+/")},
     };
     const QList<int> indizes{1, 2, 3, 4, 6, 8, 11, 14, 19, 24, 32, 40};
     for (const Fall& f : faelle) {
@@ -129,9 +131,11 @@ TEST(Zeilentausch, TheCalculationShowsNothingWhileTheOperationReportsAndNotifies
         QStringList meldungen;
     } const faelle[] = {
         {Zeilen_verbinden(block()), Zeilentausch_Ergebnis::Getauscht, {}},
-        {QStringLiteral("nur Text\n---BEGIN PGP MESSAGE---\n"), Zeilentausch_Ergebnis::Keine_Armour,
+        {QStringLiteral("nur Text\n---BEGIN PGP MESSAGE---\n"),
+         Zeilentausch_Ergebnis::Keine_Armour,
          {QStringLiteral("Es liegt keine verschlüsselte Datei vor!!!")}},
-        {QStringLiteral("Kopf\n-----BEGIN PGP MESSAGE-----"), Zeilentausch_Ergebnis::Block_zu_kurz,
+        {QStringLiteral("Kopf\n-----BEGIN PGP MESSAGE-----"),
+         Zeilentausch_Ergebnis::Block_zu_kurz,
          {QStringLiteral("Paranoide Ver-/Entschlüsselung fehlerhaft?")}},
     };
     for (const Fall& f : faelle) {

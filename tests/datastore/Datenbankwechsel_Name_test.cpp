@@ -5,9 +5,15 @@
 TEST(Datenbankwechsel_Name, OnlyLettersDigitsMinusAndUnderscoreRemain)
 {
     const std::pair<const char*, const char*> faelle[] = {
-        {"Meine_DB-2", "Meine_DB-2"}, {"a b", "ab"},         {"../../etc/x", "etcx"},
-        {"a.reza", "areza"},          {"C:\\tmp\\y", "Ctmpy"}, {"Bücher", "Bcher"},
-        {"~/.", ""},                  {"", ""},              {"a\nb\t", "ab"},
+        {"Meine_DB-2", "Meine_DB-2"},
+        {"a b", "ab"},
+        {"../../etc/x", "etcx"},
+        {"a.reza", "areza"},
+        {"C:\\tmp\\y", "Ctmpy"},
+        {"Bücher", "Bcher"},
+        {"~/.", ""},
+        {"", ""},
+        {"a\nb\t", "ab"},
     };
     for (const auto& [ein, aus] : faelle) {
         EXPECT_EQ(Datenbankname_filtern(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;

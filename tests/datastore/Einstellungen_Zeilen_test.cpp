@@ -68,10 +68,12 @@ TEST(Einstellungen_Zeilen, FirstFileValuesAndPinMarker)
     w.programmordner = "/p/";
     w.datenbank = "/p/Dt/bt.b";
     const QStringList z = Ini_Zeilen_bauen(w);
-    const QStringList erwartet_anfang = {"190101", "51", "71", "751", "751", "27", "777", "/p/", "/p/Dt/bt.b",
-                                         "0", "Sans", "9", "Sans", "9", "", "0", "0", "0_", "0", "0",
-                                         "Lb_letzter_Programmstart", "0", "0", "11222", "11223", "757", "707",
-                                         "0", "0", "0"};
+    const QStringList erwartet_anfang = {
+        "190101", "51",         "71",    "751",   "751", "27",   "777",
+        "/p/",    "/p/Dt/bt.b", "0",     "Sans",  "9",   "Sans", "9",
+        "",       "0",          "0",     "0_",    "0",   "0",    "Lb_letzter_Programmstart",
+        "0",      "0",          "11222", "11223", "757", "707",  "0",
+        "0",      "0"};
     EXPECT_EQ(z.mid(0, 30), erwartet_anfang);
 
     QStringList mit_null = z;
@@ -184,7 +186,8 @@ TEST(Einstellungen_Zeilen, SavingReplacesWholeFileOrLeavesItUntouched)
     ASSERT_TRUE(Ini_Zeilen_speichern(datei, {"eins", "zwei", "Grüße"}));
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("eins\nzwei\nGr\xc3\xbc\xc3\x9f" "e\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("eins\nzwei\nGr\xc3\xbc\xc3\x9f"
+                                      "e\n"));
     f.close();
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList({"RezA.ini"})); // no temporary left
 

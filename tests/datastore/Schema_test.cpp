@@ -1,8 +1,8 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
 #include "platform/Anweisung.h"
+#include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/F_Autokeys.h"
@@ -74,9 +74,10 @@ TEST_F(SchemaTest, OpeningUpgradesAnOldFileAndRepairsValues)
                         "FOREIGN KEY(rFKText) REFERENCES tText(rID) ON DELETE CASCADE, "
                         "FOREIGN KEY(rFKSchlagw) REFERENCES tSchlagw(rID) ON DELETE CASCADE)");
         v.ExecuteDirect("CREATE TABLE tE (rEID INTEGER PRIMARY KEY AUTOINCREMENT, rEFKSW1 INTEGER, rEFKSW2 INTEGER)");
-        v.ExecuteDirect("CREATE TABLE tText (rID INTEGER PRIMARY KEY AUTOINCREMENT, rTitel VARCHAR(90), rText TEXT, "
-                        "rHinweis TEXT, rFKRubrik INTEGER, rDatumerstellt CHAR, rDatumgeaendert CHAR, T1 TEXT, T2 TEXT, "
-                        "T3 TEXT, T4 TEXT, T5 TEXT, X1 VARCHAR(100), X3 VARCHAR(10), X4 INT, X5 INTEGER, X6 INTEGER)");
+        v.ExecuteDirect(
+            "CREATE TABLE tText (rID INTEGER PRIMARY KEY AUTOINCREMENT, rTitel VARCHAR(90), rText TEXT, "
+            "rHinweis TEXT, rFKRubrik INTEGER, rDatumerstellt CHAR, rDatumgeaendert CHAR, T1 TEXT, T2 TEXT, "
+            "T3 TEXT, T4 TEXT, T5 TEXT, X1 VARCHAR(100), X3 VARCHAR(10), X4 INT, X5 INTEGER, X6 INTEGER)");
         v.ExecuteDirect("INSERT INTO tRubrik (rRubrik) VALUES ('#keine Rubrik zugeordnet')");
         v.ExecuteDirect("INSERT INTO tSchlagw (rSchlagw) VALUES ('#kein'), ('Alpha')");
         v.ExecuteDirect("INSERT INTO tText (rTitel, rText, X4, X5, T5) VALUES ('Eins', 'x', 7, 8, ''), "
@@ -104,9 +105,30 @@ TEST_F(SchemaTest, OpeningUpgradesAnOldFileAndRepairsValues)
 
 namespace {
 
-const char* const Alle_Spalten[] = {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt",
-                                    "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3", "X4",
-                                    "X5", "X6", "Y1", "Y2", "Y3", "Y4", "MC", "Z1"};
+const char* const Alle_Spalten[] = {"rID",
+                                    "rTitel",
+                                    "rText",
+                                    "rHinweis",
+                                    "rFKRubrik",
+                                    "rDatumerstellt",
+                                    "rDatumgeaendert",
+                                    "T1",
+                                    "T2",
+                                    "T3",
+                                    "T4",
+                                    "T5",
+                                    "X1",
+                                    "X2",
+                                    "X3",
+                                    "X4",
+                                    "X5",
+                                    "X6",
+                                    "Y1",
+                                    "Y2",
+                                    "Y3",
+                                    "Y4",
+                                    "MC",
+                                    "Z1"};
 
 // Every row of tText with the stored form of each value (type included), by rID.
 QMap<qint64, QString> Zeilen(sqlite3* db)
@@ -138,8 +160,8 @@ TEST_F(SchemaTest, OpenRepairsAsTheBareStatementsAndTouchesOnlyTheRowsTheyChange
                            "'0', '0', 'https://a', 0)";
     v.ExecuteDirect(sauber);
     const char* const werte[] = {"NULL", "''", "'0'", "0", "0.0", "'00'", "' 0'", "'z'", "x'30'", "7", "'ab'", "'abc'"};
-    for (const char* spalte : {"T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3", "X4", "X5", "X6", "Y1", "Y2", "Y3", "Y4",
-                               "MC", "Z1"})
+    for (const char* spalte :
+         {"T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3", "X4", "X5", "X6", "Y1", "Y2", "Y3", "Y4", "MC", "Z1"})
         for (const char* wert : werte) {
             v.ExecuteDirect(sauber);
             v.ExecuteDirect(QString("UPDATE tText SET %1 = %2 WHERE rID = last_insert_rowid()").arg(spalte, wert));

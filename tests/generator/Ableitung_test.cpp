@@ -9,7 +9,10 @@ namespace {
 
 struct Gesammelt {
     QStringList Texte;
-    Melder melder() { return [this](const QString& t) { Texte << t; }; }
+    Melder melder()
+    {
+        return [this](const QString& t) { Texte << t; };
+    }
 };
 
 } // namespace
@@ -22,8 +25,7 @@ TEST(Ableitung, EveryTableCaseMatchesTheIndependentImplementation)
     for (const Ableitungsfall& f : faelle) {
         SCOPED_TRACE(f.Name.toStdString());
         Gesammelt meldungen;
-        const QString aus =
-            Passwort_erzeugen(f.Wort, f.Laenge, f.Pool, Seed_Alphabet_Text, meldungen.melder());
+        const QString aus = Passwort_erzeugen(f.Wort, f.Laenge, f.Pool, Seed_Alphabet_Text, meldungen.melder());
         EXPECT_EQ(aus, f.Erwartet);
         EXPECT_EQ(meldungen.Texte.size(), f.Meldungen);
         for (const QString& t : meldungen.Texte)
@@ -35,8 +37,7 @@ TEST(Ableitung, EveryTableCaseMatchesTheIndependentImplementation)
             EXPECT_LE(c.unicode(), 122);
         }
         // Determinism: a second run gives the same.
-        EXPECT_EQ(Passwort_erzeugen(f.Wort, f.Laenge, f.Pool, Seed_Alphabet_Text, [](const QString&) {}),
-                  aus);
+        EXPECT_EQ(Passwort_erzeugen(f.Wort, f.Laenge, f.Pool, Seed_Alphabet_Text, [](const QString&) {}), aus);
     }
 }
 
@@ -44,8 +45,8 @@ TEST(Ableitung, ASeedWithoutANineInTheFirstRunIsGeneratedOnceMore)
 {
     const Ableitungsfall f = Ableitungsfall_namens(QStringLiteral("seed_mit_wiederholung"));
     Gesammelt meldungen;
-    const QString erster = Passwort_generieren(f.Wort, Byte_Laenge(f.Wort) + 4, 81,
-                                               Seed_Alphabet_Text, meldungen.melder());
+    const QString erster =
+        Passwort_generieren(f.Wort, Byte_Laenge(f.Wort) + 4, 81, Seed_Alphabet_Text, meldungen.melder());
     EXPECT_EQ(erster, f.Erster_Durchgang);
     EXPECT_FALSE(erster.contains(u'9'));
     const QString endgueltig =

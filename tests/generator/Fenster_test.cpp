@@ -9,8 +9,8 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,8 +79,7 @@ TEST_F(Fenster, ReturnShowsPasswordGroupsLengthAndQrAndAnyOtherKeyClearsThem)
     EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("18"));
     EXPECT_EQ(f.BarcodeQR1->Text(), fall.Erwartet);
-    EXPECT_EQ(memo_zeilen(), QStringList({QStringLiteral(" "), QStringLiteral(" ")})
-                                 + Gruppenzeilen(fall.Erwartet));
+    EXPECT_EQ(memo_zeilen(), QStringList({QStringLiteral(" "), QStringLiteral(" ")}) + Gruppenzeilen(fall.Erwartet));
     EXPECT_TRUE(meldungen.Texte.isEmpty());
 
     // Any other key in the word field empties output, groups' source and QR code.
@@ -104,8 +103,7 @@ TEST_F(Fenster, ATooShortWordShowsTheMessageOnceAndLeavesTheOutputEmpty)
         {true, "", "81"},  {true, "a", "81"},  {true, "ab", "81"},  {true, "abc", "9"},
     };
     for (const auto& fall : faelle) {
-        SCOPED_TRACE(std::string(fall.seed ? "Seed " : "Passwort ") + '"' + fall.wort + "\" "
-                     + fall.laenge);
+        SCOPED_TRACE(std::string(fall.seed ? "Seed " : "Passwort ") + '"' + fall.wort + "\" " + fall.laenge);
         const QString pool = fall.seed ? f.Seed_Alphabet : Standard_Zeichenfundus;
         f.Ed_KeyZeichen->setText(pool);
         f.Ed_Max_Laenge->setText(QString::fromLatin1(fall.laenge));
@@ -198,9 +196,8 @@ TEST_F(Fenster, ChoosingIotaInTheChooserGeneratesAn81CharacterSeed)
     const QStringList zeilen = memo_zeilen();
     ASSERT_EQ(zeilen.size(), 8);
     EXPECT_EQ(zeilen[2].size(), 26);
-    EXPECT_EQ(zeilen[6], QStringLiteral("  ") + fall.Erwartet.mid(72, 3) + u' '
-                             + fall.Erwartet.mid(75, 3) + u' ' + fall.Erwartet.mid(78, 3)
-                             + QStringLiteral("    "));
+    EXPECT_EQ(zeilen[6], QStringLiteral("  ") + fall.Erwartet.mid(72, 3) + u' ' + fall.Erwartet.mid(75, 3) + u' '
+                             + fall.Erwartet.mid(78, 3) + QStringLiteral("    "));
     EXPECT_EQ(zeilen[7].trimmed(), QString());
 }
 
@@ -233,7 +230,8 @@ TEST_F(Fenster, TakingFewerThanSevenCharactersWarnsAndSetsAllClasses)
     ASSERT_EQ(meldungen.Texte.size(), 1);
     EXPECT_TRUE(meldungen.Texte[0].startsWith(
         QStringLiteral("Für das Passwort müssen mindesten 7 verschiedene Zeichen zur Verfügung stehen.\n\r")));
-    EXPECT_TRUE(meldungen.Texte[0].endsWith(QStringLiteral("Es wirkkt also wie ein \"Salt\".\n\rNäheres unter \"Hilfe\".")));
+    EXPECT_TRUE(
+        meldungen.Texte[0].endsWith(QStringLiteral("Es wirkkt also wie ein \"Salt\".\n\rNäheres unter \"Hilfe\".")));
     EXPECT_EQ(f.Ed_KeyZeichen->text(),
               QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!$&=?#*+@"));
     EXPECT_EQ(f.Ed_KeyZeichen->text().size(), 69);
@@ -311,8 +309,7 @@ TEST_F(Fenster, AnOutputEditedByHandUpdatesLengthQrAndGroupsUpTo99Characters)
     f.Ed_PW_Ausgabe->setText(voll);
     f.Ed_PW_Ausgabe->end(false);
     tippen(f.Ed_PW_Ausgabe, QStringLiteral("y"));
-    EXPECT_EQ(meldungen.Texte,
-              QStringList{QStringLiteral("Das Passwort darf nicht länger als 99 Zeichen sein!")});
+    EXPECT_EQ(meldungen.Texte, QStringList{QStringLiteral("Das Passwort darf nicht länger als 99 Zeichen sein!")});
     EXPECT_EQ(f.Ed_PW_Ausgabe->text(), voll);
     EXPECT_EQ(f.Lb_PW_Laenge->text(), QStringLiteral("99"));
 }

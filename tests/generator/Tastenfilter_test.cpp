@@ -22,12 +22,10 @@ TEST(Tastenfilter, LengthFieldsTakeDigitsBackspaceAndReturnOnly)
 
 TEST(Tastenfilter, TextIsFilteredCharacterByCharacterWithoutBackspaceOrReturn)
 {
-    EXPECT_EQ(Text_filtern(QStringLiteral("a b!c*\u00E4.\u00FC\u00A7\u00F6\u20AC(_)\U0001F600"),
-                           Zeichen_fuer_Wort_erlaubt),
-              QStringLiteral("abc\u00E4\u00A7\u00F6(_)"));
+    EXPECT_EQ(
+        Text_filtern(QStringLiteral("a b!c*\u00E4.\u00FC\u00A7\u00F6\u20AC(_)\U0001F600"), Zeichen_fuer_Wort_erlaubt),
+        QStringLiteral("abc\u00E4\u00A7\u00F6(_)"));
     // Backspace and Return pass as keys, never inside a text.
-    EXPECT_EQ(Text_filtern(QStringLiteral("ab\r\ncd\b\te"), Zeichen_fuer_Wort_erlaubt),
-              QStringLiteral("abcde"));
-    EXPECT_EQ(Text_filtern(QStringLiteral(" 4-2.\r7 "), Zeichen_fuer_Laenge_erlaubt),
-              QStringLiteral("427"));
+    EXPECT_EQ(Text_filtern(QStringLiteral("ab\r\ncd\b\te"), Zeichen_fuer_Wort_erlaubt), QStringLiteral("abcde"));
+    EXPECT_EQ(Text_filtern(QStringLiteral(" 4-2.\r7 "), Zeichen_fuer_Laenge_erlaubt), QStringLiteral("427"));
 }

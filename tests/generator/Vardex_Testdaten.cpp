@@ -13,9 +13,8 @@ QList<Ableitungsfall> Ableitungstabelle()
     QList<Ableitungsfall> faelle;
     for (const QJsonValue& v : QJsonDocument::fromJson(datei.readAll()).array()) {
         const QJsonObject o = v.toObject();
-        faelle.append({o[u"name"].toString(), o[u"wort"].toString(), o[u"laenge"].toInt(),
-                       o[u"pool"].toString(), o[u"erwartet"].toString(), o[u"meldungen"].toInt(),
-                       o[u"erster_durchgang"].toString()});
+        faelle.append({o[u"name"].toString(), o[u"wort"].toString(), o[u"laenge"].toInt(), o[u"pool"].toString(),
+                       o[u"erwartet"].toString(), o[u"meldungen"].toInt(), o[u"erster_durchgang"].toString()});
     }
     return faelle;
 }

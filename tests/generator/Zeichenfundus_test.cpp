@@ -91,7 +91,8 @@ TEST(Zeichenfundus, AFailedSaveLeavesTheOldFileUntouched)
     {
         Volle_Platte platte;
         ASSERT_TRUE(platte.gesetzt);
-        EXPECT_FALSE(Zeichenfundus_speichern(ordner.path(), QStringLiteral("ABCDEFGHKKLPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")));
+        EXPECT_FALSE(Zeichenfundus_speichern(
+            ordner.path(), QStringLiteral("ABCDEFGHKKLPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")));
     }
     EXPECT_EQ(Inhalt(Zeichenfundus_Pfad(ordner.path())), alt);
     // No fragment or temporary file is left beside it.

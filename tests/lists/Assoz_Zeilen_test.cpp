@@ -12,7 +12,8 @@ TEST(Assoz_Zeilen, AGroupSplitsAtEveryCommaIntoFramedUntrimmedWords)
     } faelle[] = {
         {"Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,",
          {"|Reise |", "| Fahrt|", "| Abstecher|", "|Ausflug |", "|Exkursion|", "|Navi|"}},
-        {"Urlaub , Ferien ,Erholung ,Rast ,Picknick ", {"|Urlaub |", "| Ferien |", "|Erholung |", "|Rast |", "|Picknick |"}},
+        {"Urlaub , Ferien ,Erholung ,Rast ,Picknick ",
+         {"|Urlaub |", "| Ferien |", "|Erholung |", "|Rast |", "|Picknick |"}},
         {",,,", {}},
         {"", {}},
         {"a,,b", {"|a|", "|b|"}},
@@ -37,7 +38,8 @@ TEST(Assoz_Zeilen, OnlyNonEmptyLinesWithoutAFinalCommaGetOne)
 TEST(Assoz_Zeilen, SortingIgnoresCaseAndOnlyZeroLengthLinesGo)
 {
     const QStringList zeilen = {"birke,", "", "Anwesen,", "  ", "Zwölf,", "BAUM,", "", "anwesen,"};
-    EXPECT_EQ(Zeilen_sortieren(zeilen), QStringList({"", "", "  ", "Anwesen,", "anwesen,", "BAUM,", "birke,", "Zwölf,"}));
+    EXPECT_EQ(Zeilen_sortieren(zeilen),
+              QStringList({"", "", "  ", "Anwesen,", "anwesen,", "BAUM,", "birke,", "Zwölf,"}));
     EXPECT_EQ(Leere_Zeilen_entfernen(Zeilen_sortieren(zeilen)),
               QStringList({"  ", "Anwesen,", "anwesen,", "BAUM,", "birke,", "Zwölf,"}));
 }

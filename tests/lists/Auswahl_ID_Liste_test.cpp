@@ -66,8 +66,8 @@ TEST_F(AuswahlTest, ManyIdsGiveTheRowsOfTheIdListInTheModesOrder)
 
         // The rows as the list written into the SQL gives them.
         Abfrage vorher(Form_DB_Init->ZConn1, "vorher");
-        vorher.setSQL("SELECT * FROM tText \n Where tText.rId in ( " + liste + " ) \n" +
-                      Sortierung_SQL(modus).replace("WHERE ", "AND "));
+        vorher.setSQL("SELECT * FROM tText \n Where tText.rId in ( " + liste + " ) \n"
+                      + Sortierung_SQL(modus).replace("WHERE ", "AND "));
         vorher.Open();
 
         EXPECT_EQ(Texte_neu_abfragen(modus, 1500, liste), vorher.RecordCount());

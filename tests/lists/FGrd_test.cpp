@@ -69,8 +69,11 @@ TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
         int breite;
         quint32 farbe;
     } faelle[] = {
-        {"", 0, 27, 0x008000},       {"", 1, 27, 0x0000FF},           {"abc", 2, 6 * 5 + 15, 0x0000FF},
-        {"abc", -1, 45, 0x0000FF},   {"äbc", 0, 6 * 6 + 15, 0x008000},
+        {"", 0, 27, 0x008000},
+        {"", 1, 27, 0x0000FF},
+        {"abc", 2, 6 * 5 + 15, 0x0000FF},
+        {"abc", -1, 45, 0x0000FF},
+        {"äbc", 0, 6 * 6 + 15, 0x008000},
     };
     for (const auto& f : faelle) {
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(f.text), f.art);
@@ -207,8 +210,8 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
             Klick(f.liste->viewport(), Qt::LeftButton, Qt::ControlModifier);
             break;
         }
-        EXPECT_TRUE(Enthaelt(f.erwartet)) << f.liste->objectName().toStdString() << " " << f.taste << ": "
-                                          << protokoll.log.join(" ; ").toStdString();
+        EXPECT_TRUE(Enthaelt(f.erwartet))
+            << f.liste->objectName().toStdString() << " " << f.taste << ": " << protokoll.log.join(" ; ").toStdString();
     }
     // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
     protokoll.log.clear();
@@ -261,8 +264,8 @@ TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
 TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
 {
     FGrd->DBGridTitel->setFocus();
-    const DatenGrid* ring[] = {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok,
-                               FGrd->DBGridTitelok, FGrd->DBGridTitel};
+    const DatenGrid* ring[] = {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok, FGrd->DBGridTitelok,
+                               FGrd->DBGridTitel};
     for (const DatenGrid* naechste : ring) {
         // The key-up reaches the list that has the focus by then.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
@@ -412,8 +415,9 @@ TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
     FGrd->DBGridTitel->setFocus();
     scheitern.log.clear();
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
-    EXPECT_EQ(dialoge.fehler(), (QStringList{"Bei \"Alle Titel zeigen\" ist ein Fehler aufgetreten:\n\ndatabase is locked",
-                                             "Bei \"Tastenbefehl\" ist ein Fehler aufgetreten:\n\ndisk I/O error"}));
+    EXPECT_EQ(dialoge.fehler(),
+              (QStringList{"Bei \"Alle Titel zeigen\" ist ein Fehler aufgetreten:\n\ndatabase is locked",
+                           "Bei \"Tastenbefehl\" ist ein Fehler aufgetreten:\n\ndisk I/O error"}));
     EXPECT_TRUE(scheitern.log.isEmpty()) << scheitern.log.join('|').toStdString();
 
     Listen_Aufrufe_setzen(&protokoll);

@@ -164,8 +164,7 @@ TEST_F(AssozTest, SearchesListTheirHitsCountTheirWordsAndLeaveMarksOnlyWhenCombi
         EXPECT_EQ(f->Lb_Suchzeit->text(), "0 Millisekunden");
         // The chain's empty result is counted before the fallback lists all texts again.
         EXPECT_EQ(f->Lb_Assoz_gefunden->text(), "  " + QString::number(leer ? 0 : c.titel.size()) + "  ");
-        EXPECT_EQ(f->Lb_Assoz_gefunden->palette().color(QPalette::Window),
-                  Farbe(leer ? Farbe_Rot : Farbe_Hellgruen));
+        EXPECT_EQ(f->Lb_Assoz_gefunden->palette().color(QPalette::Window), Farbe(leer ? Farbe_Rot : Farbe_Hellgruen));
         EXPECT_EQ(f->Pn_li->palette().color(QPalette::Window), Farbe(Farbe_Assoz_Ruhe));
         EXPECT_EQ(f->Pn_re->palette().color(QPalette::Window), Farbe(Farbe_Assoz_Ruhe));
     }
@@ -251,8 +250,8 @@ TEST_F(AssozTest, AnEmptyRightListEndsTheChainWithTheFallback)
 
 TEST_F(AssozTest, ClickingAGroupFillsTheActiveListAndEndsTheLineWithAComma)
 {
-    QStringList zeilen = {"Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,", "Urlaub , Ferien ,Erholung ,Rast ,Picknick ",
-                          ",,,"};
+    QStringList zeilen = {"Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,",
+                          "Urlaub , Ferien ,Erholung ,Rast ,Picknick ", ",,,"};
     f->Memo_Assoz_Worteingabe->setPlainText(zeilen.join('\n'));
     Memo_Zeile_anklicken(0);
     EXPECT_EQ(Eintraege(f->Assoz_Liste_li),

@@ -3,8 +3,8 @@
 
 #include "lists/Blattdateien.h"
 #include "lists/Form_Haeufige_Suchworte.h"
-#include "texts/F_Autokeys.h"
 #include "platform/Anweisung.h"
+#include "texts/F_Autokeys.h"
 #include "texts/ZttUnitdb4a.h"
 
 #include <QAction>

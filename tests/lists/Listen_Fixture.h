@@ -5,10 +5,10 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
+#include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -16,8 +16,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -81,8 +81,14 @@ public:
     void Rubriken_laden_und_finden(const QString& n) override { log << "Rubriken_laden_und_finden(" + n + ")"; }
     void Rubrik_finden(const QString& n) override { log << "Rubrik_finden(" + n + ")"; }
     void Texte_zur_Rubrik() override { log << "Texte_zur_Rubrik"; }
-    void Rubrik_zuordnen(const QString& id, const QString& r) override { log << "Rubrik_zuordnen(" + id + "," + r + ")"; }
-    void Rubrik_loeschen(const QString& id, const QString& r) override { log << "Rubrik_loeschen(" + id + "," + r + ")"; }
+    void Rubrik_zuordnen(const QString& id, const QString& r) override
+    {
+        log << "Rubrik_zuordnen(" + id + "," + r + ")";
+    }
+    void Rubrik_loeschen(const QString& id, const QString& r) override
+    {
+        log << "Rubrik_loeschen(" + id + "," + r + ")";
+    }
     void Gruppe_zeigen(const QString& id) override { log << "Gruppe_zeigen(" + id + ")"; }
     void Texte_der_Gruppe() override { log << "Texte_der_Gruppe"; }
     void SchlagwortvonGruppeloesen_n() override { log << "SchlagwortvonGruppeloesen_n"; }

@@ -114,9 +114,10 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
     Aktuelle_Text_ID = "3";
     const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
-    for (QPushButton* b : {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
+    for (QPushButton* b :
+         {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
         b->click();
-    EXPECT_EQ(protokoll.log, (QStringList{"Schlagwort_neu(Reise)",
-                                          QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
-                                          "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{"Schlagwort_neu(Reise)", QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
+                           "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
 }

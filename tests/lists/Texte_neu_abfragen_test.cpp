@@ -21,8 +21,8 @@ protected:
              "https://x.de", "Hallo #!!# welt"},
             {"Alpha", "2024  01  01  10:00:00", "2020  01  04  10:00:00", "20260401", "2025010110", "0", "9", 1, "",
              "-----BEGIN PGP MESSAGE----- abc"},
-            {"charlie", "2024  01  03  10:00:00", "2020  01  02  10:00:00", "20260301", "0", "20250301  10:00:00",
-             "9", 5, "ab", "x"},
+            {"charlie", "2024  01  03  10:00:00", "2020  01  02  10:00:00", "20260301", "0", "20250301  10:00:00", "9",
+             5, "ab", "x"},
             {"Bravo", "2024  01  02  10:00:00", "2020  01  03  10:00:00", "0", "2025020110", "0", "0", 0, "", "y"},
         });
         protokoll.log.clear();
@@ -97,8 +97,9 @@ TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
     QApplication::processEvents();
     qApp->installEventFilter(&zeuge);
     const QPointF p(5, 5);
-    QCoreApplication::postEvent(FGrd->Panel_Links, new QMouseEvent(QEvent::MouseButtonPress, p, FGrd->Panel_Links->mapToGlobal(p),
-                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(FGrd->Panel_Links,
+                                new QMouseEvent(QEvent::MouseButtonPress, p, FGrd->Panel_Links->mapToGlobal(p),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
 
     EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
@@ -122,8 +123,9 @@ TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)
     ASSERT_TRUE(q->Locate("rTitel", "charlie"));
     const int id = q->AsInteger("rID");
     const QString liste = Auswahl_ID_Liste();
-    EXPECT_EQ(liste, QString(" 99999889,%1,%2,%3").arg(q->Wert(0, "rID").toString(), q->Wert(1, "rID").toString(),
-                                                         q->Wert(2, "rID").toString()));
+    EXPECT_EQ(liste,
+              QString(" 99999889,%1,%2,%3")
+                  .arg(q->Wert(0, "rID").toString(), q->Wert(1, "rID").toString(), q->Wert(2, "rID").toString()));
     EXPECT_EQ(q->AsString("rTitel"), "charlie");
 
     EXPECT_EQ(Texte_neu_abfragen(Sort_Aenderung, id, liste), 3);

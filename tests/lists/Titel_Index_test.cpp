@@ -22,7 +22,8 @@ protected:
             return speicher.last().constData();
         };
         for (int i = 0; i < 36; ++i) {
-            const char* koerper[] = {"x", "a -----BEGIN PGP MESSAGE----- b", "c #!!# d", "#!!# ---BEGIN PGP MESSAGE---"};
+            const char* koerper[] = {"x", "a -----BEGIN PGP MESSAGE----- b", "c #!!# d",
+                                     "#!!# ---BEGIN PGP MESSAGE---"};
             texte << Text{halten(i % 5 == 0 ? "gleich" : (i % 2 ? "Titel " : "titel ") + QString::number(i % 7)),
                           halten(QString("2024  01  0%1  10:00:00").arg(1 + i % 3)),
                           halten(QString("2020  01  0%1  10:00:00").arg(1 + i % 4)),
@@ -67,8 +68,9 @@ protected:
     QList<QList<qint64>> Alle_Listen()
     {
         QList<QList<qint64>> aus;
-        for (Listenmodus modus : {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Recall,
-                                  Sort_Haeufigkeit, Sort_Historie, Sort_Link, Sort_PGP, Sort_Cry_geplant, Sort_Gemerkt}) {
+        for (Listenmodus modus :
+             {Sort_Alphabet, Sort_Aenderung, Sort_Erstellung, Sort_Wichtig, Sort_Recall, Sort_Haeufigkeit,
+              Sort_Historie, Sort_Link, Sort_PGP, Sort_Cry_geplant, Sort_Gemerkt}) {
             Texte_neu_abfragen(modus, 0, "0");
             aus << ids(Form_DB_Init->QText);
         }

@@ -35,7 +35,9 @@ TEST_F(WortsuchenTest, WordSearchFindsTheWordAsTypedInAnyCase)
         QSet<int> ids;
         bool warnung;
     } faelle[] = {
-        {"haus", Ids({1, 2, 3}), false},     {"ÄPFEL", Ids({1, 5}), false}, {"50%", Ids({1}), false},
+        {"haus", Ids({1, 2, 3}), false},
+        {"ÄPFEL", Ids({1, 5}), false},
+        {"50%", Ids({1}), false},
         {"xyz", alle, true},
     };
     for (const auto& f : faelle) {
@@ -58,8 +60,9 @@ TEST_F(WortsuchenTest, TwoWordSearchJoinsByAndOrOr)
         int verknuepfung;
         QSet<int> ids;
     } faelle[] = {
-        {"Haus", "Garten", 1, Ids({1, 2})}, {"Haus", "Einwohner", 0, Ids({1, 2, 3})}, {"", "Notiz", 1, Ids({3})},
-        {"Korb", "", 0, Ids({5})},          {"Haus", "nirgends", 1, alle},
+        {"Haus", "Garten", 1, Ids({1, 2})}, {"Haus", "Einwohner", 0, Ids({1, 2, 3})},
+        {"", "Notiz", 1, Ids({3})},         {"Korb", "", 0, Ids({5})},
+        {"Haus", "nirgends", 1, alle},
     };
     for (const auto& f : faelle) {
         Zwei_Worte_Suche(f.eins, f.zwei, f.verknuepfung);

@@ -205,7 +205,8 @@ TEST(Ohne_Sortierung, DropsOnlyTheFinalTopLevelOrder)
     } faelle[] = {
         {"Select * from tText ORDER BY UPPER(RTitel)", "Select * from tText "},
         {"SELECT * FROM tText \nWHERE T3 > 100 ORDER BY T3 DESC", "SELECT * FROM tText \nWHERE T3 > 100 "},
-        {"SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)", "SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)"},
+        {"SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)",
+         "SELECT * FROM t WHERE a IN (SELECT b FROM u ORDER BY b)"},
         {"SELECT * FROM t WHERE a = 'x ORDER BY y'", "SELECT * FROM t WHERE a = 'x ORDER BY y'"},
         {"SELECT * FROM t ORDER BY a LIMIT 5", "SELECT * FROM t ORDER BY a LIMIT 5"},
         {"SELECT reorder_by FROM t", "SELECT reorder_by FROM t"},
@@ -235,7 +236,8 @@ TEST_F(AbfrageTest, NewSqlDropsTheParametersOfTheOldOne)
     // Each way of replacing the SQL forgets "id", whether the new SQL runs as a query or a statement.
     const std::vector<std::pair<const char*, std::function<void()>>> ersetzen = {
         {"setSQL", [&] { q.setSQL("SELECT * FROM tText WHERE rID = :id"); }},
-        {"SQL_Clear", [&] {
+        {"SQL_Clear",
+         [&] {
              q.SQL_Clear();
              q.SQL_Add("SELECT * FROM tText");
              q.SQL_Add("WHERE rID = :id");

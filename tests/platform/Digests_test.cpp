@@ -3,9 +3,9 @@
 
 #include <QCryptographicHash>
 #include <QIODevice>
+#include <cstring>
 #include <gcrypt.h>
 #include <gtest/gtest.h>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -18,10 +18,14 @@ struct Fall {
 
 QString digest(const QString& routine, const QString& pfad)
 {
-    if (routine == "SHA256") return SHA256_Datei(pfad);
-    if (routine == "SHA1") return SHA1_Datei(pfad);
-    if (routine == "RIPEMD160") return RIPEMD160_Datei(pfad);
-    if (routine == "Tiger") return Tiger_Datei(pfad);
+    if (routine == "SHA256")
+        return SHA256_Datei(pfad);
+    if (routine == "SHA1")
+        return SHA1_Datei(pfad);
+    if (routine == "RIPEMD160")
+        return RIPEMD160_Datei(pfad);
+    if (routine == "Tiger")
+        return Tiger_Datei(pfad);
     return MD5_Datei(pfad);
 }
 

@@ -8,12 +8,12 @@
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QItemSelectionModel>
 #include <QTest>
 #include <functional>
 #include <map>

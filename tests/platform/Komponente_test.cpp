@@ -50,8 +50,10 @@ TEST(Komponente, MissingOrWrongTypeThrowsWithTheName)
         std::function<void()> suche;
         const char* meldung;
     } faelle[] = {
-        {[&] { Komponente<QLineEdit>(&p.fenster, "Ed_Probe2"); }, "Komponente \"Probe_Fenster.Ed_Probe2\" gibt es nicht"},
-        {[&] { Komponente<QLabel>(&p.fenster, "Ed_Probe"); }, "Komponente \"Probe_Fenster.Ed_Probe\" ist QLineEdit, nicht QLabel"},
+        {[&] { Komponente<QLineEdit>(&p.fenster, "Ed_Probe2"); },
+         "Komponente \"Probe_Fenster.Ed_Probe2\" gibt es nicht"},
+        {[&] { Komponente<QLabel>(&p.fenster, "Ed_Probe"); },
+         "Komponente \"Probe_Fenster.Ed_Probe\" ist QLineEdit, nicht QLabel"},
         {[&] { Komponente<QLineEdit>(nullptr, "Ed_Probe"); }, "Komponente \"Ed_Probe\" ohne Fenster gesucht"},
         {[&] { Fenster_nach_Name("Probe_Fenster2"); }, "Fenster \"Probe_Fenster2\" gibt es nicht"},
     };

@@ -31,7 +31,7 @@ TEST(Like_Unicode, MatchesByTheRulesOfLike)
         {"%ε%", "ΑΒΓΔΕ", 0, true},
         {"%apfel%", "Apfelbaum", 0, true},
         {"%apfel%", "Äpfel", 0, false},
-        {"k%", "\u212Aelvin", 0, false}, // the Kelvin sign is no "k"
+        {"k%", "\u212Aelvin", 0, false},   // the Kelvin sign is no "k"
         {"i%", "\u0130stanbul", 0, false}, // nor the dotted capital I an "i"
         {"ab%", "Abc", 0, true},
         {"ab%", "xab", 0, false},
@@ -61,13 +61,15 @@ TEST(Like_Unicode, AsciiPatternsMatchAsSqlitesOwnLike)
     sqlite3* eigen = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &eigen), SQLITE_OK);
     const char* muster[] = {"%haus%", "Haus%", "%h_us%", "%#!!#%", "%---BEGIN PGP MESSAGE---%", "%", "_", "%s%e%",
-                            "%K%", "%i%", "%a\\%%", "%\\_%"};
-    const char* texte[] = {"Haus", "GARTENHAUS", "hAUs und Hof", "x #!!# y", "-----BEGIN PGP MESSAGE-----",
-                           "Maßstab", "\u212A", "\u0130", "ä", "", "a%", "x_y", "Haüs", "HAUS\nzwei"};
+                            "%K%",    "%i%",   "%a\\%%", "%\\_%"};
+    const char* texte[] = {"Haus",    "GARTENHAUS", "hAUs und Hof", "x #!!# y",  "-----BEGIN PGP MESSAGE-----",
+                           "Maßstab", "\u212A",     "\u0130",       "ä",         "",
+                           "a%",      "x_y",        "Haüs",         "HAUS\nzwei"};
     for (const char* m : muster)
         for (const char* t : texte)
             for (char32_t escape : {char32_t(0), char32_t('\\')}) {
-                Anweisung a(eigen, escape ? QByteArray("SELECT ?1 LIKE ?2 ESCAPE '\\'") : QByteArray("SELECT ?1 LIKE ?2"));
+                Anweisung a(eigen,
+                            escape ? QByteArray("SELECT ?1 LIKE ?2 ESCAPE '\\'") : QByteArray("SELECT ?1 LIKE ?2"));
                 a.binden(1, QString::fromUtf8(t));
                 a.binden(2, QString::fromUtf8(m));
                 ASSERT_TRUE(a.schritt());

@@ -1,10 +1,10 @@
 #include "datastore/Datenbankwechsel_Texte.h"
+#include "datastore/Sicherung_Dateinamen.h"
+#include "lists/FGrd.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Start_Deckblatt.h"
 #include "program/Programm_beenden.h"
-#include "datastore/Sicherung_Dateinamen.h"
-#include "lists/FGrd.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 
@@ -159,8 +159,8 @@ TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
                     "wird vorsichtshalber eine Datensicherung gemacht.");
     EXPECT_TRUE(m[1].startsWith("Eine Datensicherung mit Zeitangabe ist erfolgt:"));
     EXPECT_EQ(m[2], "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde gesichert\n\nDie schon existente "
-                    "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n" +
-                        andere);
+                    "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n"
+                        + andere);
     EXPECT_EQ(Aufrufzaehler, 1); // the first display in the new database is a full one
 }
 
@@ -213,16 +213,17 @@ TEST_F(Datenbankwechsel, QuickSwitchKeysUseTheAutomaticBackup)
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"));
     EXPECT_EQ(dialoge.meldungen().first(), "Von der bisher aufgerufenen Datenbank :\n -> ZttDaten.reza\n"
                                            "wird vorsichtshalber eine Datensicherung gemacht.");
-    EXPECT_EQ(dialoge.meldungen().last(),
-              Schnellwechsel_Meldung(0, "ZttDaten.reza", Datei_Demo_DB, true));
+    EXPECT_EQ(dialoge.meldungen().last(), Schnellwechsel_Meldung(0, "ZttDaten.reza", Datei_Demo_DB, true));
     EXPECT_TRUE(dialoge.meldungen().last().contains("Die schon existente \"Default\"-Datenbank\n- - > \"bt.b\"\n"
-                                                    "wurde neu aufgerufen:\n" + Datei_Demo_DB + "\n\nDen Pfad"));
+                                                    "wurde neu aufgerufen:\n"
+                                                    + Datei_Demo_DB + "\n\nDen Pfad"));
 
     Form_DB_wechseln->show();
     QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); // personal database
     Aktuell_offen(persoenlich);
     EXPECT_TRUE(dialoge.meldungen().last().contains("Die \"individuelle\" Datenbank\n- - > \"ZttDaten.reza\"\n"
-                                                    "wurde neu aufgerufen:\n\n" + persoenlich));
+                                                    "wurde neu aufgerufen:\n\n"
+                                                    + persoenlich));
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_bt.b"));
 }
 

@@ -94,8 +94,8 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
         int gebunden = 0;
         for (const auto& [grid, quelle] : bindungen)
             gebunden += grid->DataSource() == quelle ? 1 : 0;
-        beim_binden << QString::number(gebunden) << QString::number(Anzahl_Texte_gesamt)
-                    << wert("PRAGMA foreign_keys") << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
+        beim_binden << QString::number(gebunden) << QString::number(Anzahl_Texte_gesamt) << wert("PRAGMA foreign_keys")
+                    << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
     });
     Datenbank_oeffnen(datenbank("a.reza"));
     QObject::disconnect(verbindung);

@@ -1,14 +1,14 @@
 // Writing and reading "RezA.ini" against the windows and the shared state.
-#include "program/Einstellungen.h"
-#include "program/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
-#include "program/Schriften.h"
 #include "lists/FGrd.h"
 #include "platform/Kodierung.h"
-#include "texts/F_Text.h"
+#include "program/Einstellungen.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Programmstart.h"
+#include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "texts/F_Text.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -116,8 +116,7 @@ TEST_F(EinstellungenTest, SizesOutOfRangeAreRepaired)
         Ini_Datei_lesen();
         EXPECT_EQ(zeilen()[18], "13") << erster;
         EXPECT_EQ(zeilen()[19], "9") << erster;
-        EXPECT_EQ(dialoge.meldungen(),
-                  erster ? QStringList() : QStringList({"Wertebereich nicht plausibel"}));
+        EXPECT_EQ(dialoge.meldungen(), erster ? QStringList() : QStringList({"Wertebereich nicht plausibel"}));
     }
 }
 
@@ -143,10 +142,10 @@ TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)
     Ini_Datei_schreiben();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0],
-              "Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini +
-                  "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den Sicherheitseinstellungen\n"
-                  "von \"Windows\" liegen: Virenscanner? Firewall?\n\nOft \"verschwindet\" dieser Fehler ab dem 2. "
-                  "Programmaufruf.  ");
+              "Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini
+                  + "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den Sicherheitseinstellungen\n"
+                    "von \"Windows\" liegen: Virenscanner? Firewall?\n\nOft \"verschwindet\" dieser Fehler ab dem 2. "
+                    "Programmaufruf.  ");
     EXPECT_EQ(Ini_Liste.size(), 56);
 }
 

@@ -3,12 +3,12 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Form_decry.h"
+#include "lists/FGrd.h"
+#include "platform/Farben.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Programmstart.h"
-#include "lists/FGrd.h"
-#include "platform/Farben.h"
 
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "crypto/Form_decry.h"
-#include "program/Programm_beenden.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
+#include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
@@ -18,20 +18,18 @@ TEST(Programmende_Regeln, TwoWeeklyBackupIsDueAfterMoreThanElevenDays)
         const char* letzte;
         bool faellig;
     } faelle[] = {
-        {260328, "260320", false}, // same month, 8 days
-        {260331, "260320", false}, // exactly 11
-        {260401, "260320", true},  // 12 across a month change
-        {260403, "260320", true},  // 14
-        {270102, "261228", false}, // year change, 5 days
-        {270109, "261228", true},  // year change, 12 days
-        {240301, "240218", true},  // leap year: 29 February lies between, 12 days
-        {250301, "250218", false}, // no leap year: 11 days
-        {260320, "260320", false}, // backed up today
-        {260320, "0", true},       // first settings file
-        {260320, "", true},
-        {260320, "261341", true}, // no valid date
-        {260320, "abc", true},
-        {0, "260320", false},     // today unknown
+        {260328, "260320", false},                           // same month, 8 days
+        {260331, "260320", false},                           // exactly 11
+        {260401, "260320", true},                            // 12 across a month change
+        {260403, "260320", true},                            // 14
+        {270102, "261228", false},                           // year change, 5 days
+        {270109, "261228", true},                            // year change, 12 days
+        {240301, "240218", true},                            // leap year: 29 February lies between, 12 days
+        {250301, "250218", false},                           // no leap year: 11 days
+        {260320, "260320", false},                           // backed up today
+        {260320, "0", true},                                 // first settings file
+        {260320, "", true},        {260320, "261341", true}, // no valid date
+        {260320, "abc", true},     {0, "260320", false},     // today unknown
         {0, "0", false},
     };
     for (const Fall& f : faelle)
@@ -73,8 +71,6 @@ protected:
 
     QRect fgrd_ort;
     QSize fgrd_mindestens;
-
-
 };
 
 } // namespace
@@ -109,8 +105,9 @@ TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
 
     Programm_beenden();
 
-    EXPECT_TRUE(QFile::exists(
-        Pfad_Sicherung + QString::fromUtf8("RezA__2-wöchentliche_DaSi_bei_Programmende_20260304_050607_ZttDaten.reza")));
+    EXPECT_TRUE(
+        QFile::exists(Pfad_Sicherung
+                      + QString::fromUtf8("RezA__2-wöchentliche_DaSi_bei_Programmende_20260304_050607_ZttDaten.reza")));
     EXPECT_EQ(Datum_letzte_Sicherung, "260304");
     ASSERT_EQ(dialoge.meldungen().size(), 2);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
@@ -125,8 +122,7 @@ TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
     Programm_beenden();
 
     EXPECT_EQ(Datum_letzte_Sicherung, "0");
-    EXPECT_EQ(dialoge.meldungen(),
-              (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!", Abschied_Text(0)}));
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!", Abschied_Text(0)}));
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
 }
 
@@ -149,7 +145,8 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         Programm_beenden(); // answer No
 
         ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld->objectName().toStdString();
-        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang))) << f.feld->objectName().toStdString();
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang)))
+            << f.feld->objectName().toStdString();
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
         EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld->objectName().toStdString();
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());

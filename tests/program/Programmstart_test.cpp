@@ -12,13 +12,34 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
 {
     Fenster_erzeugen();
     Fenster_erzeugen(); // a second call creates nothing
-    const QStringList namen = {"Arbeitsblatt", "Form_DB_Init", "F_Text", "FGrd", "F_Autokeys", "Form_Assoz",
-                               "Form_decry", "Form_cry_Maske", "F_PWEingabe_Maske", "Form_DB_wechseln",
-                               "Form_Start_Deckblatt", "ZttUnitdb4a", "Form_SW_verbinden", "Form_Datensicherung",
-                               "Form_SW_Gruppe", "Form_Suchlogik_Schlagwort", "Form_Haeufige_Suchworte", "Links_Form",
-                               "Form_Recall_exist", "Form_Alles_Loeschen", "Form_Import", "Form_HD_Saeubern",
-                               "Form_Shortcut", "Form_Arbbla", "Form_Vorschau", "Form_Shortcut_Beispiel",
-                               "Form_Wort_austauschen", "Form_Pfade"};
+    const QStringList namen = {"Arbeitsblatt",
+                               "Form_DB_Init",
+                               "F_Text",
+                               "FGrd",
+                               "F_Autokeys",
+                               "Form_Assoz",
+                               "Form_decry",
+                               "Form_cry_Maske",
+                               "F_PWEingabe_Maske",
+                               "Form_DB_wechseln",
+                               "Form_Start_Deckblatt",
+                               "ZttUnitdb4a",
+                               "Form_SW_verbinden",
+                               "Form_Datensicherung",
+                               "Form_SW_Gruppe",
+                               "Form_Suchlogik_Schlagwort",
+                               "Form_Haeufige_Suchworte",
+                               "Links_Form",
+                               "Form_Recall_exist",
+                               "Form_Alles_Loeschen",
+                               "Form_Import",
+                               "Form_HD_Saeubern",
+                               "Form_Shortcut",
+                               "Form_Arbbla",
+                               "Form_Vorschau",
+                               "Form_Shortcut_Beispiel",
+                               "Form_Wort_austauschen",
+                               "Form_Pfade"};
     for (const QString& name : namen) {
         int anzahl = 0;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,14 +1,14 @@
 // Fonts, control text sizes and window limits.
-#include "program/Arbeitsblatt.h"
-#include "program/Fenstergrenzen.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
-#include "program/Schriften.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Fenstergrenzen.h"
+#include "program/Programmstart.h"
+#include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Import.h"
@@ -50,8 +50,8 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
             EXPECT_EQ(knopf->font().pixelSize(), f.erwartet_a) << f.a << "/" << f.b;
             EXPECT_EQ(memo->font().pointSize(), f.erwartet_b) << f.a << "/" << f.b;
             const bool ausserhalb = f.a != f.erwartet_a || f.b != f.erwartet_b;
-            EXPECT_EQ(dialoge.meldungen(), ausserhalb && !erster ? QStringList({"Wertebereich nicht plausibel"})
-                                                                 : QStringList())
+            EXPECT_EQ(dialoge.meldungen(),
+                      ausserhalb && !erster ? QStringList({"Wertebereich nicht plausibel"}) : QStringList())
                 << f.a << "/" << f.b << " erster Start " << erster;
             if (ausserhalb) {
                 EXPECT_EQ(FGrd->Ed_Neue_Button_Groesse->text(), "13");
@@ -124,7 +124,8 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
         EXPECT_EQ(w->minimumSize() == w->maximumSize(), f.fest) << f.fenster;
     }
     const QRect text = Fenster_nach_Name("F_Text")->geometry();
-    EXPECT_LE((Fenster_nach_Name("Form_Datensicherung")->pos() - QPoint(text.x() + 20, text.y() + 40)).manhattanLength(), 8);
+    EXPECT_LE(
+        (Fenster_nach_Name("Form_Datensicherung")->pos() - QPoint(text.x() + 20, text.y() + 40)).manhattanLength(), 8);
     const QRect autokeys = Fenster_nach_Name("F_Autokeys")->geometry();
     EXPECT_EQ(Fenster_nach_Name("Form_Haeufige_Suchworte")->x(), autokeys.x() + autokeys.width() + 15);
     EXPECT_EQ(Fenster_nach_Name("Links_Form")->maximumSize(), QSize(880, 930));

@@ -1,8 +1,8 @@
-#include "program/Eingabesperre.h"
-#include "program/Form_Datensicherung.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "program/Eingabesperre.h"
+#include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
 
 #include <QLabel>
@@ -27,14 +27,14 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
 
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
 
-    EXPECT_EQ(Sicherungsdateien(), (QStringList{"Assoziationen__DaSi_automatisch.txt", "RezA__DaSi_automatisch_ZttDaten.reza",
-                                                "dbWords__DaSi_automatisch.reza"}));
+    EXPECT_EQ(Sicherungsdateien(),
+              (QStringList{"Assoziationen__DaSi_automatisch.txt", "RezA__DaSi_automatisch_ZttDaten.reza",
+                           "dbWords__DaSi_automatisch.reza"}));
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"),
               (QStringList{"Default-Eintrag", "Erster"}));
     EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "Assoziationen__DaSi_automatisch.txt"), "Baum Wald Blatt\nMeer Welle\n");
-    EXPECT_EQ(dialoge.meldungen(),
-              QStringList{Sicherung_Erfolgsmeldung(0, Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza",
-                                                   Pfad_Sicherung)});
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Sicherung_Erfolgsmeldung(
+                                       0, Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza", Pfad_Sicherung)});
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
@@ -49,7 +49,8 @@ TEST_F(Sicherung, EndOfProgramBackupIsAByteCopyAndLeavesTheDatabaseClosed)
 
     EXPECT_TRUE(dialoge.protokoll.isEmpty()); // kind 9 says nothing
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
-    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"), Dateiinhalt(Aktuelle_Datenbank));
+    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"),
+              Dateiinhalt(Aktuelle_Datenbank));
     EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), woerter);
 }
 
@@ -59,7 +60,8 @@ TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
     Text_anlegen("Danach", "y");
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
     EXPECT_EQ(Sicherungsdateien().size(), 3);
-    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"), (QStringList{"Default-Eintrag", "Danach"}));
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"),
+              (QStringList{"Default-Eintrag", "Danach"}));
 
     for (const char* titel : {"Ende 1", "Ende 2"}) {
         Text_anlegen(titel, "e");
@@ -102,7 +104,7 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
 
     EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
     EXPECT_EQ(Dateiinhalt(alt), alter_inhalt);
-    EXPECT_EQ(Sicherungsdateien().size(), 3); // no temporary file left behind
+    EXPECT_EQ(Sicherungsdateien().size(), 3);       // no temporary file left behind
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()); // reopened after the failure
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
 }

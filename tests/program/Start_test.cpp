@@ -1,16 +1,16 @@
 // The start sequence, the consent page and the stored-path check.
-#include "program/Arbeitsblatt.h"
 #include "datastore/Datenbank.h"
-#include "program/Fenstergrenzen_Bildschirm.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
-#include "program/Programmstart.h"
 #include "lists/FGrd.h"
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -88,8 +88,8 @@ protected:
     }
     void aufraeumen()
     {
-        for (QWidget* w : {static_cast<QWidget*>(FGrd), static_cast<QWidget*>(F_Text),
-                           static_cast<QWidget*>(Arbeitsblatt)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(FGrd), static_cast<QWidget*>(F_Text), static_cast<QWidget*>(Arbeitsblatt)})
             w->hide();
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
         Form_DB_Init->ZConn1->Disconnect();
@@ -214,8 +214,10 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
     starten();
     ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
     const QString frage = dialoge.fragen()[0];
-    EXPECT_TRUE(frage.startsWith("Die Datenbank\n\n   " + kaputt + "\n\nkonnte nicht geöffnet werden:\n"
-                                 "Die Datei ist unvollständig (abgeschnitten).")) << frage.toStdString();
+    EXPECT_TRUE(frage.startsWith("Die Datenbank\n\n   " + kaputt
+                                 + "\n\nkonnte nicht geöffnet werden:\n"
+                                   "Die Datei ist unvollständig (abgeschnitten)."))
+        << frage.toStdString();
     EXPECT_TRUE(frage.contains("\"bt.b\"")) << frage.toStdString();
     EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
@@ -243,9 +245,9 @@ TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
     Arbeitsblatt->show();
     EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
     ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(dialoge.meldungen()[0], "Die Demonstrations-Datenbank\n\n   " + ordner.datei("Dt/bt.b") +
-                                          "\n\nkonnte nicht geöffnet werden:\nDie Datei ist keine SQLite-Datenbank."
-                                          "\n\n\"Zettora\" wird beendet.");
+    EXPECT_EQ(dialoge.meldungen()[0], "Die Demonstrations-Datenbank\n\n   " + ordner.datei("Dt/bt.b")
+                                          + "\n\nkonnte nicht geöffnet werden:\nDie Datei ist keine SQLite-Datenbank."
+                                            "\n\n\"Zettora\" wird beendet.");
     EXPECT_TRUE(dialoge.fragen().isEmpty());
     EXPECT_FALSE(FGrd->isVisible());
     aufraeumen();
@@ -260,11 +262,12 @@ TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "01.03.24   17:05 Uhr");
     // The memo keeps "\r\n" as one line break.
-    EXPECT_EQ(eingangstext(), QString("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" bt.b \" "
-                              "\r\n\r\n    Der Link zu dieser Datenbank: \r\n        " +
-                                  ordner.datei("Dt/bt.b") + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " +
-                                  ordner.pfad())
-                                  .replace("\r\n", "\n"));
+    EXPECT_EQ(eingangstext(),
+              QString("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" bt.b \" "
+                      "\r\n\r\n    Der Link zu dieser Datenbank: \r\n        "
+                      + ordner.datei("Dt/bt.b") + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        "
+                      + ordner.pfad())
+                  .replace("\r\n", "\n"));
 }
 
 TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
@@ -303,7 +306,12 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         std::function<QStringList(QStringList)> verderben;
         QString im_text;
     } faelle[] = {
-        {"line 4 no number", [](QStringList z) { z[4] = "abc"; return z; }, "Zeile 4"},
+        {"line 4 no number",
+         [](QStringList z) {
+             z[4] = "abc";
+             return z;
+         },
+         "Zeile 4"},
         {"file cut to 10 lines", [](QStringList z) { return z.mid(0, 10); }, "nur 10 Zeilen"},
     };
     for (const auto& f : faelle) {

@@ -1,15 +1,15 @@
 // Whole-program tests: every window exists, as in the running program.
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Form_Start_Deckblatt.h"
-#include "datastore/Globale_Routinen.h"
 #include "program/Programmstart.h"
-#include "lists/FGrd.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "datastore/Datenbank.h"
-#include "datastore/Form_DB_Init.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -75,7 +75,8 @@ TEST(System_Menue, GeneratorStartNamesItsPlaceAndReportsAMissingProgram)
     Programmordner = ordner.pfad();
     menuepunkt("MN_KeyGenerator")->trigger();
     Programmordner = alt;
-    EXPECT_EQ(dialoge.meldungen(), QStringList{"\"Zettora\" erwartet das Programm-File hier:\n\r" + ordner.pfad() + "Vardex"});
+    EXPECT_EQ(dialoge.meldungen(),
+              QStringList{"\"Zettora\" erwartet das Programm-File hier:\n\r" + ordner.pfad() + "Vardex"});
     EXPECT_EQ(dialoge.fehler().size(), 1);
 }
 

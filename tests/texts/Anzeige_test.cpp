@@ -10,10 +10,7 @@ namespace {
 
 void setzen(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
 
-void neu_laden()
-{
-    Form_DB_Init->QText->Refresh();
-}
+void neu_laden() { Form_DB_Init->QText->Refresh(); }
 
 } // namespace
 

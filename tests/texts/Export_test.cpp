@@ -1,9 +1,9 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
+#include "platform/Desktop.h"
 #include "texts/Dateipruefung.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
-#include "platform/Desktop.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -58,7 +58,8 @@ TEST_F(Export, ListedTextsGetOneFileEachWithTheirOwnCategoryAndKeywords)
     EXPECT_EQ(dateien(Pfad_Druck),
               QStringList({"260304_0506_Alpha_.txt", "260304_0506_Beta_.txt", "260304_0506_Gamma_.txt"}));
     const QString alpha = lesen(Pfad_Druck + "260304_0506_Alpha_.txt");
-    EXPECT_TRUE(alpha.contains("Rubrik      :  Garten\n<<<  Zugeordnete Schlagwörter:\n Apfel , Beet ,\n\n")) << qPrintable(alpha);
+    EXPECT_TRUE(alpha.contains("Rubrik      :  Garten\n<<<  Zugeordnete Schlagwörter:\n Apfel , Beet ,\n\n"))
+        << qPrintable(alpha);
     EXPECT_TRUE(alpha.contains("gedruckt      am :  04.03.2026   05:06:07\n"));
     // Beta carries the default keyword: no keyword block.
     EXPECT_TRUE(lesen(Pfad_Druck + "260304_0506_Beta_.txt").contains("Rubrik      :  Haus\n\n\n<<<<<<<<<<\n"))
@@ -96,7 +97,8 @@ TEST_F(Export, TextsMarkedForEncryptionAreOnlyExportedAfterAsking)
     dialoge.antworten = {false};
     Auswahl_exportieren();
     EXPECT_EQ(dateien(Pfad_Druck), QStringList({"260304_0506_Alpha_.txt", "260304_0506_Beta_.txt"}));
-    EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Unter den aufgelisteten Texten ist 1 mit der Zeichenfolge  #!!#"));
+    EXPECT_TRUE(
+        dialoge.fragen().value(0).startsWith("Unter den aufgelisteten Texten ist 1 mit der Zeichenfolge  #!!#"));
 
     zeige("4");
     dialoge.antworten = {false};

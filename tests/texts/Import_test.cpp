@@ -80,8 +80,8 @@ TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
     QDir().mkdir(quelle + "ordner.txt");
     fenster->Ordner_auflisten(quelle);
     // A path that cannot be read (here a folder) is skipped and counted.
-    Form_DB_Init->ZWords->ExecuteDirect("INSERT INTO w_pfad (rw_FileName, rw_FilePfad) VALUES ('ordner.txt', '" +
-                                        quelle + "ordner.txt')");
+    Form_DB_Init->ZWords->ExecuteDirect("INSERT INTO w_pfad (rw_FileName, rw_FilePfad) VALUES ('ordner.txt', '" + quelle
+                                        + "ordner.txt')");
     fenster->Ordner_auflisten(ordner.datei("leer/"));
     ASSERT_EQ(fenster->Lb_ImpExp_Zahl->text(), "122");
 

@@ -1,13 +1,13 @@
 // The link list: its file and opening the link at the caret.
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
 #include "platform/Desktop.h"
+#include "program/Programmstart.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Linkliste.h"
-#include "texts/Text_Zustand.h"
 #include "texts/Links_Form.h"
+#include "texts/Text_Zustand.h"
 
 #include <QFile>
 #include <QLineEdit>

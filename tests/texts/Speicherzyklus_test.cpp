@@ -192,12 +192,14 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
         {"locate by id", [] { Text_finden_ID("4", 1); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
-        {"history", [] {
+        {"history",
+         [] {
              Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = '2025010' || rID || '  10:00:00' "
                                                  "WHERE rID <> 3");
              QTest::mouseClick(F_Text->Pn__Historie, Qt::LeftButton);
          }},
-        {"list re-queried", [] {
+        {"list re-queried",
+         [] {
              Alle_Texte_laden();
              Form_DB_Init->QText->Locate("rID", "1");
              Datensatz_anzeigen(0);
@@ -335,9 +337,8 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
 TEST(Feldinhalt, IsWhatTheMemoGivesBack)
 {
     QPlainTextEdit memo;
-    for (const QString& wert :
-         {QString("a\r\nb\r\n"), QString("a\rb"), QString("a\nb"), QString("\r\n\r\n\r"), QString("x\u2028y\u2029z"),
-          QString("a\u00a0b"), QString("kein Umbruch"), QString()}) {
+    for (const QString& wert : {QString("a\r\nb\r\n"), QString("a\rb"), QString("a\nb"), QString("\r\n\r\n\r"),
+                                QString("x\u2028y\u2029z"), QString("a\u00a0b"), QString("kein Umbruch"), QString()}) {
         memo.setPlainText(wert);
         EXPECT_EQ(Wie_im_Memo(wert), memo.toPlainText()) << wert.toStdString();
         EXPECT_TRUE(Gleicher_Memotext(wert, memo.toPlainText())) << wert.toStdString();

@@ -41,7 +41,12 @@ TEST_F(Textanalyse, AnOldOrEmptyFileIsCompletedAndAnEmptiedListStaysEmpty)
         const char* allgemein;
         const char* suchworte;
     } faelle[] = {
-        {"zero-byte file", [] { QFile f(Datei_Wortdatenbank); f.open(QIODevice::WriteOnly); }, "413", "Zettora"},
+        {"zero-byte file",
+         [] {
+             QFile f(Datei_Wortdatenbank);
+             f.open(QIODevice::WriteOnly);
+         },
+         "413", "Zettora"},
         {"tables without general words",
          [] {
              Verbindung v("alt");

@@ -38,7 +38,8 @@ TEST(Textexport, FileNamesAreCleaned)
     } faelle[] = {
         {"Ärger/Öl & Süß?", "Aerger_Oel___Suess_"},
         {"Notiz: Einkauf", "Notiz__Einkauf"},
-        {"a-b.c@d;e!f\"g§h$i%j(k)l=m\\n}o]p[q{r+s*t<u>v|wµx`y#z,1'2«3º4", "a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s_t_u_v_w_x_y_z_1_2_3_4"},
+        {"a-b.c@d;e!f\"g§h$i%j(k)l=m\\n}o]p[q{r+s*t<u>v|wµx`y#z,1'2«3º4",
+         "a_b_c_d_e_f_g_h_i_j_k_l_m_n_o_p_q_r_s_t_u_v_w_x_y_z_1_2_3_4"},
         {"../../etc/passwd", "______etc_passwd"},
         {"Tab\tNeu\nZeile\x7f", "Tab_Neu_Zeile_"},
         {"ÄÖÜäöüß é ~^", "AeOeUeaeoeuess_é_~^"},
@@ -84,13 +85,14 @@ TEST(Textexport, ExportFormLineByLine)
     kopie.hinweis = "Hinweis\nzwei \n\n";
     kopie.mit_schlagworten = true;
     kopie.schlagworte = {"Alpha", "Beta"};
-    EXPECT_EQ(Textexport_Format(kopie).split('\n'),
-              QStringList({".", "Titel     :  Notiz", "", Lang, Lang, "", "<<<  Textinhalt des \"unteren Zusatzfelds:\"",
-                           "", "Hinweis", "zwei", "", "<<<  Zugeordnete Rubrik      :  #keine Rubrik zugeordnet",
-                           QStringLiteral("<<<  Zugeordnete Schlagwörter:"), " Alpha , Beta ,", "",
-                           QStringLiteral("Text erstellt am :  15.12.2026   09:41:07  - -  abgeändert zuletzt am : "
-                                          "16.12.2026   10:00:00"),
-                           QString(10, '<'), ""}));
+    EXPECT_EQ(
+        Textexport_Format(kopie).split('\n'),
+        QStringList({".", "Titel     :  Notiz", "", Lang, Lang, "", "<<<  Textinhalt des \"unteren Zusatzfelds:\"", "",
+                     "Hinweis", "zwei", "", "<<<  Zugeordnete Rubrik      :  #keine Rubrik zugeordnet",
+                     QStringLiteral("<<<  Zugeordnete Schlagwörter:"), " Alpha , Beta ,", "",
+                     QStringLiteral("Text erstellt am :  15.12.2026   09:41:07  - -  abgeändert zuletzt am : "
+                                    "16.12.2026   10:00:00"),
+                     QString(10, '<'), ""}));
 
     // A hint of blanks only has no block.
     Exporttext leer = Beispiel();

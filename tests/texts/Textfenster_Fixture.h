@@ -2,13 +2,13 @@
 // clock, scripted dialogs and all the other windows it touches.
 #pragma once
 
+#include "crypto/Form_cry_Maske.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "program/Programmstart.h"
-#include "crypto/Form_cry_Maske.h"
 #include "lists/FGrd.h"
 #include "platform/Uhr.h"
+#include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"

@@ -34,8 +34,5 @@ protected:
         return q.FieldByName(q.Felder().value(0)).toString();
     }
 
-    static QStringList dateien(const QString& ordner)
-    {
-        return QDir(ordner).entryList(QDir::Files, QDir::Name);
-    }
+    static QStringList dateien(const QString& ordner) { return QDir(ordner).entryList(QDir::Files, QDir::Name); }
 };

@@ -1,10 +1,10 @@
 // The word at the caret, the fragment search and the window layout.
 #include "support/Skript_Dialoge.h"
+#include "texts/Allgemeinwoerter.h"
 #include "texts/F_Text.h"
 #include "texts/Text_Zustand.h"
 #include "texts/Textfenster_Layout.h"
 #include "texts/Wortroutinen.h"
-#include "texts/Allgemeinwoerter.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +81,9 @@ TEST(Wortroutinen, FragmentSearchTable)
         int ab;
         int fund;
     } faelle[] = {
-        {"aaaa", "aa", 1, 1},
-        {"aaaa", "aa", 3, 3}, // overlapping hit two characters later
-        {"abab", "ab", 2, 3},
-        {"Ende.", "ende.", 0, 1}, // 0 reads as 1
-        {"kurz", "kurz", 2, 0},
-        {"text", "", 1, 0},
-        {"text", "x", 9, 0},
+        {"aaaa", "aa", 1, 1},   {"aaaa", "aa", 3, 3},     // overlapping hit two characters later
+        {"abab", "ab", 2, 3},   {"Ende.", "ende.", 0, 1}, // 0 reads as 1
+        {"kurz", "kurz", 2, 0}, {"text", "", 1, 0},       {"text", "x", 9, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

@@ -2,12 +2,12 @@
 //   bildschirmfotos <folder>
 // A tool, not a test: it checks nothing and CTest does not run it. The windows
 // show the program folder of the backup tests (a temporary folder).
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Form_Start_Deckblatt.h"
-#include "lists/FGrd.h"
-#include "lists/Texte_neu_abfragen.h"
 #include "support/Sicherung_Fixture.h"
 
 #include <QApplication>
