@@ -89,7 +89,6 @@ int Zahl(QLineEdit* e)
 void TFGrd::Klappleisten_aufbauen()
 {
     auto* filter = new Klapp_Filter(this);
-    filter->setObjectName("Klapp_Filter");
     auto klick = [this](QPushButton* b, const QString& operation, auto wirkung) {
         verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };
@@ -301,8 +300,11 @@ void TFGrd::Hilfe_gemerkte_Liste_zeigen(int links)
 
 void TFGrd::MI_ueberZettora1Click()
 {
+    // The pointer entering the text window hides the panel too.
     if (F_Text)
-        F_Text->installEventFilter(findChild<QObject*>("Klapp_Filter", Qt::FindDirectChildrenOnly));
+        for (QObject* c : children())
+            if (auto* filter = dynamic_cast<Klapp_Filter*>(c))
+                F_Text->installEventFilter(filter);
     Pn_About_Zettora->move(5, 5);
     Pn_About_Zettora->show();
     Pn_About_Zettora->raise();
