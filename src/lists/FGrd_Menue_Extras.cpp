@@ -11,6 +11,7 @@
 #include "lists/Listen_Aufrufe.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "platform/Komponente.h"
 #include "program/Einstellungen.h"
 #include "program/Schriften.h"
 #include "texts/F_Autokeys.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -39,6 +41,8 @@ void zeigen(QWidget* w)
 void TFGrd::Extras_Menue_fuellen()
 {
     verbinden(MI_TTips1, &QAction::triggered, this, "Tooltips", [] { aufrufe().Tooltips_umschalten(); });
+    verbinden(Komponente<QPushButton>(this, "Bt_Diff_Wortsuche_Menue"), &QPushButton::clicked, this,
+              "differenzierte Wortsuche", [] { Form_Haeufige_Suchworte->Liste_Keywords_zeigen(); });
 
     QMenu* m = Mn_Extras;
     Menuepunkt(this, m, "Mn_Schluesselworte1", "differenzierte Wortsuche / Schlüsselworte  (Key-Words)",

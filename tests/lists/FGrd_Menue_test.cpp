@@ -2,6 +2,7 @@
 #include "Listen_Fixture.h"
 
 #include "datastore/Datenbank.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
@@ -201,6 +202,14 @@ TEST_F(MenueTest, EntriesThatShowAWindowShowIt)
         EXPECT_TRUE(f.fenster->isVisible()) << f.name;
     }
     EXPECT_EQ(Form_Alles_Loeschen->pos(), QPoint(150, 100));
+
+    Form_Haeufige_Suchworte->hide();
+    Komponente<QPushButton>(FGrd, "Bt_Diff_Wortsuche_Menue")->click();
+    EXPECT_TRUE(Form_Haeufige_Suchworte->isVisible());
+    Form_Haeufige_Suchworte->hide();
+    Punkt("Mn_Schluesselworte1")->trigger();
+    EXPECT_TRUE(Form_Haeufige_Suchworte->isVisible());
+    Form_Haeufige_Suchworte->hide();
 }
 
 TEST_F(MenueTest, ResetsWriteWithoutQuestion)
