@@ -75,6 +75,10 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Datenhalter_folgen();
     Schlagwortfelder_verbinden();
     Suchfelder_verbinden();
+    Extras_Menue_fuellen();
+    Ansicht_Menue_fuellen();
+    Popups_fuellen();
+    Klappleisten_aufbauen();
     // Key preview: the window's keys reach the hot-key dispatcher first.
     qApp->installEventFilter(new Tastenvorschau(this));
 }

@@ -84,6 +84,32 @@ public:
     void MN_Quick_cryClick();
     void MN_HD_clean1Click();
     void MenCry_Pruefsummen1Click();
+    void MenCry_Cry_geplant1Click();
+    // Reset of every last-call stamp / every call count, without question.
+    void Mn_Historie_rueckClick();
+    void Mn_Aufrufzaehler_rueckClick();
+    void MI_ReadMe1Click();
+
+    // The other menus and popups (FGrd_Menue_Extras.cpp, FGrd_Menue_Popups.cpp).
+    // Opens the worksheet on the text shown in the text window.
+    void Arbeitsblatt_aufrufen();
+    // Focus to a list, coloured with the focus look of the menu items.
+    void Liste_Fokus_Menue(DatenGrid* liste);
+    // Font dialog for the body field (feld 0) or the title list (feld 1).
+    void Schrift_waehlen(int feld);
+    void Aktuell_exportieren();
+
+    // Fold-out strips and overlay panels (FGrd_Klappleisten.cpp).
+    void Alles_einklappen();
+    // Pointer on a strip or a corner panel, the about panel's leave events; true when consumed.
+    bool Klappleisten_Ereignis(QObject* o, QEvent* e);
+    void Default_uebernehmen_Text_und_Buttongroessen();
+    void Bt_Neue_Groessen_uebernehmenClick();
+    void Recall_Wahl_zeigen();
+    // The remembered-list help panel at this left edge, top 75.
+    void Hilfe_gemerkte_Liste_zeigen(int links);
+    void MI_ueberZettora1Click();
+    void Mn__BedienelementeClick();
 
     // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
     // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.
@@ -152,7 +178,13 @@ public:
     QLineEdit *Ed_Neue_Button_Groesse, *Ed_Neue_Texte_Groesse;
     QPushButton *Bt_Neue_Groessen_uebernehmen, *Bt_Default_uebernehmen, *Bt_Textgroesse_Ende;
     QMenuBar* MainMenu;
-    QMenu *MI__Sonstiges1, *MN_Haupt_Crypt1;
+    QMenu *Mn_Extras, *MI__Sonstiges1, *MN_Zeilenhoehe, *MN_Haupt_Crypt1;
+    // Fold-out strips at the left edge and the overlay panels.
+    Tafel *Pn_Recall_erstellen_Klapp, *Pn_gemerkteTitel_zeigen, *Pn__Arbeitsblatt_oeffnen;
+    QWidget *Pn___Recall_Wahl, *Pn_Hilfe_gemerkte_Liste, *Pn_About_Zettora;
+    QPlainTextEdit *MM_Hilfe_gemerkte_Liste, *MemAboutZtt;
+    // Corner panels that open the popups of the title, keyword and category list.
+    QWidget *Pn_Text_Anwahl_MOuse_control, *Pn_Schlagwort_Anwahl_MOuse_control, *Pn_Rubrik_Anwahl_MOuse_control;
     QAction *Mn_Spaltenbreite, *MN__Rubrik_ein_aus, *MI_TTips1;
     // Entries of the keyword and category popups.
     QAction *MN_SW_neu_eingeben, *MN_SWort_von_ALLEN_loesen, *Mn_Schlagw_umbenennen, *Mn_2_SWorte_zu_1_SWort_verbinden,
@@ -185,6 +217,10 @@ private:
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();
     void Schlagwortfelder_verbinden();
+    void Extras_Menue_fuellen();
+    void Ansicht_Menue_fuellen();
+    void Popups_fuellen();
+    void Klappleisten_aufbauen();
 
     // Input model of the lists (FGrd_Eingabe.cpp).
     bool Taste_runter(DatenGrid* g, QKeyEvent* e);

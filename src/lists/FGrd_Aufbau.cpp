@@ -52,14 +52,13 @@ void TFGrd::Aufbauen()
     MainMenu = new QMenuBar(this);
     MainMenu->setObjectName("MainMenu");
     MainMenu->setGeometry(0, 0, width(), 24);
-    QMenu* ohne_member = nullptr;
     const struct {
         const char* name;
         const char* text;
         QMenu*& menue;
-    } eintraege[] = {{"Mn_Extras", "|  Extras  |", ohne_member},
+    } eintraege[] = {{"Mn_Extras", "|  Extras  |", Mn_Extras},
                      {"MI__Sonstiges1", "|  System  |", MI__Sonstiges1},
-                     {"MN_Zeilenhoehe", "| Ansicht |", ohne_member},
+                     {"MN_Zeilenhoehe", "| Ansicht |", MN_Zeilenhoehe},
                      {"MN_Haupt_Crypt1", "|  Crypt  |", MN_Haupt_Crypt1}};
     for (const auto& e : eintraege) {
         QMenu* m = MainMenu->addMenu(QString::fromUtf8(e.text));

@@ -4,7 +4,10 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Hash_zeigen.h"
+#include "lists/FGrd_Menuepunkt.h"
+#include "lists/Listen_Aufrufe.h"
 #include "platform/Bausteine.h"
+#include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
 #include "texts/F_Text.h"
 
@@ -18,6 +21,13 @@ void TFGrd::Crypt_Menue_fuellen()
               &QAction::triggered, this, "Verschlüsselung", &TFGrd::MN_Form_VerEntSchluesselung1Click);
     verbinden(Eintrag_neu(m, "MN_Quick_cry", "\"Quick-Crypt\" mit Session-Passwort          [Strg/Ctrl+F8]"),
               &QAction::triggered, this, "Quick-Crypt", &TFGrd::MN_Quick_cryClick);
+    m->addSeparator();
+    Menuepunkt(this, m, "MenCry_CryList1", "Alle verschlüsselten Texte suchen und auflisten  [Strg/Ctrl+F9]", [] {
+        aufrufe().PGP_Texte_auflisten();
+        aufrufe().Datensatz_anzeigen(0);
+    });
+    Menuepunkt(this, m, "MenCry_Cry_geplant1", "Alle zur Verschlüsselung vorgesehenen(!) Texte auflisten",
+               [this] { MenCry_Cry_geplant1Click(); });
     m->addSeparator();
     verbinden(Eintrag_neu(m, "MN_KeyGenerator", "zu \"Vardex\""), &QAction::triggered, this, "Vardex starten",
               &TFGrd::MN_KeyGeneratorClick);
@@ -49,3 +59,22 @@ void TFGrd::MN_HD_clean1Click()
 }
 
 void TFGrd::MenCry_Pruefsummen1Click() { Hash_zeigen(); }
+
+void TFGrd::MenCry_Cry_geplant1Click()
+{
+    const int n = aufrufe().Texte_neu_abfragen(Sort_Cry_geplant, 0, "0");
+    if (n < 1) {
+        dialoge().Meldung(
+            "Wenn Sie in einem Text die Zeichenfolge  #!!#  verwenden, dann möchten Sie, dass dieser Text nur "
+            "verschlüsselt auf Ihrer Festplatte liegt.\r\n\r\nEs wurden keine Texte gefunden, die Sie verschlüsselt "
+            "haben wollen, die aber aktuell nicht verschlüsselt sind.\r\n\r\nAlle Datensätze sind deshalb nun wieder "
+            "alphabetisch angezeigt");
+        return;
+    }
+    dialoge().Meldung("Sie haben " + QString::number(n)
+                      + " Text(e)\r\nmit der Zeichenfolge  #!!# markiert.\r\nDiese Texte wollten Sie eigentlich "
+                        "verschlüsselt haben, sie sind aber derzeit nicht verschlüsselt.\r\n\r\nDie betreffenden "
+                        "Datensätze werden Ihnen aktuell angezeigt.\n\rBeim Beenden von \"Zettora\" oder vor der "
+                        "Durchführung einer Sicherungskopie werden Sie aber nochmal auf diese unverschlüsselten Daten "
+                        "aufmerksam gemacht!");
+}

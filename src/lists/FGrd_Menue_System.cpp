@@ -2,7 +2,11 @@
 // the start of the generator and the save indicator.
 #include "lists/FGrd.h"
 
+#include "datastore/Datenbank.h"
+#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd_Menuepunkt.h"
+#include "lists/Listen_Aufrufe.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
@@ -30,6 +34,16 @@ void TFGrd::System_Menue_fuellen()
         system->addSeparator();
         verbinden(Eintrag_neu(system, "MI_Prg_Pfad1", QString::fromUtf8("Programmpfade zeigen und öffnen")),
                   &QAction::triggered, this, "Programmpfade zeigen", &TFGrd::MI_Prg_Pfad1Click);
+        system->addSeparator();
+        Menuepunkt(this, system, "MI_ReadMe1", "ReadMe (Handbuch)                       [F1]",
+                   [this] { MI_ReadMe1Click(); });
+        Menuepunkt(this, system, "MI_ueberZettora1", "über \"Zettora\"", [this] { MI_ueberZettora1Click(); });
+        system->addSeparator();
+        Menuepunkt(this, system, "MI_Programmende1", "Programm beenden  ", [] { aufrufe().Programm_beenden(); });
+        system->addSeparator();
+        Menuepunkt(this, system, "Mn_Historie_rueck", "Reset Historie", [this] { Mn_Historie_rueckClick(); });
+        Menuepunkt(this, system, "Mn_Aufrufzaehler_rueck", "Reset Aufrufzähler",
+                   [this] { Mn_Aufrufzaehler_rueckClick(); });
     }
     Crypt_Menue_fuellen();
 }
@@ -76,4 +90,19 @@ void TFGrd::MN_KeyGeneratorClick()
     ShowMessage("\"Zettora\" erwartet das Programm-File hier:\n\r" + programm);
     if (!Programm_starten(programm))
         dialoge().Fehler("Das Programm konnte nicht gestartet werden:\n" + programm);
+}
+
+void TFGrd::MI_ReadMe1Click()
+{
+    const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
+    if (!Desktop_oeffnen(handbuch))
+        dialoge().Fehler("Das Handbuch konnte nicht geöffnet werden:\n" + handbuch);
+}
+
+void TFGrd::Mn_Historie_rueckClick() { Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" "); }
+
+void TFGrd::Mn_Aufrufzaehler_rueckClick()
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X2 = \"0\" ");
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET Z1 = \"0\" ");
 }

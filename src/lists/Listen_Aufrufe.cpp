@@ -9,6 +9,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "program/Ausstehende_Operationen.h"
 #include "program/Programm_beenden.h"
+#include "program/Tooltip_Anzeige.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
@@ -20,6 +21,7 @@
 #include "texts/Schlagworte.h"
 #include "texts/Schlagwortgruppen.h"
 #include "texts/Text_loeschen.h"
+#include "texts/Textexport_Operationen.h"
 #include "texts/ZttUnitdb4a.h"
 
 #include <QCursor>
@@ -121,6 +123,16 @@ void Listen_Aufrufe::Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* t
                                          link->text());
 }
 void Listen_Aufrufe::Wortfragmentsuche(const QString& wort) { F_Text->Wortfragmentsuche(wort); }
+void Listen_Aufrufe::Text_markieren() { ::Text_markieren(); }
+void Listen_Aufrufe::Markierung_loeschen() { ::Markierung_loeschen(); }
+void Listen_Aufrufe::Recall_setzen() { ::Recall_setzen(); }
+void Listen_Aufrufe::Recall_loeschen() { ::Recall_loeschen(); }
+void Listen_Aufrufe::Text_nicht_mehr_merken() { ::Text_nicht_mehr_merken(); }
+void Listen_Aufrufe::Aktuellen_Text_exportieren(int aus_textfenster) { ::Aktuellen_Text_exportieren(aus_textfenster); }
+void Listen_Aufrufe::Auswahl_exportieren() { ::Auswahl_exportieren(); }
+void Listen_Aufrufe::Text_duplizieren() { ::Text_duplizieren(); }
+void Listen_Aufrufe::Tooltips_umschalten() { ::Tooltips_umschalten(); }
+void Listen_Aufrufe::Mache_Shortcut_visible() { Ausstehend::Mache_Shortcut_visible(); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
 void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }

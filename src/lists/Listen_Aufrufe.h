@@ -97,6 +97,20 @@ public:
     virtual void Assoziative_Suche_aufrufen();
     virtual void Wortfragmentsuche(const QString& wort);
 
+    // Marks, recalls and the remembered list of the shown text.
+    virtual void Text_markieren();
+    virtual void Markierung_loeschen();
+    virtual void Recall_setzen();
+    virtual void Recall_loeschen();
+    virtual void Text_nicht_mehr_merken();
+    // Export and copy of texts; aus_textfenster 1: the text window's fields.
+    virtual void Aktuellen_Text_exportieren(int aus_textfenster);
+    virtual void Auswahl_exportieren();
+    virtual void Text_duplizieren();
+    virtual void Tooltips_umschalten();
+    // Opens the two-letter command box.
+    virtual void Mache_Shortcut_visible();
+
     // The hot-key dispatcher (TArbeitsblatt.FormKeyDown); true when it handled the key.
     virtual bool FormKeyDown(QKeyEvent* taste);
 

@@ -52,6 +52,22 @@ inline constexpr quint32 Farbe_Nicht = 0xBDBDD7;
 inline constexpr quint32 Farbe_Warnzeile = 0xCFF8F8;
 inline constexpr quint32 Farbe_Demo_Hinweis = 0x8FFFFF;
 inline constexpr quint32 Farbe_Bedienelemente = 0xACF1FB;
+// A list given the focus from a menu item.
+inline constexpr quint32 Farbe_Menue_Fokus = Farbe_Liste_wieder_voll;
+inline constexpr quint32 Farbe_Menue_Fokus_Schrift = Farbe_Blau;
+// The fold-out strips of the list window (yellow letters) and the panels they open.
+inline constexpr quint32 Farbe_Klapp_Recall = 0x1E7E1E;
+inline constexpr quint32 Farbe_Klapp_Gemerkt = Farbe_Blau;
+inline constexpr quint32 Farbe_Klapp_Arbeitsblatt = 0x7D0B7D;
+inline constexpr quint32 Farbe_Klapp_Schrift = Farbe_Gelb;
+inline constexpr quint32 Farbe_Recall_Wahl = 0xAAE7AA;
+inline constexpr quint32 Farbe_Recall_Wahl_Titel = Farbe_Gruen;
+inline constexpr quint32 Farbe_Hilfe_gemerkt = 0xFBBFBF;
+inline constexpr quint32 Farbe_Hilfe_gemerkt_Memo = 0xFFE1E1;
+inline constexpr quint32 Farbe_About = 0xFBDEDE;
+inline constexpr quint32 Farbe_About_Memo = 0xFFD2D2;
+// The corner panels that open a list's popup.
+inline constexpr quint32 Farbe_Popup_Ecke = 0x07B507;
 // The sort buttons and their explanation panel.
 inline constexpr quint32 Farbe_Sort_Alphabet = Farbe_Hellgruen;
 inline constexpr quint32 Farbe_Sort_Alter = 0x14B0FC;

@@ -64,7 +64,7 @@ void TArbeitsblatt::FormShow()
     Erster_Start = 0;
     if (FGrd) {
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
-        Ausstehend::Alles_einklappen();
+        FGrd->Alles_einklappen();
     }
     Titelok_gesperrt = 0;
     Rubrikspalte_aus = 0;

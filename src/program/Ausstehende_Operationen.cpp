@@ -18,14 +18,7 @@ const std::vector<Ausstehende_Operation>& Ausstehende_Operationen()
 
 namespace Ausstehend {
 
-void Default_uebernehmen_Text_und_Buttongroessen()
-{
-    FGrd->Ed_Neue_Button_Groesse->setText(QStringLiteral("13"));
-    FGrd->Ed_Neue_Texte_Groesse->setText(QStringLiteral("9"));
-    Form_DB_Init->Textgroessen_nn(13, 9);
-}
-
-void Alles_einklappen() {}
+void Mache_Shortcut_visible() {}
 bool FormKeyDown(QKeyEvent*) { return false; }
 
 } // namespace Ausstehend

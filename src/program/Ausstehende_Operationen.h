@@ -15,8 +15,7 @@ class QPlainTextEdit;
 
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                             \
-    X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                                     \
-    X(Alles_einklappen, "lists/FGrd.h")                                                                                \
+    X(Mache_Shortcut_visible, "texts/F_Text.h")                                                                        \
     X(FormKeyDown, "program/Arbeitsblatt.h")
 
 struct Ausstehende_Operation {
@@ -28,9 +27,7 @@ const std::vector<Ausstehende_Operation>& Ausstehende_Operationen();
 
 namespace Ausstehend {
 
-// Puts "13" and "9" into the list window's size edits and applies them.
-void Default_uebernehmen_Text_und_Buttongroessen();
-void Alles_einklappen();
+void Mache_Shortcut_visible();
 // Handles no key (false).
 bool FormKeyDown(QKeyEvent* taste);
 

@@ -3,7 +3,6 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Fenstergrenzen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
@@ -46,7 +45,7 @@ void TForm_DB_Init::Textgroessen_nn(int buttontexte, int texte)
     if (buttontexte < 8 || buttontexte > 18 || texte < 5 || texte > 12) {
         if (Erster_Start != 1)
             ShowMessage(QStringLiteral("Wertebereich nicht plausibel"));
-        Ausstehend::Default_uebernehmen_Text_und_Buttongroessen();
+        FGrd->Default_uebernehmen_Text_und_Buttongroessen();
         return;
     }
     FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));

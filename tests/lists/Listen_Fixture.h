@@ -117,6 +117,19 @@ public:
     void Assoziative_Suche_aufrufen() override { log << "Assoziative_Suche_aufrufen"; }
     void Wortfragmentsuche(const QString& w) override { log << "Wortfragmentsuche(" + w + ")"; }
     void Recall_Farben() override {}
+    void Text_markieren() override { log << "Text_markieren"; }
+    void Markierung_loeschen() override { log << "Markierung_loeschen"; }
+    void Recall_setzen() override { log << "Recall_setzen"; }
+    void Recall_loeschen() override { log << "Recall_loeschen"; }
+    void Text_nicht_mehr_merken() override { log << "Text_nicht_mehr_merken"; }
+    void Aktuellen_Text_exportieren(int n) override { log << QString("Aktuellen_Text_exportieren(%1)").arg(n); }
+    void Auswahl_exportieren() override { log << "Auswahl_exportieren"; }
+    void Text_duplizieren() override { log << "Text_duplizieren"; }
+    void Tooltips_umschalten() override { log << "Tooltips_umschalten"; }
+    void Mache_Shortcut_visible() override { log << "Mache_Shortcut_visible"; }
+    void Programm_beenden() override { log << "Programm_beenden"; }
+    void Recall_Liste_zu_Beginn_zeigen_n() override { log << "Recall_Liste_zu_Beginn_zeigen_n"; }
+    void Font_Anzeige() override { log << "Font_Anzeige"; }
 };
 
 class ListenTest : public ::testing::Test {

@@ -1,0 +1,331 @@
+// The fold-out strips at the list window's left edge and the panels shown
+// over the lists: recall choice, remembered-list help, about, control sizes.
+#include "lists/FGrd.h"
+
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Listen_Aufrufe.h"
+#include "lists/Sortmarker.h"
+#include "platform/Bausteine.h"
+#include "platform/DatenGrid.h"
+#include "platform/Fehlergrenze.h"
+#include "platform/Komponente.h"
+#include "platform/Tafel.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Recall_exist.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+struct Leiste {
+    Tafel* TFGrd::*panel;
+    const char* name;
+    int oben;
+    quint32 farbe;
+    const char* text;
+};
+
+const Leiste Leisten[] = {
+    {&TFGrd::Pn_Recall_erstellen_Klapp, "Pn_Recall_erstellen_Klapp", 208, Farbe_Klapp_Recall, "Meine Recalls"},
+    {&TFGrd::Pn_gemerkteTitel_zeigen, "Pn_gemerkteTitel_zeigen", 240, Farbe_Klapp_Gemerkt, "\"gemerkte Liste\""},
+    {&TFGrd::Pn__Arbeitsblatt_oeffnen, "Pn__Arbeitsblatt_oeffnen", 272, Farbe_Klapp_Arbeitsblatt, "Arbeitsblatt [F12]"},
+};
+
+constexpr int Eingeklappt = 10;
+constexpr int Ausgeklappt = 200;
+
+// Hands the events of the strips, corner panels, sort panels and the about
+// panel to the list window.
+class Klapp_Filter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        return Fehlergrenze_Filter("Listenfenster",
+                                   [&] { return static_cast<TFGrd*>(parent())->Klappleisten_Ereignis(o, e); });
+    }
+};
+
+// Only the digits, Backspace, Return and the character code 16 reach a size edit.
+class Ziffern_Filter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const QString t = static_cast<QKeyEvent*>(e)->text();
+        if (t.isEmpty())
+            return false;
+        const QChar c = t.at(0);
+        return !((c >= '0' && c <= '9') || c.unicode() == 8 || c.unicode() == 13 || c.unicode() == 16);
+    }
+};
+
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int oben, int breite)
+{
+    return Knopf_neu(eltern, name, text, QRect(8, oben, breite, 26));
+}
+
+int Zahl(QLineEdit* e)
+{
+    bool ok = false;
+    const int n = e->text().toInt(&ok);
+    if (!ok)
+        throw std::runtime_error(("'" + e->text() + "' ist kein gültiger Integerwert").toStdString());
+    return n;
+}
+
+} // namespace
+
+void TFGrd::Klappleisten_aufbauen()
+{
+    auto* filter = new Klapp_Filter(this);
+    auto klick = [this](QPushButton* b, const QString& operation, auto wirkung) {
+        verbinden(b, &QPushButton::clicked, this, operation, wirkung);
+    };
+
+    for (const Leiste& l : Leisten) {
+        Tafel* t = Tafel_neu(this, l.name, QRect(0, l.oben, Eingeklappt, 20));
+        t->setAutoFillBackground(true);
+        Hintergrund_setzen(t, l.farbe);
+        Schriftfarbe_setzen(t, Farbe_Klapp_Schrift);
+        t->raise();
+        t->installEventFilter(filter);
+        this->*l.panel = t;
+    }
+    verbinden(Pn_Recall_erstellen_Klapp, &Tafel::geklickt, this, "Meine Recalls", [this] { Recall_Wahl_zeigen(); });
+    verbinden(Pn_gemerkteTitel_zeigen, &Tafel::geklickt, this, "gemerkte Liste",
+              [this] { Hilfe_gemerkte_Liste_zeigen(225); });
+    verbinden(Pn__Arbeitsblatt_oeffnen, &Tafel::geklickt, this, "Arbeitsblatt", [this] { Arbeitsblatt_aufrufen(); });
+
+    // Recall choice.
+    Pn___Recall_Wahl = Panel_neu(Klient, "Pn___Recall_Wahl", QRect(50, 30, 360, 160), Farbe_Recall_Wahl);
+    Pn___Recall_Wahl->setFocusPolicy(Qt::StrongFocus);
+    QLabel* titel = Beschriftung_neu(Pn___Recall_Wahl, "Lb_Meine_Recalls", "Meine Recalls", QRect(8, 2, 340, 26));
+    QFont f = titel->font();
+    f.setPixelSize(21);
+    f.setBold(true);
+    titel->setFont(f);
+    Schriftfarbe_setzen(titel, Farbe_Recall_Wahl_Titel);
+    klick(knopf(Pn___Recall_Wahl, "Bt_Recall__aufrufen", "Alle Recalls aufrufen     [F3]", 32, 344), "Recalls", [] {
+        aufrufe().Texte_neu_abfragen(Sort_Recall, 0, "0");
+        Form_Recall_exist->raise();
+        aufrufe().Recall_Liste_zu_Beginn_zeigen_n();
+    });
+    klick(
+        knopf(Pn___Recall_Wahl, "Bt_Recall_festlegen", "Aktuell aufgerufenen Text mit einem Recall versehen", 62, 344),
+        "Recall setzen", [] { aufrufe().Recall_setzen(); });
+    klick(knopf(Pn___Recall_Wahl, "Bt_Recall_loeschen", "Recall beim aktuell aufgerufenen Text entfernen", 92, 344),
+          "Recall löschen", [] { aufrufe().Recall_loeschen(); });
+    klick(knopf(Pn___Recall_Wahl, "Bt_gem_Liste_Ende1", "Fenster schließen", 122, 344), "Fenster schließen",
+          [this] { Pn___Recall_Wahl->hide(); });
+    Pn___Recall_Wahl->hide();
+
+    // Remembered-list help.
+    Pn_Hilfe_gemerkte_Liste =
+        Panel_neu(Klient, "Pn_Hilfe_gemerkte_Liste", QRect(225, 75, 360, 376), Farbe_Hilfe_gemerkt);
+    Pn_Hilfe_gemerkte_Liste->setFocusPolicy(Qt::StrongFocus);
+    MM_Hilfe_gemerkte_Liste = Memo_neu(
+        Pn_Hilfe_gemerkte_Liste, "MM_Hilfe_gemerkte_Liste",
+        QStringList{"", "       Die \"gemerkte Liste\" dient dazu, \"mal eben\"",
+                    "       schnell eine Selektion von Texten zu erstellen.", "",
+                    "       Diese Selektion können Sie dann durch", "       einen einfachen Mausklick mit einem ",
+                    "       Schlagwort oder einer Rubrik verbinden oder",
+                    "       auch mit einem Suchwort kennzeichnen.", "", "       Nutzen Sie die angebotenen Shortcuts!"}
+            .join('\n'),
+        QRect(8, 8, 344, 170), Farbe_Hilfe_gemerkt_Memo);
+    const struct {
+        const char* name;
+        const char* text;
+        void (Listen_Aufrufe::*operation)();
+    } gemerkt[] = {
+        {"Bt_selekt_hinzufuegen", "Nur den aktuell selektierten Titel hinzufügen          [Alt+Z]",
+         &Listen_Aufrufe::Text_merken},
+        {"Bt_ges_selekt_hinzufuegen", "Gesamte aktuelle Selektion hinzufügen                    [Alt+G]",
+         &Listen_Aufrufe::Auswahl_merken},
+        {"Bt_akt_slelekt_Titel_loeschen", "Aktuellen Titel aus der gemerkten Liste löschen    [Alt+L]",
+         &Listen_Aufrufe::Text_nicht_mehr_merken},
+        {"Bt_gem_Liste_loeschen", "Liste Ihrer \"gemerkten Titel\" initialisieren/Leeren [Alt+D]",
+         &Listen_Aufrufe::Gemerkte_zuruecksetzen},
+    };
+    klick(knopf(Pn_Hilfe_gemerkte_Liste, "Bt_gem_aufrufen",
+                "Ihre \"gemerkten Titel\" aufrufen und zeigen                [F9]", 184, 344),
+          "gemerkte Titel", [] { aufrufe().Texte_neu_abfragen(Sort_Gemerkt, 0, "0"); });
+    int oben = 214;
+    for (const auto& g : gemerkt) {
+        const auto op = g.operation;
+        klick(knopf(Pn_Hilfe_gemerkte_Liste, g.name, QString::fromUtf8(g.text), oben, 344), QString::fromUtf8(g.text),
+              [op] { (aufrufe().*op)(); });
+        oben += 30;
+    }
+    klick(knopf(Pn_Hilfe_gemerkte_Liste, "Bt_gem_Liste_Ende", "Fenster schließen", oben, 344), "Fenster schließen",
+          [this] { Pn_Hilfe_gemerkte_Liste->hide(); });
+    Pn_Hilfe_gemerkte_Liste->hide();
+
+    // About.
+    Pn_About_Zettora = Panel_neu(Klient, "Pn_About_Zettora", QRect(5, 5, 456, 488), Farbe_About);
+    Pn_About_Zettora->setFocusPolicy(Qt::StrongFocus);
+    MemAboutZtt = Memo_neu(Pn_About_Zettora, "MemAboutZtt",
+                           QStringLiteral("\n  \"Zettora\"\n\n"
+                                          "  Ihre persönliche Wissensdatenbank:\n"
+                                          "  Texte mit Titeln, Schlagworten, Rubriken und Links,\n"
+                                          "  schnell gefunden und wieder aufgerufen.\n\n"
+                                          "  Die Datenbank ist eine SQLite-Datei auf Ihrem Rechner.\n"
+                                          "  Verschlüsselt wird mit dem externen Programm GnuPG (gpg).\n\n"
+                                          "  Nutzungsbedingungen:\n"
+                                          "  Sie dürfen \"Zettora\" frei nutzen und weitergeben.\n"
+                                          "  Die Nutzung erfolgt auf eigene Gefahr; für Datenverlust\n"
+                                          "  wird keine Haftung übernommen. Legen Sie regelmäßig\n"
+                                          "  Sicherungskopien an."),
+                           QRect(8, 8, 440, 436), Farbe_About_Memo);
+    MemAboutZtt->setReadOnly(true);
+    klick(Knopf_neu(Pn_About_Zettora, "Bt_About_Ende", "Fenster_schließen", QRect(8, 452, 440, 28)),
+          "Fenster schließen", [this] { Pn_About_Zettora->hide(); });
+    Pn_About_Zettora->hide();
+    for (QObject* o :
+         {static_cast<QObject*>(Pn_About_Zettora), static_cast<QObject*>(MemAboutZtt), static_cast<QObject*>(this)})
+        o->installEventFilter(filter);
+
+    // Corner panels that open the popups.
+    const struct {
+        QWidget* TFGrd::*panel;
+        const char* name;
+        DatenGrid* liste;
+    } ecken[] = {{&TFGrd::Pn_Text_Anwahl_MOuse_control, "Pn_Text_Anwahl_MOuse_control", DBGridTitel},
+                 {&TFGrd::Pn_Schlagwort_Anwahl_MOuse_control, "Pn_Schlagwort_Anwahl_MOuse_control", DBGridSchlagwort},
+                 {&TFGrd::Pn_Rubrik_Anwahl_MOuse_control, "Pn_Rubrik_Anwahl_MOuse_control", DBGridRubrik}};
+    for (const auto& e : ecken) {
+        QWidget* p = Panel_neu(e.liste, e.name, QRect(0, 0, 30, 24), Farbe_Popup_Ecke);
+        p->installEventFilter(filter);
+        this->*e.panel = p;
+    }
+
+    // Size panel.
+    auto* ziffern = new Ziffern_Filter(this);
+    Ed_Neue_Button_Groesse->installEventFilter(ziffern);
+    Ed_Neue_Texte_Groesse->installEventFilter(ziffern);
+    klick(Bt_Default_uebernehmen, "Default-Werte uebernehmen",
+          [this] { Default_uebernehmen_Text_und_Buttongroessen(); });
+    klick(Bt_Neue_Groessen_uebernehmen, "Neue Größen uebernehmen", [this] { Bt_Neue_Groessen_uebernehmenClick(); });
+    klick(Bt_Textgroesse_Ende, "Eingabemaske schließen", [this] { Pn_Bedienelemente_rot->hide(); });
+
+    // The panel half of each sort pair and the demonstration notice.
+    for (const Sortmarker& s : Sortmarker_Liste())
+        Komponente<QWidget>(this, s.panel)->installEventFilter(filter);
+    Pn_Demo_DB->installEventFilter(filter);
+}
+
+bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
+{
+    const QEvent::Type typ = e->type();
+    for (const Leiste& l : Leisten) {
+        Tafel* t = this->*l.panel;
+        if (o != t)
+            continue;
+        if (typ == QEvent::Enter) {
+            t->setText(QString::fromUtf8(l.text));
+            t->resize(Ausgeklappt, t->height());
+        } else if (typ == QEvent::Leave) {
+            t->clear();
+            Alles_einklappen();
+        }
+        return false;
+    }
+    if (o == Pn_Text_Anwahl_MOuse_control || o == Pn_Schlagwort_Anwahl_MOuse_control
+        || o == Pn_Rubrik_Anwahl_MOuse_control) {
+        if (typ == QEvent::Enter)
+            aufrufe().Popup_oeffnen(o == Pn_Text_Anwahl_MOuse_control         ? PoM_Titel
+                                    : o == Pn_Schlagwort_Anwahl_MOuse_control ? PoM_Schlagw
+                                                                              : PoM_Rubrik);
+        return false;
+    }
+    if (o == Pn_About_Zettora || o == MemAboutZtt) {
+        if (typ == QEvent::FocusOut || typ == QEvent::Leave)
+            Pn_About_Zettora->hide();
+        return false;
+    }
+    if (o == this || (F_Text && o == F_Text)) {
+        if (typ == QEvent::Enter) {
+            if (o == this)
+                aufrufe().Link_speichern();
+            Pn_About_Zettora->hide();
+        }
+        return false;
+    }
+    if (o == Pn_Demo_DB) {
+        if (typ == QEvent::MouseButtonPress)
+            PN_Demo_ausblenden();
+        return false;
+    }
+    // The panel of a sort pair runs its button's click.
+    if (typ == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        for (const Sortmarker& s : Sortmarker_Liste())
+            if (o->objectName() == QLatin1String(s.panel)) {
+                Komponente<QPushButton>(this, s.knopf)->click();
+                return true;
+            }
+    return false;
+}
+
+void TFGrd::Alles_einklappen()
+{
+    for (const Leiste& l : Leisten)
+        (this->*l.panel)->resize(Eingeklappt, 20);
+}
+
+void TFGrd::Recall_Wahl_zeigen()
+{
+    Pn___Recall_Wahl->move(50, 30);
+    Pn___Recall_Wahl->show();
+    Pn___Recall_Wahl->raise();
+    Pn___Recall_Wahl->setFocus();
+}
+
+void TFGrd::Hilfe_gemerkte_Liste_zeigen(int links)
+{
+    Pn_Hilfe_gemerkte_Liste->move(links, 75);
+    Pn_Hilfe_gemerkte_Liste->show();
+    Pn_Hilfe_gemerkte_Liste->raise();
+    Pn_Hilfe_gemerkte_Liste->setFocus();
+}
+
+void TFGrd::MI_ueberZettora1Click()
+{
+    // The pointer entering the text window hides the panel too.
+    if (F_Text)
+        for (QObject* c : children())
+            if (auto* filter = dynamic_cast<Klapp_Filter*>(c))
+                F_Text->installEventFilter(filter);
+    Pn_About_Zettora->move(5, 5);
+    Pn_About_Zettora->show();
+    Pn_About_Zettora->raise();
+}
+
+void TFGrd::Mn__BedienelementeClick()
+{
+    Pn_Bedienelemente_rot->move(19, 8);
+    Pn_Bedienelemente_rot->show();
+    Pn_Bedienelemente_rot->raise();
+}
+
+void TFGrd::Default_uebernehmen_Text_und_Buttongroessen()
+{
+    Ed_Neue_Button_Groesse->setText(QString::number(Standardgroesse_Buttontexte));
+    Ed_Neue_Texte_Groesse->setText(QString::number(Standardgroesse_Texte));
+    Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+}
+
+void TFGrd::Bt_Neue_Groessen_uebernehmenClick()
+{
+    const int knopf_groesse = Zahl(Ed_Neue_Button_Groesse);
+    Form_DB_Init->Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
+}
