@@ -7,7 +7,7 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Programm_beenden.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"
@@ -137,4 +137,4 @@ void Listen_Aufrufe::Rubrik_Knopf_Zustand() { ::Rubrik_Knopf_Zustand(); }
 void Listen_Aufrufe::Rubrik_neu(const QString& name) { ::Rubrik_neu(name); }
 void Listen_Aufrufe::Neueingabe_Maske_zeigen() { ::Neueingabe_Maske_zeigen(); }
 void Listen_Aufrufe::Anzahl_Listen_Eintraege() { F_Autokeys->Anzahl_Listen_Eintraege(); }
-bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }
+bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Arbeitsblatt->FormKeyDown(taste); }

@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +35,12 @@ void TArbeitsblatt::showEvent(QShowEvent* e)
 
 void TArbeitsblatt::closeEvent(QCloseEvent* e) { e->ignore(); }
 
+void TArbeitsblatt::keyPressEvent(QKeyEvent* e)
+{
+    if (!Fehlergrenze_Filter("Tastenbefehl", [this, e] { return FormKeyDown(e); }))
+        QWidget::keyPressEvent(e);
+}
+
 void TArbeitsblatt::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
@@ -48,6 +55,8 @@ void TArbeitsblatt::FormMouseEnter()
 
 bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress)
+        return Fehlergrenze_Filter("Tastenbefehl", [this, e] { return FormKeyDown(static_cast<QKeyEvent*>(e)); });
     if (objekt == Lb_Hinweis_Windows10) {
         if (e->type() == QEvent::Enter) {
             Pn_Windows10->move(88, 128);

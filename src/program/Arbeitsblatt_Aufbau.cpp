@@ -139,4 +139,8 @@ void TArbeitsblatt::Aufbauen()
               &TArbeitsblatt::Bt____ja_einverstandenClick);
     verbinden(Bt____nein, &QPushButton::clicked, this, "Nicht einverstanden", &TArbeitsblatt::Bt____neinClick);
     verbinden(Bt_aufgehts, &QPushButton::clicked, this, "Auf geht's", &TArbeitsblatt::Bt_aufgehtsClick);
+
+    // Key preview: every key typed in the window reaches FormKeyDown first.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 }

@@ -26,6 +26,5 @@ void Default_uebernehmen_Text_und_Buttongroessen()
 }
 
 void Alles_einklappen() {}
-bool FormKeyDown(QKeyEvent*) { return false; }
 
 } // namespace Ausstehend

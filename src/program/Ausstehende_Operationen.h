@@ -16,8 +16,7 @@ class QPlainTextEdit;
 // X(operation, header of its owner, where the operation will be declared)
 #define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                             \
     X(Default_uebernehmen_Text_und_Buttongroessen, "lists/FGrd.h")                                                     \
-    X(Alles_einklappen, "lists/FGrd.h")                                                                                \
-    X(FormKeyDown, "program/Arbeitsblatt.h")
+    X(Alles_einklappen, "lists/FGrd.h")
 
 struct Ausstehende_Operation {
     const char* name;
@@ -31,7 +30,5 @@ namespace Ausstehend {
 // Puts "13" and "9" into the list window's size edits and applies them.
 void Default_uebernehmen_Text_und_Buttongroessen();
 void Alles_einklappen();
-// Handles no key (false).
-bool FormKeyDown(QKeyEvent* taste);
 
 } // namespace Ausstehend

@@ -7,7 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Schlagworte.h"
@@ -248,7 +248,7 @@ bool TForm_Arbbla::eventFilter(QObject* o, QEvent* e)
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (Ausstehend::FormKeyDown(k)) {
+            if (Arbeitsblatt->FormKeyDown(k)) {
                 raise();
                 return true;
             }
@@ -289,7 +289,7 @@ void TForm_Arbbla::keyPressEvent(QKeyEvent* e)
     const bool gesehen = focusWidget() && focusWidget() != this;
     if (!gesehen)
         Fehlergrenze("Arbeitsblatt: Taste", [&] {
-            Ausstehend::FormKeyDown(e);
+            Arbeitsblatt->FormKeyDown(e);
             raise();
         });
     QWidget::keyPressEvent(e);
