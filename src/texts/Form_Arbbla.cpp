@@ -248,6 +248,11 @@ bool TForm_Arbbla::eventFilter(QObject* o, QEvent* e)
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
+            // The memos' Alt+G and Alt+K size the fonts before the hot keys see them.
+            if ((o == Mm_Arbla_Text || o == Mm_Arbbla_Hinweise) && Taste_im_Memo(k)) {
+                raise();
+                return true;
+            }
             if (Arbeitsblatt->FormKeyDown(k)) {
                 raise();
                 return true;
