@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -141,6 +142,12 @@ void TArbeitsblatt::Aufbauen()
     verbinden(Bt_aufgehts, &QPushButton::clicked, this, "Auf geht's", &TArbeitsblatt::Bt_aufgehtsClick);
 
     // Key preview: every key typed in the window reaches FormKeyDown first.
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    std::function<void(QObject*)> vorschau = [&](QObject* eltern) {
+        for (QObject* kind : eltern->children())
+            if (kind->isWidgetType()) {
+                kind->installEventFilter(this);
+                vorschau(kind);
+            }
+    };
+    vorschau(this);
 }
