@@ -11,7 +11,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 
 #include <QFileInfo>

@@ -14,7 +14,6 @@
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"

@@ -13,7 +13,6 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Text_speichern.h"

@@ -13,7 +13,6 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Schlagwort_Anweisungen.h"

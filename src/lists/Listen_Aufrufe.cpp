@@ -7,7 +7,7 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Programm_beenden.h"
 #include "program/Tooltip_Anzeige.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -132,7 +132,7 @@ void Listen_Aufrufe::Aktuellen_Text_exportieren(int aus_textfenster) { ::Aktuell
 void Listen_Aufrufe::Auswahl_exportieren() { ::Auswahl_exportieren(); }
 void Listen_Aufrufe::Text_duplizieren() { ::Text_duplizieren(); }
 void Listen_Aufrufe::Tooltips_umschalten() { ::Tooltips_umschalten(); }
-void Listen_Aufrufe::Mache_Shortcut_visible() { Ausstehend::Mache_Shortcut_visible(); }
+void Listen_Aufrufe::Mache_Shortcut_visible() { F_Text->Mache_Shortcut_visible(); }
 void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
 void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }
@@ -149,4 +149,4 @@ void Listen_Aufrufe::Rubrik_Knopf_Zustand() { ::Rubrik_Knopf_Zustand(); }
 void Listen_Aufrufe::Rubrik_neu(const QString& name) { ::Rubrik_neu(name); }
 void Listen_Aufrufe::Neueingabe_Maske_zeigen() { ::Neueingabe_Maske_zeigen(); }
 void Listen_Aufrufe::Anzahl_Listen_Eintraege() { F_Autokeys->Anzahl_Listen_Eintraege(); }
-bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Ausstehend::FormKeyDown(taste); }
+bool Listen_Aufrufe::FormKeyDown(QKeyEvent* taste) { return Arbeitsblatt->FormKeyDown(taste); }

@@ -45,6 +45,9 @@ inline constexpr quint32 Farbe_Liste_wieder_voll = 0xCEFFCE;
 // A search edit that has the focus; a list reached from its filter edit by Space.
 inline constexpr quint32 Farbe_Suchfeld_Fokus = Farbe_Blassrosa;
 inline constexpr quint32 Farbe_Liste_von_Suchfeld = Farbe_Liste_wieder_voll;
+// A list reached by its hot key.
+inline constexpr quint32 Farbe_Liste_per_Taste = Farbe_Liste_wieder_voll;
+inline constexpr quint32 Farbe_Liste_per_Taste_Schrift = Farbe_Blau;
 // The three fields of the keyword logic: green (OR), blue (AND), red (NOT).
 inline constexpr quint32 Farbe_Oder = 0xB6CEA4;
 inline constexpr quint32 Farbe_Und = 0xE3C6C6;

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
 
@@ -56,3 +57,10 @@ QTranslator* Qt_Uebersetzung_laden()
 }
 
 void Programm_sofort_beenden() { QCoreApplication::exit(0); }
+
+void Anwendung_minimieren()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow())
+            w->showMinimized();
+}

@@ -20,3 +20,6 @@ QTranslator* Qt_Uebersetzung_laden();
 // routine runs and nothing is saved. (A plain quit would ask the windows to
 // close first, and the start window refuses.)
 void Programm_sofort_beenden();
+
+// Minimises every visible window of the program.
+void Anwendung_minimieren();

@@ -10,13 +10,13 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "program/Anwendung.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Einstellungen.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,6 +34,12 @@ void TArbeitsblatt::showEvent(QShowEvent* e)
 
 void TArbeitsblatt::closeEvent(QCloseEvent* e) { e->ignore(); }
 
+void TArbeitsblatt::keyPressEvent(QKeyEvent* e)
+{
+    if (!Fehlergrenze_Filter("Tastenbefehl", [this, e] { return FormKeyDown(e); }))
+        QWidget::keyPressEvent(e);
+}
+
 void TArbeitsblatt::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
@@ -48,6 +54,8 @@ void TArbeitsblatt::FormMouseEnter()
 
 bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress)
+        return Fehlergrenze_Filter("Tastenbefehl", [this, e] { return FormKeyDown(static_cast<QKeyEvent*>(e)); });
     if (objekt == Lb_Hinweis_Windows10) {
         if (e->type() == QEvent::Enter) {
             Pn_Windows10->move(88, 128);

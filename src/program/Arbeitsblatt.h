@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,11 +40,16 @@ public:
     void Bt_aufgehtsClick();
     void FormMouseEnter();
 
+    // The hot-key dispatcher of every window; true when the key is taken
+    // from the focused control.
+    bool FormKeyDown(QKeyEvent* taste);
+
 protected:
     void showEvent(QShowEvent* e) override;
     // FormCloseQuery: the main form never closes through the window manager.
     void closeEvent(QCloseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -139,4 +140,14 @@ void TArbeitsblatt::Aufbauen()
               &TArbeitsblatt::Bt____ja_einverstandenClick);
     verbinden(Bt____nein, &QPushButton::clicked, this, "Nicht einverstanden", &TArbeitsblatt::Bt____neinClick);
     verbinden(Bt_aufgehts, &QPushButton::clicked, this, "Auf geht's", &TArbeitsblatt::Bt_aufgehtsClick);
+
+    // Key preview: every key typed in the window reaches FormKeyDown first.
+    std::function<void(QObject*)> vorschau = [&](QObject* eltern) {
+        for (QObject* kind : eltern->children())
+            if (kind->isWidgetType()) {
+                kind->installEventFilter(this);
+                vorschau(kind);
+            }
+    };
+    vorschau(this);
 }

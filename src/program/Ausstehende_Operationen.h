@@ -1,22 +1,16 @@
 // Operations that are called already but whose owners are not built yet, in
-// one list. A caller calls the placeholder Ausstehend::<Operation>; it does
-// nothing visible, or the part noted below. When an operation is built, its
-// callers call it directly and its line goes from the list and from this
-// file; the list ends empty. tests/program/Ausstehende_Operationen_test.cpp
-// prints the list and fails when it and the placeholders drift apart.
+// one list. A caller calls the placeholder Ausstehend::<Operation>, declared
+// in the namespace below. When an operation is built, its callers call it
+// directly and its line goes from the list and from this file. Every
+// operation is built now: the list is empty.
+// tests/program/Ausstehende_Operationen_test.cpp prints the list and fails
+// when it and the placeholders drift apart.
 #pragma once
 
-#include <QString>
 #include <vector>
 
-class QKeyEvent;
-class QLineEdit;
-class QPlainTextEdit;
-
 // X(operation, header of its owner, where the operation will be declared)
-#define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)                                                                             \
-    X(Mache_Shortcut_visible, "texts/F_Text.h")                                                                        \
-    X(FormKeyDown, "program/Arbeitsblatt.h")
+#define ZETTORA_AUSSTEHENDE_OPERATIONEN(X)
 
 struct Ausstehende_Operation {
     const char* name;
@@ -25,10 +19,6 @@ struct Ausstehende_Operation {
 // The list above, in its order.
 const std::vector<Ausstehende_Operation>& Ausstehende_Operationen();
 
+// The placeholders of the listed operations.
 namespace Ausstehend {
-
-void Mache_Shortcut_visible();
-// Handles no key (false).
-bool FormKeyDown(QKeyEvent* taste);
-
 } // namespace Ausstehend

@@ -6,7 +6,6 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Sortmarker.h"
 #include "platform/Komponente.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"

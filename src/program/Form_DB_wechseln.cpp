@@ -10,7 +10,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Form_Datensicherung.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"

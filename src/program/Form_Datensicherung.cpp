@@ -16,7 +16,6 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Eingabesperre.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"

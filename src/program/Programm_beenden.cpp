@@ -13,7 +13,6 @@
 #include "platform/Farben.h"
 #include "platform/Uhr.h"
 #include "program/Arbeitsblatt.h"
-#include "program/Ausstehende_Operationen.h"
 #include "program/Eingabesperre.h"
 #include "program/Einstellungen.h"
 #include "program/Form_Datensicherung.h"

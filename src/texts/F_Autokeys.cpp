@@ -10,7 +10,6 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/Allgemeinwoerter.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"

@@ -7,6 +7,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "program/Anwendung.h"
 #include "program/Programm_beenden.h"
 #include "texts/Anheften.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -81,9 +82,7 @@ void TF_Text::verbinden()
 void TF_Text::BtKlein3Click()
 {
     Speichern_wenn_geaendert();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow())
-            w->showMinimized();
+    Anwendung_minimieren();
 }
 
 void TF_Text::Bt_PinMeClick()

@@ -52,6 +52,8 @@ public:
     void Font_Anzeige();
     // Focus into the body with a full display.
     void Haupttext_Focus_geben();
+    // Shows the two-letter command box beside this window, its edit focused.
+    void Mache_Shortcut_visible();
     // Fills and shows the recall notice: 0 no recall, 1 none due, 2 some due.
     int Recall_Liste_zu_Beginn_zeigen_n();
 

@@ -11,7 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
 #include "program/Tooltip_Anzeige.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -141,7 +141,7 @@ bool TF_Text::Taste_im_Feld(QObject* o, QKeyEvent* e)
 {
     if (o != NMemoText && o != NEditTitel && o != NMemoHinweis)
         return false;
-    if (Ausstehend::FormKeyDown(e))
+    if (Arbeitsblatt->FormKeyDown(e))
         return true;
     const Richtung r = Fokusrichtung(e);
     if (o == NMemoText)

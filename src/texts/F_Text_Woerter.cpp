@@ -11,7 +11,6 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Wort_austauschen.h"

@@ -7,7 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Schlagworte.h"
@@ -248,7 +248,12 @@ bool TForm_Arbbla::eventFilter(QObject* o, QEvent* e)
         switch (e->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(e);
-            if (Ausstehend::FormKeyDown(k)) {
+            // The memos' Alt+G and Alt+K size the fonts before the hot keys see them.
+            if ((o == Mm_Arbla_Text || o == Mm_Arbbla_Hinweise) && Taste_im_Memo(k)) {
+                raise();
+                return true;
+            }
+            if (Arbeitsblatt->FormKeyDown(k)) {
                 raise();
                 return true;
             }
@@ -289,7 +294,7 @@ void TForm_Arbbla::keyPressEvent(QKeyEvent* e)
     const bool gesehen = focusWidget() && focusWidget() != this;
     if (!gesehen)
         Fehlergrenze("Arbeitsblatt: Taste", [&] {
-            Ausstehend::FormKeyDown(e);
+            Arbeitsblatt->FormKeyDown(e);
             raise();
         });
     QWidget::keyPressEvent(e);

@@ -3,7 +3,6 @@
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 #include "texts/Linkliste.h"
 

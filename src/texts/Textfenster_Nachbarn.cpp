@@ -3,7 +3,6 @@
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
-#include "program/Ausstehende_Operationen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 

@@ -8,7 +8,7 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
-#include "program/Ausstehende_Operationen.h"
+#include "program/Arbeitsblatt.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Import.h"
 #include "texts/Schlagworte.h"
@@ -176,7 +176,7 @@ bool TZttUnitdb4a::Taste(QKeyEvent* e)
     default:
         break;
     }
-    const bool genommen = Ausstehend::FormKeyDown(e);
+    const bool genommen = Arbeitsblatt->FormKeyDown(e);
     raise();
     return genommen;
 }

@@ -1,0 +1,159 @@
+// The hot-key dispatcher: runs the operation Tastenbefehl_finden names.
+#include "program/Arbeitsblatt.h"
+
+#include "crypto/Form_cry_Maske.h"
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/DatenGrid.h"
+#include "platform/Desktop.h"
+#include "platform/Farben.h"
+#include "program/Anwendung.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Tastenbefehle.h"
+#include "program/Tooltip_Anzeige.h"
+#include "texts/Datensatz_anzeigen.h"
+#include "texts/F_Text.h"
+#include "texts/Form_Arbbla.h"
+#include "texts/Gemerkte_Texte.h"
+#include "texts/Links_Form.h"
+#include "texts/ZttUnitdb4a.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+void Liste_hervorheben(QWidget* liste)
+{
+    Hintergrund_setzen(liste, Farbe_Liste_per_Taste);
+    Schriftfarbe_setzen(liste, Farbe_Liste_per_Taste_Schrift);
+}
+
+void Link_am_Cursor_oeffnen(QPlainTextEdit* memo)
+{
+    if (memo->hasFocus())
+        Desktop_oeffnen(TF_Text::URL_extrahieren(memo, memo->textCursor().position()));
+}
+
+void Ausfuehren(Tastenaktion aktion)
+{
+    using A = Tastenaktion;
+    switch (aktion) {
+    case A::Keine:
+        break;
+    case A::Haupttext_Fokus:
+        F_Text->Haupttext_Focus_geben();
+        break;
+    case A::Titelliste_Fokus:
+        FGrd->GridTitel_Focus_geben();
+        Liste_hervorheben(FGrd->DBGridTitel);
+        break;
+    case A::Schlagwortliste_Fokus:
+        FGrd->GridSchlagwort_Focus_geben();
+        Liste_hervorheben(FGrd->DBGridSchlagwort);
+        break;
+    case A::Rubrikenliste_Fokus:
+        FGrd->GridRubrik_Focus_geben();
+        Liste_hervorheben(FGrd->DBGridRubrik);
+        break;
+    case A::Shortcut_Box:
+        F_Text->Mache_Shortcut_visible();
+        break;
+    case A::Text_merken:
+        Text_merken();
+        break;
+    case A::Auswahl_merken:
+        Auswahl_merken();
+        break;
+    case A::Text_nicht_mehr_merken:
+        Text_nicht_mehr_merken();
+        break;
+    case A::Gemerkte_zuruecksetzen:
+        Gemerkte_zuruecksetzen();
+        break;
+    case A::Wichtige_Texte:
+        Texte_neu_abfragen(Sort_Wichtig, 0, QStringLiteral("0"));
+        break;
+    case A::Schnell_cryptieren:
+        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+        break;
+    case A::PGP_Texte:
+        PGP_Texte_auflisten();
+        Datensatz_anzeigen(0);
+        break;
+    case A::Datensicherung:
+        Form_Datensicherung->setWindowModality(Qt::ApplicationModal);
+        Form_Datensicherung->show();
+        Form_Datensicherung->raise();
+        break;
+    case A::Fragmentsuche: {
+        QPlainTextEdit* memo = F_Text->NMemoText;
+        F_Text->Wortfragmentsuche(TF_Text::Wort_extrahieren(memo, memo->textCursor().position()));
+        break;
+    }
+    case A::Linkliste:
+        Links_Form->show();
+        Links_Form->raise();
+        break;
+    case A::Zeile_klein:
+        FGrd->Zeile_klein();
+        break;
+    case A::Zeile_mittel:
+        FGrd->Zeile_mittel();
+        break;
+    case A::Zeile_gross:
+        FGrd->Zeile_gross();
+        break;
+    case A::Handbuch:
+        Desktop_oeffnen(Programmordner + "REZA_Handbuch.pdf");
+        break;
+    case A::Recall_Texte:
+        Texte_neu_abfragen(Sort_Recall, 0, QStringLiteral("0"));
+        break;
+    case A::Link_oeffnen:
+        Link_am_Cursor_oeffnen(F_Text->NMemoText);
+        Link_am_Cursor_oeffnen(F_Text->NMemoHinweis);
+        break;
+    case A::Tooltips:
+        Tooltips_umschalten();
+        break;
+    case A::Neueingabe:
+        Neueingabe_Maske_zeigen();
+        break;
+    case A::Cry_Fenster:
+        if (Form_cry_Maske->isVisible())
+            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+        else
+            Form_cry_Maske->show();
+        break;
+    case A::Titelliste_Fokus_weiter:
+        FGrd->GridTitel_Focus_geben();
+        Liste_hervorheben(FGrd->DBGridTitel);
+        QApplication::processEvents();
+        break;
+    case A::Alle_Texte:
+        Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
+        break;
+    case A::Arbeitsblatt:
+        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
+                                             F_Text->NMemoHinweis->toPlainText(), Form_DB_Init->QText->AsString("rID"),
+                                             F_Text->Ed_Bild_Link->text());
+        break;
+    case A::Minimieren:
+        Anwendung_minimieren();
+        break;
+    }
+}
+
+} // namespace
+
+bool TArbeitsblatt::FormKeyDown(QKeyEvent* taste)
+{
+    const Tastenbefehl befehl = Tastenbefehl_finden(Tastenstatus(taste->modifiers(), taste->text()), taste->key());
+    if (befehl.speichern_zuerst && Text_geaendert == 1)
+        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    Ausfuehren(befehl.aktion);
+    return befehl.verbraucht;
+}

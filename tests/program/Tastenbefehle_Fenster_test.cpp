@@ -1,0 +1,47 @@
+// The dispatcher in the running program: the key reaches its operation.
+#include "datastore/Globale_Routinen.h"
+#include "lists/Form_Shortcut.h"
+#include "platform/Desktop.h"
+#include "program/Arbeitsblatt.h"
+#include "program/Programmstart.h"
+#include "texts/F_Text.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool taste(Qt::KeyboardModifiers modifikatoren, int code)
+{
+    QKeyEvent e(QEvent::KeyPress, code, modifikatoren);
+    return Arbeitsblatt->FormKeyDown(&e);
+}
+
+} // namespace
+
+TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
+{
+    Fenster_erzeugen();
+    Text_geaendert = 0;
+
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& ziel) {
+        geoeffnet << ziel;
+        return true;
+    });
+    EXPECT_TRUE(taste(Qt::NoModifier, Qt::Key_F1));
+    Desktop_Oeffner_setzen({});
+    EXPECT_EQ(geoeffnet, QStringList{Programmordner + "REZA_Handbuch.pdf"});
+
+    F_Text->move(100, 60);
+    Form_Shortcut->Ed_Screenshot->setText("xy");
+    EXPECT_TRUE(taste(Qt::AltModifier, Qt::Key_Y));
+    EXPECT_TRUE(Form_Shortcut->isVisible());
+    EXPECT_EQ(Form_Shortcut->pos(), F_Text->pos() + QPoint(20, 20));
+    EXPECT_TRUE(Form_Shortcut->Ed_Screenshot->text().isEmpty());
+    Form_Shortcut->hide();
+
+    EXPECT_FALSE(taste(Qt::NoModifier, Qt::Key_F10));
+    EXPECT_FALSE(taste(Qt::ControlModifier, Qt::Key_V));
+}
