@@ -6,6 +6,9 @@
 #include "program/Programmstart.h"
 #include "texts/F_Text.h"
 
+#include "crypto/Form_cry_Maske.h"
+#include "support/Skript_Dialoge.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -42,6 +45,13 @@ TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
     EXPECT_TRUE(Form_Shortcut->Ed_Screenshot->text().isEmpty());
     Form_Shortcut->hide();
 
+    {
+        Skript_Dialoge dialoge; // the crypto window never waits on a real box here
+        EXPECT_TRUE(taste(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F8));
+        EXPECT_TRUE(Form_cry_Maske->isVisible());
+        EXPECT_TRUE(dialoge.meldungen().isEmpty());
+        Form_cry_Maske->hide();
+    }
     EXPECT_FALSE(taste(Qt::NoModifier, Qt::Key_F10));
     EXPECT_FALSE(taste(Qt::ControlModifier, Qt::Key_V));
 }
