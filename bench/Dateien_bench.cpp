@@ -1,4 +1,5 @@
 #include "Dateien_bench.h"
+#include "Messung.h"
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -34,20 +35,6 @@ public:
 private:
     Dialoge* vorher;
 };
-
-double Median(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-double Messen(const std::function<void()>& f)
-{
-    QElapsedTimer u;
-    u.start();
-    f();
-    return u.nsecsElapsed() / 1e6;
-}
 
 void Ordner_leeren(const QString& ordner)
 {

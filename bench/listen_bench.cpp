@@ -2,6 +2,7 @@
 // the bare statements and against their floor, at one or more sizes, and the
 // start of the program on the largest database.
 #include "Dateien_bench.h"
+#include "Messung.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -176,20 +177,6 @@ void Boden_bauen(const QString& quelle, const QString& ziel)
     v.ExecuteDirect("DROP TABLE tText");
     v.ExecuteDirect("ALTER TABLE tText_schmal RENAME TO tText");
     v.ExecuteDirect("VACUUM");
-}
-
-double Median(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-double Messen(const std::function<void()>& f)
-{
-    QElapsedTimer u;
-    u.start();
-    f();
-    return u.nsecsElapsed() / 1e6;
 }
 
 struct Drei_ms {
