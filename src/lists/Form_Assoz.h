@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void Liste_Focus(int seite);
     void Aufbauen();
     void Verbinden();
     bool Eingabe(QObject* o, QEvent* e);

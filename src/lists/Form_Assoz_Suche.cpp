@@ -65,32 +65,26 @@ void TForm_Assoz::Anzeiger(quint32 links, quint32 rechts)
     Hintergrund_setzen(Pn_re, rechts);
 }
 
-void TForm_Assoz::Liste_li_Focus()
-{
-    Hintergrund_setzen(Assoz_Liste_li, Farbe_Assoz_aktiv);
-    Hintergrund_setzen(Assoz_Liste_re, Farbe_Assoz_inaktiv);
-    Hintergrund_setzen(Memo_Assoz_Worteingabe, Farbe_Assoz_inaktiv);
-    Assoz_Liste_li->setFocus();
-    Kursiv(Assoz_Liste_re, true);
-    Kursiv(Assoz_Liste_li, false);
-    Aktive_Assoz_Liste = 0;
-    QPushButton* knoepfe[] = {Bt_Liste_alle_oder, Bt_Liste_alle_und, Bt_Liste_einzeln_suchen, Bt_Liste_leeren};
-    for (int i = 0; i < 4; ++i)
-        knoepfe[i]->setText(Liste_links[i]);
-}
+void TForm_Assoz::Liste_li_Focus() { Liste_Focus(0); }
 
-void TForm_Assoz::Liste_re_Focus()
+void TForm_Assoz::Liste_re_Focus() { Liste_Focus(1); }
+
+// The list of the side (0 left, 1 right) becomes the active one.
+void TForm_Assoz::Liste_Focus(int seite)
 {
-    Hintergrund_setzen(Assoz_Liste_re, Farbe_Assoz_aktiv);
-    Hintergrund_setzen(Assoz_Liste_li, Farbe_Assoz_inaktiv);
+    QListWidget* aktiv = seite == 0 ? Assoz_Liste_li : Assoz_Liste_re;
+    QListWidget* andere = seite == 0 ? Assoz_Liste_re : Assoz_Liste_li;
+    Hintergrund_setzen(aktiv, Farbe_Assoz_aktiv);
+    Hintergrund_setzen(andere, Farbe_Assoz_inaktiv);
     Hintergrund_setzen(Memo_Assoz_Worteingabe, Farbe_Assoz_inaktiv);
-    Assoz_Liste_re->setFocus();
-    Kursiv(Assoz_Liste_li, true);
-    Kursiv(Assoz_Liste_re, false);
-    Aktive_Assoz_Liste = 1;
+    aktiv->setFocus();
+    Kursiv(andere, true);
+    Kursiv(aktiv, false);
+    Aktive_Assoz_Liste = seite;
+    const QString* texte = seite == 0 ? Liste_links : Liste_rechts;
     QPushButton* knoepfe[] = {Bt_Liste_alle_oder, Bt_Liste_alle_und, Bt_Liste_einzeln_suchen, Bt_Liste_leeren};
     for (int i = 0; i < 4; ++i)
-        knoepfe[i]->setText(Liste_rechts[i]);
+        knoepfe[i]->setText(texte[i]);
 }
 
 void TForm_Assoz::Memo_Liste_Focus()
