@@ -413,8 +413,7 @@ void TFGrd::Taste_hoch(DatenGrid* g, QKeyEvent* e)
             return;
         }
         if (k == Qt::Key_Delete) {
-            // The text deleted is the one whose title the question names.
-            a.Text_loeschen(Feld(g, "rId"), Feld(g, "rTitel"));
+            a.Text_loeschen(Feld(g, "rId"));
             return;
         }
         if (!Buchstaben_Puffer.isEmpty()) {

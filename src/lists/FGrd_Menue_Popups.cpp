@@ -143,7 +143,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, t, "MN_Text_neu_eingeben", "Text neu eingeben   [F6]",
                [] { aufrufe().Neueingabe_Maske_zeigen(); });
     Menuepunkt(this, t, "Mn_txt_loeschen", "Text löschen              [Entf]",
-               [db] { aufrufe().Text_loeschen(Aktuelle_Text_ID, Zeile(db->QText, "rTitel")); });
+               [] { aufrufe().Text_loeschen(Aktuelle_Text_ID); });
     Menuepunkt(this, t, "MN_Alle_Titel_Zeigen", "Alle Listeninhalte zeigen     [mittl.Maustaste]oder[Leertaste]]",
                [] { aufrufe().Alle_Texte_laden(); });
     t->addSeparator();

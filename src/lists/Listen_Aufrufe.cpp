@@ -133,7 +133,7 @@ void Listen_Aufrufe::Auswahl_exportieren() { ::Auswahl_exportieren(); }
 void Listen_Aufrufe::Text_duplizieren() { ::Text_duplizieren(); }
 void Listen_Aufrufe::Tooltips_umschalten() { ::Tooltips_umschalten(); }
 void Listen_Aufrufe::Mache_Shortcut_visible() { F_Text->Mache_Shortcut_visible(); }
-void Listen_Aufrufe::Text_loeschen(const QString& id, const QString& titel) { ::Text_loeschen(id, titel); }
+void Listen_Aufrufe::Text_loeschen(const QString& id) { ::Text_loeschen(id); }
 void Listen_Aufrufe::Font_Anzeige() { F_Text->Font_Anzeige(); }
 void Listen_Aufrufe::Recall_Liste_zu_Beginn_zeigen_n() { F_Text->Recall_Liste_zu_Beginn_zeigen_n(); }
 void Listen_Aufrufe::TitelvonBuchstabensuchen_n()

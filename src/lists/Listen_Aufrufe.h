@@ -64,7 +64,7 @@ public:
     virtual void SchlagwortvonGruppeloesen_n();
 
     // Deleting a text.
-    virtual void Text_loeschen(const QString& text_id, const QString& titel);
+    virtual void Text_loeschen(const QString& text_id);
 
     // Title prefix search of the title search edit.
     virtual void TitelvonBuchstabensuchen_n();

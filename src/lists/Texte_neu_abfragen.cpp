@@ -76,5 +76,7 @@ int Leere_Auswahl_abfangen()
     if (links)
         Hintergrund_setzen(links, Farbe_Listenfenster);
     aufrufe().Alle_Texte_laden();
+    // The list now stands on another row: the text window follows it.
+    aufrufe().Datensatz_anzeigen(0);
     return 0;
 }

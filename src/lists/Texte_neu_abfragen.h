@@ -11,7 +11,8 @@
 int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste);
 // " 99999889" and the rIDs of the rows now in QText.
 QString Auswahl_ID_Liste();
-// 1 when QText has rows; otherwise the red warning, the flash and all texts, 0.
+// 1 when QText has rows; otherwise the red warning, the flash and all texts
+// with the current row shown, 0.
 int Leere_Auswahl_abfangen();
 
 extern const char* const Meldung_keine_Treffer;

@@ -59,8 +59,7 @@ void TF_Text::Bedienung_verbinden()
     });
 
     ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text", [] { Neueingabe_Maske_zeigen(); });
-    ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen",
-                [] { Text_loeschen(Aktuelle_Text_ID, Form_DB_Init->QText->AsString("rTitel")); });
+    ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen", [] { Text_loeschen(Aktuelle_Text_ID); });
     ::verbinden(BtAndereRubrik, &QPushButton::clicked, this, "Rubrik zuordnen", [] {
         Abfrage* rubrik = Form_DB_Init->QRubrik;
         Rubrik_zuordnen(rubrik->AsString("rId"), rubrik->AsString("rRubrik"));

@@ -22,7 +22,8 @@ void Texte_zum_Schlagwort(const QString& schlagwort_id)
     q->SQL_Add("ORDER BY UPPER(rTitel) ");
     q->ParamByName("KSchlagwID", schlagwort_id);
     q->Open();
-    Leere_Auswahl_abfangen();
+    if (Leere_Auswahl_abfangen() == 1)
+        Datensatz_anzeigen(0);
 }
 
 void Texte_aller_SW()

@@ -50,7 +50,7 @@ void Schlagwort_von_allen_loesen();
 
 // ---- texts of keywords (Schlagwort_Texte.cpp) ----
 
-// QText := the texts of one keyword.
+// QText := the texts of one keyword; the text window shows its current row.
 void Texte_zum_Schlagwort(const QString& schlagwort_id);
 // QText := the texts of every keyword of the filtered keyword list.
 void Texte_aller_SW();

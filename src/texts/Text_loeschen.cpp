@@ -8,14 +8,33 @@
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Arbbla.h"
 
-void Text_loeschen(const QString& text_id, const QString& titel)
+#include <optional>
+
+namespace {
+
+// The stored title of the text; none when there is no such text.
+std::optional<QString> Titel_von(const QString& text_id)
 {
+    Anweisung a(*Form_DB_Init->ZConn1, "SELECT rTitel FROM tText WHERE rID = :aID");
+    a.binden(":aID", text_id);
+    if (!a.schritt())
+        return std::nullopt;
+    return a.wert(0).toString();
+}
+
+} // namespace
+
+void Text_loeschen(QString text_id)
+{
+    const std::optional<QString> titel = Titel_von(text_id);
+    if (!titel)
+        return; // nothing to delete
     if (Form_Arbbla->Haelt_Text(text_id)) {
         ShowMessage(QStringLiteral("Sie haben noch das Arbeitsblatt zu diesem Text offen. Der Titel kann deshalb nicht "
                                    "gelöscht werden.\nSchließen Sie bitte erst das Arbeitsblatt."));
         return;
     }
-    if (!Sicherheitsabfrage("Soll dieser Text:\n\"" + titel + "\"\nwirklich dauerhaft gelöscht werden?"))
+    if (!Sicherheitsabfrage("Soll dieser Text:\n\"" + *titel + "\"\nwirklich dauerhaft gelöscht werden?"))
         return;
 
     // The text goes from the list in which it stands, and that list keeps

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-// Deletes the text with rID text_id (the shown one; titel is its title, for
-// the question). Refused while the worksheet holds it and when it is the
-// last text; its keyword links go with it.
-void Text_loeschen(const QString& text_id, const QString& titel);
+// Deletes the text with rID text_id after a question that names its stored
+// title. The id is taken as a copy: relocating the list on the way shows
+// other texts, and it is still this text that goes. Refused while the
+// worksheet holds it and when it is the last text; its keyword links go
+// with it.
+void Text_loeschen(QString text_id);

@@ -170,7 +170,7 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
         {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",1)"}},
         {titel, Taste, Qt::Key_Left, {}, {"Haupttext_Focus_geben"}},
         {titel, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw, "Schlagwort_finden(" + sw + ")"}},
-        {titel, Taste, Qt::Key_Delete, {}, {"Text_loeschen(" + id_alpha + ",Alpha)"}},
+        {titel, Taste, Qt::Key_Delete, {}, {"Text_loeschen(" + id_alpha + ")"}},
         {titel, Mitte, 0, {}, {"Texte_neu_abfragen(0,0,0)"}},
         {schlag, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Schlagwort_loeschen(" + sw_id + "," + sw + ")"}},
         {schlag, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Schlagw)"}},

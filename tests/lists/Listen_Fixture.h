@@ -92,7 +92,7 @@ public:
     void Gruppe_zeigen(const QString& id) override { log << "Gruppe_zeigen(" + id + ")"; }
     void Texte_der_Gruppe() override { log << "Texte_der_Gruppe"; }
     void SchlagwortvonGruppeloesen_n() override { log << "SchlagwortvonGruppeloesen_n"; }
-    void Text_loeschen(const QString& id, const QString& t) override { log << "Text_loeschen(" + id + "," + t + ")"; }
+    void Text_loeschen(const QString& id) override { log << "Text_loeschen(" + id + ")"; }
     void TitelvonBuchstabensuchen_n() override { log << "TitelvonBuchstabensuchen_n"; }
     void Haupttext_Focus_geben() override { log << "Haupttext_Focus_geben"; }
     void Top_Info(int) override {}

@@ -76,6 +76,17 @@ TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
     EXPECT_TRUE(protokoll.log.contains("Alle_Texte_laden"));
 }
 
+// Whoever re-filled QText, the fallback leaves the text window on its new row.
+TEST_F(EngineTest, TheFallbackEndsWithTheDisplay)
+{
+    Abfrage* q = Form_DB_Init->QText;
+    q->Close();
+    q->setSQL("SELECT * FROM tText WHERE 0");
+    q->Open();
+    EXPECT_EQ(Leere_Auswahl_abfangen(), 0);
+    EXPECT_EQ(protokoll.log, (QStringList{"Alle_Texte_laden", "Datensatz_anzeigen(0)"}));
+}
+
 // The red flash is painted at once, but nothing else is handled meanwhile: a
 // click already waiting is handled after the re-query, not in its middle.
 TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)

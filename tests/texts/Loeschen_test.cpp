@@ -105,7 +105,7 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
         dialoge.protokoll.clear();
         dialoge.antworten = f.antworten;
         f.vorher();
-        Text_loeschen("3", "Beta");
+        Text_loeschen("3");
         EXPECT_EQ(dialoge.protokoll, f.protokoll);
         EXPECT_EQ(ids(), f.ids_danach);
         EXPECT_EQ(links(), f.ids_danach); // the keyword links go with their texts
@@ -114,13 +114,26 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
     }
 }
 
+// The button deletes the shown text, named in the question, even while
+// relocating in a selection shows other texts on the way.
+TEST_F(LoeschenTest, TheDeleteButtonNamesAndDeletesTheShownText)
+{
+    auswahl({"2", "3"});
+    zeige("3");
+    ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", "2")); // the list moved without a display
+    dialoge.antworten = {true};
+    QTest::mouseClick(F_Text->BtText_loeschen1, Qt::LeftButton);
+    EXPECT_EQ(dialoge.fragen(), QStringList{"Soll dieser Text:\n\"Beta\"\nwirklich dauerhaft gelöscht werden?"});
+    EXPECT_EQ(ids(), "1,2,4");
+}
+
 TEST_F(LoeschenTest, TheLastTextIsNeverDeleted)
 {
     ausfuehren("DELETE FROM tText WHERE rID <> 3");
     Alle_Texte_laden();
     zeige("3");
     dialoge.antworten = {true};
-    Text_loeschen("3", "Beta");
+    Text_loeschen("3");
     EXPECT_EQ(ids(), "3");
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Mindestens 1 Datensatz muss in der Datenbank erhalten bleiben!\n"
                                                "Der Löschvorgang wird abgebrochen"});

@@ -109,3 +109,45 @@ TEST_F(SchlagwortTest, AMergeThatFailsHalfwayChangesNothing)
     EXPECT_EQ(Zusammenfuehrung_pruefen(*Form_DB_Init->ZConn1, b.toLongLong(), a.toLongLong()),
               Zusammenfuehrung::Erledigt);
 }
+
+// After the merge the text window shows the listed text, so "Text löschen"
+// asks about and deletes the text the user sees.
+TEST_F(SchlagwortTest, AfterAMergeTheDeleteButtonDeletesTheShownText)
+{
+    const struct {
+        const char* fall;
+        bool bleibt_mit_text; // false: no text listed, all texts come back
+    } faelle[] = {{"kept keyword with a text", true}, {"kept keyword without texts", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString bleibt = schlagwort(QString("Bleibt%1").arg(f.bleibt_mit_text));
+        schlagwort(QString("Weg%1").arg(f.bleibt_mit_text));
+        if (f.bleibt_mit_text)
+            verknuepfen("4", bleibt);
+        Schlagworte_laden();
+        Alle_Texte_laden();
+        zeige("3");
+
+        TForm_SW_verbinden* m = Form_SW_verbinden;
+        waehlen(Form_DB_Init->QSchlag, "rId", bleibt);
+        liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
+        waehlen(Form_DB_Init->QSchlag, "rSchlagw", QString("Weg%1").arg(f.bleibt_mit_text));
+        QTest::mouseClick(m->Ed_SW_verschwindet, Qt::LeftButton);
+        dialoge.antworten = {true};
+        QTest::mouseClick(m->BtZusok, Qt::LeftButton);
+
+        Abfrage* q = Form_DB_Init->QText;
+        const QString zeile = q->AsString("rID"), titel = q->AsString("rTitel");
+        ASSERT_NE(zeile, "3");
+        EXPECT_EQ(Aktuelle_Text_ID, zeile);
+        EXPECT_EQ(F_Text->NEditTitel->text(), titel);
+
+        dialoge.protokoll.clear();
+        dialoge.antworten = {true};
+        QTest::mouseClick(F_Text->BtText_loeschen1, Qt::LeftButton);
+        EXPECT_EQ(dialoge.fragen(),
+                  QStringList{"Soll dieser Text:\n\"" + titel + "\"\nwirklich dauerhaft gelöscht werden?"});
+        EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rID = " + zeile), "0");
+        EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rID = 3"), "1");
+    }
+}
