@@ -7,10 +7,14 @@
 
 void TF_Text::Mache_Shortcut_visible()
 {
-    Form_Shortcut->move(x() + 20, y() + 20);
-    Form_Shortcut->Ed_Screenshot->clear();
-    Form_Shortcut->show();
-    Form_Shortcut->Ed_Screenshot->setFocus();
-    Form_Shortcut->raise();
+    TForm_Shortcut* box = Form_Shortcut;
+    box->move(x() + 20, y() + 20);
+    box->Ed_Screenshot->clear();
+    // Open, minimised or behind another window: the box takes the keyboard.
+    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
+    box->show();
+    box->raise();
+    box->activateWindow();
+    box->Ed_Screenshot->setFocus();
     QApplication::processEvents();
 }

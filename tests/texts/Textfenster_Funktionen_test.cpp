@@ -3,6 +3,7 @@
 // click that counts a call.
 #include "Textfenster_Fixture.h"
 
+#include "lists/Form_Shortcut.h"
 #include "platform/DatenGrid.h"
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
@@ -144,6 +145,57 @@ TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
     F_Text->Bt_Wort__suchen_Ende->click();
     EXPECT_TRUE(F_Text->Ed_Wort_suchen->text().isEmpty());
     EXPECT_FALSE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+}
+
+// Alt+Y in the body gives the command box the keyboard, also when the box is
+// still open behind the text window or was minimised with the program: the
+// code typed next reaches the box, not the body.
+TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
+{
+    TForm_Shortcut* box = Form_Shortcut;
+    const struct {
+        const char* fall;
+        std::function<void()> vorher;
+    } faelle[] = {
+        {"closed", [box] { box->hide(); }},
+        {"open after an invalid code",
+         [box] {
+             QTest::keyClicks(box->Ed_Screenshot, "xy");
+             ASSERT_TRUE(box->isVisible());
+         }},
+        {"minimised by Esc",
+         [] {
+             QTest::keyClick(F_Text->NMemoText, Qt::Key_Escape);
+             ASSERT_TRUE(F_Text->isMinimized());
+             F_Text->showNormal();
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        box->hide();
+        F_Text->show();
+        F_Text->Haupttext_Focus_geben();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        if (f.fall != std::string("closed")) {
+            F_Text->Mache_Shortcut_visible();
+            ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
+        }
+        f.vorher();
+        F_Text->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        F_Text->NMemoText->setFocus();
+        const QString text = F_Text->NMemoText->toPlainText();
+
+        QTest::keyClick(F_Text->NMemoText, Qt::Key_Y, Qt::AltModifier);
+        EXPECT_FALSE(box->isMinimized());
+        EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
+        EXPECT_EQ(QApplication::focusWidget(), box->Ed_Screenshot);
+        if (QApplication::focusWidget())
+            QTest::keyClicks(QApplication::focusWidget(), "ts");
+        EXPECT_FALSE(box->isVisible()); // the code ran
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), text);
+    }
+    F_Text->hide();
 }
 
 TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
