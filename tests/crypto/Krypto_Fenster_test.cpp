@@ -46,7 +46,6 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Text_ist_PGP, 1);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
-    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
     EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
 
     // Opening the window on the encrypted text selects its mode.
@@ -58,6 +57,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(d->Ed_Decry_Titel->text(), "Alpha");
     EXPECT_EQ(d->Ed_DeCry_Id->text(), "2");
     EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(paranoid));
+    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
     EXPECT_EQ(spalte("rText", "2"), body) << "the database keeps the encrypted form";
 
     d->Mm_decry2->setPlainText("Geänderter Text");
@@ -66,7 +66,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     const QString neu = spalte("rText", "2");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
-    EXPECT_TRUE(m->Decry_PW.isEmpty());
+    EXPECT_TRUE(d->Zustand().Decry_PW.isEmpty());
     EXPECT_TRUE(neu.startsWith("...\r\n_Titel_     :  Alpha neu\n"));
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
     EXPECT_EQ(mit_gpg(neu, code), QString("Geänderter Text\n").toUtf8());
@@ -76,6 +76,68 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, KryptoModus, ::testing::Values("88", "11", "12", "13", "14"));
+
+// What runs in the crypto window while a decrypted text is open.
+enum class Dazwischen { Quick_ohne_Passwort, Anderer_Text_anderer_Modus, Zweite_Entschluesselung };
+
+class KryptoDazwischen : public KryptoTest, public ::testing::WithParamInterface<Dazwischen> {};
+
+// The decrypted text keeps the mode, flag and pass phrase it was decrypted
+// with: stored again after any of these, it still decrypts in the program and
+// with plain gpg.
+TEST_P(KryptoDazwischen, ReencryptionKeepsTheOpenTextsOwnModeAndPassPhrase)
+{
+    const Dazwischen fall = GetParam();
+    const QString code = fall == Dazwischen::Quick_ohne_Passwort          ? "11"
+                         : fall == Dazwischen::Anderer_Text_anderer_Modus ? "88"
+                                                                          : "12";
+    zeige("4");
+    verschluesseln("88");
+    zeige("2");
+    verschluesseln(code);
+    entschluesseln(code);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    d->Mm_decry2->setPlainText("Neu");
+
+    switch (fall) {
+    case Dazwischen::Quick_ohne_Passwort:
+        FGrd->findChild<QAction*>("MN_Quick_cry")->trigger();
+        ASSERT_TRUE(dialoge.meldungen().last().startsWith("Die \"Quick-Crypt\"-Methode"));
+        m->hide();
+        break;
+    case Dazwischen::Anderer_Text_anderer_Modus:
+        zeige("3");
+        m->show();
+        m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("11");
+        antworten_fuer("11", false);
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        ASSERT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "11");
+        m->hide();
+        break;
+    case Dazwischen::Zweite_Entschluesselung:
+        zeige("4");
+        m->show();
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        ASSERT_EQ(dialoge.meldungen().last(), Offen);
+        break;
+    }
+    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
+    EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(Check_ob_paranoid(code)));
+
+    QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+    ASSERT_FALSE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    const QString neu = spalte("rText", "2");
+    EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
+    EXPECT_EQ(mit_gpg(neu, code), QByteArray("Neu\n"));
+    zeige("2");
+    entschluesseln(code);
+    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Neu\n");
+    EXPECT_EQ(eingabe.antworten.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KryptoDazwischen,
+                         ::testing::Values(Dazwischen::Quick_ohne_Passwort, Dazwischen::Anderer_Text_anderer_Modus,
+                                           Dazwischen::Zweite_Entschluesselung));
 
 TEST_F(KryptoTest, RememberQuestionComesAfterTheFirstAndSecondEncryptionOnly)
 {
@@ -110,7 +172,6 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "13");
     EXPECT_EQ(mit_gpg(spalte("rText", "3"), "13"), QByteArray("Zweiter Text\n"));
-    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
 
     // Quick decryption asks nothing.
     eingabe.anfragen.clear();
@@ -120,7 +181,9 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_TRUE(eingabe.anfragen.isEmpty());
     EXPECT_TRUE(dialoge.fragen().isEmpty());
     EXPECT_EQ(m->Session_PW, passphrase("13")) << "no use empties the remembered password";
-    EXPECT_EQ(m->Decry_PW, passphrase("13"));
+    EXPECT_EQ(d->Zustand().Decry_PW, passphrase("13"));
+    // The decrypted text shows the key-file identifier stored with the remembered password.
+    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
 
     m->Session_PW_loeschen_n();
     EXPECT_TRUE(m->Session_PW.isEmpty());
@@ -223,7 +286,7 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
     EXPECT_EQ(dialoge.meldungen().last(), Falsch_3);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(spalte("rText", "2"), body);
-    EXPECT_EQ(m->Decry_PW, passphrase("11"));
+    EXPECT_EQ(d->Zustand().Decry_PW, passphrase("11"));
 
     // The title list shows a selection (the encrypted texts) and keeps it.
     Texte_neu_abfragen(Sort_PGP, 0, "0");
