@@ -10,11 +10,15 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
 #include "texts/Feldinhalt.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -378,6 +382,46 @@ TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
     m->Bt_Kennung_beenden->click();
     EXPECT_EQ(m->Ed_Kennung->text(), "---");
     EXPECT_EQ(m->Pn_Test->y(), 3378);
+}
+
+// Opening a FIFO would wait for a writer for ever: the three places that read
+// a chosen file refuse it before opening it.
+TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
+{
+    const QString fifo = ordner.datei("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto verweigert = [&] {
+        return dialoge.meldungen().filter("keine gewöhnliche Datei").size() == 1
+               && dialoge.meldungen().filter(fifo).size() == 1;
+    };
+
+    // The checksum report.
+    ZttUnitdb4a->EdNotizenTitelA->setText("vorher");
+    dialoge.dateien = {fifo};
+    FGrd->findChild<QAction*>("MenCry_Pruefsummen1")->trigger();
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "vorher");
+
+    // "Kennung zeigen".
+    dialoge.protokoll.clear();
+    m->Bt_Text_Schluesseldatei->click();
+    dialoge.dateien = {fifo};
+    m->Bt_Kennung_zeigen->click();
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(m->Ed_Kennung->text(), "---");
+    m->Bt_Kennung_beenden->click();
+
+    // The key file of the pass phrase.
+    dialoge.protokoll.clear();
+    m->show();
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("13");
+    eingabe.antworten = {Passwort};
+    dialoge.dateien = {fifo};
+    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.meldungen().last(), "Passworteingabe abgebrochen!");
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    m->hide();
 }
 
 TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
