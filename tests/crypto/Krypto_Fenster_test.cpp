@@ -424,6 +424,17 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
     m->hide();
 }
 
+TEST_F(KryptoTest, NoticeSaysGpgIsOnlyCalledAndWhereItsLicenceIs)
+{
+    const QString text = m->Memo1->toPlainText();
+    EXPECT_TRUE(m->Memo1->isReadOnly());
+    EXPECT_TRUE(text.contains("eigenständiges Programm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("nur aufruft")) << text.toStdString();
+    const QString lizenz = QStringLiteral("/usr/share/doc/gnupg/copyright");
+    EXPECT_TRUE(text.contains(lizenz)) << text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(lizenz)) << "the named file belongs to the installed gpg";
+}
+
 TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
 {
     d->resize(700, 800);
