@@ -103,11 +103,13 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
                 F_Text->Swapfarbe_aktivieren(z.Paranoid);
             }
         }
-        const QString body =
-            Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->NEditTitel->text(), z.Cry_Modus);
+        GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
+        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->NEditTitel->text(),
+                                                          z.Cry_Modus, &fehlschlag);
         Geheimnis_loeschen(z.Decry_PW);
         if (body.isEmpty()) {
-            ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2"));
+            if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+                ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2"));
             return;
         }
         // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
@@ -121,10 +123,12 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
 
     hide();
     QString passphrase = z.Decry_PW;
-    const QString klartext = Text_ver_ent_schluesseln(text, passphrase, GPG_Entschluesseln, z.Paranoid);
+    GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
+    const QString klartext = Text_ver_ent_schluesseln(text, passphrase, GPG_Entschluesseln, z.Paranoid, &fehlschlag);
     if (klartext.isEmpty()) {
         Geheimnis_loeschen(z.Decry_PW);
-        ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1"));
+        if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+            ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1"));
         return;
     }
     TForm_decry* d = Form_decry;

@@ -62,10 +62,12 @@ void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
         return;
     }
     // The pass phrase stays until the text is stored, so a failed run can be repeated.
+    GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
     const QString body = Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), zustand.Decry_PW, zustand.Paranoid,
-                                                      Ed_Decry_Titel->text(), zustand.Cry_Modus);
+                                                      Ed_Decry_Titel->text(), zustand.Cry_Modus, &fehlschlag);
     if (body.isEmpty()) {
-        ShowMessage(Meldung_nicht_moeglich);
+        if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+            ShowMessage(Meldung_nicht_moeglich);
         return;
     }
     F_Text->Swapfarbe_aktivieren(zustand.Paranoid);

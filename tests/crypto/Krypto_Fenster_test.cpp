@@ -23,6 +23,8 @@
 namespace {
 
 const QString Falsch_3 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #3");
+const QString Falsch_1 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1");
+const QString Lauf_Fehler = QStringLiteral("Ver-/Entschlüsselungsprozess NICHT erfolgreich!!\n\nCode: ");
 const QString Offen =
     QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst diese Datei");
 
@@ -287,7 +289,7 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
         warten.abbrechen_wenn = [] { return true; };
         d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     }
-    EXPECT_EQ(dialoge.meldungen().last(), Falsch_3);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-1"}) << "a cancelled run blames no password";
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(spalte("rText", "2"), body);
     EXPECT_EQ(d->Zustand().Decry_PW, passphrase("11"));
@@ -311,8 +313,64 @@ TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
     verschluesseln("88");
     ASSERT_EQ(warten.gezeigt, 2);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
-    EXPECT_EQ(dialoge.meldungen().last(), "Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "9-0"}) << "a cancelled run blames no password";
     EXPECT_EQ(Text_ist_PGP, 0);
+}
+
+// gpg missing or ended with "Abbrechen": the run's own message is the only
+// one; a wrong password still gets the hint.
+TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
+{
+    verschluesseln("88");
+    const QString body = spalte("rText", "2");
+    const QByteArray alter_pfad = qgetenv("PATH");
+    struct Pfad_zurueck {
+        QByteArray pfad;
+        ~Pfad_zurueck() { qputenv("PATH", pfad); }
+    } pfad_zurueck{alter_pfad};
+    const QString fehlt = QStringLiteral("\n\nDas Programm \"gpg\" wurde im Suchpfad nicht gefunden.");
+    const auto mit_fenster = [&](const QStringList& antworten) {
+        dialoge.protokoll.clear();
+        m->show();
+        m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
+        eingabe.antworten = {antworten.begin(), antworten.end()};
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        m->hide();
+        return dialoge.meldungen();
+    };
+
+    zeige("2");
+    EXPECT_EQ(mit_fenster({"falsches Passwort"}), (QStringList{Lauf_Fehler + "9-0", Falsch_1}));
+
+    for (const bool gpg_fehlt : {true, false}) {
+        SCOPED_TRACE(gpg_fehlt ? "gpg missing" : "Abbrechen");
+        Skript_Warten warten;
+        warten.abbrechen_wenn = [] { return true; };
+        qputenv("PATH", gpg_fehlt ? ordner.datei("leer").toUtf8() : alter_pfad);
+        const QString zusatz = gpg_fehlt ? fehlt : QString();
+        zeige("2");
+        EXPECT_EQ(mit_fenster({Passwort}), QStringList{Lauf_Fehler + "9-0" + zusatz});
+        EXPECT_FALSE(d->isVisible());
+        zeige("3");
+        EXPECT_EQ(mit_fenster({Passwort}), QStringList{Lauf_Fehler + "1-0" + zusatz});
+        EXPECT_EQ(spalte("rText", "3"), "Zweiter Text");
+    }
+
+    qputenv("PATH", alter_pfad);
+    zeige("2");
+    entschluesseln("88");
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    for (const bool gpg_fehlt : {true, false}) {
+        SCOPED_TRACE(gpg_fehlt ? "gpg missing" : "Abbrechen");
+        Skript_Warten warten;
+        warten.abbrechen_wenn = [] { return true; };
+        qputenv("PATH", gpg_fehlt ? ordner.datei("leer").toUtf8() : alter_pfad);
+        dialoge.protokoll.clear();
+        QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+        EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-0" + (gpg_fehlt ? fehlt : QString())});
+        EXPECT_TRUE(d->isVisible());
+    }
+    EXPECT_EQ(spalte("rText", "2"), body);
 }
 
 TEST_F(KryptoTest, CryptMenuReachesTheWindows)
