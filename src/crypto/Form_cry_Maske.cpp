@@ -75,6 +75,10 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Bt_Krypto_Ende =
         Baustein<QPushButton>(this, "Bt_Krypto_Ende", QRect(241, 484, 215, 28), "abbrechen / Ende        [Esc]");
     Memo1 = Baustein<QPlainTextEdit>(this, "Memo1", QRect(16, 520, 440, 56));
+    Memo1->setPlainText(
+        QStringLiteral("gpg (GnuPG) ist ein eigenständiges Programm, das Zettora nur aufruft; Zettora enthält keinen "
+                       "Programmcode von gpg. Die Lizenzbedingungen von GnuPG stehen auf diesem System in der Datei "
+                       "/usr/share/doc/gnupg/copyright."));
     Memo1->setReadOnly(true);
     Label38 = Baustein<QLabel>(this, "Label38", QRect(16, 584, 440, 18),
                                QStringLiteral("Ohne das richtige Passwort bleibt der Ursprungstext  unwiderbringlich "

@@ -52,8 +52,6 @@ public:
     // code and the key-file identifier it was derived with. Memory only;
     // every use takes a copy, so only the clear button empties it.
     QString Session_PW, Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung = QStringLiteral("*");
-    // Pass phrase of the open decrypted text; emptied once it is stored encrypted again.
-    QString Decry_PW;
 
     QRadioButton* RB_Cry_classic;
     QRadioButton* RB_Cry_paranoid;
@@ -90,8 +88,6 @@ private:
     void Timer_swapTimer();
     void Knoepfe_verbinden();
     void Datei_verarbeiten(int operation);
-    // Step 5 of the text operation: paranoid flag in the decrypted-text window, link panel colour.
-    void Paranoid_anzeigen(int paranoid);
     void Bt_Text_SchluesseldateiClick();
     void Bt_Kennung_zeigenClick();
     void Bt_Kennung_beendenClick();

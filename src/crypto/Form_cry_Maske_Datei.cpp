@@ -2,6 +2,7 @@
 #include "crypto/Form_cry_Maske.h"
 
 #include "crypto/Cry_Modus.h"
+#include "crypto/Datei_gewoehnlich.h"
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/GPG_Schnittstelle.h"
 #include "crypto/Geheimnis.h"
@@ -85,7 +86,7 @@ void TForm_cry_Maske::Bt_Text_SchluesseldateiClick()
 void TForm_cry_Maske::Bt_Kennung_zeigenClick()
 {
     const QString datei = dialoge().Datei_oeffnen(QString(), Start_Ordner);
-    if (datei.isEmpty()) {
+    if (datei.isEmpty() || !Gewoehnliche_Datei_pruefen(datei)) {
         Ed_Kennung->setText(QStringLiteral("---"));
         return;
     }

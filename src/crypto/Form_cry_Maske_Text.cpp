@@ -38,18 +38,11 @@ void TForm_cry_Maske::Form_cry_Maske_initialisieren()
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
 }
 
-void TForm_cry_Maske::Paranoid_anzeigen(int paranoid)
-{
-    Form_decry->Lb_Paranoid_1_oder_0->setText(QString::number(paranoid));
-    F_Text->Swapfarbe_aktivieren(paranoid);
-}
-
 void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick)
 {
-    Form_decry->Crypt_Modus_anzeigen(QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"));
-
-    QString passphrase;
-    int paranoid = 0;
+    // The pass phrase and what it was derived with belong to this run; a
+    // decrypted text takes them along, an open one is never touched.
+    Decry_Zustand z;
     if (quick == 1) {
         if (Session_PW.isEmpty()) {
             ShowMessage(QStringLiteral("Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
@@ -71,21 +64,28 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         return;
     }
     Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+    const auto gemerktes_nehmen = [&] {
+        z.Decry_PW = Session_PW;
+        z.PW_Kennung = Session_PW_Kennung;
+        z.Cry_Modus = Session_Modus;
+        z.Datei_Kennung = Session_Schluesseldatei_Kennung;
+        z.Paranoid = Check_ob_paranoid(Session_Modus);
+    };
     if (!Session_PW.isEmpty() && (quick == 1 || Sicherheitsabfrage(Frage_Session_PW))) {
-        passphrase = Session_PW;
-        paranoid = Check_ob_paranoid(Session_Modus);
-        Form_decry->Crypt_Modus_anzeigen(Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung);
+        gemerktes_nehmen();
     } else {
-        passphrase = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
-        PW_Kennung_aktuell = PW_Kennung_bilden(passphrase);
-        paranoid = Check_ob_paranoid(Cry_Modus_aktuell);
-        Form_decry->Crypt_Modus_anzeigen(PW_Kennung_aktuell, Cry_Modus_aktuell, Schluesseldatei_Kennung);
-        if (passphrase.isEmpty()) {
+        z.Decry_PW = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
+        PW_Kennung_aktuell = PW_Kennung_bilden(z.Decry_PW);
+        z.PW_Kennung = PW_Kennung_aktuell;
+        z.Cry_Modus = Cry_Modus_aktuell;
+        z.Datei_Kennung = Schluesseldatei_Kennung;
+        z.Paranoid = Check_ob_paranoid(Cry_Modus_aktuell);
+        if (z.Decry_PW.isEmpty()) {
             ShowMessage(QStringLiteral("Passworteingabe abgebrochen!"));
             return;
         }
     }
-    Paranoid_anzeigen(paranoid);
+    F_Text->Swapfarbe_aktivieren(z.Paranoid);
 
     if (Cry_Richtung == 0) {
         if (Session_PW.isEmpty()) {
@@ -94,21 +94,22 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
                 && Sicherheitsabfrage(QStringLiteral("Möchten Sie das soeben eingegebene Passwort als "
                                                      "\"Session-Passwort\" speichern?\n\nAnfrage ")
                                       + QString::number(Session_PW_Anfragen) + QStringLiteral("/2"))) {
-                Session_PW = passphrase;
-                Session_PW_Kennung = PW_Kennung_bilden(passphrase);
-                Session_Modus = Cry_Modus_aktuell;
-                Session_Schluesseldatei_Kennung = Schluesseldatei_Kennung;
-                Form_decry->Crypt_Modus_anzeigen(Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung);
+                Session_PW = z.Decry_PW;
+                Session_PW_Kennung = z.PW_Kennung;
+                Session_Modus = z.Cry_Modus;
+                Session_Schluesseldatei_Kennung = z.Datei_Kennung;
                 Check_ob_PW_gemerkt__zeigen();
-                paranoid = Check_ob_paranoid(Session_Modus);
-                Paranoid_anzeigen(paranoid);
+                gemerktes_nehmen();
+                F_Text->Swapfarbe_aktivieren(z.Paranoid);
             }
         }
-        const QString body = Text_verschluesseln_geprueft(text, passphrase, paranoid, F_Text->NEditTitel->text(),
-                                                          Form_decry->Lb_Cry_Modus->text());
-        Geheimnis_loeschen(passphrase);
+        GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
+        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->NEditTitel->text(),
+                                                          z.Cry_Modus, &fehlschlag);
+        Geheimnis_loeschen(z.Decry_PW);
         if (body.isEmpty()) {
-            ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2"));
+            if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+                ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2"));
             return;
         }
         // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
@@ -120,19 +121,19 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         return;
     }
 
-    Decry_PW = passphrase;
     hide();
-    const QString klartext = Text_ver_ent_schluesseln(text, passphrase, GPG_Entschluesseln, paranoid);
+    QString passphrase = z.Decry_PW;
+    GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
+    const QString klartext = Text_ver_ent_schluesseln(text, passphrase, GPG_Entschluesseln, z.Paranoid, &fehlschlag);
     if (klartext.isEmpty()) {
-        ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1"));
+        Geheimnis_loeschen(z.Decry_PW);
+        if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+            ShowMessage(QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1"));
         return;
     }
     TForm_decry* d = Form_decry;
-    d->Mm_decry2->setPlainText(klartext);
-    d->Ed_Decry_Titel->setText(F_Text->NEditTitel->text());
-    d->Mm_Dec_Hinweis_Text->setPlainText(F_Text->NMemoHinweis->toPlainText());
-    d->Ed_DeCry_Id->setText(Form_DB_Init->QText->AsString(QStringLiteral("rID")));
-    d->show();
+    d->Entschluesselten_Text_zeigen(klartext, F_Text->NEditTitel->text(), F_Text->NMemoHinweis->toPlainText(),
+                                    Form_DB_Init->QText->AsString(QStringLiteral("rID")), std::move(z));
     d->move(F_Text->x() - 20, F_Text->y() + 75);
     d->raise();
 }

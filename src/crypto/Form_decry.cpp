@@ -111,11 +111,12 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
         w->installEventFilter(this);
 }
 
-void TForm_decry::Crypt_Modus_anzeigen(const QString& kennung, const QString& code, const QString& datei_kennung)
+void TForm_decry::Crypt_Modus_anzeigen()
 {
-    Lb_Cry_PW_Hash->setText(kennung);
-    Lb_Cry_Modus->setText(code);
-    Lb_Cry_File_Hash->setText(datei_kennung);
+    Lb_Cry_PW_Hash->setText(zustand.PW_Kennung);
+    Lb_Paranoid_1_oder_0->setText(QString::number(zustand.Paranoid));
+    Lb_Cry_Modus->setText(zustand.Cry_Modus);
+    Lb_Cry_File_Hash->setText(zustand.Datei_Kennung);
 }
 
 void TForm_decry::Decry_Groesse_aendern()

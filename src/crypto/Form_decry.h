@@ -3,6 +3,7 @@
 // warning, or left without storing. Its close button is refused.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QKeyEvent;
@@ -11,13 +12,27 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+// What a decrypted text was decrypted with, and so what its re-encryption
+// needs: the pass phrase, its identifier, the mode code, the key-file
+// identifier and the paranoid flag.
+struct Decry_Zustand {
+    QString Decry_PW;
+    QString PW_Kennung = QStringLiteral("*");
+    QString Cry_Modus = QStringLiteral("*");
+    QString Datei_Kennung = QStringLiteral("*");
+    int Paranoid = 0;
+};
+
 class TForm_decry : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_decry(QWidget* parent = nullptr);
 
-    // Pass-phrase identifier, mode code and key-file identifier of the open text.
-    void Crypt_Modus_anzeigen(const QString& kennung, const QString& code, const QString& datei_kennung);
+    // Opens a decrypted text with the state it was decrypted with. The window
+    // keeps that state until the text is stored or left; nothing else changes it.
+    void Entschluesselten_Text_zeigen(const QString& klartext, const QString& titel, const QString& hinweis,
+                                      const QString& id, Decry_Zustand zustand);
+    const Decry_Zustand& Zustand() const { return zustand; }
     // Encrypts the text again with the pass phrase it was decrypted with, stores, closes.
     void Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     // Stores the text in plain after a question, closes.
@@ -38,7 +53,7 @@ public:
     QWidget *Pn_Wortsuche_cry, *Pn_Wortsuche;
     QLineEdit* Ed_Wort_suchen_cry;
     QPushButton *Bt_Wort__suchen, *Bt_Wort__suchen_Ende;
-    // What re-encryption needs: identifier, paranoid flag, mode code, key-file identifier.
+    // Show the open text's identifier, paranoid flag, mode code and key-file identifier.
     QLabel *Lb_Cry_PW_Hash, *Lb_Paranoid_1_oder_0, *Lb_Cry_Modus, *Lb_Cry_File_Hash;
     // Help panel, parked at left 4048 until F1.
     QWidget* Pn_erklaerung_cry;
@@ -55,6 +70,9 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    Decry_Zustand zustand;
+    // The labels from the open text's state.
+    void Crypt_Modus_anzeigen();
     // True when the key was one of the window's own.
     bool Taste(QKeyEvent* e);
     void Wortsuche_zeigen();

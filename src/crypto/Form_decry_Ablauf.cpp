@@ -38,28 +38,40 @@ QString Eigener_Link(const QString& id)
 
 } // namespace
 
+void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QString& titel, const QString& hinweis,
+                                               const QString& id, Decry_Zustand neu)
+{
+    Geheimnis_loeschen(zustand.Decry_PW);
+    zustand = std::move(neu);
+    Crypt_Modus_anzeigen();
+    Mm_decry2->setPlainText(klartext);
+    Ed_Decry_Titel->setText(titel);
+    Mm_Dec_Hinweis_Text->setPlainText(hinweis);
+    Ed_DeCry_Id->setText(id);
+    show();
+}
+
 void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
 {
     Speichern_wenn_geaendert();
-    Cry_Modus_aktuell = Lb_Cry_Modus->text();
-    Form_cry_Maske->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Lb_Cry_Modus->text());
+    Cry_Modus_aktuell = zustand.Cry_Modus;
+    Form_cry_Maske->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(zustand.Cry_Modus);
 
-    QString& pw = Form_cry_Maske->Decry_PW;
-    if (pw.isEmpty()) {
+    if (zustand.Decry_PW.isEmpty()) {
         ShowMessage(Meldung_nicht_moeglich);
         return;
     }
-    const int paranoid = Lb_Paranoid_1_oder_0->text().toInt();
     // The pass phrase stays until the text is stored, so a failed run can be repeated.
-    const QString body = Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), pw, paranoid, Ed_Decry_Titel->text(),
-                                                      Lb_Cry_Modus->text());
+    GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
+    const QString body = Text_verschluesseln_geprueft(Mm_decry2->toPlainText(), zustand.Decry_PW, zustand.Paranoid,
+                                                      Ed_Decry_Titel->text(), zustand.Cry_Modus, &fehlschlag);
     if (body.isEmpty()) {
-        ShowMessage(Meldung_nicht_moeglich);
+        if (fehlschlag == GPG_Fehlschlag::Gpg_Fehler)
+            ShowMessage(Meldung_nicht_moeglich);
         return;
     }
-    F_Text->Swapfarbe_aktivieren(paranoid);
+    F_Text->Swapfarbe_aktivieren(zustand.Paranoid);
     Speichern_und_schliessen(body);
-    Geheimnis_loeschen(pw);
 }
 
 void TForm_decry::Speichern_und_schliessen(const QString& body)
@@ -118,4 +130,7 @@ void TForm_decry::Unit_Decry_beenden()
     FGrd->DBGridGruppe_B->hide();
     Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
     Ed_DeCry_Id->clear();
+    // The pass phrase and the state go with the text.
+    Geheimnis_loeschen(zustand.Decry_PW);
+    zustand = Decry_Zustand();
 }

@@ -103,7 +103,8 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
     return ziel;
 }
 
-QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid)
+QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid,
+                                 GPG_Fehlschlag* fehlschlag)
 {
     QString pp = std::exchange(passphrase, QString());
     QByteArray pp_bytes = pp.toUtf8();
@@ -113,6 +114,10 @@ QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int o
         operation, pp_bytes, QString(),
         entschluesselung_vorbereiten(pp, eingabe, operation, paranoid).value_or(eingabe), nullptr);
     Geheimnis_loeschen(pp_bytes);
+    if (fehlschlag)
+        *fehlschlag = e.erfolgreich()                 ? GPG_Fehlschlag::Keiner
+                      : e.gestartet && !e.abgebrochen ? GPG_Fehlschlag::Gpg_Fehler
+                                                      : GPG_Fehlschlag::Nicht_gelaufen;
     if (!e.erfolgreich()) {
         Geheimnis_loeschen(pp);
         fehlschlag_melden(operation, paranoid, e.gpg_fehlt);

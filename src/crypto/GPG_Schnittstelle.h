@@ -23,7 +23,19 @@ QString GPG_Ausgabename(const QString& eingabe, const QDateTime& zeitpunkt);
 QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& ausgabe, QString& passphrase,
                                       int operation, int paranoid);
 
+// Why a text run gave nothing.
+enum class GPG_Fehlschlag {
+    Keiner,
+    // gpg ran to its end without a result: wrong pass phrase or damaged input.
+    Gpg_Fehler,
+    // gpg is missing, did not start or was ended with "Abbrechen"; the run's
+    // own message has said so and nothing more is to be added.
+    Nicht_gelaufen,
+};
+
 // Runs a text through gpg (operation 1 or 9). The text goes in followed by
 // "\n"; the result comes back as lines each ended by "\n" ("" on failure).
-// passphrase is empty afterwards, whatever the outcome.
-QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid);
+// passphrase is empty afterwards, whatever the outcome. fehlschlag, when
+// given, tells why the run gave nothing.
+QString Text_ver_ent_schluesseln(const QString& text, QString& passphrase, int operation, int paranoid,
+                                 GPG_Fehlschlag* fehlschlag = nullptr);

@@ -1,5 +1,6 @@
 #include "crypto/Hash_zeigen.h"
 
+#include "crypto/Datei_gewoehnlich.h"
 #include "crypto/Pruefsummen.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
@@ -22,6 +23,8 @@ void Hash_zeigen()
         ShowMessage(QStringLiteral("Dateiwahl abgebrochen!"));
         return;
     }
+    if (!Gewoehnliche_Datei_pruefen(datei))
+        return;
     const QDateTime jetzt = uhr().jetzt();
     const std::optional<QStringList> digests = Pruefsummen_berechnen(datei);
     QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "crypto/Passphrase_erfragen.h"
 
+#include "crypto/Datei_gewoehnlich.h"
 #include "crypto/Geheimnis.h"
 #include "crypto/Passphrase.h"
 #include "crypto/Passwort_Eingabe.h"
@@ -39,7 +40,7 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
     if (Passphrase_mit_Schluesseldatei(code)) {
         ShowMessage(QStringLiteral("Wählen Sie nun bitte Ihre Schlüsseldatei"));
         const QString datei = dialoge().Datei_oeffnen(QString(), QStringLiteral("/home/"));
-        if (datei.isEmpty())
+        if (datei.isEmpty() || !Gewoehnliche_Datei_pruefen(datei))
             return abbrechen();
         try {
             datei_digest = SHA256_Datei(datei);

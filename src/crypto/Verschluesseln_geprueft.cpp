@@ -8,20 +8,26 @@
 #include "platform/Dialoge.h"
 
 QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid, const QString& titel,
-                                     const QString& code)
+                                     const QString& code, GPG_Fehlschlag* fehlschlag)
 {
+    GPG_Fehlschlag grund = GPG_Fehlschlag::Keiner;
+    if (!fehlschlag)
+        fehlschlag = &grund;
     // Each run empties its own copy; the caller's pass phrase stays.
     QString pp = passphrase;
-    const QString armour = Text_ver_ent_schluesseln(text, pp, GPG_ASCII, paranoid);
+    const QString armour = Text_ver_ent_schluesseln(text, pp, GPG_ASCII, paranoid, fehlschlag);
     if (armour.isEmpty())
         return QString();
     const QString body = Cry_Text_Header_n(titel, armour, code);
 
     pp = passphrase;
-    QString zurueck = Text_ver_ent_schluesseln(body, pp, GPG_Entschluesseln, paranoid);
+    QString zurueck = Text_ver_ent_schluesseln(body, pp, GPG_Entschluesseln, paranoid, fehlschlag);
+    if (*fehlschlag == GPG_Fehlschlag::Nicht_gelaufen)
+        return QString();
     const bool gleich = !zurueck.isEmpty() && zurueck == Zeilen_verbinden(Zeilen_teilen(text + QLatin1Char('\n')));
     Geheimnis_loeschen(zurueck);
     if (!gleich) {
+        *fehlschlag = GPG_Fehlschlag::Gpg_Fehler;
         ShowMessage(QStringLiteral("Die Probe-Entschlüsselung ergab nicht den ursprünglichen Text.\n\n"
                                    "Der Text wird deshalb NICHT verschlüsselt gespeichert."));
         return QString();

@@ -8,6 +8,11 @@ const QString Hash_Zusatz_3 = QStringLiteral("a\u00A7T\u00A7\u00F6w2K");
 const QString Laengen_Zusatz = QStringLiteral("Lz#4");
 
 const QString Meldung_Wort_zu_kurz = QStringLiteral("Mindestlänge des Passworts: 4 Zeichen");
+const QString Meldung_keine_Passwort_Zeichen = QStringLiteral(
+    "Die Passwort-Zeichen enthalten kein einziges verwendbares Zeichen, daher kann kein Passwort entstehen.\n\n"
+    "Verwendet werden nur die Buchstaben A bis Z und a bis z (ohne Umlaute und ß), die Ziffern 0 bis 9, das "
+    "Leerzeichen und die Zeichen  ! \" # $ % & ' ( ) * + , - . / : ; < = > ? @ [ \\ ] ^ _ `\n\n"
+    "Bitte legen Sie die Passwort-Zeichen neu fest.");
 
 namespace {
 
@@ -45,10 +50,23 @@ int Byte_Laenge(const QString& text) { return int(text.toUtf8().size()); }
 
 bool Wort_zu_kurz(const QString& wort, int laenge) { return Byte_Laenge(Wort_trimmen(wort) + Zahl(laenge)) < 5; }
 
+bool Pool_hat_Passwort_Zeichen(const QString& pool)
+{
+    for (const QChar c : pool)
+        if (c.unicode() >= 32 && c.unicode() <= 122)
+            return true;
+    return false;
+}
+
 QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool, const Melder& melden)
 {
     if (Wort_zu_kurz(wort, laenge)) {
         melden(Meldung_Wort_zu_kurz);
+        return QString();
+    }
+    // Without a drawable character the loop would run its full course for nothing.
+    if (!Pool_hat_Passwort_Zeichen(pool)) {
+        melden(Meldung_keine_Passwort_Zeichen);
         return QString();
     }
     const QString w = Wort_trimmen(wort) + Zahl(laenge);
@@ -90,7 +108,7 @@ QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool, 
 {
     int wiederholungszaehler = 0;
     QString aus = Passwort_generieren(wort, Byte_Laenge(wort) + int(Laengen_Zusatz.size()), laenge, pool, melden);
-    if (Wort_zu_kurz(wort, laenge))
+    if (Wort_zu_kurz(wort, laenge) || !Pool_hat_Passwort_Zeichen(pool))
         return aus; // refused: no retry, also in the seed mode
     if (!aus.contains(u'9') && pool == seed_alphabet) {
         wiederholungszaehler += 101;

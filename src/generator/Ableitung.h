@@ -12,6 +12,7 @@ extern const QString Hash_Zusatz_3;
 extern const QString Laengen_Zusatz;
 
 extern const QString Meldung_Wort_zu_kurz;
+extern const QString Meldung_keine_Passwort_Zeichen;
 
 // Receives the messages a generation shows.
 using Melder = std::function<void(const QString&)>;
@@ -27,11 +28,15 @@ int Byte_Laenge(const QString& text);
 // The trimmed word followed by the length in decimal has fewer than 5 bytes.
 bool Wort_zu_kurz(const QString& wort, int laenge);
 
-// One derivation; "" with Meldung_Wort_zu_kurz when the word is refused.
+// The pool holds a character the derivation can draw (codes 32 to 122).
+bool Pool_hat_Passwort_Zeichen(const QString& pool);
+
+// One derivation; "" with Meldung_Wort_zu_kurz when the word is refused, ""
+// with Meldung_keine_Passwort_Zeichen when no character of the pool can be drawn.
 QString Passwort_generieren(const QString& wort, int n, int laenge, const QString& pool, const Melder& melden);
 
 // The generation on Return: first pass with n = bytes of the word + 4, and in
 // the seed mode (pool == seed alphabet) one retry when the output has no "9".
-// A word refused by the first pass gives "" and no retry.
+// A word or pool refused by the first pass gives "" and no retry.
 QString Passwort_erzeugen(const QString& wort, int laenge, const QString& pool, const QString& seed_alphabet,
                           const Melder& melden);

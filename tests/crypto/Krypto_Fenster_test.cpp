@@ -10,15 +10,21 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
 #include "texts/Feldinhalt.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
 const QString Falsch_3 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #3");
+const QString Falsch_1 = QStringLiteral("Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #1");
+const QString Lauf_Fehler = QStringLiteral("Ver-/Entschlüsselungsprozess NICHT erfolgreich!!\n\nCode: ");
 const QString Offen =
     QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst diese Datei");
 
@@ -46,7 +52,6 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Text_ist_PGP, 1);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
-    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
     EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
 
     // Opening the window on the encrypted text selects its mode.
@@ -58,6 +63,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(d->Ed_Decry_Titel->text(), "Alpha");
     EXPECT_EQ(d->Ed_DeCry_Id->text(), "2");
     EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(paranoid));
+    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
     EXPECT_EQ(spalte("rText", "2"), body) << "the database keeps the encrypted form";
 
     d->Mm_decry2->setPlainText("Geänderter Text");
@@ -66,7 +72,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     const QString neu = spalte("rText", "2");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
-    EXPECT_TRUE(m->Decry_PW.isEmpty());
+    EXPECT_TRUE(d->Zustand().Decry_PW.isEmpty());
     EXPECT_TRUE(neu.startsWith("...\r\n_Titel_     :  Alpha neu\n"));
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
     EXPECT_EQ(mit_gpg(neu, code), QString("Geänderter Text\n").toUtf8());
@@ -76,6 +82,68 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modi, KryptoModus, ::testing::Values("88", "11", "12", "13", "14"));
+
+// What runs in the crypto window while a decrypted text is open.
+enum class Dazwischen { Quick_ohne_Passwort, Anderer_Text_anderer_Modus, Zweite_Entschluesselung };
+
+class KryptoDazwischen : public KryptoTest, public ::testing::WithParamInterface<Dazwischen> {};
+
+// The decrypted text keeps the mode, flag and pass phrase it was decrypted
+// with: stored again after any of these, it still decrypts in the program and
+// with plain gpg.
+TEST_P(KryptoDazwischen, ReencryptionKeepsTheOpenTextsOwnModeAndPassPhrase)
+{
+    const Dazwischen fall = GetParam();
+    const QString code = fall == Dazwischen::Quick_ohne_Passwort          ? "11"
+                         : fall == Dazwischen::Anderer_Text_anderer_Modus ? "88"
+                                                                          : "12";
+    zeige("4");
+    verschluesseln("88");
+    zeige("2");
+    verschluesseln(code);
+    entschluesseln(code);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    d->Mm_decry2->setPlainText("Neu");
+
+    switch (fall) {
+    case Dazwischen::Quick_ohne_Passwort:
+        FGrd->findChild<QAction*>("MN_Quick_cry")->trigger();
+        ASSERT_TRUE(dialoge.meldungen().last().startsWith("Die \"Quick-Crypt\"-Methode"));
+        m->hide();
+        break;
+    case Dazwischen::Anderer_Text_anderer_Modus:
+        zeige("3");
+        m->show();
+        m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("11");
+        antworten_fuer("11", false);
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        ASSERT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "11");
+        m->hide();
+        break;
+    case Dazwischen::Zweite_Entschluesselung:
+        zeige("4");
+        m->show();
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        ASSERT_EQ(dialoge.meldungen().last(), Offen);
+        break;
+    }
+    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
+    EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(Check_ob_paranoid(code)));
+
+    QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+    ASSERT_FALSE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    const QString neu = spalte("rText", "2");
+    EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
+    EXPECT_EQ(mit_gpg(neu, code), QByteArray("Neu\n"));
+    zeige("2");
+    entschluesseln(code);
+    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Neu\n");
+    EXPECT_EQ(eingabe.antworten.size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KryptoDazwischen,
+                         ::testing::Values(Dazwischen::Quick_ohne_Passwort, Dazwischen::Anderer_Text_anderer_Modus,
+                                           Dazwischen::Zweite_Entschluesselung));
 
 TEST_F(KryptoTest, RememberQuestionComesAfterTheFirstAndSecondEncryptionOnly)
 {
@@ -110,7 +178,6 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "13");
     EXPECT_EQ(mit_gpg(spalte("rText", "3"), "13"), QByteArray("Zweiter Text\n"));
-    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
 
     // Quick decryption asks nothing.
     eingabe.anfragen.clear();
@@ -120,7 +187,9 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_TRUE(eingabe.anfragen.isEmpty());
     EXPECT_TRUE(dialoge.fragen().isEmpty());
     EXPECT_EQ(m->Session_PW, passphrase("13")) << "no use empties the remembered password";
-    EXPECT_EQ(m->Decry_PW, passphrase("13"));
+    EXPECT_EQ(d->Zustand().Decry_PW, passphrase("13"));
+    // The decrypted text shows the key-file identifier stored with the remembered password.
+    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
 
     m->Session_PW_loeschen_n();
     EXPECT_TRUE(m->Session_PW.isEmpty());
@@ -220,10 +289,10 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
         warten.abbrechen_wenn = [] { return true; };
         d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     }
-    EXPECT_EQ(dialoge.meldungen().last(), Falsch_3);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-1"}) << "a cancelled run blames no password";
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(spalte("rText", "2"), body);
-    EXPECT_EQ(m->Decry_PW, passphrase("11"));
+    EXPECT_EQ(d->Zustand().Decry_PW, passphrase("11"));
 
     // The title list shows a selection (the encrypted texts) and keeps it.
     Texte_neu_abfragen(Sort_PGP, 0, "0");
@@ -244,8 +313,64 @@ TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
     verschluesseln("88");
     ASSERT_EQ(warten.gezeigt, 2);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
-    EXPECT_EQ(dialoge.meldungen().last(), "Vorgang nicht möglich!\nFalsches Passwort? \n\nFehlercode: #2");
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "9-0"}) << "a cancelled run blames no password";
     EXPECT_EQ(Text_ist_PGP, 0);
+}
+
+// gpg missing or ended with "Abbrechen": the run's own message is the only
+// one; a wrong password still gets the hint.
+TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
+{
+    verschluesseln("88");
+    const QString body = spalte("rText", "2");
+    const QByteArray alter_pfad = qgetenv("PATH");
+    struct Pfad_zurueck {
+        QByteArray pfad;
+        ~Pfad_zurueck() { qputenv("PATH", pfad); }
+    } pfad_zurueck{alter_pfad};
+    const QString fehlt = QStringLiteral("\n\nDas Programm \"gpg\" wurde im Suchpfad nicht gefunden.");
+    const auto mit_fenster = [&](const QStringList& antworten) {
+        dialoge.protokoll.clear();
+        m->show();
+        m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
+        eingabe.antworten = {antworten.begin(), antworten.end()};
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        m->hide();
+        return dialoge.meldungen();
+    };
+
+    zeige("2");
+    EXPECT_EQ(mit_fenster({"falsches Passwort"}), (QStringList{Lauf_Fehler + "9-0", Falsch_1}));
+
+    for (const bool gpg_fehlt : {true, false}) {
+        SCOPED_TRACE(gpg_fehlt ? "gpg missing" : "Abbrechen");
+        Skript_Warten warten;
+        warten.abbrechen_wenn = [] { return true; };
+        qputenv("PATH", gpg_fehlt ? ordner.datei("leer").toUtf8() : alter_pfad);
+        const QString zusatz = gpg_fehlt ? fehlt : QString();
+        zeige("2");
+        EXPECT_EQ(mit_fenster({Passwort}), QStringList{Lauf_Fehler + "9-0" + zusatz});
+        EXPECT_FALSE(d->isVisible());
+        zeige("3");
+        EXPECT_EQ(mit_fenster({Passwort}), QStringList{Lauf_Fehler + "1-0" + zusatz});
+        EXPECT_EQ(spalte("rText", "3"), "Zweiter Text");
+    }
+
+    qputenv("PATH", alter_pfad);
+    zeige("2");
+    entschluesseln("88");
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    for (const bool gpg_fehlt : {true, false}) {
+        SCOPED_TRACE(gpg_fehlt ? "gpg missing" : "Abbrechen");
+        Skript_Warten warten;
+        warten.abbrechen_wenn = [] { return true; };
+        qputenv("PATH", gpg_fehlt ? ordner.datei("leer").toUtf8() : alter_pfad);
+        dialoge.protokoll.clear();
+        QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+        EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-0" + (gpg_fehlt ? fehlt : QString())});
+        EXPECT_TRUE(d->isVisible());
+    }
+    EXPECT_EQ(spalte("rText", "2"), body);
 }
 
 TEST_F(KryptoTest, CryptMenuReachesTheWindows)
@@ -315,6 +440,57 @@ TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
     m->Bt_Kennung_beenden->click();
     EXPECT_EQ(m->Ed_Kennung->text(), "---");
     EXPECT_EQ(m->Pn_Test->y(), 3378);
+}
+
+// Opening a FIFO would wait for a writer for ever: the three places that read
+// a chosen file refuse it before opening it.
+TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
+{
+    const QString fifo = ordner.datei("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto verweigert = [&] {
+        return dialoge.meldungen().filter("keine gewöhnliche Datei").size() == 1
+               && dialoge.meldungen().filter(fifo).size() == 1;
+    };
+
+    // The checksum report.
+    ZttUnitdb4a->EdNotizenTitelA->setText("vorher");
+    dialoge.dateien = {fifo};
+    FGrd->findChild<QAction*>("MenCry_Pruefsummen1")->trigger();
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "vorher");
+
+    // "Kennung zeigen".
+    dialoge.protokoll.clear();
+    m->Bt_Text_Schluesseldatei->click();
+    dialoge.dateien = {fifo};
+    m->Bt_Kennung_zeigen->click();
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(m->Ed_Kennung->text(), "---");
+    m->Bt_Kennung_beenden->click();
+
+    // The key file of the pass phrase.
+    dialoge.protokoll.clear();
+    m->show();
+    m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("13");
+    eingabe.antworten = {Passwort};
+    dialoge.dateien = {fifo};
+    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+    EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.meldungen().last(), "Passworteingabe abgebrochen!");
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    m->hide();
+}
+
+TEST_F(KryptoTest, NoticeSaysGpgIsOnlyCalledAndWhereItsLicenceIs)
+{
+    const QString text = m->Memo1->toPlainText();
+    EXPECT_TRUE(m->Memo1->isReadOnly());
+    EXPECT_TRUE(text.contains("eigenständiges Programm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("nur aufruft")) << text.toStdString();
+    const QString lizenz = QStringLiteral("/usr/share/doc/gnupg/copyright");
+    EXPECT_TRUE(text.contains(lizenz)) << text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(lizenz)) << "the named file belongs to the installed gpg";
 }
 
 TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)

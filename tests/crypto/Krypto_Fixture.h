@@ -30,10 +30,8 @@ protected:
         m = Form_cry_Maske;
         d = Form_decry;
         m->Session_PW_loeschen_n();
-        m->Decry_PW.clear();
         Session_PW_Anfragen = 0;
-        d->hide();
-        d->Ed_DeCry_Id->clear();
+        d->Unit_Decry_beenden();
         schluesseldatei = ordner.schreiben("schluessel.bin", QByteArray("Schlüssel\x01\x02", 11));
     }
 

@@ -28,8 +28,11 @@ TEST(Ableitung, EveryTableCaseMatchesTheIndependentImplementation)
         const QString aus = Passwort_erzeugen(f.Wort, f.Laenge, f.Pool, Seed_Alphabet_Text, meldungen.melder());
         EXPECT_EQ(aus, f.Erwartet);
         EXPECT_EQ(meldungen.Texte.size(), f.Meldungen);
+        // A short word is refused first; otherwise a pool with nothing to draw.
+        const QString meldung = Wort_zu_kurz(f.Wort, f.Laenge) ? QStringLiteral("Mindestlänge des Passworts: 4 Zeichen")
+                                                               : Meldung_keine_Passwort_Zeichen;
         for (const QString& t : meldungen.Texte)
-            EXPECT_EQ(t, QStringLiteral("Mindestlänge des Passworts: 4 Zeichen"));
+            EXPECT_EQ(t, meldung);
         // Only characters of the pool with codes 32 to 122 are ever drawn.
         for (const QChar c : aus) {
             EXPECT_TRUE(f.Pool.contains(c));

@@ -249,6 +249,24 @@ TEST_F(Fenster, DigitsAloneAreTakenAndGiveADigitPassword)
     EXPECT_EQ(f.Ed_PW_Ausgabe->text(), fall.Erwartet);
 }
 
+// Characters the derivation never draws (only codes 32 to 122 are drawn)
+// give no password: a message says why instead of a silent empty output.
+TEST_F(Fenster, APoolWithoutAnyDrawableCharacterIsReportedAndGivesNoPassword)
+{
+    f.Bt_Eingabe_erlaubte_Passwort_ZeichenClick();
+    tippen(f.Ed_erlaubte_Zeichen, QStringLiteral("ÄÖÜäöüß€"));
+    QTest::mouseClick(f.Bt_Fenster_zu, Qt::LeftButton);
+    ASSERT_EQ(f.Ed_KeyZeichen->text(), QStringLiteral("ÄÖÜäöüß€"));
+    ASSERT_TRUE(meldungen.Texte.isEmpty());
+
+    erzeugen(QStringLiteral("Sonnenblume"));
+    ASSERT_EQ(meldungen.Texte.size(), 1);
+    EXPECT_TRUE(meldungen.Texte[0].startsWith(
+        QStringLiteral("Die Passwort-Zeichen enthalten kein einziges verwendbares Zeichen")));
+    EXPECT_EQ(f.Ed_PW_Ausgabe->text(), QString());
+    EXPECT_EQ(f.BarcodeQR1->Modulzahl(), 0);
+}
+
 TEST_F(Fenster, LengthFieldsMirrorEachOtherAndFallBackTo18WhenEmptyOrOver99)
 {
     f.Ed_Max_Laenge->clear();

@@ -47,6 +47,8 @@ def generieren(wort, n, laenge, pool):
     w = trimmen(wort) + str(laenge)
     if nbytes(w) < 5:
         return "", True
+    if not any(32 <= ord(c) <= 122 for c in pool):
+        return "", True  # nothing could ever be drawn
     out = ""
     a = h(w + HASH_ZUSATZ_1 + str(n)) + str(laenge)
     p = 0
@@ -82,7 +84,7 @@ def erzeugen(wort, laenge, pool):
     """Generation on Return: returns (output, number of refusals)."""
     out, abgewiesen = generieren(wort, nbytes(wort) + 4, laenge, pool)
     if abgewiesen:
-        return "", 1  # a refused word ends the generation, also in the seed mode
+        return "", 1  # a refused word or pool ends the generation, also in the seed mode
     if "9" not in out and pool == SEED_ALPHABET:
         out, _ = generieren(wort + "101", nbytes(wort), laenge, pool)
     return out, 0
