@@ -54,7 +54,7 @@ void TForm_Haeufige_Suchworte::Aufbauen()
     BtKeyword_loeschen = Knopf_neu(this, "BtKeyword_loeschen", QStringLiteral("löschen"), QRect(100, 100, 90, 24));
     EditSuchKeyword = Feld_neu(this, "EditSuchKeyword", QRect(195, 100, 200, 24));
     DBGrid_Suchworte = Baustein<DatenGrid>(this, "DBGrid_Suchworte", QRect(5, 128, 390, 230));
-    DBGrid_Suchworte->setSpalten({{"rw_key", "rw_key", 360}});
+    DBGrid_Suchworte->setSpalten({{"rw_key", QStringLiteral("Suchbegriff"), 360}});
     DBGrid_Suchworte->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     Label8 = Beschriftung_neu(this, "Label8", QStringLiteral("Logische Verknüpfung:"), QRect(5, 362, 390, 18));

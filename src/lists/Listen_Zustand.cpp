@@ -10,4 +10,4 @@ quint32 Fokus_Schriftfarbe = Farbe_Liste_Fokus_Schrift;
 QString Startordner_Dateidialog;
 // The handbook data/handbuch/REZA_Handbuch.pdf; the other two stay free for
 // later editions.
-const char* const Handbuch_SHA1[3] = {"2DF1330F366586413A541DDDB9B6941FD1BC32C1", "", ""};
+const char* const Handbuch_SHA1[3] = {"62FF8C2B92862E525FF5EC1201BA5A5C7B0643BF", "", ""};

@@ -6,6 +6,7 @@
 #include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -32,6 +33,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
     // Windows are only hidden; the program ends through its own end routine.
     setQuitOnLastWindowClosed(false);
     setStyle(new Hinweis_Stil);
+    Deutsches_Gebietsschema_setzen();
     Qt_Uebersetzung_laden();
     installEventFilter(new Fenster_Einpasser(this));
     Digest_Fehlermelder_setzen([](const QString& text) { dialoge().Fehler(text); });
@@ -55,6 +57,8 @@ QTranslator* Qt_Uebersetzung_laden()
     delete uebersetzung;
     return nullptr;
 }
+
+void Deutsches_Gebietsschema_setzen() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
 void Programm_sofort_beenden() { QCoreApplication::exit(0); }
 

@@ -16,6 +16,10 @@ public:
 // Answers the installed translator, or nullptr when none was found.
 QTranslator* Qt_Uebersetzung_laden();
 
+// Makes German the locale of every widget (month and day names, number
+// formats), whatever the system's locale is.
+void Deutsches_Gebietsschema_setzen();
+
 // Ends the event loop at once, before anything was opened or changed: no end
 // routine runs and nothing is saved. (A plain quit would ask the windows to
 // close first, and the start window refuses.)

@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
@@ -23,7 +24,18 @@
 
 TArbeitsblatt* Arbeitsblatt = nullptr;
 
-TArbeitsblatt::TArbeitsblatt(QWidget* parent) : QWidget(parent) { Aufbauen(); }
+TArbeitsblatt::TArbeitsblatt(QWidget* parent) : QWidget(parent)
+{
+    Aufbauen();
+    Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
+}
+
+// Until the first program end the file holds a placeholder, which is no date.
+void TArbeitsblatt::Letzten_Programmstart_setzen(const QString& stempel)
+{
+    Startstempel = stempel;
+    Lb_letzter_Programmstart->setText(stempel == Ini_Werte().letzter_start ? QString() : stempel);
+}
 
 void TArbeitsblatt::showEvent(QShowEvent* e)
 {
@@ -118,7 +130,7 @@ void TArbeitsblatt::Init_gibts()
     }
 
     if (Ini_Liste.size() > 20)
-        Lb_letzter_Programmstart->setText(Ini_Liste.at(20));
+        Letzten_Programmstart_setzen(Ini_Liste.at(20));
     FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
     FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
     const QString zeile7 = Ini_Liste.at(7);

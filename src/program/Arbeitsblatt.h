@@ -18,6 +18,10 @@ public:
     QPlainTextEdit* Mm_Eingangstext;
     QPushButton* Bt_okok;
     QLabel* Lb_letzter_Programmstart;
+    // The stamp of the last program start as the settings file keeps it; the
+    // label shows it only once a program end has written a real one.
+    const QString& Letzter_Programmstart() const { return Startstempel; }
+    void Letzten_Programmstart_setzen(const QString& stempel);
     QLabel* Lb_Shaped_ArbBlatt;
 
     // First-start consent page with its greeting panel on top.
@@ -53,6 +57,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    QString Startstempel;
+
     // Builds the pages and components (Arbeitsblatt_Aufbau.cpp).
     void Aufbauen();
 };

@@ -100,8 +100,7 @@ void TArbeitsblatt::Aufbauen()
     Beschriftung_neu(s, "Lb_letzter_Programmstart_Text",
                      "Ihr letzter Programmstart war am:     ", QRect(40, 580, 300, 24))
         ->setFont(Schrift(11));
-    Lb_letzter_Programmstart =
-        Beschriftung_neu(s, "Lb_letzter_Programmstart", "Lb_letzter_Programmstart", QRect(340, 580, 380, 24));
+    Lb_letzter_Programmstart = Beschriftung_neu(s, "Lb_letzter_Programmstart", QString(), QRect(340, 580, 380, 24));
     Lb_letzter_Programmstart->setFont(Schrift(11, true));
     Lb_Shaped_ArbBlatt = Beschriftung_neu(s, "Lb_Shaped_ArbBlatt", QString(), QRect(40, 680, 400, 18));
     Lb_Shaped_ArbBlatt->setFont(Schrift(7));

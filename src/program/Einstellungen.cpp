@@ -39,7 +39,7 @@ void Anfang_anwenden(const Ini_Werte& w)
     F_Text->Ed_PinMe->setText(w.pin);
     FGrd->Ed_Neue_Button_Groesse->setText(w.button_groesse);
     FGrd->Ed_Neue_Texte_Groesse->setText(w.texte_groesse);
-    Arbeitsblatt->Lb_letzter_Programmstart->setText(w.letzter_start);
+    Arbeitsblatt->Letzten_Programmstart_setzen(w.letzter_start);
 }
 
 // A size text that is no number counts as out of range.
@@ -75,7 +75,7 @@ Ini_Werte Ini_Werte_sammeln()
     w.pin = F_Text->Ed_PinMe->text();
     w.button_groesse = FGrd->Ed_Neue_Button_Groesse->text();
     w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
-    w.letzter_start = Arbeitsblatt->Lb_letzter_Programmstart->text();
+    w.letzter_start = Arbeitsblatt->Letzter_Programmstart();
     w.spaltenmodus = Spaltenmodus;
     w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
     w.spaltenfarbe = Spaltenfarbe;

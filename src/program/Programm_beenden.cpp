@@ -45,8 +45,7 @@ void Abschied_zeigen()
     Text_geaendert = 0;
 }
 
-// The label's caption is what the settings file stores.
-void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Lb_letzter_Programmstart->setText(stempel); }
+void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Letzten_Programmstart_setzen(stempel); }
 
 // The link list; an error is ignored.
 void Linkliste_speichern() { Links_Form->Links_speichern(); }

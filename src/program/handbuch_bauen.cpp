@@ -3,6 +3,7 @@
 // Qt stamps the creation date into the file, so the PDF is made once and
 // committed with its source; its digest is one the start recognises.
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,6 +25,10 @@ int main(int argc, char** argv)
         return 1;
     }
     QTextDocument dokument;
+    // No ligatures: "ff", "fi" and "fl" stay letters that a PDF viewer finds.
+    QFont schrift = dokument.defaultFont();
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    dokument.setDefaultFont(schrift);
     dokument.setMarkdown(QString::fromUtf8(quelle.readAll()));
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));

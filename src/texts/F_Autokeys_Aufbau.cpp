@@ -58,7 +58,8 @@ void TF_Autokeys::aufbauen()
     Bt_Wort_zufuegen = Knopf_neu(this, "Bt_Wort_zufuegen", QStringLiteral("Wort zufügen"), QRect(5, 375, 160, 24));
     Ed_AllgWords_such = Feld_neu(this, "Ed_AllgWords_such", QRect(170, 375, 172, 24));
     DBGrid_Word_allg = Baustein<DatenGrid>(this, "DBGrid_Word_allg", QRect(5, 405, 337, 220));
-    DBGrid_Word_allg->setSpalten({{"rw_allg", "rw_allg", 310}});
+    DBGrid_Word_allg->setSpalten({{"rw_allg", QStringLiteral("Allgemeinwort"), 310}});
+    DBGrid_Word_allg->horizontalHeader()->hide();
     DBGrid_Word_allg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid_Word_allg->verticalHeader()->setDefaultSectionSize(17);
     Bt_Wort_loeschen =

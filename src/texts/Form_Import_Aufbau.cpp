@@ -23,7 +23,7 @@ void TForm_Import::aufbauen()
                                                    QStringLiteral("... nur \"echte\" Textdateien"));
 
     DBGrid_ImpExp = Baustein<DatenGrid>(this, "DBGrid_ImpExp", QRect(10, 74, 580, 212));
-    DBGrid_ImpExp->setSpalten({{"rw_FilePfad", "rw_FileName", 560}});
+    DBGrid_ImpExp->setSpalten({{"rw_FilePfad", QStringLiteral("Datei mit Pfad"), 560}});
     DBGrid_ImpExp->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBEd_File = Feld_neu(this, "DBEd_File", QRect(10, 290, 200, 22), true);
     DBEd_Pfad = Feld_neu(this, "DBEd_Pfad", QRect(215, 290, 375, 22), true);

@@ -10,6 +10,7 @@
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagwortgruppen.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 
 TForm_SW_Gruppe* Form_SW_Gruppe = nullptr;
@@ -22,7 +23,8 @@ TForm_SW_Gruppe::TForm_SW_Gruppe(QWidget* parent) : QWidget(parent)
 
     Lb_Schlagwort_Gruppe = Beschriftung_neu(this, "Lb_Schlagwort_Gruppe", "Schlagwort-Gruppe", QRect(10, 8, 380, 24));
     DBGrid_Schlagw_Gruppe_alle = Baustein<DatenGrid>(this, "DBGrid_Schlagw_Gruppe_alle", QRect(10, 40, 380, 370));
-    DBGrid_Schlagw_Gruppe_alle->setSpalten({{"rSchlagw", "rSchlagw", 350}});
+    DBGrid_Schlagw_Gruppe_alle->setSpalten({{"rSchlagw", QStringLiteral("Schlagwort"), 350}});
+    DBGrid_Schlagw_Gruppe_alle->horizontalHeader()->hide();
     DBGrid_Schlagw_Gruppe_alle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Datenhalter_verbinden(&TForm_DB_Init::Datenbank_gewechselt, this, "Schlagwortliste binden",
                           [this] { DBGrid_Schlagw_Gruppe_alle->setDatenquelle(Form_DB_Init->DSSchlag_mn_Auswahl); });

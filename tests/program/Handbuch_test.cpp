@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <set>
@@ -35,6 +36,21 @@ TEST(Handbuch, DigestOfTheShippedFileIsKnown)
         ASSERT_TRUE(QFile::exists(pfad)) << pfad.toStdString();
         EXPECT_TRUE(bekannt(SHA1_Datei(pfad))) << pfad.toStdString();
     }
+}
+
+TEST(Handbuch, TheTextOfTheShippedFileCanBeSearchedWithoutLigatures)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral(QUELLORDNER "/data/handbuch/REZA_Handbuch.pdf"), "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000)) << "pdftotext (Debian package poppler-utils) missing";
+    ASSERT_EQ(pdftotext.exitCode(), 0);
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    int ligaturen = 0;
+    for (const QChar c : text)
+        ligaturen += c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06;
+    EXPECT_EQ(ligaturen, 0);
+    for (const char* wort : {"öffnet", "filtern", "pflegen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(wort))) << wort;
 }
 
 TEST(Handbuch, EveryCitedChapterIsAChapterOfTheSource)

@@ -1,10 +1,15 @@
+#include "platform/Kalender.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QLocale>
+#include <QTableView>
+#include <QToolButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -70,4 +75,23 @@ TEST(Programmstart, QtsOwnDialogsSpeakGerman)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Speichern");
     QCoreApplication::removeTranslator(uebersetzung);
     delete uebersetzung;
+}
+
+TEST(Programmstart, TheCalendarNamesMonthsAndDaysInGermanUnderAnEnglishSystemLocale)
+{
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Deutsches_Gebietsschema_setzen();
+    Kalender_Dialog kalender;
+    kalender.Blatt->setCurrentPage(2024, 12);
+    auto* monat = kalender.Blatt->findChild<QToolButton*>("qt_calendar_monthbutton");
+    auto* blatt = kalender.Blatt->findChild<QTableView*>("qt_calendar_calendarview");
+    QLocale::setDefault(vorher);
+    ASSERT_NE(monat, nullptr);
+    ASSERT_NE(blatt, nullptr);
+    EXPECT_EQ(monat->text(), "Dezember");
+    QStringList tage;
+    for (int spalte = 0; spalte < blatt->model()->columnCount(); ++spalte)
+        tage << blatt->model()->index(0, spalte).data().toString();
+    EXPECT_EQ(tage.mid(1), QStringList({"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."}));
 }

@@ -160,6 +160,18 @@ TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
     EXPECT_EQ(Datum_heute, 240309);
 }
 
+TEST_F(StartTest, NoLastStartIsShownUntilAProgramEndStampedOne)
+{
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->Bt____ja_einverstanden->click();
+    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "");
+    EXPECT_EQ(ini_zeilen().value(20), "Lb_letzter_Programmstart");
+
+    Arbeitsblatt->FormShow(); // the next start reads that file
+    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "");
+    EXPECT_EQ(ini_zeilen().value(20), "Lb_letzter_Programmstart");
+}
+
 TEST_F(StartTest, RefusedConsentEndsTheProgramAndWritesNothing)
 {
     Arbeitsblatt->show(); // runs the start sequence: the consent page
