@@ -78,7 +78,10 @@ void Anweisung::binden(int i, const QVariant& v)
         binden(i, v.toLongLong());
     else if (art == QMetaType::Double)
         binden(i, v.toDouble());
-    else
+    else if (art == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        binden(i, b.constData(), int(b.size()));
+    } else
         binden(i, v.toString());
 }
 

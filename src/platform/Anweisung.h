@@ -43,8 +43,9 @@ public:
     void binden(int i, const char* text, int laenge);
     void binden(int i, const QString& text);
     void binden_null(int i);
-    // A string, even an empty or null one, is text; only a value-less variant
-    // is NULL; integers and doubles keep their type.
+    // A string, even an empty or null one, is text; a byte array is text of
+    // exactly its bytes; only a value-less variant is NULL; integers and
+    // doubles keep their type.
     void binden(int i, const QVariant& wert);
     // By name (":name"); throws when the statement has no such parameter.
     void binden(const QString& name, const QVariant& wert);

@@ -152,8 +152,8 @@ void Ausfuehren(Tastenaktion aktion)
 bool TArbeitsblatt::FormKeyDown(QKeyEvent* taste)
 {
     const Tastenbefehl befehl = Tastenbefehl_finden(Tastenstatus(taste->modifiers(), taste->text()), taste->key());
-    if (befehl.speichern_zuerst && Text_geaendert == 1)
-        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    if (befehl.speichern_zuerst)
+        Speichern_wenn_geaendert();
     Ausfuehren(befehl.aktion);
     return befehl.verbraucht;
 }

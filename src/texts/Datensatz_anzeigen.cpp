@@ -39,9 +39,12 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
         return;
     TF_Text* f = F_Text;
     if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert == 1) {
-        Text_speichern(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
-                       Aktuelle_Text_ID, f->Ed_Bild_Link->text());
-        Aufrufstempel_schreiben(Aktuelle_Text_ID);
+        // A failed write ends the display, so the words stay; a deleted text
+        // is offered as a new one before the words are replaced.
+        if (f->Felder_speichern(Aktuelle_Text_ID))
+            f->Aufrufstempel_sichern(Aktuelle_Text_ID);
+        else
+            f->Geloeschten_Text_neu_anlegen(true);
     } else if (Link_geaendert == 1) {
         Abfrage q(Form_DB_Init->ZConn1, "Link_speichern");
         q.setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");

@@ -1,6 +1,7 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
+#include "platform/DbFehler.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
 
@@ -27,6 +28,18 @@ public:
     void Top_Info(int v);
     // Stores the shown text and updates the windows.
     void Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    // Stores the three fields and the link into the text id; false when no
+    // text has that id. A write that fails throws its reason in German and,
+    // like a missing text, holds back the automatic saves until the next edit.
+    bool Felder_speichern(const QString& id);
+    // The last-call stamp of the text id; a failure as above.
+    void Aufrufstempel_sichern(const QString& id);
+    // True while the automatic saves wait after a failed one.
+    bool Speichern_ausgesetzt() const { return speichern_ausgesetzt; }
+    // The shown words, whose text was deleted meanwhile, offered as a new
+    // text; answers its rID, or "" on No (which keeps or drops the words as
+    // the question says).
+    QString Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein);
     // Common change handler of title, body and hint.
     void Datensatz_wurde_geaendert();
     // Puts the undo snapshot back into the three fields.
@@ -135,13 +148,17 @@ private:
     // Hover, clicks and the shortcut menu of the controls; true when consumed.
     bool Maus_im_Fenster(QObject* o, QEvent* e);
     void Feld_betreten(QWidget* feld);
+    // Holds back the automatic saves and throws e's reason in German.
+    [[noreturn]] void Schreibfehler_melden(const DbFehler& e);
     bool speichern_laeuft = false;
+    bool speichern_ausgesetzt = false;
 };
 
 extern TF_Text* F_Text;
 
-// The save rule: stores the shown text when it has unsaved changes.
-// The list window calls it when one of its lists is entered.
+// The save rule: stores the shown text when it has unsaved changes, unless
+// a save failed and nothing was edited since. The list window calls it when
+// one of its lists is entered.
 void Speichern_wenn_geaendert();
 // Copies the three fields into the undo snapshot.
 void Undo_Inhalt_merken();

@@ -3,20 +3,76 @@
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "platform/DbFehler.h"
 #include "platform/Farben.h"
+#include "texts/Als_neuer_Text.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
+#include "texts/Speicherfehler.h"
 #include "texts/Text_Zustand.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
+
+namespace {
+
+const QString Text_fehlt = QStringLiteral(
+    "Der angezeigte Text ist in der Datenbank nicht mehr vorhanden (er wurde inzwischen gelöscht, z. B. von einem "
+    "anderen Programm).\n\nSollen Ihre Eingaben als neuer Text gespeichert werden?");
+
+} // namespace
 
 void TF_Text::Datensatz_wurde_geaendert()
 {
     Speicheranzeigen_faerben(Farbe_Geaendert);
     Text_geaendert = 1;
+    // An edit lets the automatic saves try again.
+    speichern_ausgesetzt = false;
     Form_cry_Maske->hide();
     Bt__ursprung_Undo->setEnabled(true);
+}
+
+void TF_Text::Schreibfehler_melden(const DbFehler& e)
+{
+    // Trying again at every focus change would only repeat the message.
+    speichern_ausgesetzt = true;
+    throw DbFehler(QStringLiteral("Der Text konnte nicht gespeichert werden.\n\n")
+                       + Speicherfehler_Grund(e.code(), e.text())
+                       + QStringLiteral("\n\nIhr eingegebener Text bleibt im Textfenster erhalten. Gespeichert wird "
+                                        "wieder, sobald Sie den Text weiter bearbeiten oder auf die rote "
+                                        "Speicheranzeige klicken."),
+                   e.code());
+}
+
+bool TF_Text::Felder_speichern(const QString& id)
+{
+    try {
+        const bool vorhanden = Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(),
+                                              id, Ed_Bild_Link->text());
+        speichern_ausgesetzt = !vorhanden;
+        return vorhanden;
+    } catch (const DbFehler& e) {
+        Schreibfehler_melden(e);
+    }
+}
+
+void TF_Text::Aufrufstempel_sichern(const QString& id)
+{
+    try {
+        Aufrufstempel_schreiben(id);
+    } catch (const DbFehler& e) {
+        Schreibfehler_melden(e);
+    }
+}
+
+QString TF_Text::Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein)
+{
+    return Als_neuen_Text_speichern(Text_fehlt
+                                        + (verwerfen_bei_nein
+                                               ? QStringLiteral("\n\nBei \"Nein\" werden Ihre Eingaben verworfen.")
+                                               : QStringLiteral("\n\nBei \"Nein\" bleiben Ihre Eingaben ungespeichert "
+                                                                "im Textfenster stehen.")),
+                                    NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText());
 }
 
 void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
@@ -39,21 +95,35 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
-    Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), id, Ed_Bild_Link->text());
+    if (!Felder_speichern(id)) {
+        // The text was deleted meanwhile: the words stay, unsaved, unless the
+        // user has them stored as a new text.
+        if (Text_geaendert != 1)
+            return;
+        const QString neu = Geloeschten_Text_neu_anlegen(false);
+        if (neu.isEmpty())
+            return;
+        Text_geaendert = 0;
+        Link_geaendert = 0;
+        speichern_ausgesetzt = false;
+        Alle_Texte_laden();
+        Text_finden_ID(neu, 1);
+        return;
+    }
     Link_geaendert = 0;
     Abfrage* q = Form_DB_Init->QText;
     q->Refresh();
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
     Text_finden_ID(id, 0);
+    Aufrufstempel_sichern(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    Aufrufstempel_schreiben(id);
     Text_geaendert = 0;
 }
 
 void Speichern_wenn_geaendert()
 {
-    if (Text_geaendert == 1 && F_Text)
+    if (Text_geaendert == 1 && F_Text && !F_Text->Speichern_ausgesetzt())
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 

@@ -8,10 +8,9 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "program/Arbeitsblatt.h"
+#include "texts/Als_neuer_Text.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
-#include "texts/Schlagworte.h"
-#include "texts/Text_einfuegen.h"
 #include "texts/Text_speichern.h"
 
 #include <QApplication>
@@ -179,14 +178,14 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
 
 bool TForm_Arbbla::Als_neuen_Text_anbieten()
 {
-    if (!Sicherheitsabfrage(QStringLiteral(
-            "Der Text dieses Arbeitsblatts ist in der geöffneten Datenbank nicht mehr vorhanden (er wurde gelöscht, "
-            "oder es ist eine andere Datenbank geöffnet).\n\nSoll der Inhalt des Arbeitsblatts als neuer Text "
-            "gespeichert werden?\n\nBei \"Nein\" bleibt das Arbeitsblatt mit Ihrem Text offen.")))
+    const QString neu = Als_neuen_Text_speichern(
+        QStringLiteral("Der Text dieses Arbeitsblatts ist in der geöffneten Datenbank nicht mehr vorhanden (er wurde "
+                       "gelöscht, oder es ist eine andere Datenbank geöffnet).\n\nSoll der Inhalt des Arbeitsblatts "
+                       "als neuer Text gespeichert werden?\n\nBei \"Nein\" bleibt das Arbeitsblatt mit Ihrem Text "
+                       "offen."),
+        Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(), Mm_Arbbla_Hinweise->toPlainText());
+    if (neu.isEmpty())
         return false;
-    const QString neu = Text_einfuegen(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
-                                       Mm_Arbbla_Hinweise->toPlainText(), QStringLiteral("1"));
-    Default_SW_zuordnen(neu);
     Alle_Texte_laden();
     Text_finden_ID(neu, 1);
     return true;
@@ -228,8 +227,7 @@ bool TForm_Arbbla::Taste_im_Memo(QKeyEvent* e)
 {
     if (!(e->modifiers() & Qt::AltModifier))
         return false;
-    if (Text_geaendert == 1)
-        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+    Speichern_wenn_geaendert();
     const bool ziffernblock = e->modifiers() & Qt::KeypadModifier;
     if ((ziffernblock && e->key() == Qt::Key_Plus) || e->key() == Qt::Key_G) {
         Bt_Arbbla_Schrift_groesser->click();

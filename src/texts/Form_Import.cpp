@@ -16,6 +16,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
 #include "texts/Texte_einfuegen.h"
+#include "texts/Ungueltige_Dateinamen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -189,6 +190,12 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
     Lb_ImpExp_Zahl->setText(QString::number(zeilen));
     Bt_Alle_Files_in_DB_einlesen->setEnabled(zeilen > 0);
     Bt_Nur_ein_File_in_DB_einlesen->setEnabled(zeilen > 0);
+    const int ungelistet = Dateien_mit_ungueltigem_Namen(ordner, CheckBox_mit_Unterordner->isChecked());
+    if (ungelistet > 0)
+        ShowMessage(QString::number(ungelistet)
+                    + QStringLiteral(" Datei(en) wurde(n) nicht aufgelistet: ihr Name (oder der Name ihres Ordners) "
+                                     "ist keine gültige UTF-8-Zeichenfolge und kann deshalb nicht gelesen werden.\n\n"
+                                     "Benennen Sie diese Dateien bitte um, wenn Sie sie einlesen möchten."));
 }
 
 void TForm_Import::BT_Datei_Liste_leerenClick()

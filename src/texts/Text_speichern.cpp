@@ -1,6 +1,7 @@
 #include "texts/Text_speichern.h"
 
 #include "datastore/Form_DB_Init.h"
+#include "platform/Anweisung.h"
 #include "platform/Datum.h"
 #include "platform/Uhr.h"
 #include "texts/Feldinhalt.h"
@@ -9,23 +10,44 @@
 
 namespace {
 
+// A stored value as the program reads it, and its stored form (the bytes, or
+// NULL), which is written back when the field keeps the value: bytes that
+// are no valid UTF-8 read as replacement characters and would otherwise be
+// rewritten as those.
+struct Wert {
+    QString text;
+    QVariant roh;
+};
+
 struct Gespeichert {
-    QString titel, text, hinweis, link;
+    Wert titel, text, hinweis, link;
 };
 
 std::optional<Gespeichert> gespeichert(const QString& id)
 {
-    Abfrage q(Form_DB_Init->ZConn1, "Gespeicherter_Text");
-    q.setSQL("SELECT rTitel, rText, rHinweis, MC FROM tText WHERE rID = :aID");
-    q.ParamByName("aID", id);
-    q.Open();
-    if (q.IsEmpty())
+    Anweisung a(*Form_DB_Init->ZConn1, "SELECT rTitel, rText, rHinweis, MC FROM tText WHERE rID = :aID");
+    a.binden(":aID", id);
+    if (!a.schritt())
         return std::nullopt;
-    return Gespeichert{q.AsString("rTitel"), q.AsString("rText"), q.AsString("rHinweis"), q.AsString("MC")};
+    const auto wert = [&a](int i) -> Wert {
+        if (a.Spaltenart(i) == SQLITE_NULL)
+            return {QString(), QVariant()};
+        const char* t = a.text(i);
+        const QByteArray bytes(t ? t : "", a.bytes(i));
+        return {QString::fromUtf8(bytes), QVariant(bytes)};
+    };
+    return Gespeichert{wert(0), wert(1), wert(2), wert(3)};
 }
 
-// The stored form wins where the memo shows the same text.
-QString Memowert(const QString& neu, const QString& alt) { return Gleicher_Memotext(neu, alt) ? alt : neu; }
+// The value to write; nullopt keeps the stored form. A memo holds line ends
+// in its own way, so the stored form wins where the memo shows the same text.
+std::optional<QString> Neuer_Wert(const QString& neu, const Wert& alt, bool memo)
+{
+    const bool gleich = memo ? Gleicher_Memotext(neu, alt.text) : neu == alt.text;
+    return gleich ? std::nullopt : std::optional<QString>(neu);
+}
+
+QVariant Zu_schreiben(const std::optional<QString>& neu, const Wert& alt) { return neu ? QVariant(*neu) : alt.roh; }
 
 } // namespace
 
@@ -37,20 +59,22 @@ bool Text_speichern(const QString& titel, const QString& text, const QString& hi
     const std::optional<Gespeichert> alt = gespeichert(id);
     if (!alt)
         return false;
-    const QString neu_text = Memowert(text, alt->text);
-    const QString neu_hinweis = Memowert(hinweis, alt->hinweis);
-    if (titel == alt->titel && neu_text == alt->text && neu_hinweis == alt->hinweis && link == alt->link)
+    const std::optional<QString> neu_titel = Neuer_Wert(titel, alt->titel, false);
+    const std::optional<QString> neu_text = Neuer_Wert(text, alt->text, true);
+    const std::optional<QString> neu_hinweis = Neuer_Wert(hinweis, alt->hinweis, true);
+    const std::optional<QString> neu_link = Neuer_Wert(link, alt->link, false);
+    if (!neu_titel && !neu_text && !neu_hinweis && !neu_link)
         return true;
 
     Abfrage q(Form_DB_Init->ZConn1, "Text_speichern");
     q.setSQL(" UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
              "  MC= :a_Link      WHERE tText.rID= :aaID ");
-    q.ParamByName("aTitel", titel);
-    q.ParamByName("aTxt", neu_text);
-    q.ParamByName("aHinweis", neu_hinweis);
+    q.ParamByName("aTitel", Zu_schreiben(neu_titel, alt->titel));
+    q.ParamByName("aTxt", Zu_schreiben(neu_text, alt->text));
+    q.ParamByName("aHinweis", Zu_schreiben(neu_hinweis, alt->hinweis));
     q.ParamByName("aDatneu", stempel);
     q.ParamByName("aaID", id);
-    q.ParamByName("a_Link", link);
+    q.ParamByName("a_Link", Zu_schreiben(neu_link, alt->link));
     q.ExecSQL();
     return true;
 }

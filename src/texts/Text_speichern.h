@@ -4,9 +4,9 @@
 #include <QString>
 
 // Stores the values into the text with rID = id and dates the change. A
-// value that differs from the stored one only as a memo holds it (line
-// ends) keeps its stored form; when nothing differs, nothing is written and
-// the change date stays. False when no text has that rID.
+// value the program reads back unchanged (or that differs only as a memo
+// holds it: line ends) keeps its stored bytes; when nothing differs, nothing
+// is written and the change date stays. False when no text has that rID.
 bool Text_speichern(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
                     const QString& link);
 

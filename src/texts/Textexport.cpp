@@ -14,6 +14,16 @@ QString rechts_trimmen(const QString& s)
     return s.left(n);
 }
 
+// Line ends as line feeds: a stored CR LF or a lone CR would end a line of
+// the file with a carriage return.
+QString Zeilenenden_LF(const QString& s)
+{
+    QString aus = s;
+    aus.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    aus.replace(u'\r', u'\n');
+    return aus;
+}
+
 const QString Doppelte_Marke = QString(38, '<');
 const QString Schlussmarke = QString(10, '<');
 
@@ -38,10 +48,10 @@ QString utf8_kuerzen(const QString& s, int bytes)
 
 QString Textexport_Format(const Exporttext& t)
 {
-    QString s = rechts_trimmen("." + QString("\n") + "Titel     :  " + t.titel + "\n" + "\n" + t.text);
+    QString s = rechts_trimmen("." + QString("\n") + "Titel     :  " + t.titel + "\n" + "\n" + Zeilenenden_LF(t.text));
     s += "\n\n" + Doppelte_Marke + "\n" + Doppelte_Marke + "\n\n";
     if (!Trimmen(t.hinweis).isEmpty())
-        s += "<<<  Textinhalt des \"unteren Zusatzfelds:\"\n\n" + rechts_trimmen(t.hinweis) + "\n\n";
+        s += "<<<  Textinhalt des \"unteren Zusatzfelds:\"\n\n" + rechts_trimmen(Zeilenenden_LF(t.hinweis)) + "\n\n";
     s += "<<<  Zugeordnete Rubrik      :  " + t.rubrik + "\n";
     if (t.mit_schlagworten) {
         s += QStringLiteral("<<<  Zugeordnete Schlagwörter:\n");

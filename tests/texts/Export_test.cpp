@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <csignal>
+#include <sys/resource.h>
 
 class Export : public WortdatenbankTest {
 protected:
@@ -147,4 +149,55 @@ TEST_F(Export, CopyOfTheShownText)
     EXPECT_TRUE(dialoge.meldungen().value(0).endsWith(Pfad_Sicherung));
     EXPECT_EQ(Aktuelle_Text_ID, "2");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}
+
+TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'Zeile 1' || char(13, 10) || 'Zeile 2' || "
+                                        "char(13) || 'Zeile 3' || char(13, 10), rHinweis = 'H1' || char(13, 10) || "
+                                        "'H2' WHERE rID IN (2, 3)");
+    Alle_Texte_laden();
+    zeige("2");
+    dialoge.antworten = {false};
+    Aktuellen_Text_exportieren(0);
+    drei_auflisten();
+    dialoge.antworten = {false};
+    Auswahl_exportieren();
+
+    const QStringList namen = dateien(Pfad_Druck);
+    ASSERT_EQ(namen.size(), 4) << qPrintable(namen.join(' '));
+    for (const QString& name : namen) {
+        SCOPED_TRACE(qPrintable(name));
+        const QString inhalt = lesen(Pfad_Druck + name);
+        EXPECT_FALSE(inhalt.contains('\r'));
+        if (!name.contains("Gamma")) {
+            EXPECT_TRUE(inhalt.contains("\n\nZeile 1\nZeile 2\nZeile 3\n\n<<<")) << qPrintable(inhalt);
+            EXPECT_TRUE(inhalt.contains("\n\nH1\nH2\n\n<<<  Zugeordnete Rubrik")) << qPrintable(inhalt);
+        }
+    }
+}
+
+// A write that stops short (as on a full disk) is reported and leaves no file.
+TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
+{
+    zeige("2");
+    struct Dateigrenze {
+        rlimit vorher{};
+        explicit Dateigrenze(rlim_t bytes)
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &vorher);
+            rlimit neu = vorher;
+            neu.rlim_cur = bytes;
+            setrlimit(RLIMIT_FSIZE, &neu);
+        }
+        ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
+    };
+    {
+        Dateigrenze grenze(16);
+        EXPECT_THROW(Aktuellen_Text_exportieren(0), std::runtime_error);
+    }
+    EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    Aktuellen_Text_exportieren(0);
+    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
 }

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class Import : public WortdatenbankTest {
 protected:
@@ -168,4 +171,44 @@ TEST_F(Import, ChoosingAFile)
     EXPECT_EQ(Datei_waehlen(), "/daten/notiz.txt");
     EXPECT_EQ(Datei_waehlen(), "");
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Eingabe abgebrochen!"});
+}
+
+// Names that are no valid UTF-8 cannot be listed; the listing says how many files it left out.
+TEST_F(Import, FilesWhoseNamesAreNoUtf8AreCountedInAMessage)
+{
+    datei("gut.txt", "G");
+    const QByteArray q = QFile::encodeName(quelle);
+    const QList<QByteArray> schlecht = {q + "schlecht\xff.txt", q + "ordner\xfe/innen.txt", q + "unter/auch\xfe.txt"};
+    ASSERT_EQ(::mkdir((q + "ordner\xfe").constData(), 0700), 0);
+    for (const QByteArray& pfad : schlecht) {
+        const int fd = ::open(pfad.constData(), O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+
+    struct Fall {
+        bool unterordner;
+        QStringList gelistet;
+        QString meldung;
+    };
+    for (const Fall& f : {Fall{false, {"gut.txt"}, "1 Datei(en) wurde(n) nicht aufgelistet"},
+                          Fall{true, {"gut.txt"}, "3 Datei(en) wurde(n) nicht aufgelistet"}}) {
+        SCOPED_TRACE(f.unterordner);
+        fenster->BT_Datei_Liste_leerenClick();
+        fenster->CheckBox_mit_Unterordner->setChecked(f.unterordner);
+        dialoge.protokoll.clear();
+        dialoge.dateien = {quelle};
+        QTest::mouseClick(fenster->Bt_Importverzeichnis_waehlen, Qt::LeftButton);
+        EXPECT_EQ(gelistet(), f.gelistet);
+        ASSERT_EQ(dialoge.meldungen().size(), 1);
+        EXPECT_TRUE(dialoge.meldungen()[0].startsWith(f.meldung)) << qPrintable(dialoge.meldungen()[0]);
+    }
+
+    for (const QByteArray& pfad : schlecht)
+        ::unlink(pfad.constData());
+    ::rmdir((q + "ordner\xfe").constData());
+    dialoge.protokoll.clear();
+    dialoge.dateien = {quelle};
+    QTest::mouseClick(fenster->Bt_Importverzeichnis_waehlen, Qt::LeftButton);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }

@@ -2,6 +2,7 @@
 // when another text replaces the shown one.
 #include "Textfenster_Fixture.h"
 
+#include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "texts/Feldinhalt.h"
 #include "texts/Text_Zustand.h"
@@ -327,11 +328,155 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
 
-    // The next trigger tries again.
+    // Leaving the field does not try again; a click on the indicator does.
     Form_DB_Init->ZConn1->ExecuteDirect("DROP TRIGGER sperre");
     senden(F_Text->NMemoText, QEvent::FocusOut);
+    EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
     EXPECT_EQ(spalte("rText", "2"), "xErster Text");
     EXPECT_EQ(Text_geaendert, 0);
+}
+
+// A save that cannot write is reported once, in German, and keeps the words;
+// the automatic saves (focus into a list, leaving a field or the window) wait
+// until the text is edited or a save is asked for.
+TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOrARequest)
+{
+    sqlite3* db = Form_DB_Init->ZConn1->handle();
+    sqlite3_busy_timeout(db, 20);
+    sqlite3* anderes_programm = nullptr;
+    const auto sql = [](const QString& s) { Form_DB_Init->ZConn1->ExecuteDirect(s); };
+    struct Fall {
+        const char* name;
+        QString grund;
+        std::function<void()> an, aus;
+    };
+    const std::vector<Fall> faelle = {
+        {"disk full", "Der Datenträger ist voll.", [&] { sql("PRAGMA max_page_count = " + wert("PRAGMA page_count")); },
+         [&] { sql("PRAGMA max_page_count = 1073741823"); }},
+        {"no write permission", "Die Datenbank ist schreibgeschützt", [&] { sql("PRAGMA query_only = 1"); },
+         [&] { sql("PRAGMA query_only = 0"); }},
+        {"locked by another program", "Die Datenbank ist gesperrt: ein anderes Programm benutzt sie gerade.",
+         [&] {
+             ASSERT_EQ(sqlite3_open(Aktuelle_Datenbank.toUtf8().constData(), &anderes_programm), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(anderes_programm, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         [&] { sqlite3_close(anderes_programm); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString gespeichert = spalte("rText", "2");
+        f.an();
+        // A long paste needs new pages of the database file.
+        QApplication::clipboard()->setText(QString(20000, 'v'));
+        QTest::keyClick(F_Text->NMemoText, Qt::Key_V, Qt::ControlModifier);
+        const QString getippt = F_Text->NMemoText->toPlainText();
+        dialoge.protokoll.clear();
+        for (int i = 0; i < 3; ++i) {
+            senden(liste->DBGridTitel, QEvent::FocusIn);
+            senden(liste->DBGridSchlagwort, QEvent::Enter);
+            senden(F_Text->NMemoText, QEvent::FocusOut);
+            senden(F_Text, QEvent::Leave);
+        }
+        ASSERT_EQ(dialoge.fehler().size(), 1) << qPrintable(dialoge.protokoll.join("\n"));
+        const QString meldung = dialoge.fehler()[0];
+        EXPECT_TRUE(meldung.contains("Der Text konnte nicht gespeichert werden.\n\n" + f.grund)) << qPrintable(meldung);
+        EXPECT_TRUE(meldung.contains("Ihr eingegebener Text bleibt im Textfenster erhalten."));
+        EXPECT_FALSE(meldung.contains("SQLite")) << qPrintable(meldung);
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), getippt);
+        EXPECT_EQ(spalte("rText", "2"), gespeichert);
+        EXPECT_EQ(Text_geaendert, 1);
+        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+        EXPECT_EQ(gespeichert_liste(), rot);
+
+        // An edit, then a list entered, tries again; so does a click on either indicator.
+        QTest::keyClicks(F_Text->NMemoText, "e");
+        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(liste->DBGridTitel, QEvent::FocusIn);
+        EXPECT_EQ(dialoge.fehler().size(), 2);
+        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        EXPECT_EQ(dialoge.fehler().size(), 3);
+        QTest::mouseClick(liste->Pn_Gespeichert, Qt::LeftButton);
+        EXPECT_EQ(dialoge.fehler().size(), 4);
+        EXPECT_EQ(spalte("rText", "2"), gespeichert);
+
+        f.aus();
+        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        EXPECT_EQ(dialoge.fehler().size(), 4);
+        EXPECT_EQ(spalte("rText", "2"), F_Text->NMemoText->toPlainText());
+        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    }
+}
+
+// Another program deleted the shown text: a save says so, keeps the words
+// and offers them as a new text.
+TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewText)
+{
+    const QString frage = "Der angezeigte Text ist in der Datenbank nicht mehr vorhanden";
+    QTest::keyClicks(F_Text->NMemoText, "neu ");
+    Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 2");
+    dialoge.antworten = {false};
+    for (int i = 0; i < 3; ++i) {
+        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(F_Text->NMemoText, QEvent::FocusOut);
+    }
+    ASSERT_EQ(dialoge.fragen().size(), 1);
+    EXPECT_TRUE(dialoge.fragen()[0].startsWith(frage)) << qPrintable(dialoge.fragen()[0]);
+    EXPECT_TRUE(
+        dialoge.fragen()[0].endsWith("Bei \"Nein\" bleiben Ihre Eingaben ungespeichert im Textfenster stehen."));
+    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "neu Erster Text");
+    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(gespeichert_liste(), rot);
+
+    // Asked for, the save offers it again; Yes stores the words as a new text and shows it.
+    dialoge.antworten = {true};
+    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    ASSERT_EQ(dialoge.fragen().size(), 2);
+    const QString neu = wert("SELECT rID FROM tText WHERE rText = 'neu Erster Text'");
+    ASSERT_FALSE(neu.isEmpty());
+    EXPECT_EQ(spalte("rTitel || '|' || rHinweis", neu), "Alpha|h1");
+    EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
+    EXPECT_EQ(Aktuelle_Text_ID, neu);
+    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+
+    // Moving on from a deleted text asks before its words are replaced.
+    zeige("3");
+    QTest::keyClicks(F_Text->NMemoText, "weg ");
+    Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 3");
+    dialoge.antworten = {true};
+    QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton);
+    ASSERT_EQ(dialoge.fragen().size(), 3);
+    EXPECT_TRUE(dialoge.fragen()[2].endsWith("Bei \"Nein\" werden Ihre Eingaben verworfen."));
+    EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rText = 'weg Zweiter Text'").isEmpty());
+    EXPECT_NE(Aktuelle_Text_ID, "3");
+}
+
+// Bytes that are no valid UTF-8 show as replacement characters; a save keeps
+// them in every field that was not edited.
+TEST_F(TextfensterTest, ASaveKeepsTheStoredBytesOfTheFieldsNotEdited)
+{
+    const QStringList roh = {"54C3FF", "4BFE0D0A4C", "48FF"}; // title, body, hint
+    const QStringList spalten = {"rTitel", "rText", "rHinweis"};
+    const std::vector<QWidget*> felder = {F_Text->NEditTitel, F_Text->NMemoText, F_Text->NMemoHinweis};
+    for (int bearbeitet = 0; bearbeitet < 3; ++bearbeitet) {
+        SCOPED_TRACE(qPrintable(spalten[bearbeitet]));
+        Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rTitel = CAST(X'" + roh[0] + "' AS TEXT), rText = CAST(X'"
+                                            + roh[1] + "' AS TEXT), rHinweis = CAST(X'" + roh[2]
+                                            + "' AS TEXT) WHERE rID = 2");
+        Alle_Texte_laden();
+        zeige("3");
+        zeige("2");
+        QTest::keyClicks(felder[size_t(bearbeitet)], "z");
+        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            if (i == bearbeitet)
+                EXPECT_NE(spalte("hex(" + spalten[i] + ")", "2"), roh[i]);
+            else
+                EXPECT_EQ(spalte("hex(" + spalten[i] + ")", "2"), roh[i]) << qPrintable(spalten[i]);
+    }
 }
 
 TEST(Feldinhalt, IsWhatTheMemoGivesBack)
