@@ -146,6 +146,8 @@ void TArbeitsblatt::Init_gibts()
 void TArbeitsblatt::Init_gibt_es_nicht()
 {
     Erster_Start = 1;
+    // A fresh settings file holds no stamp of an earlier program end.
+    Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
     Form_DB_Init->Formular_Einstellungen_allg_initial();
     Pn_ErsterStart_Zustimmung->show();
     Pn_ErsterStart_Zustimmung->raise();
