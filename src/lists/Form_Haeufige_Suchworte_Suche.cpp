@@ -255,8 +255,11 @@ bool TForm_Haeufige_Suchworte::Ereignis(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress:
         // The function keys reach the window: no control here takes them.
-        if (blatt && o == blatt && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab)
+        // Tab in a sheet opens its menu and writes nothing into the sheet.
+        if (blatt && o == blatt && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
             Zu_Key_PopUp(blatt);
+            return true;
+        }
         return false;
     case QEvent::KeyRelease:
         if (o == EditSuchKeyword && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
