@@ -223,9 +223,6 @@ bool TForm_Haeufige_Suchworte::FormKeyDown(int taste)
     case Qt::Key_F9:
         Suchwortfelder_leeren();
         return true;
-    case Qt::Key_Escape:
-        Bt_Key_schliessenClick();
-        return true;
     default:
         return false;
     }
