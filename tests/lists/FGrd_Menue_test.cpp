@@ -381,6 +381,7 @@ TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
 
 TEST_F(MenueTest, AboutPanelChosenWithTheMouseStaysWhenItsMenuCloses)
 {
+    F_Text->hide(); // not under the menu
     QAction* punkt = Punkt("MI_ueberZettora1");
     auto* menue = qobject_cast<QMenu*>(punkt->parent());
     ASSERT_TRUE(menue);
