@@ -167,7 +167,7 @@ void Datenbank_oeffnen(const QString& pfad)
     for (Abfrage* q : {db->QSchlag, db->QRubrik, db->QSchlagok, db->QRubrikok, db->QESw_gelbe_Liste, db->QE})
         q->Open();
     for (Datenquelle* d : {db->DSText, db->DSTextok, db->DSSchlag, db->DSRubrik, db->DSC, db->DSC_2, db->DSSchlagok,
-                           db->DSRubrikok, db->DSE, db->DSESw_gelbe_Liste})
+                           db->DSRubrikok, db->DSE, db->DSESw_gelbe_Liste, db->DSSchlag_mn_Auswahl})
         d->setEnabled(true);
 
     conn()->ExecuteDirect(Wertreparatur());

@@ -1,5 +1,6 @@
 #include "lists/Assoz_Suche.h"
 
+#include "lists/Suchmuster.h"
 #include "platform/Anweisung.h"
 #include "platform/Transaktion.h"
 #include "platform/Verbindung.h"
@@ -23,13 +24,14 @@ void Assoz_Marken_zuruecksetzen(Verbindung& v) { v.ExecuteDirect(Marken_auf_null
 
 void Assoz_markieren(Verbindung& v, const QString& spalte, const QStringList& woerter)
 {
-    // The first clause matches no text, so the OR chain is never empty.
-    QString sql = "UPDATE tText SET " + spalte + " = \"z\" " + " WHERE rTitel Like \"%euweuzt44599%\" ";
+    // Each word literally anywhere in title, body or hint; no word marks nothing.
+    QList<Suchbedingung> glieder;
     for (int i = 0; i < woerter.size(); ++i)
-        sql += QStringLiteral(" OR rTitel LIKE :w%1 OR rText LIKE :w%1 OR rHinweis LIKE :w%1 ").arg(i);
-    Anweisung a(v, sql);
-    for (int i = 0; i < woerter.size(); ++i)
-        a.binden(QStringLiteral(":w%1").arg(i), QVariant("%" + woerter[i] + "%"));
+        glieder << Wort_in_Feldern(woerter[i], Felder_Titel_Text_Hinweis, QStringLiteral("w%1").arg(i));
+    const Suchbedingung bedingung = Oder_Kette(glieder);
+    Anweisung a(v, "UPDATE tText SET " + spalte + " = \"z\" WHERE " + bedingung.sql);
+    for (const auto& [name, wert] : bedingung.werte)
+        a.binden(":" + name, wert);
     a.ausfuehren();
 }
 

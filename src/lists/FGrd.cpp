@@ -99,11 +99,16 @@ void TFGrd::Datenhalter_folgen()
     Datenhalter_verbinden(&TForm_DB_Init::Titel_ok_gewechselt, this, "Titelliste ok aktualisieren", [this] {
         Lb_weitere_Titel->setText(" " + QString::number(Form_DB_Init->QTextok->RecordCount()) + " ");
     });
-    // The rename panel closes when the keyword or category list moves.
-    Datenhalter_verbinden(&TForm_DB_Init::Schlagwortliste_gewechselt, this, "Schlagwortliste aktualisieren",
-                          [this] { Pn_Schlagw_und_Rubrik_aendern->hide(); });
-    Datenhalter_verbinden(&TForm_DB_Init::Rubrikenliste_gewechselt, this, "Rubrikenliste aktualisieren",
-                          [this] { Pn_Schlagw_und_Rubrik_aendern->hide(); });
+    // The rename panel closes when the keyword or category list moves; its
+    // "...zuordnen" button is enabled exactly while the list has a row.
+    Datenhalter_verbinden(&TForm_DB_Init::Schlagwortliste_gewechselt, this, "Schlagwortliste aktualisieren", [this] {
+        Pn_Schlagw_und_Rubrik_aendern->hide();
+        BtSchlagwverknuepfen1->setEnabled(Form_DB_Init->QSchlag->RecordCount() > 0);
+    });
+    Datenhalter_verbinden(&TForm_DB_Init::Rubrikenliste_gewechselt, this, "Rubrikenliste aktualisieren", [this] {
+        Pn_Schlagw_und_Rubrik_aendern->hide();
+        Bt_Rubrik_verknuepfen->setEnabled(Form_DB_Init->QRubrik->RecordCount() > 0);
+    });
 }
 
 bool TFGrd::FormKeyDown(QKeyEvent* e) { return aufrufe().FormKeyDown(e); }

@@ -14,6 +14,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,8 @@ void TFGrd::Klappleisten_aufbauen()
                     "       auch mit einem Suchwort kennzeichnen.", "", "       Nutzen Sie die angebotenen Shortcuts!"}
             .join('\n'),
         QRect(8, 8, 344, 170), Farbe_Hilfe_gemerkt_Memo);
+    // The user may write into it; nothing stores what he writes.
+    MM_Hilfe_gemerkte_Liste->setReadOnly(false);
     const struct {
         const char* name;
         const char* text;
@@ -257,7 +260,12 @@ bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
         if (typ == QEvent::Enter) {
             if (o == this)
                 aufrufe().Link_speichern();
-            Pn_About_Zettora->hide();
+            // Here only the pointer on the window's own surface counts, not on
+            // a control (as when a menu closes over the panel).
+            auto* eintritt = dynamic_cast<QEnterEvent*>(e);
+            QWidget* darunter = o == this && eintritt ? childAt(eintritt->position().toPoint()) : nullptr;
+            if (!darunter || darunter == Klient)
+                Pn_About_Zettora->hide();
         }
         return false;
     }

@@ -8,6 +8,7 @@
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/Assoz_Zeilen.h"
 #include "lists/Listen_Aufrufe.h"
+#include "lists/Suchmuster.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -243,9 +244,11 @@ void TForm_Assoz::Ein_Wort_der_Liste_suchen(const QString& eintrag)
     q->Close();
     q->SQL_Clear();
     q->SQL_Add("SELECT * FROM tText");
-    q->SQL_Add("WHERE rText LIKE :Such1 Or rTitel LIKE :Such1 Or rHinweis LIKE :Such1 ");
+    const Suchbedingung b = Wort_in_Feldern(wort, Felder_Titel_Text_Hinweis, "Such1");
+    q->SQL_Add("WHERE " + b.sql);
     q->SQL_Add("ORDER BY UPPER(rTitel)");
-    q->ParamByName("Such1", "%" + wort + "%");
+    for (const auto& [name, wert] : b.werte)
+        q->ParamByName(name, wert);
     q->Open();
     q->First();
     Assoz_Meldung(1, uhr().ticks() - t);

@@ -9,6 +9,7 @@
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
 #include "texts/F_Text.h"
 
@@ -169,6 +170,7 @@ void TForm_Haeufige_Suchworte::Menues_aufbauen()
 
 void TForm_Haeufige_Suchworte::Verbinden()
 {
+    Esc_verbinden(this, "Fenster schließen", [this] { Bt_Key_schliessenClick(); });
     auto aktion = [this](QAction* a, const QString& operation, auto wirkung) {
         verbinden(a, &QAction::triggered, this, operation, wirkung);
     };

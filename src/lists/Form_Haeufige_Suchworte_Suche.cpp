@@ -223,9 +223,6 @@ bool TForm_Haeufige_Suchworte::FormKeyDown(int taste)
     case Qt::Key_F9:
         Suchwortfelder_leeren();
         return true;
-    case Qt::Key_Escape:
-        Bt_Key_schliessenClick();
-        return true;
     default:
         return false;
     }
@@ -255,8 +252,11 @@ bool TForm_Haeufige_Suchworte::Ereignis(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress:
         // The function keys reach the window: no control here takes them.
-        if (blatt && o == blatt && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab)
+        // Tab in a sheet opens its menu and writes nothing into the sheet.
+        if (blatt && o == blatt && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
             Zu_Key_PopUp(blatt);
+            return true;
+        }
         return false;
     case QEvent::KeyRelease:
         if (o == EditSuchKeyword && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {

@@ -3,6 +3,7 @@
 #include "lists/Form_Shortcut_Beispiel.h"
 #include "lists/Shortcut_Tabelle.h"
 #include "platform/Bausteine.h"
+#include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
@@ -47,6 +48,7 @@ TForm_Shortcut::TForm_Shortcut(QWidget* parent) : QWidget(parent)
               [this] { Bt_AnwendungsbeispielClick(); });
     Ed_Screenshot->installEventFilter(this);
     Mm_Shortcut->viewport()->installEventFilter(this);
+    Esc_verbinden(this, QStringLiteral("Shortcut"), [this] { hide(); });
 }
 
 bool TForm_Shortcut::eventFilter(QObject* o, QEvent* e)

@@ -188,6 +188,8 @@ void TF_Autokeys::Anzahl_Listen_Eintraege()
 {
     Lb_Allg_Worte->setText(QString::number(Form_DB_Init->QWords->RecordCount()));
     Lb_Anzahl_Wortextrakte->setText(QString::number(ListBx_im_akt_Text_vorkommende_Worte->count()));
+    if (Form_Haeufige_Suchworte)
+        Form_Haeufige_Suchworte->Lb_Anzahl_Keywords->setText(QString::number(Form_DB_Init->QWords_3->RecordCount()));
 }
 
 void TF_Autokeys::Alle_Allg_Words_zeigen()
@@ -305,6 +307,11 @@ bool TF_Autokeys::eventFilter(QObject* objekt, QEvent* e)
         const QString t = static_cast<QKeyEvent*>(e)->text();
         return t.size() == 1 && t[0].unicode() >= 32 && Zeichen_erlaubt(t[0]).isNull();
     }
+    if (objekt == Ed_AllgWords_such && e->type() == QEvent::MouseButtonDblClick)
+        return Fehlergrenze_Filter("Allgemeinwörter", [this] {
+            Alle_Allg_Words_zeigen();
+            return false;
+        });
     return QWidget::eventFilter(objekt, e);
 }
 

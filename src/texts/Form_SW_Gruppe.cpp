@@ -6,6 +6,7 @@
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagwortgruppen.h"
@@ -37,6 +38,7 @@ TForm_SW_Gruppe::TForm_SW_Gruppe(QWidget* parent) : QWidget(parent)
     verbinden(DBGrid_Schlagw_Gruppe_alle, &QAbstractItemView::doubleClicked, this, "Schlagwort in Gruppe aufnehmen",
               [this] { SchlagwortzurGruppehinzufuegen_n(); });
     verbinden(BtPnEEnde, &QPushButton::clicked, this, "Schlagwortgruppe schließen", [this] { hide(); });
+    Esc_verbinden(this, "Schlagwortgruppe schließen", [this] { BtPnEEnde->click(); });
     DBGrid_Schlagw_Gruppe_alle->installEventFilter(this);
 }
 

@@ -312,6 +312,8 @@ TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
     Klick(gemerkt);
     EXPECT_TRUE(FGrd->Pn_Hilfe_gemerkte_Liste->isVisible());
     EXPECT_EQ(FGrd->Pn_Hilfe_gemerkte_Liste->pos(), QPoint(225, 75));
+    QTest::keyClicks(FGrd->MM_Hilfe_gemerkte_Liste, "Notiz");
+    EXPECT_TRUE(FGrd->MM_Hilfe_gemerkte_Liste->toPlainText().contains("Notiz")) << "the help memo is editable";
     Punkt("Mn_gem_Liste_Hilfe")->trigger();
     EXPECT_EQ(FGrd->Pn_Hilfe_gemerkte_Liste->pos(), QPoint(90, 75));
     Komponente<QPushButton>(FGrd, "Bt_ges_selekt_hinzufuegen")->click();
@@ -343,6 +345,13 @@ TEST_F(MenueTest, PanelHalfOfASortPairAndCornerPanelsAct)
 
 TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
 {
+    // A point of the list window's own surface, between its controls.
+    QPoint frei(-1, -1);
+    for (int y = 30; y < FGrd->height() && frei.x() < 0; y += 2)
+        for (int x = 0; x < FGrd->width() && frei.x() < 0; x += 2)
+            if (FGrd->childAt(x, y) == FGrd->Klient)
+                frei = QPoint(x, y);
+    ASSERT_GE(frei.x(), 0);
     const struct {
         QObject* ziel;
         QEvent::Type typ;
@@ -359,12 +368,36 @@ TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
         if (f.typ == QEvent::FocusOut) {
             QFocusEvent e(QEvent::FocusOut);
             QApplication::sendEvent(f.ziel, &e);
+        } else if (f.ziel == FGrd) {
+            QEnterEvent e(frei, frei, FGrd->mapToGlobal(frei));
+            QApplication::sendEvent(FGrd, &e);
         } else {
             Ereignis(f.ziel, f.typ);
         }
         EXPECT_FALSE(FGrd->Pn_About_Zettora->isVisible()) << f.ziel->objectName().toStdString();
         EXPECT_EQ(protokoll.log.contains("Link_speichern"), f.link_gespeichert);
     }
+}
+
+TEST_F(MenueTest, AboutPanelChosenWithTheMouseStaysWhenItsMenuCloses)
+{
+    F_Text->hide(); // not under the menu
+    QAction* punkt = Punkt("MI_ueberZettora1");
+    auto* menue = qobject_cast<QMenu*>(punkt->parent());
+    ASSERT_TRUE(menue);
+    menue->popup(FGrd->mapToGlobal(QPoint(20, 24)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+    const QPoint ort = menue->actionGeometry(punkt).center();
+    QCursor::setPos(menue->mapToGlobal(ort));
+    QTest::mouseClick(menue, Qt::LeftButton, {}, ort);
+    QTRY_VERIFY(!menue->isVisible());
+    // The window is entered again where the menu was: over the panel.
+    const QPoint unter_dem_menue = FGrd->mapFromGlobal(menue->mapToGlobal(ort));
+    QEnterEvent e(unter_dem_menue, unter_dem_menue, FGrd->mapToGlobal(unter_dem_menue));
+    QApplication::sendEvent(FGrd, &e);
+    QApplication::processEvents();
+    EXPECT_TRUE(FGrd->Pn_About_Zettora->isVisible());
+    FGrd->Pn_About_Zettora->hide();
 }
 
 TEST_F(MenueTest, SizeEditsTakeDigitsOnlyAndAnEmptyEditChangesNothing)

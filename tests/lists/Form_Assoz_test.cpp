@@ -180,6 +180,39 @@ TEST_F(AssozTest, ASearchWordIsMatchedLiterallyAsABoundValue)
     }
 }
 
+TEST_F(AssozTest, WildcardsInAWordAreLiteralAndNoWordMatchesEveryText)
+{
+    Verbindung& v = *Form_DB_Init->ZConn1;
+    v.ExecuteDirect("DELETE FROM tText");
+    for (const char* titel : {"ABD", "A_D", "Alt euweuzt44599", "Zins 5%"}) {
+        Anweisung a(v, "INSERT INTO tText (rTitel, rText, rHinweis, rFKRubrik) VALUES (:t, 'x', 'h', 1)");
+        a.binden(":t", QString(titel));
+        a.ausfuehren();
+    }
+    f->show();
+    const QStringList alle = {"ABD", "Alt euweuzt44599", "A_D", "Zins 5%"};
+    const struct {
+        const char* name;
+        QStringList woerter;
+        Qt::Key taste;
+        QStringList titel;
+    } faelle[] = {
+        {"one word with _", {"A_D"}, Qt::Key_Return, {"A_D"}},
+        {"one word %", {"%"}, Qt::Key_Return, {"Zins 5%"}},
+        {"OR with _", {"A_D"}, Qt::Key_Space, {"A_D"}},
+        {"OR with %", {"5%"}, Qt::Key_Space, {"Zins 5%"}},
+        {"OR over other words", {"Zins", "ABD"}, Qt::Key_Space, {"ABD", "Zins 5%"}},
+        {"nothing found", {"B_"}, Qt::Key_Space, alle},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        Liste(f->Assoz_Liste_li, c.woerter);
+        f->Liste_li_Focus();
+        QTest::keyClick(f->Assoz_Liste_li, c.taste);
+        EXPECT_EQ(Titel(), c.titel);
+    }
+}
+
 TEST_F(AssozTest, SearchesTellWhatTheyFoundInTransientMessages)
 {
     Meldungs_Uhr meldungen;

@@ -157,6 +157,23 @@ TEST_F(BlaetterTest, SheetMenuNamesTheWordAtTheCaret)
     EXPECT_TRUE(protokoll.log.isEmpty());
 }
 
+TEST_F(BlaetterTest, TabInASheetOpensTheMenuAndLeavesTheSheetAsItWas)
+{
+    f->show();
+    f->PageControl1->setCurrentIndex(3);
+    f->M_Key4->setPlainText("Haus, Garten");
+    QTextCursor c = f->M_Key4->textCursor();
+    c.setPosition(9);
+    f->M_Key4->setTextCursor(c);
+    QTest::keyClick(f->M_Key4, Qt::Key_Tab);
+    EXPECT_EQ(protokoll.log.last(), "Popup(Popup_Keywords)");
+    EXPECT_EQ(f->Mn_Key_zeigen_Keywort->text(), "\"Garten\" ist Ihr angewähltes Wort");
+    EXPECT_EQ(f->M_Key4->toPlainText(), "Haus, Garten");
+    ASSERT_TRUE(f->Keywords_speichern());
+    EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key4.txt"), "Haus, Garten\n");
+    f->hide();
+}
+
 TEST_F(BlaetterTest, AllSheetsBecomeTheBodyOfANewText)
 {
     f->M_Key2->setPlainText("zwei");

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace {
 
@@ -312,4 +313,23 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
     // A refused rename leaves the panel open for another name.
     EXPECT_FALSE(FGrd->Pn_Schlagw_und_Rubrik_aendern->isHidden());
     EXPECT_EQ(wert("SELECT rSchlagw FROM tSchlagw WHERE rID = " + birne), "Birne");
+}
+
+TEST_F(SchlagworteTest, TheAssignButtonsFollowTheirListAfterANewEntry)
+{
+    const struct {
+        QLineEdit* feld;
+        QPushButton *eingabe, *zuordnen;
+    } faelle[] = {{liste->Ed_SuchSchlagw, liste->BtNeuSchlagw, liste->BtSchlagwverknuepfen1},
+                  {liste->Ed_SuchRubrik, liste->BtNeuRubrik, liste->Bt_Rubrik_verknuepfen}};
+    liste->show();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        QTest::keyClicks(f.feld, "Zebra");
+        ASSERT_FALSE(f.zuordnen->isEnabled()); // nothing begins with it
+        dialoge.antworten = {true};
+        QTest::mouseClick(f.eingabe, Qt::LeftButton);
+        EXPECT_TRUE(f.zuordnen->isEnabled());
+    }
+    liste->hide();
 }

@@ -49,6 +49,26 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
     Form_SW_Gruppe->hide();
 }
 
+TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
+{
+    const QString obst = schlagwort("Obst"), birne = schlagwort("Birne");
+    Schlagworte_laden();
+    waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
+    liste->MN_SWortgruppe_erstellen->trigger();
+    DatenGrid* grid = Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle;
+    QStringList gezeigt;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        gezeigt << grid->model()->index(r, 0).data().toString();
+    EXPECT_EQ(QString::number(gezeigt.size()), wert_von("SELECT COUNT(*) FROM tSchlagw"));
+    const int zeile = int(gezeigt.indexOf("Birne"));
+    ASSERT_GE(zeile, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(zeile, 0)).center());
+    QTest::mouseClick(Form_SW_Gruppe->Bt_SWGrp_add, Qt::LeftButton);
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" | ").toStdString();
+    EXPECT_EQ(gruppen(), obst + ">" + birne);
+    Form_SW_Gruppe->hide();
+}
+
 TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
 {
     const QString a = schlagwort("Apfel"), b = schlagwort("Boskop"), g = schlagwort("Garten"), h = schlagwort("Hof"),

@@ -1,5 +1,6 @@
 // The word database and the text-analysis window.
 #include "Wortdatenbank_Fixture.h"
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -138,4 +140,29 @@ TEST_F(Textanalyse, GeneralWordsAreAddedOnceFilteredAndDeleted)
     EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg WHERE rw_allg = 'Zettelkasten'"), "0");
     EXPECT_EQ(a->Lb_Allg_Worte->text(), "413");
     EXPECT_EQ(q->RecordCount(), 413);
+}
+
+TEST_F(Textanalyse, ADoubleClickOnTheFilterListsAllGeneralWordsAgain)
+{
+    TF_Autokeys* a = F_Autokeys;
+    a->show();
+    QTest::keyClicks(a->Ed_AllgWords_such, "zw");
+    ASSERT_LT(Form_DB_Init->QWords->RecordCount(), 413);
+    QTest::mouseDClick(a->Ed_AllgWords_such, Qt::LeftButton);
+    EXPECT_EQ(Form_DB_Init->QWords->RecordCount(), 413);
+    EXPECT_EQ(a->Ed_AllgWords_such->text(), "");
+    a->hide();
+}
+
+TEST_F(Textanalyse, TheKeywordWindowCountsItsSearchWords)
+{
+    TForm_Haeufige_Suchworte* k = Form_Haeufige_Suchworte;
+    k->Liste_Keywords_zeigen();
+    EXPECT_EQ(k->Lb_Anzahl_Keywords->text(), "1");
+    for (const char* wort : {"Urlaub", "Reise"}) {
+        QTest::keyClicks(k->EditSuchKeyword, wort);
+        QTest::keyClick(k->EditSuchKeyword, Qt::Key_Return);
+    }
+    EXPECT_EQ(k->Lb_Anzahl_Keywords->text(), "3");
+    k->hide();
 }
