@@ -1,5 +1,6 @@
 #include "datastore/Datenbank.h"
 
+#include "datastore/Datenbank_Pruefung.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Listen_laden.h"
@@ -136,6 +137,8 @@ void Datenbank_erstellen(const QString& name, int meldung)
 
 void Datenbank_oeffnen(const QString& pfad)
 {
+    // Nothing is written to a file that is not a database of this program.
+    Datenbankdatei_pruefen(pfad);
     TForm_DB_Init* db = Form_DB_Init;
     conn()->Disconnect();
     conn()->setDatabase(pfad);

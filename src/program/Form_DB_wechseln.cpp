@@ -1,6 +1,7 @@
 #include "program/Form_DB_wechseln.h"
 
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -40,8 +41,10 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
     }
     try {
         Datenbank_oeffnen(f);
-    } catch (const std::exception&) {
-        ShowMessage("Dieses File enthält keine gültige Datenbank!!!");
+    } catch (const std::exception& e) {
+        const auto* fehler = dynamic_cast<const DbFehler*>(&e);
+        ShowMessage("Dieses File enthält keine gültige Datenbank!!!"
+                    + (fehler ? "\n\n" + Datenbank_Fehlergrund(f, *fehler) : QString()));
         Form_DB_Init->ZConn1->setDatabase(Aktuelle_Datenbank);
         Datenbank_oeffnen(Aktuelle_Datenbank);
         return false;

@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
+#include "platform/Verbindung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,6 +58,11 @@ protected:
     QStringList ini_zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(ini())); }
     bool zustimmung_sichtbar() const { return Arbeitsblatt->Pn_ErsterStart_Zustimmung->isVisibleTo(Arbeitsblatt); }
     QString eingangstext() const { return Arbeitsblatt->Mm_Eingangstext->toPlainText(); }
+    static QByteArray Datei_lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // A sound settings file naming this folder, with lines changed as given.
     void ini_schreiben(const QMap<int, QString>& aenderungen = {})
@@ -235,6 +242,46 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
     EXPECT_FALSE(FGrd->isVisible());
     EXPECT_EQ(ini_zeilen().value(8), kaputt); // the user's choice stays stored
     aufraeumen();
+}
+
+// Files that hold no database of this program are refused with their reason
+// before anything is written to them.
+TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
+{
+    datenbank("bt.b");
+    datenbank("ZttDaten.reza");
+    const QString fremd = ordner.datei("Dt/Fremd.db");
+    {
+        Verbindung v("Fremd");
+        v.setDatabase(fremd);
+        v.Connect(true);
+        v.ExecuteDirect("CREATE TABLE tText (id INTEGER PRIMARY KEY, inhalt TEXT); INSERT INTO tText (inhalt) VALUES "
+                        "('fremde Daten'); DELETE FROM tText");
+    }
+    const std::pair<QString, QString> faelle[] = {
+        {ordner.schreiben("Dt/Leer.reza", ""), "Die Datei ist leer und enthält keine Datenbank."},
+        {ordner.schreiben("Dt/Brief.reza", QByteArray(300, 'x')), "Die Datei ist keine SQLite-Datenbank."},
+        {fremd, "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie "
+                "angelegt."},
+    };
+    for (const auto& [datei, grund] : faelle) {
+        const QByteArray vorher = Datei_lesen(datei);
+        ini_schreiben({{8, datei}});
+        dialoge.protokoll.clear();
+        dialoge.antworten = {true};
+        Arbeitsblatt->FormShow();
+        Arbeitsblatt->show();
+        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Die Datenbank\n\n   " + datei
+                                                         + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n"))
+            << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Datei_lesen(datei), vorher) << datei.toStdString();
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+        aufraeumen();
+    }
 }
 
 TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
