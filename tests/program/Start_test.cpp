@@ -1,5 +1,6 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
@@ -22,7 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +285,59 @@ TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
         EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
         aufraeumen();
     }
+}
+
+// A second program on the same database: the start says so and offers the
+// demonstration database; a lock left by a program that ended is taken over.
+TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("ZttDaten.reza");
+    ini_schreiben({{8, meine}});
+    const QByteArray vorher = Datei_lesen(meine);
+    {
+        QLockFile anderes_programm(Sperrdatei(meine));
+        ASSERT_TRUE(anderes_programm.tryLock(0));
+        dialoge.antworten = {true};
+        Arbeitsblatt->FormShow();
+        Arbeitsblatt->show();
+        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+
+        ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith("Die Datenbank\n\n   " + meine
+                                                   + "\n\nkonnte nicht geöffnet werden:\nDie Datenbank wird gerade "
+                                                     "von einem anderen \"Zettora\""))
+            << dialoge.fragen()[0].toStdString();
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+        EXPECT_EQ(Datei_lesen(meine), vorher);
+        aufraeumen();
+    }
+
+    // The lock file of a program that no longer runs: a lock of this one with
+    // the number of an ended process.
+    QByteArray inhalt;
+    {
+        QLockFile vorlage(Sperrdatei(meine));
+        ASSERT_TRUE(vorlage.tryLock(0));
+        inhalt = Datei_lesen(Sperrdatei(meine));
+    }
+    QProcess beendet;
+    beendet.start("true");
+    ASSERT_TRUE(beendet.waitForStarted());
+    const qint64 pid = beendet.processId();
+    ASSERT_TRUE(beendet.waitForFinished());
+    inhalt.replace(0, inhalt.indexOf('\n'), QByteArray::number(pid));
+    ordner.schreiben("Dt/ZttDaten.reza.lock", inhalt);
+    ASSERT_EQ(Sperrdatei(meine), ordner.datei("Dt/ZttDaten.reza.lock"));
+    dialoge.protokoll.clear();
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    aufraeumen();
 }
 
 TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
