@@ -1,5 +1,7 @@
 #include "datastore/Datenbank.h"
 
+#include "datastore/Datenbank_Pruefung.h"
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Listen_laden.h"
@@ -106,6 +108,17 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
                           .arg(sz));
 }
 
+// A lock taken for a file whose open then failed is released again.
+struct Sperre_bei_Fehler_freigeben {
+    QString pfad;
+    bool neu;
+    ~Sperre_bei_Fehler_freigeben()
+    {
+        if (neu)
+            Datenbank_entsperren(pfad);
+    }
+};
+
 void neu_vorbereiten(Abfrage* q)
 {
     q->Close();
@@ -136,6 +149,10 @@ void Datenbank_erstellen(const QString& name, int meldung)
 
 void Datenbank_oeffnen(const QString& pfad)
 {
+    // Nothing is written to a file that is not a database of this program,
+    // nor to one that another program holds.
+    Datenbankdatei_pruefen(pfad);
+    Sperre_bei_Fehler_freigeben sperre{pfad, Datenbank_sperren(pfad)};
     TForm_DB_Init* db = Form_DB_Init;
     conn()->Disconnect();
     conn()->setDatabase(pfad);
@@ -198,6 +215,10 @@ void Datenbank_oeffnen(const QString& pfad)
     if (pfad != zuletzt_geoeffnet)
         emit db->Andere_Datei_geoeffnet();
     zuletzt_geoeffnet = pfad;
+
+    // The database before is free for other programs now.
+    sperre.neu = false;
+    Nur_Sperre_behalten(pfad);
 }
 
 void Leere_Spalten_nullen()

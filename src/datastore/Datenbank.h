@@ -10,7 +10,9 @@
 void Datenbank_erstellen(const QString& name, int meldung);
 
 // Connects ZConn1 to the file, upgrades and repairs it and re-binds all
-// queries and grids. Throws DbFehler when the file is missing or no database.
+// queries and grids. Throws Datenbank_abgelehnt (with the reason in German)
+// before writing anything when the file is missing or holds no database of
+// this program, and DbFehler when a later step fails.
 void Datenbank_oeffnen(const QString& pfad);
 
 void Leere_Spalten_nullen();

@@ -58,6 +58,9 @@ QString Datenbank_Fehlergrund(const QString& pfad, const QString& fehlertext)
         return QStringLiteral("Die Datei ist keine SQLite-Datenbank.");
     if (abgeschnitten(kopf, groesse))
         return QStringLiteral("Die Datei ist unvollständig (abgeschnitten).");
+    if (enthaelt(fehlertext, "no such table") || enthaelt(fehlertext, "no such column"))
+        return QStringLiteral("Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm "
+                              "hat sie angelegt.");
     if (enthaelt(fehlertext, "locked") || enthaelt(fehlertext, "busy"))
         return QStringLiteral("Die Datenbank ist gesperrt: ein anderes Programm benutzt sie gerade.");
     if (!info.isWritable() || enthaelt(fehlertext, "readonly"))
@@ -69,7 +72,12 @@ QString Datenbank_Fehlergrund(const QString& pfad, const QString& fehlertext)
         return QStringLiteral("Die Datei ist beschädigt.");
     if (enthaelt(fehlertext, "not a database"))
         return QStringLiteral("Die Datei ist keine SQLite-Datenbank.");
-    if (enthaelt(fehlertext, "no such table") || enthaelt(fehlertext, "no such column"))
-        return QStringLiteral("Die Datei ist eine Datenbank, aber keine von \"Zettora\" (es fehlen Tabellen).");
     return QStringLiteral("Die Datenbank meldet: ") + fehlertext;
+}
+
+QString Datenbank_Fehlergrund(const QString& pfad, const DbFehler& fehler)
+{
+    if (dynamic_cast<const Datenbank_abgelehnt*>(&fehler))
+        return fehler.text();
+    return Datenbank_Fehlergrund(pfad, fehler.text());
 }

@@ -64,7 +64,7 @@ bool Startdatenbank_oeffnen()
         Datenbank_oeffnen(Aktuelle_Datenbank);
         return true;
     } catch (const DbFehler& e) {
-        const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e.text());
+        const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e);
         if (Ist_Demo_DB(Aktuelle_Datenbank)) {
             ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank
                         + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");

@@ -16,6 +16,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Transaktion.h"
 #include "program/Einstellungen.h"
+#include "program/Form_DB_wechseln.h"
 #include "texts/F_Text.h"
 
 #include <QKeyEvent>
@@ -266,8 +267,8 @@ void TFGrd::BtUndverknClick()
             F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
         Form_DB_Init->ZConn1->Disconnect();
         Form_DB_Init->ZWords->Disconnect();
-        Aktuelle_Datenbank = Datei_Demo_DB;
-        Datenbank_oeffnen(Aktuelle_Datenbank);
+        // One that cannot be opened (held by another program) leaves the current one open.
+        Datenbank_pruefen_und_oeffnen(Datei_Demo_DB);
         aufrufe().Autokeys_DB_initialisieren();
         aufrufe().Datensatz_anzeigen(0);
     } else {

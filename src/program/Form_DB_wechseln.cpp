@@ -1,6 +1,8 @@
 #include "program/Form_DB_wechseln.h"
 
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Fehlergrund.h"
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -38,16 +40,23 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
         Datenbank_oeffnen(Aktuelle_Datenbank);
         return false;
     }
+    QString meldung;
     try {
         Datenbank_oeffnen(f);
-    } catch (const std::exception&) {
-        ShowMessage("Dieses File enthält keine gültige Datenbank!!!");
-        Form_DB_Init->ZConn1->setDatabase(Aktuelle_Datenbank);
-        Datenbank_oeffnen(Aktuelle_Datenbank);
-        return false;
+        Aktuelle_Datenbank = f;
+        return true;
+    } catch (const Datenbank_belegt& e) {
+        meldung = "Die Datenbank\n\n   " + f + "\n\nkann nicht geöffnet werden:\n" + e.text()
+                  + "\n\nSie arbeiten weiter mit Ihrer bisherigen Datenbank:\n   " + Aktuelle_Datenbank;
+    } catch (const std::exception& e) {
+        const auto* fehler = dynamic_cast<const DbFehler*>(&e);
+        meldung = "Dieses File enthält keine gültige Datenbank!!!"
+                  + (fehler ? "\n\n" + Datenbank_Fehlergrund(f, *fehler) : QString());
     }
-    Aktuelle_Datenbank = f;
-    return true;
+    ShowMessage(meldung);
+    Form_DB_Init->ZConn1->setDatabase(Aktuelle_Datenbank);
+    Datenbank_oeffnen(Aktuelle_Datenbank);
+    return false;
 }
 
 void Datenbank_im_Textfenster_nennen()

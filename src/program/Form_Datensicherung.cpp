@@ -1,6 +1,7 @@
 #include "program/Form_Datensicherung.h"
 
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Kopie.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -200,12 +201,12 @@ int TForm_Datensicherung::Sicherung_im_Ordner(int art)
     const bool assoziationen_gesichert = Zeilen_sicher_speichern(
         Zeilen_des_Textes(Form_Assoz->Memo_Assoz_Worteingabe->toPlainText()), Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
-    if (!Datei_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
+    if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
         return Sicherung_fehlgeschlagen;
     }
     Form_DB_Init->ZWords->Disconnect();
-    if (!Datei_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter)) {
+    if (!Datenbank_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter)) {
         ShowMessage("Die Sicherung von DB_Words war fehlerhaft!!!");
         return Sicherung_fehlgeschlagen;
     }
@@ -235,7 +236,7 @@ int TForm_Datensicherung::Freie_Sicherung()
         ShowMessage("Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
         return Sicherung_fehlgeschlagen;
     }
-    if (!Datei_sicher_kopieren(Aktuelle_Datenbank, ziel)) {
+    if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, ziel)) {
         ShowMessage("Fehler bei der Datensicherung!");
         return Sicherung_fehlgeschlagen;
     }

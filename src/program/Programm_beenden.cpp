@@ -1,6 +1,7 @@
 #include "program/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -113,6 +114,7 @@ void Programm_beenden()
 
     Form_DB_Init->ZConn1->Disconnect();
     Form_DB_Init->ZWords->Disconnect();
+    Alle_Sperren_freigeben();
     Textbuttons_aus();
     Abschied_zeigen();
     Abschied_Meldung(ergebnis);

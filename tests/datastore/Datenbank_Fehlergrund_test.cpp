@@ -39,7 +39,7 @@ TEST(Datenbank_Fehlergrund, NamesTheFaultOfTheFileOrOfTheEngine)
          "Die Datei ist schreibgeschützt; \"Zettora\" muss in die Datenbank schreiben können."},
         {"gut.reza", "database disk image is malformed", "Die Datei ist beschädigt."},
         {"gut.reza", "no such table: tText",
-         "Die Datei ist eine Datenbank, aber keine von \"Zettora\" (es fehlen Tabellen)."},
+         "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie angelegt."},
         {"gut.reza", "disk I/O error", "Die Datenbank meldet: disk I/O error"},
     };
     for (const auto& f : faelle)

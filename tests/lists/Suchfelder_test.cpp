@@ -1,11 +1,13 @@
 // The search edits of the list window and the buttons "UND" and "ODER".
 #include "Such_Fixture.h"
 
+#include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,6 +106,23 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
     Anweisung a(v, "SELECT rTitel FROM tText WHERE rID = 2");
     ASSERT_TRUE(a.schritt());
     EXPECT_EQ(QString::fromUtf8(a.text(0)), "Garten neu");
+}
+
+TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsInUse)
+{
+    const QString alt = Form_DB_Init->ZConn1->Database();
+    Aktuelle_Datenbank = alt;
+    Datei_Demo_DB = ordner.datei("bt.b");
+    Schema_anlegen(Datei_Demo_DB);
+    QLockFile anderes_programm(Sperrdatei(Datei_Demo_DB));
+    ASSERT_TRUE(anderes_programm.tryLock(0));
+    FGrd->EdSuch1_n->setText("Wendux");
+    QTest::mouseClick(FGrd->BtUndverkn, Qt::LeftButton);
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].contains("wird gerade von einem anderen \"Zettora\""));
+    EXPECT_EQ(Aktuelle_Datenbank, alt);
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), alt);
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
 }
 
 TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)

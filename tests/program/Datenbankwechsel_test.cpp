@@ -1,3 +1,4 @@
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
@@ -9,6 +10,7 @@
 #include "texts/F_Text.h"
 
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -167,22 +169,86 @@ TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
 TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)
 {
     const QString kaputt = ordner.schreiben("kaputt.reza", "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
+    const QString leer = ordner.schreiben("leer.reza", "");
+    const QString fremd = ordner.datei("fremd.db");
+    {
+        Verbindung v("Fremd");
+        v.setDatabase(fremd);
+        v.Connect(true);
+        v.ExecuteDirect("CREATE TABLE tText (id INTEGER PRIMARY KEY, inhalt TEXT); INSERT INTO tText (inhalt) VALUES "
+                        "('fremde Daten'); DELETE FROM tText");
+    }
     const QString fehlt = Pfad_Dt + "gibtsnicht.reza";
+    const QString ungueltig = "Dieses File enthält keine gültige Datenbank!!!\n\n";
     const std::pair<QString, QString> faelle[] = {
-        {kaputt, "Dieses File enthält keine gültige Datenbank!!!"},
+        {kaputt, ungueltig + "Die Datei ist keine SQLite-Datenbank."},
+        {leer, ungueltig + "Die Datei ist leer und enthält keine Datenbank."},
+        {fremd, ungueltig
+                    + "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat "
+                      "sie angelegt."},
         {fehlt, "Diese Datenbank gibt es in diesem Ordner nicht."},
     };
     for (const auto& [datei, meldung] : faelle) {
+        const QByteArray vorher = Dateiinhalt(datei);
         dialoge.protokoll.clear();
         dialoge.dateien = {datei};
-        Form_DB_wechseln->Datenbank_wechseln("0");
-        EXPECT_EQ(dialoge.meldungen().last(), meldung);
+        Form_DB_wechseln->show();
+        QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
+        EXPECT_EQ(dialoge.meldungen().value(2), meldung); // after the backup's two
+        EXPECT_EQ(dialoge.meldungen().size(), 3) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Dateiinhalt(datei), vorher) << datei.toStdString();
         Aktuell_offen(persoenlich);
         EXPECT_EQ(Titel_in(persoenlich), (QStringList{"Default-Eintrag", "Persoenlich"}));
     }
     EXPECT_FALSE(QFile::exists(fehlt));
-    EXPECT_EQ(Dateiinhalt(kaputt), "das ist keine Datenbank, nur Text ohne jeden Kopf\n");
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 2);
+}
+
+namespace {
+
+// Whether another program could take the database now.
+bool Frei(const QString& datei)
+{
+    QLockFile probe(Sperrdatei(datei));
+    probe.setStaleLockTime(0);
+    return probe.tryLock(0);
+}
+
+} // namespace
+
+// One program at a time per database: a database in use stays with the other
+// program; the database left by a switch is free again.
+TEST_F(Datenbankwechsel, DatabaseInUseKeepsTheCurrentOneAndASwitchFreesTheOld)
+{
+    EXPECT_FALSE(Frei(persoenlich));
+    {
+        QLockFile anderes_programm(Sperrdatei(andere));
+        ASSERT_TRUE(anderes_programm.tryLock(0));
+        const QByteArray vorher = Dateiinhalt(andere);
+        dialoge.dateien = {andere};
+        Form_DB_wechseln->show();
+        QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
+        ASSERT_EQ(dialoge.meldungen().size(), 3) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.meldungen()[2].startsWith("Die Datenbank\n\n   " + andere
+                                                      + "\n\nkann nicht geöffnet werden:\nDie Datenbank wird "
+                                                        "gerade von einem anderen \"Zettora\""))
+            << dialoge.meldungen()[2].toStdString();
+        EXPECT_TRUE(
+            dialoge.meldungen()[2].endsWith("Sie arbeiten weiter mit Ihrer bisherigen Datenbank:\n   " + persoenlich));
+        Aktuell_offen(persoenlich);
+        EXPECT_EQ(Dateiinhalt(andere), vorher);
+        EXPECT_FALSE(Frei(persoenlich));
+    }
+
+    dialoge.dateien = {andere};
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
+    Aktuell_offen(andere);
+    EXPECT_FALSE(Frei(andere));
+    EXPECT_TRUE(Frei(persoenlich));
+
+    Programm_beenden();
+    EXPECT_TRUE(Frei(andere));
 }
 
 TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)

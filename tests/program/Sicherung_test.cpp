@@ -1,6 +1,7 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Anweisung.h"
 #include "program/Eingabesperre.h"
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
@@ -9,13 +10,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
 class Sicherung : public Sicherung_Fixture {};
 
 const QString Db_Fehler = "Die Sicherung der Datenbank war fehlerhaft!!!";
+
+// Every row of every table of a database file, so two files that hold the
+// same data compare equal.
+QStringList Inhalt(const QString& datei)
+{
+    Verbindung v("Inhalt");
+    v.setDatabase(datei);
+    v.Connect();
+    QStringList zeilen;
+    Anweisung tabellen(v, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    while (tabellen.schritt()) {
+        const QString tabelle = QString::fromUtf8(tabellen.text(0));
+        Anweisung a(v, "SELECT * FROM \"" + tabelle + "\"");
+        while (a.schritt()) {
+            QStringList werte;
+            for (int i = 0; i < a.Spaltenzahl(); ++i)
+                werte << a.wert(i).toString();
+            zeilen << tabelle + ": " + werte.join('|');
+        }
+    }
+    return zeilen;
+}
 
 } // namespace
 
@@ -41,17 +66,18 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
 }
 
-TEST_F(Sicherung, EndOfProgramBackupIsAByteCopyAndLeavesTheDatabaseClosed)
+TEST_F(Sicherung, EndOfProgramBackupCopiesBothDatabasesAndLeavesTheDatabaseClosed)
 {
     Text_anlegen("Zum Schluss", "x");
-    const QByteArray woerter = Dateiinhalt(Datei_Wortdatenbank); // reopened after its copy
+    const QStringList woerter = Inhalt(Datei_Wortdatenbank); // reopened after its copy
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
 
     EXPECT_TRUE(dialoge.protokoll.isEmpty()); // kind 9 says nothing
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
-    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"),
-              Dateiinhalt(Aktuelle_Datenbank));
-    EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), woerter);
+    const QStringList daten = Inhalt(Aktuelle_Datenbank);
+    EXPECT_EQ(daten.filter("|Zum Schluss|").size(), 1);
+    EXPECT_EQ(Inhalt(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"), daten);
+    EXPECT_EQ(Inhalt(Pfad_Sicherung + "dbWords__DaSi_bei_Programmende.reza"), woerter);
 }
 
 TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
@@ -107,6 +133,64 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
     EXPECT_EQ(Sicherungsdateien().size(), 3);       // no temporary file left behind
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()); // reopened after the failure
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+}
+
+// Another program commits to the database all the while; every copy must
+// still be one consistent database.
+TEST_F(Sicherung, BackupTakenWhileAnotherProgramWritesIsConsistent)
+{
+    const QString pfad = Aktuelle_Datenbank;
+    const char* const schreiben = "BEGIN; INSERT INTO tText (rTitel, rText) SELECT 'Fremd', hex(randomblob(20000)) "
+                                  "FROM (SELECT 1 UNION ALL SELECT 2); DELETE FROM tText WHERE rID IN (SELECT rID "
+                                  "FROM tText WHERE rTitel = 'Fremd' ORDER BY random() LIMIT 2); COMMIT";
+    {
+        Verbindung v("Vorrat");
+        v.setDatabase(pfad);
+        v.Connect();
+        v.ExecuteDirect("INSERT INTO tText (rTitel, rText) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                        "FROM n WHERE i < 500) SELECT 'Fremd', hex(randomblob(20000)) FROM n");
+    }
+    std::atomic<bool> halt{false};
+    std::thread schreiber([&] {
+        Verbindung v("Schreiber");
+        v.setDatabase(pfad);
+        v.Connect();
+        while (!halt) {
+            if (!v.ExecuteGuarded(schreiben))
+                v.ExecuteGuarded("ROLLBACK");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5)); // lets the program's own statements in
+        }
+    });
+    struct Anhalten {
+        std::atomic<bool>& halt;
+        std::thread& t;
+        ~Anhalten()
+        {
+            halt = true;
+            t.join();
+        }
+    } anhalten{halt, schreiber};
+    QStringList befunde;
+    for (int i = 0; i < 4; ++i) {
+        uhr_fest.zeit = uhr_fest.zeit.addSecs(1);
+        try {
+            if (Form_Datensicherung->Datensicherung_n(2) != 1)
+                befunde << "not made";
+        } catch (const DbFehler& e) {
+            befunde << e.text();
+        }
+        const QString kopie = Pfad_Sicherung + Sicherung_Dateinamen(Sicherung_Suffix(2, uhr_fest.zeit), pfad).datenbank;
+        if (!QFile::exists(kopie)) {
+            befunde << "no copy";
+            continue;
+        }
+        Verbindung pruefung("Pruefung");
+        pruefung.setDatabase(kopie);
+        pruefung.Connect();
+        Anweisung a(pruefung, "PRAGMA integrity_check");
+        befunde << (a.schritt() ? QString::fromUtf8(a.text(0)).section('\n', 0, 0) : QString("leer"));
+    }
+    EXPECT_EQ(befunde, QStringList(4, "ok"));
 }
 
 TEST_F(Sicherung, MissingWordDatabaseFailsWithItsMessage)

@@ -1,5 +1,6 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Sperre.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
@@ -8,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
+#include "platform/Verbindung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
@@ -21,8 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,6 +61,11 @@ protected:
     QStringList ini_zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(ini())); }
     bool zustimmung_sichtbar() const { return Arbeitsblatt->Pn_ErsterStart_Zustimmung->isVisibleTo(Arbeitsblatt); }
     QString eingangstext() const { return Arbeitsblatt->Mm_Eingangstext->toPlainText(); }
+    static QByteArray Datei_lesen(const QString& pfad)
+    {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // A sound settings file naming this folder, with lines changed as given.
     void ini_schreiben(const QMap<int, QString>& aenderungen = {})
@@ -246,6 +256,99 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
     EXPECT_EQ(dialoge.fragen().size(), 1);
     EXPECT_FALSE(FGrd->isVisible());
     EXPECT_EQ(ini_zeilen().value(8), kaputt); // the user's choice stays stored
+    aufraeumen();
+}
+
+// Files that hold no database of this program are refused with their reason
+// before anything is written to them.
+TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
+{
+    datenbank("bt.b");
+    datenbank("ZttDaten.reza");
+    const QString fremd = ordner.datei("Dt/Fremd.db");
+    {
+        Verbindung v("Fremd");
+        v.setDatabase(fremd);
+        v.Connect(true);
+        v.ExecuteDirect("CREATE TABLE tText (id INTEGER PRIMARY KEY, inhalt TEXT); INSERT INTO tText (inhalt) VALUES "
+                        "('fremde Daten'); DELETE FROM tText");
+    }
+    const std::pair<QString, QString> faelle[] = {
+        {ordner.schreiben("Dt/Leer.reza", ""), "Die Datei ist leer und enthält keine Datenbank."},
+        {ordner.schreiben("Dt/Brief.reza", QByteArray(300, 'x')), "Die Datei ist keine SQLite-Datenbank."},
+        {fremd, "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie "
+                "angelegt."},
+    };
+    for (const auto& [datei, grund] : faelle) {
+        const QByteArray vorher = Datei_lesen(datei);
+        ini_schreiben({{8, datei}});
+        dialoge.protokoll.clear();
+        dialoge.antworten = {true};
+        Arbeitsblatt->FormShow();
+        Arbeitsblatt->show();
+        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Die Datenbank\n\n   " + datei
+                                                         + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n"))
+            << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Datei_lesen(datei), vorher) << datei.toStdString();
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+        aufraeumen();
+    }
+}
+
+// A second program on the same database: the start says so and offers the
+// demonstration database; a lock left by a program that ended is taken over.
+TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("ZttDaten.reza");
+    ini_schreiben({{8, meine}});
+    const QByteArray vorher = Datei_lesen(meine);
+    {
+        QLockFile anderes_programm(Sperrdatei(meine));
+        ASSERT_TRUE(anderes_programm.tryLock(0));
+        dialoge.antworten = {true};
+        Arbeitsblatt->FormShow();
+        Arbeitsblatt->show();
+        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+
+        ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith("Die Datenbank\n\n   " + meine
+                                                   + "\n\nkonnte nicht geöffnet werden:\nDie Datenbank wird gerade "
+                                                     "von einem anderen \"Zettora\""))
+            << dialoge.fragen()[0].toStdString();
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
+        EXPECT_EQ(Datei_lesen(meine), vorher);
+        aufraeumen();
+    }
+
+    // The lock file of a program that no longer runs: a lock of this one with
+    // the number of an ended process.
+    QByteArray inhalt;
+    {
+        QLockFile vorlage(Sperrdatei(meine));
+        ASSERT_TRUE(vorlage.tryLock(0));
+        inhalt = Datei_lesen(Sperrdatei(meine));
+    }
+    QProcess beendet;
+    beendet.start("true");
+    ASSERT_TRUE(beendet.waitForStarted());
+    const qint64 pid = beendet.processId();
+    ASSERT_TRUE(beendet.waitForFinished());
+    inhalt.replace(0, inhalt.indexOf('\n'), QByteArray::number(pid));
+    ordner.schreiben("Dt/ZttDaten.reza.lock", inhalt);
+    ASSERT_EQ(Sperrdatei(meine), ordner.datei("Dt/ZttDaten.reza.lock"));
+    dialoge.protokoll.clear();
+    Arbeitsblatt->FormShow();
+    Arbeitsblatt->show();
+    QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+    FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
     aufraeumen();
 }
 

@@ -1,0 +1,81 @@
+#include "datastore/Datenbank_Kopie.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QThread>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+// Closes the handle when it goes away.
+struct Handle {
+    sqlite3* db = nullptr;
+    ~Handle() { sqlite3_close_v2(db); }
+    bool oeffnen(const QString& pfad, int flags)
+    {
+        return sqlite3_open_v2(QFile::encodeName(pfad).constData(), &db, flags, nullptr) == SQLITE_OK;
+    }
+};
+
+// Waits for a writer of the source to finish; a copy that stays blocked fails.
+constexpr int Wartezeit_ms = 5000;
+constexpr int Versuche = 20;
+
+bool alles_kopieren(sqlite3* quelle, sqlite3* ziel)
+{
+    sqlite3_backup* b = sqlite3_backup_init(ziel, "main", quelle, "main");
+    if (!b)
+        return false;
+    int rc = SQLITE_OK;
+    // One step over all pages: the source stays read-locked from the first
+    // page to the last, so no commit of another program falls in between.
+    for (int versuch = 0; versuch < Versuche; ++versuch) {
+        rc = sqlite3_backup_step(b, -1);
+        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
+            break;
+        QThread::msleep(50);
+    }
+    const int ende = sqlite3_backup_finish(b);
+    return rc == SQLITE_DONE && ende == SQLITE_OK;
+}
+
+bool fehlerfrei(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK)
+        return false;
+    const bool ok =
+        sqlite3_step(st) == SQLITE_ROW && QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    sqlite3_finalize(st);
+    return ok;
+}
+
+} // namespace
+
+bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
+{
+    if (!QFileInfo(quelle).isFile())
+        return false;
+    QTemporaryFile temp(ziel + ".XXXXXX");
+    if (!temp.open())
+        return false;
+    temp.close();
+    const QString temp_pfad = temp.fileName();
+    bool gut = false;
+    {
+        // Read and write, never create: a journal left by a crash is rolled
+        // back first, as any reader of the source would.
+        Handle ein, aus;
+        gut = ein.oeffnen(quelle, SQLITE_OPEN_READWRITE) && aus.oeffnen(temp_pfad, SQLITE_OPEN_READWRITE);
+        if (gut) {
+            sqlite3_busy_timeout(ein.db, Wartezeit_ms);
+            gut = alles_kopieren(ein.db, aus.db) && fehlerfrei(aus.db);
+        }
+    }
+    QFile::remove(temp_pfad + "-journal");
+    if (!gut)
+        return false;
+    return std::rename(QFile::encodeName(temp_pfad).constData(), QFile::encodeName(ziel).constData()) == 0;
+}

@@ -1,0 +1,12 @@
+// Copies of database files that are consistent even while another program
+// writes the source: the copy is made through SQLite, checked, and only then
+// renamed over the target.
+#pragma once
+
+#include <QString>
+
+// Copies the SQLite database quelle to ziel within one read transaction of
+// quelle (so the copy is one committed state), checks the copy and renames it
+// over ziel. False when quelle cannot be read, the copy fails or the check
+// finds a fault; ziel is then left as it was and no temporary file remains.
+bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel);
