@@ -49,6 +49,8 @@ void TForm_cry_Maske::Datei_verarbeiten(int operation)
         ShowMessage(QStringLiteral("Eingabe abgebrochen bzw. ungültiges Passwort"));
         return;
     }
+    if (!Gewoehnliche_Datei_pruefen(datei))
+        return;
     if (entschluesseln)
         letzte_Datei = datei;
 

@@ -479,6 +479,16 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(dialoge.meldungen().last(), "Passworteingabe abgebrochen!");
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
+
+    // Encrypting (F4) and decrypting (F6) a chosen file: refused before any password is asked.
+    for (const Qt::Key taste : {Qt::Key_F4, Qt::Key_F6}) {
+        dialoge.protokoll.clear();
+        eingabe.antworten = {Passwort};
+        dialoge.dateien = {fifo};
+        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, taste);
+        EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(eingabe.antworten.size(), 1u) << "no password asked for a refused file";
+    }
     m->hide();
 }
 
