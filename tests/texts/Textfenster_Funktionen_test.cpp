@@ -9,6 +9,7 @@
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
 #include "texts/Text_Zustand.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -165,6 +166,8 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
          }},
         {"minimised by Esc",
          [] {
+             F_Text->Haupttext_Focus_geben();
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == F_Text->NMemoText; }, 1000));
              QTest::keyClick(F_Text->NMemoText, Qt::Key_Escape);
              ASSERT_TRUE(F_Text->isMinimized());
              F_Text->showNormal();
@@ -195,6 +198,37 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         EXPECT_FALSE(box->isVisible()); // the code ran
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), text);
     }
+    F_Text->hide();
+}
+
+// Hot keys work whichever control of the text window has the focus.
+TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
+{
+    F_Text->show();
+    F_Text->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+    const struct {
+        QWidget* feld;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        std::function<bool()> gewirkt;
+    } faelle[] = {
+        {F_Text->Ed_Rubrik, Qt::Key_F6, Qt::NoModifier, [] { return ZttUnitdb4a->isVisible(); }},
+        {F_Text->BtNeuerTextA1, Qt::Key_T, Qt::AltModifier,
+         [this] { return liste->DBGridTitel->palette().color(QPalette::Base) == Farbe(Farbe_Liste_per_Taste); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        ZttUnitdb4a->hide();
+        Hintergrund_setzen(liste->DBGridTitel, Farbe_Weiss);
+        F_Text->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        f.feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.feld);
+        QTest::keyClick(f.feld, f.taste, f.mod);
+        EXPECT_TRUE(f.gewirkt());
+    }
+    ZttUnitdb4a->hide();
     F_Text->hide();
 }
 
