@@ -80,7 +80,7 @@ void TF_Text::Bedienung_verbinden()
     new Tastenvorschau(this, "Tastenbefehl", [](QKeyEvent* k) { return Arbeitsblatt->FormKeyDown(k); });
 }
 
-void TF_Text::BT__HIlfeClick() { Desktop_oeffnen(Programmordner + "REZA_Handbuch.pdf"); }
+void TF_Text::BT__HIlfeClick() { FGrd->MI_ReadMe1Click(); }
 
 void TF_Text::Font_Anzeige()
 {

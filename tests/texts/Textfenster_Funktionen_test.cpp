@@ -53,6 +53,16 @@ public:
     QStringList ziele;
 };
 
+// A desktop without a handler for the file.
+class Desktop_ohne_Betrachter {
+public:
+    Desktop_ohne_Betrachter()
+    {
+        Desktop_Oeffner_setzen([](const QString&) { return false; });
+    }
+    ~Desktop_ohne_Betrachter() { Desktop_Oeffner_setzen({}); }
+};
+
 class Programmordner_fest {
 public:
     explicit Programmordner_fest(const QString& o) : vorher(Programmordner) { Programmordner = o; }
@@ -198,6 +208,24 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         EXPECT_FALSE(box->isVisible()); // the code ran
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), text);
     }
+    F_Text->hide();
+}
+
+// F1, the "Hilfe" button and the menu entry all say so when the handbook
+// cannot be opened.
+TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
+{
+    Programmordner_fest ordner_fest("/opt/z/");
+    Desktop_ohne_Betrachter desktop;
+    F_Text->show();
+    F_Text->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+    F_Text->NMemoText->setFocus();
+    QTest::keyClick(F_Text->NMemoText, Qt::Key_F1);
+    QTest::mouseClick(F_Text->BT__HIlfe, Qt::LeftButton);
+    Komponente<QAction>(liste, "MI_ReadMe1")->trigger();
+    const QString meldung = "Das Handbuch konnte nicht geöffnet werden:\n/opt/z/REZA_Handbuch.pdf";
+    EXPECT_EQ(dialoge.fehler(), QStringList({meldung, meldung, meldung}));
     F_Text->hide();
 }
 
