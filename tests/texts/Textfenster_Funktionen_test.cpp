@@ -63,6 +63,18 @@ public:
     ~Desktop_ohne_Betrachter() { Desktop_Oeffner_setzen({}); }
 };
 
+// The text window as the active one. The offscreen platform keeps a hidden
+// window as its focus window, so showing that window again does not make it
+// active by itself.
+void Textfenster_aktivieren()
+{
+    F_Text->show();
+    F_Text->activateWindow();
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 200))
+        QApplication::setActiveWindow(F_Text);
+    ASSERT_EQ(QApplication::activeWindow(), F_Text);
+}
+
 class Programmordner_fest {
 public:
     explicit Programmordner_fest(const QString& o) : vorher(Programmordner) { Programmordner = o; }
@@ -186,16 +198,14 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         box->hide();
-        F_Text->show();
+        Textfenster_aktivieren();
         F_Text->Haupttext_Focus_geben();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
         if (f.fall != std::string("closed")) {
             F_Text->Mache_Shortcut_visible();
             ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
         }
         f.vorher();
-        F_Text->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        Textfenster_aktivieren();
         F_Text->NMemoText->setFocus();
         const QString text = F_Text->NMemoText->toPlainText();
 
@@ -217,9 +227,7 @@ TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
 {
     Programmordner_fest ordner_fest("/opt/z/");
     Desktop_ohne_Betrachter desktop;
-    F_Text->show();
-    F_Text->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+    Textfenster_aktivieren();
     F_Text->NMemoText->setFocus();
     QTest::keyClick(F_Text->NMemoText, Qt::Key_F1);
     QTest::mouseClick(F_Text->BT__HIlfe, Qt::LeftButton);
@@ -232,9 +240,7 @@ TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
 // Hot keys work whichever control of the text window has the focus.
 TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
 {
-    F_Text->show();
-    F_Text->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+    Textfenster_aktivieren();
     const struct {
         QWidget* feld;
         Qt::Key taste;
@@ -249,8 +255,7 @@ TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
         SCOPED_TRACE(f.feld->objectName().toStdString());
         ZttUnitdb4a->hide();
         Hintergrund_setzen(liste->DBGridTitel, Farbe_Weiss);
-        F_Text->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        Textfenster_aktivieren();
         f.feld->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), f.feld);
         QTest::keyClick(f.feld, f.taste, f.mod);
