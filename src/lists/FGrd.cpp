@@ -13,6 +13,7 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
+#include "platform/Tastenvorschau.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
@@ -80,7 +81,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Popups_fuellen();
     Klappleisten_aufbauen();
     // Key preview: the window's keys reach the hot-key dispatcher first.
-    qApp->installEventFilter(new Tastenvorschau(this));
+    new Tastenvorschau(this, "Tastenbefehl", [this](QKeyEvent* k) { return FormKeyDown(k); });
 }
 
 void TFGrd::Datenhalter_folgen()
@@ -112,16 +113,6 @@ void TFGrd::Datenhalter_folgen()
 }
 
 bool TFGrd::FormKeyDown(QKeyEvent* e) { return aufrufe().FormKeyDown(e); }
-
-bool TFGrd::Tastenvorschau::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress || o != QApplication::focusWidget())
-        return false;
-    auto* fenster = static_cast<TFGrd*>(parent());
-    if (static_cast<QWidget*>(o)->window() != fenster)
-        return false;
-    return Fehlergrenze_Filter("Tastenbefehl", [&] { return fenster->FormKeyDown(static_cast<QKeyEvent*>(e)); });
-}
 
 void TFGrd::resizeEvent(QResizeEvent* e)
 {

@@ -202,12 +202,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    class Tastenvorschau : public QObject {
-    public:
-        using QObject::QObject;
-        bool eventFilter(QObject* o, QEvent* e) override;
-    };
-
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();

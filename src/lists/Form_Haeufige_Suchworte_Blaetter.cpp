@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 QString TForm_Haeufige_Suchworte::Blattwort(QPlainTextEdit* memo)
@@ -96,4 +97,6 @@ void TForm_Haeufige_Suchworte::Keyword_Blatt_in_DB_sichern()
     text->setPlainText(text->toPlainText() + "\n\n  ++++  Ende  ++++  \n");
     ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: "
                                                    + jetzt);
+    // Nothing is stored until the user presses the save button.
+    ZttUnitdb4a->BtNeuTextspeichern->setFocus();
 }

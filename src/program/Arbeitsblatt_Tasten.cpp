@@ -107,7 +107,7 @@ void Ausfuehren(Tastenaktion aktion)
         FGrd->Zeile_gross();
         break;
     case A::Handbuch:
-        Desktop_oeffnen(Programmordner + "REZA_Handbuch.pdf");
+        FGrd->MI_ReadMe1Click();
         break;
     case A::Recall_Texte:
         Texte_neu_abfragen(Sort_Recall, 0, QStringLiteral("0"));

@@ -11,6 +11,7 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Anweisung.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
@@ -31,6 +32,19 @@
 #include <QPushButton>
 
 TForm_Datensicherung* Form_Datensicherung = nullptr;
+
+namespace {
+
+// The texts whose body holds the marker "#!!#", counted without touching the
+// title list.
+int Zu_verschluesselnde_Texte()
+{
+    Anweisung a(*Form_DB_Init->ZConn1,
+                "SELECT COUNT(*) FROM (SELECT rID FROM tText " + Sortierung_SQL(Sort_Cry_geplant) + ")");
+    return a.schritt() ? int(a.ganzzahl(0)) : 0;
+}
+
+} // namespace
 
 TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
 {
@@ -158,7 +172,10 @@ void TForm_Datensicherung::keyPressEvent(QKeyEvent* e)
 int TForm_Datensicherung::Datensicherung_n(int art)
 {
     Aufrufstatistik_aus();
-    const int n = Texte_neu_abfragen(Sort_Cry_geplant, 0, "0");
+    // Only texts found are listed: finding none is no search that failed.
+    const int n = Zu_verschluesselnde_Texte();
+    if (n > 0)
+        Texte_neu_abfragen(Sort_Cry_geplant, 0, "0");
     if (n > 0 && Sicherheitsabfrage(Sicherung_Frage_verschluesseln(n))) {
         ShowMessage("Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die Texte, "
                     "die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert.");

@@ -147,13 +147,7 @@ void Text_anzeigen()
 
     Default_SW_sichern();
 
-    if (q->AsString("T3").size() >= 6) {
-        Hintergrund_setzen(f->Ed_Marker, Farbe_Rot);
-        f->Ed_Marker->setText("\"wichtig\" markiert");
-    } else {
-        Hintergrund_setzen(f->Ed_Marker, Farbe_Hellgelb);
-        f->Ed_Marker->setText("nicht markiert");
-    }
+    Markerfeld_setzen(q->AsString("T3"));
 
     Recall_Zustand = Recall_Status();
     if (Recall_Zustand == 2) {

@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
+#include "platform/Tastenvorschau.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
 #include "program/Tooltip_Anzeige.h"
@@ -75,9 +76,11 @@ void TF_Text::Bedienung_verbinden()
     for (QWidget* w : {static_cast<QWidget*>(NMemoText->viewport()), static_cast<QWidget*>(NMemoHinweis->viewport()),
                        static_cast<QWidget*>(Pn_Schlagwort_Anwahl_MOuse_control)})
         w->installEventFilter(this);
+    // Key preview: every key of the window reaches the hot-key dispatcher first.
+    new Tastenvorschau(this, "Tastenbefehl", [](QKeyEvent* k) { return Arbeitsblatt->FormKeyDown(k); });
 }
 
-void TF_Text::BT__HIlfeClick() { Desktop_oeffnen(Programmordner + "REZA_Handbuch.pdf"); }
+void TF_Text::BT__HIlfeClick() { FGrd->MI_ReadMe1Click(); }
 
 void TF_Text::Font_Anzeige()
 {
@@ -140,8 +143,6 @@ bool TF_Text::Taste_im_Feld(QObject* o, QKeyEvent* e)
 {
     if (o != NMemoText && o != NEditTitel && o != NMemoHinweis)
         return false;
-    if (Arbeitsblatt->FormKeyDown(e))
-        return true;
     const Richtung r = Fokusrichtung(e);
     if (o == NMemoText)
         Textbuttons_aus();

@@ -75,9 +75,11 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
 
 QString Recall_Datum() { return Recall_Datum_aus(Form_DB_Init->QText->AsString("T2")); }
 
-int Recall_Status()
+namespace {
+
+// Ed_Recall shows the recall of t2; answers its stage.
+int Recallfeld_setzen(const QString& t2)
 {
-    const QString t2 = Form_DB_Init->QText->AsString("T2");
     const int stufe = Recall_Stufe(t2, Datum_formatieren("yyyymmdd", uhr().jetzt()));
     QLineEdit* feld = F_Text->Ed_Recall;
     if (stufe == 0) {
@@ -88,6 +90,26 @@ int Recall_Status()
         Hintergrund_setzen(feld, stufe == 1 ? Farbe_Hellgruen : Farbe_Rot);
     }
     return stufe;
+}
+
+} // namespace
+
+int Recall_Status() { return Recallfeld_setzen(Form_DB_Init->QText->AsString("T2")); }
+
+void Markerfeld_setzen(const QString& t3)
+{
+    QLineEdit* feld = F_Text->Ed_Marker;
+    const bool wichtig = t3.size() >= 6;
+    Hintergrund_setzen(feld, wichtig ? Farbe_Rot : Farbe_Hellgelb);
+    feld->setText(wichtig ? "\"wichtig\" markiert" : "nicht markiert");
+}
+
+void Markierungsfelder_zeigen()
+{
+    if (Aktuelle_Text_ID.isEmpty())
+        return;
+    Markerfeld_setzen(Spalte_des_Textes("T3"));
+    Recallfeld_setzen(Spalte_des_Textes("T2"));
 }
 
 void Recall_Farben()
@@ -138,6 +160,7 @@ void Text_markieren()
     Spalte_des_Textes_setzen("T3", Datum_formatieren("yyyymmddtt", uhr().jetzt()));
     Texte_neu_abfragen(Sort_Wichtig, 0, "0");
     Text_finden_ID(id, 1);
+    Markierungsfelder_zeigen();
 }
 
 void Markierung_loeschen()
@@ -152,6 +175,7 @@ void Markierung_loeschen()
         ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes("rTitel")));
     }
     Datensatz_anzeigen(0);
+    Markierungsfelder_zeigen();
 }
 
 void Recall_setzen()
@@ -175,6 +199,7 @@ void Recall_setzen()
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Text_finden_ID(id, 1);
     Datensatz_anzeigen(1);
+    Markierungsfelder_zeigen();
     ShowMessage("Der Recall ist eingetragen für den:\n     "
                 + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0))) + "\n"
                 + "Der nächst-fällige Recall liegt nun in der Sortierung an erster Stelle der Titelliste.");
@@ -194,4 +219,5 @@ void Recall_loeschen()
     F_Text->Recall_Liste_zu_Beginn_zeigen_n();
     ShowMessage("Recall gelöscht");
     Leere_Auswahl_abfangen();
+    Markierungsfelder_zeigen();
 }

@@ -11,6 +11,10 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
 
 // Recall state of the current title row (0 none, 1 later, 2 due); fills Ed_Recall.
 int Recall_Status();
+// Ed_Marker shows the important mark t3 (T3).
+void Markerfeld_setzen(const QString& t3);
+// Ed_Marker and Ed_Recall show the stored mark and recall of the shown text.
+void Markierungsfelder_zeigen();
 // "yyyymmdd" of T2 as "dd.mm.yyyy".
 QString Recall_Datum();
 // Standard colours of the text fields and the list window's search edits.

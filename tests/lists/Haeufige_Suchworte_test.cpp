@@ -188,6 +188,23 @@ TEST_F(BlaetterTest, AllSheetsBecomeTheBodyOfANewText)
     ZttUnitdb4a->hide();
 }
 
+// The button fills the new-text mask and leaves its save button focused,
+// so Return or Space stores the text.
+TEST_F(BlaetterTest, TheButtonLeavesTheFocusOnTheMasksSaveButton)
+{
+    struct Echt : Aufruf_Protokoll {
+        void Neueingabe_Maske_zeigen() override { Listen_Aufrufe::Neueingabe_Maske_zeigen(); }
+    } echt;
+    Listen_Aufrufe_setzen(&echt);
+    f->show();
+    QTest::mouseClick(f->Bt_KeyForm_inDBsichern, Qt::LeftButton);
+    EXPECT_TRUE(ZttUnitdb4a->isVisible());
+    EXPECT_EQ(ZttUnitdb4a->focusWidget(), ZttUnitdb4a->BtNeuTextspeichern);
+    Listen_Aufrufe_setzen(&protokoll);
+    ZttUnitdb4a->hide();
+    f->hide();
+}
+
 TEST_F(SuchwortlisteTest, WordsAreStoredOnceAsTyped)
 {
     f->Wort_in_die_KeywortListe_eintragen("Urlaub");

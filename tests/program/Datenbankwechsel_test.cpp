@@ -166,6 +166,29 @@ TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
     EXPECT_EQ(Aufrufzaehler, 1); // the first display in the new database is a full one
 }
 
+// The backup before a switch looks for texts to encrypt; finding none is no
+// failed search, so no warning about one follows the switch.
+TEST_F(Datenbankwechsel, ASwitchWithoutTextsToEncryptWarnsOfNoFailedSearch)
+{
+    const struct {
+        const char* weg;
+        std::function<void()> wechseln;
+    } faelle[] = {
+        {"button", [] { QTest::mouseClick(Form_DB_wechseln->Bt_Open_PersDB, Qt::LeftButton); }},
+        {"F6", [] { QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.weg);
+        FGrd->Pn_Warnung->hide();
+        FGrd->LbWarnung->clear();
+        Form_DB_wechseln->show();
+        f.wechseln();
+        Aktuell_offen(persoenlich);
+        EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+        EXPECT_EQ(FGrd->LbWarnung->text(), "");
+    }
+}
+
 TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)
 {
     const QString kaputt = ordner.schreiben("kaputt.reza", "das ist keine Datenbank, nur Text ohne jeden Kopf\n");

@@ -179,6 +179,40 @@ TEST_F(TextfensterTest, DeletingARecallAsksAndRefreshesTheNotice)
     EXPECT_FALSE(Form_Recall_exist->Mm_Recall_exist->toPlainText().contains("Alpha"));
 }
 
+// After each mark or recall entry the shown text's two fields tell what is
+// stored for it.
+TEST_F(TextfensterTest, MarkAndRecallFieldsShowTheStoredStateAfterEachOperation)
+{
+    const auto marker = [this] {
+        return spalte("T3", Aktuelle_Text_ID).size() >= 6 ? "\"wichtig\" markiert" : "nicht markiert";
+    };
+    const auto recall = [this] {
+        const QString t2 = spalte("T2", Aktuelle_Text_ID);
+        return t2.size() < 6 ? QString("  kein Recall") : Recall_Datum_aus(t2);
+    };
+    const struct {
+        QAction* eintrag;
+        std::deque<bool> antworten;
+        QString marker_danach;
+    } faelle[] = {
+        {F_Text->Mn_Wichtig_Txt_als_wichtig_kennzeichnen, {}, "\"wichtig\" markiert"},
+        {F_Text->Mn_Wichtig_Txt_entfernen, {true}, "nicht markiert"},
+        {F_Text->Mn_Recall_Txt_als_wichtig_kennzeichnen, {}, "nicht markiert"},
+        {F_Text->Mn_Recall_Txt_entfernen, {true}, "nicht markiert"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.eintrag->objectName().toStdString());
+        dialoge.antworten = f.antworten;
+        dialoge.daten = {QDate(2026, 3, 20)};
+        f.eintrag->trigger();
+        EXPECT_EQ(Aktuelle_Text_ID, "2");
+        EXPECT_EQ(F_Text->Ed_Marker->text(), f.marker_danach);
+        EXPECT_EQ(F_Text->Ed_Marker->text(), marker());
+        EXPECT_EQ(F_Text->Ed_Recall->text(), recall());
+    }
+    EXPECT_EQ(spalte("T2", "2"), "0");
+}
+
 TEST_F(TextfensterTest, RecallNoticeAtStart)
 {
     TForm_Recall_exist* f = Form_Recall_exist;

@@ -9,6 +9,7 @@
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
 #include "texts/Text_Zustand.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,6 +52,28 @@ public:
     ~Desktop_Rekorder() { Desktop_Oeffner_setzen({}); }
     QStringList ziele;
 };
+
+// A desktop without a handler for the file.
+class Desktop_ohne_Betrachter {
+public:
+    Desktop_ohne_Betrachter()
+    {
+        Desktop_Oeffner_setzen([](const QString&) { return false; });
+    }
+    ~Desktop_ohne_Betrachter() { Desktop_Oeffner_setzen({}); }
+};
+
+// The text window as the active one. The offscreen platform keeps a hidden
+// window as its focus window, so showing that window again does not make it
+// active by itself.
+void Textfenster_aktivieren()
+{
+    F_Text->show();
+    F_Text->activateWindow();
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 200))
+        QApplication::setActiveWindow(F_Text);
+    ASSERT_EQ(QApplication::activeWindow(), F_Text);
+}
 
 class Programmordner_fest {
 public:
@@ -165,6 +188,8 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
          }},
         {"minimised by Esc",
          [] {
+             F_Text->Haupttext_Focus_geben();
+             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == F_Text->NMemoText; }, 1000));
              QTest::keyClick(F_Text->NMemoText, Qt::Key_Escape);
              ASSERT_TRUE(F_Text->isMinimized());
              F_Text->showNormal();
@@ -173,16 +198,14 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         box->hide();
-        F_Text->show();
+        Textfenster_aktivieren();
         F_Text->Haupttext_Focus_geben();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
         if (f.fall != std::string("closed")) {
             F_Text->Mache_Shortcut_visible();
             ASSERT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
         }
         f.vorher();
-        F_Text->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
+        Textfenster_aktivieren();
         F_Text->NMemoText->setFocus();
         const QString text = F_Text->NMemoText->toPlainText();
 
@@ -195,6 +218,50 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         EXPECT_FALSE(box->isVisible()); // the code ran
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), text);
     }
+    F_Text->hide();
+}
+
+// F1, the "Hilfe" button and the menu entry all say so when the handbook
+// cannot be opened.
+TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
+{
+    Programmordner_fest ordner_fest("/opt/z/");
+    Desktop_ohne_Betrachter desktop;
+    Textfenster_aktivieren();
+    F_Text->NMemoText->setFocus();
+    QTest::keyClick(F_Text->NMemoText, Qt::Key_F1);
+    QTest::mouseClick(F_Text->BT__HIlfe, Qt::LeftButton);
+    Komponente<QAction>(liste, "MI_ReadMe1")->trigger();
+    const QString meldung = "Das Handbuch konnte nicht geöffnet werden:\n/opt/z/REZA_Handbuch.pdf";
+    EXPECT_EQ(dialoge.fehler(), QStringList({meldung, meldung, meldung}));
+    F_Text->hide();
+}
+
+// Hot keys work whichever control of the text window has the focus.
+TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
+{
+    Textfenster_aktivieren();
+    const struct {
+        QWidget* feld;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        std::function<bool()> gewirkt;
+    } faelle[] = {
+        {F_Text->Ed_Rubrik, Qt::Key_F6, Qt::NoModifier, [] { return ZttUnitdb4a->isVisible(); }},
+        {F_Text->BtNeuerTextA1, Qt::Key_T, Qt::AltModifier,
+         [this] { return liste->DBGridTitel->palette().color(QPalette::Base) == Farbe(Farbe_Liste_per_Taste); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        ZttUnitdb4a->hide();
+        Hintergrund_setzen(liste->DBGridTitel, Farbe_Weiss);
+        Textfenster_aktivieren();
+        f.feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f.feld);
+        QTest::keyClick(f.feld, f.taste, f.mod);
+        EXPECT_TRUE(f.gewirkt());
+    }
+    ZttUnitdb4a->hide();
     F_Text->hide();
 }
 
