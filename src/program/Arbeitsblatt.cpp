@@ -1,6 +1,5 @@
 #include "program/Arbeitsblatt.h"
 
-#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
@@ -11,6 +10,7 @@
 #include "platform/Uhr.h"
 #include "program/Anwendung.h"
 #include "program/Einstellungen.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
 
@@ -82,7 +82,7 @@ void TArbeitsblatt::FormShow()
     Pfade_festlegen();
     Schriften_Standard_setzen();
     Schriften_uebertragen();
-    Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+    Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Session_PW_Anfragen = 0;
     FGrd->Pn_Bedienelemente_rot->hide();
     Form_Haeufige_Suchworte->Keywords_laden();
@@ -128,13 +128,13 @@ void TArbeitsblatt::Init_gibts()
                                   + " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8
                                   + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
     Ini_Datei_schreiben();
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
 }
 
 void TArbeitsblatt::Init_gibt_es_nicht()
 {
     Erster_Start = 1;
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
     Pn_ErsterStart_Zustimmung->show();
     Pn_ErsterStart_Zustimmung->raise();
     Pn_aufgehts->show();

@@ -1,3 +1,4 @@
+#include "datastore/Form_DB_Init.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Programmstart.h"
@@ -13,7 +14,6 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
     Fenster_erzeugen();
     Fenster_erzeugen(); // a second call creates nothing
     const QStringList namen = {"Arbeitsblatt",
-                               "Form_DB_Init",
                                "F_Text",
                                "FGrd",
                                "F_Autokeys",
@@ -46,6 +46,9 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
             anzahl += w->objectName() == name;
         EXPECT_EQ(anzahl, 1) << name.toStdString();
     }
+    // The data holder is made with them, but it is no window.
+    ASSERT_NE(Form_DB_Init, nullptr);
+    EXPECT_EQ(Form_DB_Init->objectName(), "Form_DB_Init");
     EXPECT_EQ(Arbeitsblatt->windowTitle(), "Zettora");
 }
 
