@@ -46,7 +46,7 @@ QStringList schmal(const QStringList& felder)
 
 } // namespace
 
-TForm_DB_Init::TForm_DB_Init(QWidget* parent) : QWidget(parent)
+TForm_DB_Init::TForm_DB_Init(QObject* parent) : QObject(parent)
 {
     setObjectName("Form_DB_Init");
     ZConn1 = new Verbindung("ZConn1", this);

@@ -1,5 +1,5 @@
 // The data holder: both database connections, every named query and its
-// data source. Created second at start and never shown.
+// data source. Created second at start; not a window.
 #pragma once
 
 #include "platform/Abfrage.h"
@@ -7,13 +7,13 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Verbindung.h"
 
-#include <QWidget>
+#include <QObject>
 #include <stdexcept>
 
-class TForm_DB_Init : public QWidget {
+class TForm_DB_Init : public QObject {
     Q_OBJECT
 public:
-    explicit TForm_DB_Init(QWidget* parent = nullptr);
+    explicit TForm_DB_Init(QObject* parent = nullptr);
 
     Verbindung* ZConn1;
     Verbindung* ZWords;
@@ -23,15 +23,6 @@ public:
 
     Datenquelle *DSText, *DSText_ID, *DSTextok, *DSSchlag, *DSSchlagok, *DSRubrik, *DSRubrikok, *DSC, *DSC_2, *DSE,
         *DSESw_gelbe_Liste, *DSSchlag_mn_Auswahl, *DSWords, *DSWords_2, *DSWords_3, *DSWords_File;
-
-    // The three window settings reach the windows, so they are defined above
-    // the data store, in program/Form_DB_Init_Einstellungen.cpp.
-    // Size limits of the text and list windows.
-    void Flag_Constraints_einstellen();
-    // Positions, sizes and limits of every window.
-    void Formular_Einstellungen_allg_initial();
-    // Applies the two control text sizes.
-    void Textgroessen_nn(int buttontexte, int texte);
 
     // Data-change events.
     void DSTextDataChange();
@@ -77,13 +68,6 @@ void Datenhalter_verbinden(Signal signal, Fenster* fenster, const QString& opera
         throw std::logic_error("Form_DB_Init muss vor den Fenstern erzeugt werden");
     verbinden(Form_DB_Init, signal, fenster, operation, std::move(slot));
 }
-
-// Size limits as plain numbers (for the window routine and its tests).
-struct Groessengrenzen {
-    int max_hoehe = 0;
-    int max_breite = 0;
-};
-Groessengrenzen Groessengrenzen_berechnen(int bildschirm_breite, int bildschirm_hoehe, int ohne_begrenzung);
 
 // The all-texts reloads of QText, QTextok and QText_ID.
 void Alle_Texte_laden();

@@ -2,7 +2,6 @@
 // over the lists: recall choice, remembered-list help, about, control sizes.
 #include "lists/FGrd.h"
 
-#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Sortmarker.h"
@@ -11,6 +10,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
 #include "platform/Tafel.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 
@@ -329,11 +329,11 @@ void TFGrd::Default_uebernehmen_Text_und_Buttongroessen()
 {
     Ed_Neue_Button_Groesse->setText(QString::number(Standardgroesse_Buttontexte));
     Ed_Neue_Texte_Groesse->setText(QString::number(Standardgroesse_Texte));
-    Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+    Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
 }
 
 void TFGrd::Bt_Neue_Groessen_uebernehmenClick()
 {
     const int knopf_groesse = Zahl(Ed_Neue_Button_Groesse);
-    Form_DB_Init->Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
+    Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
 }

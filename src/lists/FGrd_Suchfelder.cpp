@@ -16,6 +16,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Transaktion.h"
 #include "program/Einstellungen.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Form_DB_wechseln.h"
 #include "texts/F_Text.h"
 
@@ -54,7 +55,7 @@ void Groessenbegrenzung(int ohne, const char* meldung)
     Ohne_Groessenbegrenzung = ohne;
     aufrufe().Schlagworte_laden();
     Ini_Datei_schreiben();
-    Form_DB_Init->Flag_Constraints_einstellen();
+    Flag_Constraints_einstellen();
     ShowMessage(meldung);
 }
 

@@ -1,7 +1,6 @@
 // The operations of other windows that the list window and the title-list
 // engine call, behind one seam. The standard set calls the real operations;
-// where an operation is not built yet it calls its listed placeholder
-// (program/Ausstehende_Operationen.h). Tests install a recording set.
+// tests install a recording set.
 #pragma once
 
 #include "lists/Listenmodus.h"

@@ -1,14 +1,16 @@
 // The dialogs seam: every message, question and chooser of the program goes
-// through the current Dialoge. The real one shows Qt dialogs; tests install
-// a scripted one (tests/support/Skript_Dialoge.h) that never blocks.
+// through the current Dialoge. The real one shows Qt dialogs
+// (Qt_Dialoge_einrichten); tests install a scripted one
+// (tests/support/Skript_Dialoge.h) that never blocks. Qt Core only, so the
+// data store reports through it too.
 #pragma once
 
 #include <QDate>
-#include <QFont>
 #include <QString>
 #include <optional>
 
 class Kalender_Dialog;
+class QFont;
 
 class Dialoge {
 public:
@@ -33,10 +35,13 @@ public:
     virtual std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) = 0;
 };
 
-// The process-wide seam. Until one is set, the Qt dialogs are used.
+// The process-wide seam. Until one is set, the standard one is used; without
+// a standard one it throws std::logic_error.
 Dialoge& dialoge();
-// Installs another implementation (not owned); nullptr restores the Qt one.
+// Installs another implementation (not owned); nullptr restores the standard one.
 void Dialoge_setzen(Dialoge* neue);
+// The standard implementation (not owned): the Qt dialogs, set by Qt_Dialoge_einrichten.
+void Standard_Dialoge_setzen(Dialoge* neue);
 
 // Shorthands used all over the program.
 inline void ShowMessage(const QString& text) { dialoge().Meldung(text); }

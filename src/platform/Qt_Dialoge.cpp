@@ -1,11 +1,13 @@
-#include "platform/Dialoge.h"
+#include "platform/Qt_Dialoge.h"
 
+#include "platform/Dialoge.h"
 #include "platform/Kalender.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFont>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,18 +86,10 @@ public:
     }
 };
 
-Dialoge*& aktuelle()
-{
-    static Dialoge* d = nullptr;
-    return d;
-}
-
 } // namespace
 
-Dialoge& dialoge()
+void Qt_Dialoge_einrichten()
 {
     static Qt_Dialoge echte;
-    return aktuelle() ? *aktuelle() : echte;
+    Standard_Dialoge_setzen(&echte);
 }
-
-void Dialoge_setzen(Dialoge* neue) { aktuelle() = neue; }

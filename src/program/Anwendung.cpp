@@ -3,6 +3,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Qt_Dialoge.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QLibraryInfo>
@@ -29,6 +30,7 @@ public:
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv)
 {
+    Qt_Dialoge_einrichten();
     setApplicationName("Zettora");
     // Windows are only hidden; the program ends through its own end routine.
     setQuitOnLastWindowClosed(false);

@@ -1,6 +1,5 @@
 #include "program/Arbeitsblatt.h"
 
-#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
@@ -12,6 +11,7 @@
 #include "platform/Uhr.h"
 #include "program/Anwendung.h"
 #include "program/Einstellungen.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
 
@@ -94,7 +94,7 @@ void TArbeitsblatt::FormShow()
     Pfade_festlegen();
     Schriften_Standard_setzen();
     Schriften_uebertragen();
-    Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+    Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Session_PW_Anfragen = 0;
     FGrd->Pn_Bedienelemente_rot->hide();
     Form_Haeufige_Suchworte->Keywords_laden();
@@ -140,7 +140,7 @@ void TArbeitsblatt::Init_gibts()
                                   + " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8
                                   + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
     Ini_Datei_schreiben();
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
 }
 
 void TArbeitsblatt::Init_gibt_es_nicht()
@@ -148,7 +148,7 @@ void TArbeitsblatt::Init_gibt_es_nicht()
     Erster_Start = 1;
     // A fresh settings file holds no stamp of an earlier program end.
     Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
     Pn_ErsterStart_Zustimmung->show();
     Pn_ErsterStart_Zustimmung->raise();
     Pn_aufgehts->show();

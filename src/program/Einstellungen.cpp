@@ -1,6 +1,5 @@
 #include "program/Einstellungen.h"
 
-#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Zustand.h"
@@ -8,6 +7,7 @@
 #include "platform/Kodierung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
 
@@ -143,7 +143,7 @@ int Ini_Datei_lesen()
                     + gelesen.werte.datenbank);
     const Ini_Werte& w = gelesen.werte;
     Anfang_anwenden(w);
-    Form_DB_Init->Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));
+    Textgroessen_nn(Groesse_aus_Text(w.button_groesse), Groesse_aus_Text(w.texte_groesse));
     if (!w.fenster_gueltig) {
         ShowMessage(QStringLiteral("Die Fensterpositionen werden initialisiert..."));
         Fensterpositionen_initialisieren();

@@ -1,5 +1,6 @@
 // Control text sizes and the positions, sizes and limits of every window.
-#include "datastore/Form_DB_Init.h"
+#include "program/Form_DB_Init_Einstellungen.h"
+
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
@@ -18,7 +19,7 @@ Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, int ohne_begren
     return {hoehe - hoehe / 8, breite - breite / 8};
 }
 
-void TForm_DB_Init::Flag_Constraints_einstellen()
+void Flag_Constraints_einstellen()
 {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const QSize groesse = schirm ? schirm->size() : QSize(1920, 1080);
@@ -34,13 +35,13 @@ void TForm_DB_Init::Flag_Constraints_einstellen()
     }
 }
 
-void TForm_DB_Init::Formular_Einstellungen_allg_initial()
+void Formular_Einstellungen_allg_initial()
 {
     Flag_Constraints_einstellen();
     Fenstergrenzen_anwenden();
 }
 
-void TForm_DB_Init::Textgroessen_nn(int buttontexte, int texte)
+void Textgroessen_nn(int buttontexte, int texte)
 {
     if (buttontexte < 8 || buttontexte > 18 || texte < 5 || texte > 12) {
         if (Erster_Start != 1)

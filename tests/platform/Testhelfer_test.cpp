@@ -2,11 +2,13 @@
 // one, so a helper with its own script never leaves later messages to the
 // real dialogs.
 #include "platform/Dialoge.h"
+#include "platform/Qt_Dialoge.h"
 #include "platform/Uhr.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 TEST(Skript_Dialoge, NestedScriptHandsBackToTheOuterOne)
 {
@@ -28,6 +30,16 @@ TEST(Skript_Dialoge, NestedScriptHandsBackToTheOuterOne)
         EXPECT_EQ(aussen.protokoll, (QStringList{"Meldung: außen", "Fehler: kaputt"}));
     }
     EXPECT_EQ(&dialoge(), ganz_aussen);
+}
+
+TEST(Dialoge, WithoutStandardDialogsAMessageFailsLoudly)
+{
+    Dialoge_setzen(nullptr);
+    Standard_Dialoge_setzen(nullptr);
+    ASSERT_THROW(dialoge(), std::logic_error);
+    EXPECT_THROW(ShowMessage("ohne Dialoge"), std::logic_error);
+    Qt_Dialoge_einrichten();
+    EXPECT_NO_THROW(dialoge());
 }
 
 TEST(Feste_Uhr, NestedClockHandsBackToTheOuterOne)

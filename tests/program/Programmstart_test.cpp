@@ -1,3 +1,4 @@
+#include "datastore/Form_DB_Init.h"
 #include "platform/Kalender.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
@@ -18,7 +19,6 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
     Fenster_erzeugen();
     Fenster_erzeugen(); // a second call creates nothing
     const QStringList namen = {"Arbeitsblatt",
-                               "Form_DB_Init",
                                "F_Text",
                                "FGrd",
                                "F_Autokeys",
@@ -51,6 +51,9 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
             anzahl += w->objectName() == name;
         EXPECT_EQ(anzahl, 1) << name.toStdString();
     }
+    // The data holder is made with them, but it is no window.
+    ASSERT_NE(Form_DB_Init, nullptr);
+    EXPECT_EQ(Form_DB_Init->objectName(), "Form_DB_Init");
     EXPECT_EQ(Arbeitsblatt->windowTitle(), "Zettora");
 }
 

@@ -1,5 +1,4 @@
 // Fonts, control text sizes and window limits.
-#include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
@@ -7,6 +6,7 @@
 #include "platform/Komponente.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Programmstart.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
@@ -46,7 +46,7 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
         Erster_Start = erster;
         for (const auto& f : faelle) {
             dialoge.protokoll.clear();
-            Form_DB_Init->Textgroessen_nn(f.a, f.b);
+            Textgroessen_nn(f.a, f.b);
             EXPECT_EQ(knopf->font().pixelSize(), f.erwartet_a) << f.a << "/" << f.b;
             EXPECT_EQ(memo->font().pointSize(), f.erwartet_b) << f.a << "/" << f.b;
             const bool ausserhalb = f.a != f.erwartet_a || f.b != f.erwartet_b;
@@ -92,7 +92,7 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     blatt->resize(692, 701);
     const QSize schirm = QGuiApplication::primaryScreen()->size();
 
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
     EXPECT_EQ(Fenster_nach_Name("Form_Arbbla")->x(), schirm.width() - 692 - 50);
     // Once shown, the platform may shift a window by its frame.
     EXPECT_EQ(blatt->size(), QSize(800, 742));
@@ -103,7 +103,7 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     EXPECT_EQ(Arbeitsblatt->Pn_ErsterStart_Zustimmung->geometry(), QRect(20, 20, 760, 702));
     EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
 
-    Form_DB_Init->Formular_Einstellungen_allg_initial();
+    Formular_Einstellungen_allg_initial();
     EXPECT_EQ(Fenster_nach_Name("Form_Arbbla")->x(), schirm.width() - 800 - 50);
 
     const struct {

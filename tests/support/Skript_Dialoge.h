@@ -5,6 +5,7 @@
 
 #include "platform/Dialoge.h"
 
+#include <QFont>
 #include <QStringList>
 #include <deque>
 #include <functional>

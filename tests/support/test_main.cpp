@@ -1,4 +1,5 @@
 // Test entry: one QApplication (offscreen) for every test program.
+#include "platform/Qt_Dialoge.h"
 #include "support/Skript_Dialoge.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    Qt_Dialoge_einrichten();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

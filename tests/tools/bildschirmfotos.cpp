@@ -4,6 +4,7 @@
 // show the program folder of the backup tests (a temporary folder).
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Qt_Dialoge.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    Qt_Dialoge_einrichten();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
         return 2;
