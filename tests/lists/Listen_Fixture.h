@@ -8,6 +8,7 @@
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
+#include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
@@ -22,7 +23,7 @@
 #include <gtest/gtest.h>
 
 // Records every operation; locating works on QText like the real one.
-class Aufruf_Protokoll : public Listen_Aufrufe {
+class Aufruf_Protokoll : public Listen_Aufrufe_Programm {
 public:
     QStringList log;
     void Datensatz_anzeigen(int voll) override { log << QString("Datensatz_anzeigen(%1)").arg(voll); }
@@ -34,7 +35,7 @@ public:
     void Alle_Texte_laden() override
     {
         log << "Alle_Texte_laden";
-        Listen_Aufrufe::Alle_Texte_laden();
+        Listen_Aufrufe_Programm::Alle_Texte_laden();
     }
     int Texte_neu_abfragen(Listenmodus m, int id, const QString& l) override
     {
