@@ -8,10 +8,13 @@
 
 #include <QString>
 
+class QFont;
 class QKeyEvent;
-class QLineEdit;
 class QMenu;
+class QObject;
 class QPlainTextEdit;
+class QPoint;
+class QWidget;
 
 class Listen_Aufrufe {
 public:
@@ -92,8 +95,8 @@ public:
     virtual void Auswahl_merken() = 0;
     virtual void Gemerkte_zuruecksetzen() = 0;
     virtual void Haeufige_Suchworte_zeigen() = 0;
-    virtual void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
-                                         const QString& text_id, QLineEdit* link) = 0;
+    // The worksheet on the shown text's fields.
+    virtual void Arbeitsblatt_oeffnen_nn(const QString& text_id) = 0;
     virtual void Assoziative_Suche_aufrufen() = 0;
     virtual void Wortfragmentsuche(const QString& wort) = 0;
 
@@ -116,6 +119,78 @@ public:
 
     // Opens a list's popup menu.
     virtual void Popup_oeffnen(QMenu* menue) = 0;
+
+    // The text window, as far as the list window reaches it.
+    virtual void Datensatz__updaten_und_Oberflaeche_bearbeiten() = 0;
+    virtual void Textfenster_zeigen() = 0;
+    virtual void Textfenster_heben() = 0;
+    virtual void Textfenster_ohne_Groessengrenze() = 0;
+    virtual void Textfenster_Auswahl_heben() = 0;
+    // The list window's hover filter also watches the text window.
+    virtual void Textfenster_Filter_setzen(QObject* filter) = 0;
+    virtual void Andere_Rubrik_freigeben(bool an) = 0;
+    // Focus and warning colours of the title, body and hint fields.
+    virtual void Textfeld_Farben() = 0;
+    // The shown count of calls of the text goes up by one.
+    virtual void Haeufigkeit_hochzaehlen() = 0;
+    // The preview takes the body's font size less one and sits beside the text window.
+    virtual void Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo) = 0;
+    virtual QFont Haupttext_Schrift() = 0;
+    virtual void Haupttext_Schrift_setzen(const QFont& schrift) = 0;
+    // The word at the body's caret; the word around a position of any text field.
+    virtual QString Wort_am_Textcursor() = 0;
+    virtual QString Wort_extrahieren(QWidget* feld, int position) = 0;
+    virtual int Arbeitsblatt_Breite() = 0;
+
+    // The new-text mask filled with a title, text and hint; a list stored as a new text.
+    virtual void Neueingabe_Maske_fuellen(const QString& titel, const QString& text, const QString& hinweis) = 0;
+    virtual void Als_Text_speichern(const QString& titel_anfang, const QString& liste) = 0;
+
+    // Other windows opened from the list window.
+    virtual void Datensicherung_zeigen() = 0;
+    virtual void DB_wechseln_zeigen() = 0;
+    virtual void Neue_DatBank_Maske_zeigen() = 0;
+    virtual void Pfade_zeigen() = 0;
+    virtual void Links_zeigen() = 0;
+    virtual void Links_laden() = 0;
+    virtual void Textanalyse_zeigen() = 0;
+    virtual void Wort_austauschen_zeigen() = 0;
+    virtual void Import_zeigen() = 0;
+    virtual void Loeschfunktionen_zeigen() = 0;
+    virtual void Verschluesselung_zeigen() = 0;
+    // The shown body encrypted or decrypted in the crypto window.
+    virtual void Reza_eigenen_Text_ver_ent_cryptieren_n() = 0;
+    virtual void HD_Saeubern_zeigen() = 0;
+    virtual void Hash_zeigen() = 0;
+    virtual void Recall_Fenster_heben() = 0;
+    virtual void SW_Gruppe_zeigen(const QPoint& ort) = 0;
+    // The merge window with the keyword that stays.
+    virtual void SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort) = 0;
+
+    // The program level.
+    virtual void Programm_sofort_beenden() = 0;
+    // The start page leaves once the list window is up.
+    virtual void Startseite_ausblenden() = 0;
+    virtual void Tooltips_anwenden() = 0;
+    virtual void Ini_Datei_schreiben() = 0;
+    virtual bool Datenbank_pruefen_und_oeffnen(const QString& datei) = 0;
+    virtual void Schriften_Standard_setzen() = 0;
+    virtual void Schriften_uebertragen() = 0;
+    virtual void Fensterpositionen_initialisieren() = 0;
+
+    // Keyword and category statements; renaming answers the id of another one of that name, else 0.
+    virtual qint64 Schlagwort_umbenennen(qint64 schlagwort_id, const QString& name) = 0;
+    virtual qint64 Rubrik_umbenennen(qint64 rubrik_id, const QString& name) = 0;
+    virtual void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id) = 0;
+    virtual void Texte_aller_SW() = 0;
+    virtual void Texte_Y88_zeigen(const QString& schlagwort_id) = 0;
+    virtual void Rubrik_an_alle_zuordnen(const QString& rubrik_id) = 0;
+    virtual void Texte_zur_Rubrik_in_Auswahl() = 0;
+    virtual void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) = 0;
+    // 1 when the text has the keyword.
+    virtual int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) = 0;
+    virtual void Texte_aller_SW_des_Textes(const QString& name) = 0;
+    virtual void SW_der_Texte_zeigen(const QString& name) = 0;
 };
 
 // The set in use; throws std::logic_error when none is installed.

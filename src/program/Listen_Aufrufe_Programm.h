@@ -80,8 +80,7 @@ public:
     void Auswahl_merken() override;
     void Gemerkte_zuruecksetzen() override;
     void Haeufige_Suchworte_zeigen() override;
-    void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis,
-                                 const QString& text_id, QLineEdit* link) override;
+    void Arbeitsblatt_oeffnen_nn(const QString& text_id) override;
     void Assoziative_Suche_aufrufen() override;
     void Wortfragmentsuche(const QString& wort) override;
 
@@ -104,4 +103,76 @@ public:
 
     // Opens a list's popup menu.
     void Popup_oeffnen(QMenu* menue) override;
+
+    // The text window, as far as the list window reaches it.
+    void Datensatz__updaten_und_Oberflaeche_bearbeiten() override;
+    void Textfenster_zeigen() override;
+    void Textfenster_heben() override;
+    void Textfenster_ohne_Groessengrenze() override;
+    void Textfenster_Auswahl_heben() override;
+    // The list window's hover filter also watches the text window.
+    void Textfenster_Filter_setzen(QObject* filter) override;
+    void Andere_Rubrik_freigeben(bool an) override;
+    // Focus and warning colours of the title, body and hint fields.
+    void Textfeld_Farben() override;
+    // The shown count of calls of the text goes up by one.
+    void Haeufigkeit_hochzaehlen() override;
+    // The preview takes the body's font size less one and sits beside the text window.
+    void Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo) override;
+    QFont Haupttext_Schrift() override;
+    void Haupttext_Schrift_setzen(const QFont& schrift) override;
+    // The word at the body's caret; the word around a position of any text field.
+    QString Wort_am_Textcursor() override;
+    QString Wort_extrahieren(QWidget* feld, int position) override;
+    int Arbeitsblatt_Breite() override;
+
+    // The new-text mask filled with a title, text and hint; a list stored as a new text.
+    void Neueingabe_Maske_fuellen(const QString& titel, const QString& text, const QString& hinweis) override;
+    void Als_Text_speichern(const QString& titel_anfang, const QString& liste) override;
+
+    // Other windows opened from the list window.
+    void Datensicherung_zeigen() override;
+    void DB_wechseln_zeigen() override;
+    void Neue_DatBank_Maske_zeigen() override;
+    void Pfade_zeigen() override;
+    void Links_zeigen() override;
+    void Links_laden() override;
+    void Textanalyse_zeigen() override;
+    void Wort_austauschen_zeigen() override;
+    void Import_zeigen() override;
+    void Loeschfunktionen_zeigen() override;
+    void Verschluesselung_zeigen() override;
+    // The shown body encrypted or decrypted in the crypto window.
+    void Reza_eigenen_Text_ver_ent_cryptieren_n() override;
+    void HD_Saeubern_zeigen() override;
+    void Hash_zeigen() override;
+    void Recall_Fenster_heben() override;
+    void SW_Gruppe_zeigen(const QPoint& ort) override;
+    // The merge window with the keyword that stays.
+    void SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort) override;
+
+    // The program level.
+    void Programm_sofort_beenden() override;
+    // The start page leaves once the list window is up.
+    void Startseite_ausblenden() override;
+    void Tooltips_anwenden() override;
+    void Ini_Datei_schreiben() override;
+    bool Datenbank_pruefen_und_oeffnen(const QString& datei) override;
+    void Schriften_Standard_setzen() override;
+    void Schriften_uebertragen() override;
+    void Fensterpositionen_initialisieren() override;
+
+    // Keyword and category statements; renaming answers the id of another one of that name, else 0.
+    qint64 Schlagwort_umbenennen(qint64 schlagwort_id, const QString& name) override;
+    qint64 Rubrik_umbenennen(qint64 rubrik_id, const QString& name) override;
+    void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id) override;
+    void Texte_aller_SW() override;
+    void Texte_Y88_zeigen(const QString& schlagwort_id) override;
+    void Rubrik_an_alle_zuordnen(const QString& rubrik_id) override;
+    void Texte_zur_Rubrik_in_Auswahl() override;
+    void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) override;
+    // 1 when the text has the keyword.
+    int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) override;
+    void Texte_aller_SW_des_Textes(const QString& name) override;
+    void SW_der_Texte_zeigen(const QString& name) override;
 };

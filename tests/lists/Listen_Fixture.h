@@ -109,12 +109,7 @@ public:
     void Auswahl_merken() override { log << "Auswahl_merken"; }
     void Gemerkte_zuruecksetzen() override { log << "Gemerkte_zuruecksetzen"; }
     void Haeufige_Suchworte_zeigen() override { log << "Haeufige_Suchworte_zeigen"; }
-    void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& id,
-                                 QLineEdit* link) override
-    {
-        log << QString("Arbeitsblatt_oeffnen_nn(%1,%2,%3,%4,%5)")
-                   .arg(titel->objectName(), text->objectName(), hinweis->objectName(), id, link->objectName());
-    }
+    void Arbeitsblatt_oeffnen_nn(const QString& id) override { log << "Arbeitsblatt_oeffnen_nn(" + id + ")"; }
     void Assoziative_Suche_aufrufen() override { log << "Assoziative_Suche_aufrufen"; }
     void Wortfragmentsuche(const QString& w) override { log << "Wortfragmentsuche(" + w + ")"; }
     void Recall_Farben() override {}
