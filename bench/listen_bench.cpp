@@ -10,7 +10,6 @@
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
-#include "lists/Listen_Aufrufe.h"
 #include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/Wortsuchen.h"
@@ -20,6 +19,7 @@
 #include "platform/Transaktion.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
+#include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
 #include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Text_speichern.h"
@@ -44,7 +44,7 @@
 namespace {
 
 // The engine's calls without the text window.
-class Ohne_Textfenster : public Listen_Aufrufe {
+class Ohne_Textfenster : public Listen_Aufrufe_Programm {
 public:
     void Datensatz_anzeigen(int) override {}
     int Text_finden_ID(const QString& id, int) override { return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0; }

@@ -15,8 +15,6 @@
 #include "platform/Komponente.h"
 #include "platform/Tastenvorschau.h"
 #include "platform/Uhr.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Arbbla.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,8 +173,7 @@ void TFGrd::FGrd_Resizen()
     Panel_Rechts->setVisible(Panel_Rechts->width() > 0);
     for (auto it = g.beschriftung.cbegin(); it != g.beschriftung.cend(); ++it)
         Beschriftung_setzen(Komponente<QObject>(this, it.key()), it.value());
-    if (F_Text)
-        F_Text->BtAndereRubrik->setEnabled(g.BtAndereRubrik_an);
+    aufrufe().Andere_Rubrik_freigeben(g.BtAndereRubrik_an);
     Lb_Schlagw->adjustSize();
     LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
     // The sort buttons of the heads stay at the right end.
@@ -263,22 +260,7 @@ void TFGrd::Grid_und_Memo_Farben_reset()
         }
     }
     aufrufe().Recall_Farben();
-
-    if (!F_Text)
-        return;
-    QWidget* titel = F_Text->NEditTitel;
-    QWidget* memo = F_Text->NMemoText;
-    QWidget* hinweis = F_Text->NMemoHinweis;
-    for (QWidget* w : {titel, memo, hinweis})
-        if (w->hasFocus())
-            Hintergrund_setzen(w, Farbe_Blassgruen);
-    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
-    if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
-        Hintergrund_setzen(titel, Farbe_Rot);
-        Schriftfarbe_setzen(titel, Farbe_Gelb);
-        for (QWidget* w : {memo, hinweis})
-            Hintergrund_setzen(w, Farbe_Blassrosa);
-    }
+    aufrufe().Textfeld_Farben();
 }
 
 // ---- warning line and sort explanations ----
@@ -349,12 +331,7 @@ void TFGrd::Historie_aktualisieren()
     q.ParamByName("stempel", Datum_formatieren("yyyymmdd  tt", uhr().jetzt()));
     q.ParamByName("id", id);
     q.ExecSQL();
-    if (F_Text) {
-        QLabel* l = F_Text->LB_X2_Haeufigkeit;
-        bool zahl = false;
-        const int n = l->text().trimmed().toInt(&zahl);
-        l->setText(QString::number(zahl ? n + 1 : 1));
-    }
+    aufrufe().Haeufigkeit_hochzaehlen();
 }
 
 // ---- focus ----
@@ -414,8 +391,7 @@ void TFGrd::Grid_Liste_anklicken()
     FGrd_Resizen();
     PN_Demo_ausblenden();
     SortMarker_verlassen();
-    if (F_Text)
-        F_Text->raise();
+    aufrufe().Textfenster_heben();
     raise();
     for (QLineEdit* e : {EdSuch1_n, EdSuch2_n, EditSuchTitel, Ed_SuchSchlagw, Ed_SuchRubrik})
         e->clear();
@@ -441,15 +417,9 @@ void TFGrd::Preview_zeigen()
     if (Titelok_gesperrt != 1 && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
         QPlainTextEdit* memo = Form_Vorschau->Mm__Vorschau;
-        if (F_Text) {
-            QFont f = memo->font();
-            f.setPointSize(qMax(1, F_Text->NMemoText->font().pointSize() - 1));
-            memo->setFont(f);
-        }
+        aufrufe().Vorschau_ausrichten(Form_Vorschau, memo);
         memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " + q->AsString("rDatumerstellt")
                            + "\r\n\r\n" + q->AsString("rText"));
-        if (F_Text)
-            Form_Vorschau->move(F_Text->pos() + QPoint(50, 50));
         Form_Vorschau->show();
         Form_Vorschau->raise();
     }

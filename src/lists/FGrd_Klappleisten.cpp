@@ -10,9 +10,6 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
 #include "platform/Tafel.h"
-#include "program/Form_DB_Init_Einstellungen.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Recall_exist.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -119,7 +116,7 @@ void TFGrd::Klappleisten_aufbauen()
     Schriftfarbe_setzen(titel, Farbe_Recall_Wahl_Titel);
     klick(knopf(Pn___Recall_Wahl, "Bt_Recall__aufrufen", "Alle Recalls aufrufen     [F3]", 32, 344), "Recalls", [] {
         aufrufe().Texte_neu_abfragen(Sort_Recall, 0, "0");
-        Form_Recall_exist->raise();
+        aufrufe().Recall_Fenster_heben();
         aufrufe().Recall_Liste_zu_Beginn_zeigen_n();
     });
     klick(
@@ -256,7 +253,8 @@ bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
             Pn_About_Zettora->hide();
         return false;
     }
-    if (o == this || (F_Text && o == F_Text)) {
+    // The list window itself or the text window, the one other window the filter watches.
+    if (o == this || (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) {
         if (typ == QEvent::Enter) {
             if (o == this)
                 aufrufe().Link_speichern();
@@ -309,10 +307,9 @@ void TFGrd::Hilfe_gemerkte_Liste_zeigen(int links)
 void TFGrd::MI_ueberZettora1Click()
 {
     // The pointer entering the text window hides the panel too.
-    if (F_Text)
-        for (QObject* c : children())
-            if (auto* filter = dynamic_cast<Klapp_Filter*>(c))
-                F_Text->installEventFilter(filter);
+    for (QObject* c : children())
+        if (auto* filter = dynamic_cast<Klapp_Filter*>(c))
+            aufrufe().Textfenster_Filter_setzen(filter);
     Pn_About_Zettora->move(5, 5);
     Pn_About_Zettora->show();
     Pn_About_Zettora->raise();
@@ -329,11 +326,11 @@ void TFGrd::Default_uebernehmen_Text_und_Buttongroessen()
 {
     Ed_Neue_Button_Groesse->setText(QString::number(Standardgroesse_Buttontexte));
     Ed_Neue_Texte_Groesse->setText(QString::number(Standardgroesse_Texte));
-    Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+    aufrufe().Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
 }
 
 void TFGrd::Bt_Neue_Groessen_uebernehmenClick()
 {
     const int knopf_groesse = Zahl(Ed_Neue_Button_Groesse);
-    Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
+    aufrufe().Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
 }

@@ -1,15 +1,11 @@
 // The "|  Crypt  |" menu of the list window.
 #include "lists/FGrd.h"
 
-#include "crypto/Form_HD_Saeubern.h"
-#include "crypto/Form_cry_Maske.h"
-#include "crypto/Hash_zeigen.h"
 #include "lists/FGrd_Menuepunkt.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/F_Text.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -41,24 +37,19 @@ void TFGrd::Crypt_Menue_fuellen()
 
 void TFGrd::MN_Form_VerEntSchluesselung1Click()
 {
-    Form_cry_Maske->show();
-    Form_cry_Maske->raise();
+    aufrufe().Verschluesselung_zeigen();
     PN_Demo_ausblenden();
 }
 
 void TFGrd::MN_Quick_cryClick()
 {
-    Speichern_wenn_geaendert();
-    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    aufrufe().Speichern_wenn_geaendert();
+    aufrufe().Reza_eigenen_Text_ver_ent_cryptieren_n();
 }
 
-void TFGrd::MN_HD_clean1Click()
-{
-    Form_HD_Saeubern->show();
-    Form_HD_Saeubern->raise();
-}
+void TFGrd::MN_HD_clean1Click() { aufrufe().HD_Saeubern_zeigen(); }
 
-void TFGrd::MenCry_Pruefsummen1Click() { Hash_zeigen(); }
+void TFGrd::MenCry_Pruefsummen1Click() { aufrufe().Hash_zeigen(); }
 
 void TFGrd::MenCry_Cry_geplant1Click()
 {

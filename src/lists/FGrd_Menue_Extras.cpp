@@ -2,7 +2,6 @@
 // entries of the menu bar that act at once.
 #include "lists/FGrd.h"
 
-#include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd_Menuepunkt.h"
@@ -12,14 +11,6 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Komponente.h"
-#include "program/Einstellungen.h"
-#include "program/Schriften.h"
-#include "texts/F_Autokeys.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Alles_Loeschen.h"
-#include "texts/Form_Import.h"
-#include "texts/Form_Wort_austauschen.h"
-#include "texts/Links_Form.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,16 +18,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-void zeigen(QWidget* w)
-{
-    w->show();
-    w->raise();
-}
-
-} // namespace
 
 void TFGrd::Extras_Menue_fuellen()
 {
@@ -47,15 +28,10 @@ void TFGrd::Extras_Menue_fuellen()
     QMenu* m = Mn_Extras;
     Menuepunkt(this, m, "Mn_Schluesselworte1", "differenzierte Wortsuche / Schlüsselworte  (Key-Words)",
                [] { Form_Haeufige_Suchworte->Liste_Keywords_zeigen(); });
-    Menuepunkt(this, m, "Mn_Wortsuche_Aufruf1", "Textanalyse / vorkommende Worte", [] { zeigen(F_Autokeys); });
-    Menuepunkt(this, m, "MN___Worttausch", "Wort tauschen in der GESAMTEN Datenbank", [] {
-        TForm_Wort_austauschen* w = Form_Wort_austauschen;
-        w->Ed_Worttausch_altes_Wort->clear();
-        w->Ed_Worttausch_neues_Wort->clear();
-        w->Lb_Worttausch_altes_Wort->clear();
-        w->Lb_Worttausch_neues_Wort->clear();
-        zeigen(w);
-    });
+    Menuepunkt(this, m, "Mn_Wortsuche_Aufruf1", "Textanalyse / vorkommende Worte",
+               [] { aufrufe().Textanalyse_zeigen(); });
+    Menuepunkt(this, m, "MN___Worttausch", "Wort tauschen in der GESAMTEN Datenbank",
+               [] { aufrufe().Wort_austauschen_zeigen(); });
     m->addSeparator();
     Menuepunkt(this, m, "MN_Assoz_Extra1", "Assoziative Suche", [] { aufrufe().Assoziative_Suche_aufrufen(); });
     m->addSeparator();
@@ -64,10 +40,11 @@ void TFGrd::Extras_Menue_fuellen()
     Menuepunkt(this, m, "Mn_Alle_sel_abspeichern1", "ALLE aktuell selektierten Texte abspeichern",
                [] { aufrufe().Auswahl_exportieren(); });
     m->addSeparator();
-    Menuepunkt(this, m, "MN_DS_importieren", "Datensätze von der Festplatte importieren", [] { zeigen(Form_Import); });
+    Menuepunkt(this, m, "MN_DS_importieren", "Datensätze von der Festplatte importieren",
+               [] { aufrufe().Import_zeigen(); });
     m->addSeparator();
     Menuepunkt(this, m, "Mn_Links1", "Ihre individuelle \"Link-Liste\" aufrufen   [Strg+L]",
-               [] { zeigen(Links_Form); });
+               [] { aufrufe().Links_zeigen(); });
     m->addSeparator();
 
     QMenu* f = Untermenue(m, "Mn_Funkt_Tasten1", "Funktionstasten");
@@ -75,14 +52,14 @@ void TFGrd::Extras_Menue_fuellen()
     Menuepunkt(this, f, "Mn___F13", "F1   Handbuch", [this] { MI_ReadMe1Click(); });
     Menuepunkt(this, f, "Mn___F14", "F2   wichtige Texte", modus(Sort_Wichtig));
     Menuepunkt(this, f, "Mn___F15", "F3   Recalls zeigen", modus(Sort_Recall));
-    Menuepunkt(this, f, "Mn___F16", "F4   Link aufrufen", [] { zeigen(Links_Form); });
+    Menuepunkt(this, f, "Mn___F16", "F4   Link aufrufen", [] { aufrufe().Links_zeigen(); });
     Menuepunkt(this, f, "Mn___F17", "F5   Tooltips an/aus", [] { aufrufe().Tooltips_umschalten(); });
     Menuepunkt(this, f, "Mn___F18", "F6   Neuer Text", [] { aufrufe().Neueingabe_Maske_zeigen(); });
     Menuepunkt(this, f, "Mn___F19", "F7   Focus auf Haupttextfel", [] {
         aufrufe().Haupttext_Focus_geben();
-        F_Text->raise();
+        aufrufe().Textfenster_heben();
     });
-    Menuepunkt(this, f, "Mn___F20", "F8  Verschlüsselung", [] { zeigen(Form_cry_Maske); });
+    Menuepunkt(this, f, "Mn___F20", "F8  Verschlüsselung", [] { aufrufe().Verschluesselung_zeigen(); });
     Menuepunkt(this, f, "Mn___F21", "F9   Ihre \"gemerkten Titel\" aufrufen", modus(Sort_Gemerkt));
     Menuepunkt(this, f, "Mn___F22", "F10   Hauptmenü  (evtl. via Titelliste)",
                [this] { Liste_Fokus_Menue(DBGridTitel); });
@@ -110,10 +87,7 @@ void TFGrd::Extras_Menue_fuellen()
     Menuepunkt(this, m, "MN__Shortc_Beispiele", "Shortcut-Beispiele",
                [] { Form_Shortcut->Bt_AnwendungsbeispielClick(); });
     m->addSeparator();
-    Menuepunkt(this, m, "Mn_Loeschfunktion1", "Löschfunktionen (!!)", [] {
-        Form_Alles_Loeschen->move(F_Text->x() + 50, F_Text->y() + 40);
-        zeigen(Form_Alles_Loeschen);
-    });
+    Menuepunkt(this, m, "Mn_Loeschfunktion1", "Löschfunktionen (!!)", [] { aufrufe().Loeschfunktionen_zeigen(); });
 }
 
 void TFGrd::Ansicht_Menue_fuellen()
@@ -128,8 +102,8 @@ void TFGrd::Ansicht_Menue_fuellen()
     Menuepunkt(this, s, "Mn__Bedienelemente", "... der Bedienelemente", [this] { Mn__BedienelementeClick(); });
     s->addSeparator();
     Menuepunkt(this, s, "MN_Default", "Default-Einstellungen", [this] {
-        Schriften_Standard_setzen();
-        Schriften_uebertragen();
+        aufrufe().Schriften_Standard_setzen();
+        aufrufe().Schriften_uebertragen();
         aufrufe().Font_Anzeige();
         Default_uebernehmen_Text_und_Buttongroessen();
     });
@@ -145,7 +119,7 @@ void TFGrd::Ansicht_Menue_fuellen()
                 w->showMinimized();
     });
     Menuepunkt(this, m, "Mn_Fenster_Ursprungsort", "Fensterposition zurückstellen",
-               [] { Fensterpositionen_initialisieren(); });
+               [] { aufrufe().Fensterpositionen_initialisieren(); });
     m->addSeparator();
     Menuepunkt(this, m, "MN_Spaltenfarbe", "Spaltenfarbe ändern", [this] { MN_SpaltenfarbeClick(); });
 }
@@ -164,17 +138,16 @@ void TFGrd::Liste_Fokus_Menue(DatenGrid* liste)
 
 void TFGrd::Schrift_waehlen(int feld)
 {
-    QWidget* ziel = feld == 0 ? static_cast<QWidget*>(F_Text->NMemoText) : DBGridTitel;
-    const std::optional<QFont> schrift = dialoge().Schrift_waehlen(ziel->font());
+    const std::optional<QFont> schrift =
+        dialoge().Schrift_waehlen(feld == 0 ? aufrufe().Haupttext_Schrift() : DBGridTitel->font());
     if (!schrift)
         return;
-    ziel->setFont(*schrift);
-    Schriften_uebertragen();
+    if (feld == 0)
+        aufrufe().Haupttext_Schrift_setzen(*schrift);
+    else
+        DBGridTitel->setFont(*schrift);
+    aufrufe().Schriften_uebertragen();
     aufrufe().Font_Anzeige();
 }
 
-void TFGrd::Arbeitsblatt_aufrufen()
-{
-    aufrufe().Arbeitsblatt_oeffnen_nn(F_Text->NEditTitel, F_Text->NMemoText, F_Text->NMemoHinweis,
-                                      Form_DB_Init->QText->AsString("rId"), F_Text->Ed_Bild_Link);
-}
+void TFGrd::Arbeitsblatt_aufrufen() { aufrufe().Arbeitsblatt_oeffnen_nn(Form_DB_Init->QText->AsString("rId")); }

@@ -11,12 +11,6 @@
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Dialoge.h"
-#include "texts/F_Autokeys.h"
-#include "texts/F_Text.h"
-#include "texts/Links_Form.h"
-#include "texts/Rubriken.h"
-#include "texts/Schlagworte.h"
-#include "texts/Schlagwortgruppen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -121,24 +115,17 @@ void TFGrd::Popups_fuellen()
                [] { aufrufe().Text_markieren(); });
     Menuepunkt(this, wi, "MN___Als_wichtig_entfernen", "\"Wichtig\" beim aktuell aufgerufenen Text entfernen",
                [] { aufrufe().Markierung_loeschen(); });
-    Menuepunkt(this, t, "MM_ZttLinks", "Ihre individuelle \"Link-Liste\" aufrufen   [Strg+L]", [] {
-        Links_Form->show();
-        Links_Form->raise();
-    });
+    Menuepunkt(this, t, "MM_ZttLinks", "Ihre individuelle \"Link-Liste\" aufrufen   [Strg+L]",
+               [] { aufrufe().Links_zeigen(); });
     t->addSeparator();
     Menuepunkt(this, t, "MN_Keyword", "differenzierte Wortsuche / Schlüsselworte  (Key-Words)",
                [] { Form_Haeufige_Suchworte->Liste_Keywords_zeigen(); });
-    Menuepunkt(this, t, "Mn_Wortfragments", "Wort(fragment)suche im aktuellen Text", [] {
-        QPlainTextEdit* body = F_Text->NMemoText;
-        aufrufe().Wortfragmentsuche(TF_Text::Wort_extrahieren(body, body->textCursor().position()));
-    });
+    Menuepunkt(this, t, "Mn_Wortfragments", "Wort(fragment)suche im aktuellen Text",
+               [] { aufrufe().Wortfragmentsuche(aufrufe().Wort_am_Textcursor()); });
     Menuepunkt(this, t, "Mn_diff_Worts_Keys", "differenzierte Wortsuche / Schlüsselworte  (Key-Words)",
                [] { Form_Haeufige_Suchworte->Liste_Keywords_zeigen(); });
     Menuepunkt(this, t, "MN_Assoz", "Assoziative Suche", [] { aufrufe().Assoziative_Suche_aufrufen(); });
-    Menuepunkt(this, t, "MN_Textanalyse", "Textanalyse", [] {
-        F_Autokeys->show();
-        F_Autokeys->raise();
-    });
+    Menuepunkt(this, t, "MN_Textanalyse", "Textanalyse", [] { aufrufe().Textanalyse_zeigen(); });
     t->addSeparator();
     Menuepunkt(this, t, "MN_Text_neu_eingeben", "Text neu eingeben   [F6]",
                [] { aufrufe().Neueingabe_Maske_zeigen(); });
@@ -164,7 +151,7 @@ void TFGrd::Popups_fuellen()
                });
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_loesen", "Schlagwort vom aktuell aufgerufenem Titel loesen", [db] {
         const QString id = Zeile(db->QSchlag, "rId");
-        if (Verknuepfung_existiert(Aktuelle_Text_ID, id) == 0) {
+        if (aufrufe().Verknuepfung_existiert(Aktuelle_Text_ID, id) == 0) {
             dialoge().Meldung("Diese Schlagwortverknüpfung gibt es nicht");
             return;
         }
@@ -172,7 +159,7 @@ void TFGrd::Popups_fuellen()
     });
     Menuepunkt(this, s, "MN_SWort_zu_ALLEN_hinzufuegen",
                "Angewähltes Schlagwort ALLEN aktuell selektierten Titeln zuordnen",
-               [db] { Schlagwort_zu_allen_hinzufuegen(Zeile(db->QSchlag, "rId")); });
+               [db] { aufrufe().Schlagwort_zu_allen_hinzufuegen(Zeile(db->QSchlag, "rId")); });
     Menuepunkt(this, s, "MN_ALLE_SWorte_anzeigen",
                "Alle Schlagworte zeigen   (alphabetisch sortiert)     [mittlere Maustaste] [Leertaste]",
                [] { aufrufe().Schlagworte_laden_und_finden(""); });
@@ -182,9 +169,10 @@ void TFGrd::Popups_fuellen()
     });
     Menuepunkt(this, s, "Mn_akt_Selektion_mit_Schlagwort",
                "Alle Titel der aktuell aufgerufenen Titel(!)-Selektion zum aktuell angewählten Schlagwort zeigen",
-               [db] { Texte_Y88_zeigen(Zeile(db->QSchlag, "rId")); });
+               [db] { aufrufe().Texte_Y88_zeigen(Zeile(db->QSchlag, "rId")); });
     Menuepunkt(this, s, "MN_Titel_zu_akt_SW_Selektion",
-               "Alle Titel zu dieser aktuell aufgerufenen Schlagwort(!)-Selektion zeigen", [] { Texte_aller_SW(); });
+               "Alle Titel zu dieser aktuell aufgerufenen Schlagwort(!)-Selektion zeigen",
+               [] { aufrufe().Texte_aller_SW(); });
     Menuepunkt(this, s, "Mn_erweiterte_SWort_Suche", "Erweiterte / differenzierte Schlagwortsuche", [] {
         Form_Suchlogik_Schlagwort->show();
         Form_Suchlogik_Schlagwort->raise();
@@ -203,7 +191,7 @@ void TFGrd::Popups_fuellen()
                [db] { aufrufe().Rubrik_zuordnen(Zeile(db->QRubrik, "rId"), Zeile(db->QRubrik, "rRubrik")); });
     Menuepunkt(this, k, "MN_akt_Rubrik_an_alle_Selekt_Texte",
                "Angewählte Rubrik ALLEN aktuell selektierten Titeln zuordnen",
-               [db] { Rubrik_an_alle_zuordnen(Zeile(db->QRubrik, "rId")); });
+               [db] { aufrufe().Rubrik_an_alle_zuordnen(Zeile(db->QRubrik, "rId")); });
     Menuepunkt(this, k, "MN_Alles_Rubriken__anzeigen",
                "Alle Rubriken anzeigen (alphabetisch sortiert)    [mittlere Maustaste] [Leertaste]",
                [db] { aufrufe().Rubriken_laden_und_finden(Zeile(db->QRubrik, "rRubrik")); });
@@ -212,9 +200,10 @@ void TFGrd::Popups_fuellen()
         aufrufe().Datensatz_anzeigen(0);
     });
     Menuepunkt(this, k, "MN_AlleTxt_zu_Rubrik", "Alle Titel zu dieser Rubrik UND dem angewählten Schlagwort zeigen",
-               [db] { Texte_zu_SW_und_Rubrik(Zeile(db->QSchlag, "rId"), Zeile(db->QRubrik, "rId")); });
+               [db] { aufrufe().Texte_zu_SW_und_Rubrik(Zeile(db->QSchlag, "rId"), Zeile(db->QRubrik, "rId")); });
     Menuepunkt(this, k, "MN_AlleTxt_akt_Rubrik_UND_zur_akt_Selektion",
-               "Alle Titel zu dieser Rubrik UND der aktuellen Selektion zeigen", [] { Texte_zur_Rubrik_in_Auswahl(); });
+               "Alle Titel zu dieser Rubrik UND der aktuellen Selektion zeigen",
+               [] { aufrufe().Texte_zur_Rubrik_in_Auswahl(); });
     Menuepunkt(this, k, "MN_Rubrik_neu_eingeben", "Rubrik neu eingeben",
                [this] { aufrufe().Rubrik_neu(Ed_SuchRubrik->text()); });
     Menuepunkt(this, k, "Mn_Rubrik_loeschen", "Rubrik löschen           [Entf] oder [-]",
@@ -255,11 +244,11 @@ void TFGrd::Popups_fuellen()
     });
     o->addSeparator();
     Menuepunkt(this, o, "MN_Alle_Titel_Schlagwort_ok_Liste", "Alle Titel zu dieser Schlagwort-Selektion zeigen", [db] {
-        Texte_aller_SW_des_Textes(Zeile(db->QSchlagok, "rSchlagw"));
-        Texte_aller_SW();
+        aufrufe().Texte_aller_SW_des_Textes(Zeile(db->QSchlagok, "rSchlagw"));
+        aufrufe().Texte_aller_SW();
     });
     Menuepunkt(this, o, "MN_Schlagworte_in_Hauptliste", "Diese Liste als Schlagwortliste anzeigen",
-               [db] { SW_der_Texte_zeigen(Zeile(db->QSchlagok, "rSchlagw")); });
+               [db] { aufrufe().SW_der_Texte_zeigen(Zeile(db->QSchlagok, "rSchlagw")); });
     o->addSeparator();
 
     // Titles of the chosen keyword.

@@ -11,11 +11,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Form_DB_wechseln.h"
-#include "program/Form_Datensicherung.h"
-#include "program/Form_Pfade.h"
-#include "program/Form_Start_Deckblatt.h"
-#include "texts/F_Text.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -48,41 +43,21 @@ void TFGrd::System_Menue_fuellen()
     Crypt_Menue_fuellen();
 }
 
-void TFGrd::Pn_GespeichertClick()
-{
-    if (F_Text)
-        F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-}
+void TFGrd::Pn_GespeichertClick() { aufrufe().Datensatz__updaten_und_Oberflaeche_bearbeiten(); }
 
-void TFGrd::MI__Datensicherung1Click()
-{
-    Form_Datensicherung->setWindowModality(Qt::ApplicationModal);
-    Form_Datensicherung->show();
-    Form_Datensicherung->raise();
-}
+void TFGrd::MI__Datensicherung1Click() { aufrufe().Datensicherung_zeigen(); }
 
-void TFGrd::MI__DatBk1Click()
-{
-    Form_DB_wechseln->show();
-    Form_DB_wechseln->raise();
-}
+void TFGrd::MI__DatBk1Click() { aufrufe().DB_wechseln_zeigen(); }
 
 void TFGrd::Mn_Neue__DB1Click() { Neue_DatBank_anlegen(); }
 
 void TFGrd::Neue_DatBank_anlegen()
 {
     Aufrufstatistik_aus();
-    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
-    f->setGeometry(F_Text->x() + 100, F_Text->y() + 100, 440, 416);
-    f->Pn_Deckblatt_Leerfeld->move(f->Pn_Deckblatt_Leerfeld->x(), 4200);
-    f->Pn_NeueDB_anlegen->setGeometry(10, 10, f->width() - 20, f->height() - 20);
-    f->Edit_neueDB->clear();
-    f->Bt_ganz_neue_DB->setEnabled(false);
-    f->show();
-    f->raise();
+    aufrufe().Neue_DatBank_Maske_zeigen();
 }
 
-void TFGrd::MI_Prg_Pfad1Click() { Form_Pfade->show(); }
+void TFGrd::MI_Prg_Pfad1Click() { aufrufe().Pfade_zeigen(); }
 
 void TFGrd::MN_KeyGeneratorClick()
 {

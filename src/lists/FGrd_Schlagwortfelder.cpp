@@ -13,11 +13,6 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
-#include "texts/Form_SW_Gruppe.h"
-#include "texts/Form_SW_verbinden.h"
-#include "texts/Schlagwort_Anweisungen.h"
-#include "texts/Textexport.h"
-#include "texts/ZttUnitdb4a.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -64,15 +59,6 @@ QString Liste_als_Text(Abfrage* q, const QString& feld)
         text += q->Wert(i, feld).toString() + "\n";
     q->EnableControls();
     return text;
-}
-
-void Als_Text_speichern(const QString& titel_anfang, const QString& liste)
-{
-    const QString jetzt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
-    ZttUnitdb4a->EdNotizenTitelA->setText(titel_anfang + Datum_lesbar(jetzt) + " )");
-    ZttUnitdb4a->MemoNotizenTextA->setPlainText(liste);
-    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("");
-    ZttUnitdb4a->Neueingabe_via_Maske();
 }
 
 } // namespace
@@ -141,7 +127,7 @@ void TFGrd::SWort_u_Rubr_aendern(int art)
     }
     const qint64 id = q->AsString("rId").toLongLong();
     const qint64 andere =
-        schlagwort ? Schlagwort_umbenennen(*d->ZConn1, id, name) : Rubrik_umbenennen(*d->ZConn1, id, name);
+        schlagwort ? aufrufe().Schlagwort_umbenennen(id, name) : aufrufe().Rubrik_umbenennen(id, name);
     if (andere != 0) {
         // The panel stays open for another name.
         ShowMessage(schlagwort ? "Ein Schlagwort \"" + name
@@ -213,31 +199,22 @@ QString TFGrd::Rubrikliste_erstellen()
 
 void TFGrd::MN_SWortliste_SpeichernClick()
 {
-    Als_Text_speichern("Schlagwortliste  (erstellt : ", Schlagwortliste_erstellen());
+    aufrufe().Als_Text_speichern("Schlagwortliste  (erstellt : ", Schlagwortliste_erstellen());
 }
 
 void TFGrd::MN_Rubrikliste_speichernClick()
 {
-    Als_Text_speichern("Rubrikliste  (erstellt : ", Rubrikliste_erstellen());
+    aufrufe().Als_Text_speichern("Rubrikliste  (erstellt : ", Rubrikliste_erstellen());
 }
 
 void TFGrd::MN_SWortgruppe_erstellenClick()
 {
-    Form_SW_Gruppe->move(x() + 400, y() + 30);
-    Form_SW_Gruppe->show();
-    Form_SW_Gruppe->raise();
+    aufrufe().SW_Gruppe_zeigen(QPoint(x() + 400, y() + 30));
     aufrufe().Schlagworte_Auswahl_laden();
 }
 
 void TFGrd::Mn_2_SWorte_zu_1_SWort_verbindenClick()
 {
-    TForm_SW_verbinden* f = Form_SW_verbinden;
     Abfrage* q = Form_DB_Init->QSchlag;
-    f->Ed_SW_ID_zusammengefuehrt->clear();
-    f->Ed_SW_verschwindet->clear();
-    f->Ed_SW_ID_bleibt->setText(q->AsString("rId"));
-    f->Ed_Zus_bleibt->setText(q->AsString("rSchlagw"));
-    f->show();
-    f->raise();
-    f->Ed_SW_verschwindet->setFocus();
+    aufrufe().SW_verbinden_zeigen(q->AsString("rId"), q->AsString("rSchlagw"));
 }

@@ -14,12 +14,6 @@
 #include "platform/Digests.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
-#include "program/Anwendung.h"
-#include "program/Arbeitsblatt.h"
-#include "program/Tooltip_Anzeige.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Recall_exist.h"
-#include "texts/Links_Form.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +62,7 @@ bool Startdatenbank_oeffnen()
         if (Ist_Demo_DB(Aktuelle_Datenbank)) {
             ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank
                         + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
-            Programm_sofort_beenden();
+            aufrufe().Programm_sofort_beenden();
             return false;
         }
         if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n"
@@ -77,7 +71,7 @@ bool Startdatenbank_oeffnen()
                                   "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
                                   "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
                                   "Nein:  \"Zettora\" wird beendet.")) {
-            Programm_sofort_beenden();
+            aufrufe().Programm_sofort_beenden();
             return false;
         }
     }
@@ -152,8 +146,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 
     // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.
 
-    if (Links_Form)
-        Links_Form->Links_laden();
+    aufrufe().Links_laden();
 }
 
 void TFGrd::Erster_Start_n()
@@ -185,17 +178,11 @@ void TFGrd::Erster_Start_n()
     aufrufe().Anzahlen_zeigen();
     Grid_und_Memo_Farben_reset();
     aufrufe().Font_Anzeige();
-    if (F_Text)
-        F_Text->Pn_Auswahl->raise();
-    Tooltips_anwenden();
+    aufrufe().Textfenster_Auswahl_heben();
+    aufrufe().Tooltips_anwenden();
     aufrufe().Rubriken_laden();
 
-    if (Arbeitsblatt) {
-        Arbeitsblatt->hide();
-        // The consent panel is hidden, not freed: the start form keeps its pointer.
-        Arbeitsblatt->Pn_ErsterStart_Zustimmung->hide();
-        Arbeitsblatt->Pn_ErsterStart_Leerfeld->move(3660, Arbeitsblatt->Pn_ErsterStart_Leerfeld->y());
-    }
+    aufrufe().Startseite_ausblenden();
 
     Handbuch_aktuell = 0;
     const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
@@ -207,12 +194,10 @@ void TFGrd::Erster_Start_n()
     }
 
     show();
-    if (F_Text)
-        F_Text->show();
+    aufrufe().Textfenster_zeigen();
     if (!Timer_Aufruf_Zaehler_und_Historie->isActive())
         Timer_Aufruf_Zaehler_und_Historie->start();
-    if (Form_Recall_exist)
-        Form_Recall_exist->raise();
+    aufrufe().Recall_Fenster_heben();
     aufrufe().Recall_Liste_zu_Beginn_zeigen_n();
     FGrd_Resizen();
     repaint();

@@ -15,10 +15,6 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Transaktion.h"
-#include "program/Einstellungen.h"
-#include "program/Form_DB_Init_Einstellungen.h"
-#include "program/Form_DB_wechseln.h"
-#include "texts/F_Text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,8 +50,8 @@ void Groessenbegrenzung(int ohne, const char* meldung)
 {
     Ohne_Groessenbegrenzung = ohne;
     aufrufe().Schlagworte_laden();
-    Ini_Datei_schreiben();
-    Flag_Constraints_einstellen();
+    aufrufe().Ini_Datei_schreiben();
+    aufrufe().Flag_Constraints_einstellen();
     ShowMessage(meldung);
 }
 
@@ -252,10 +248,7 @@ void TFGrd::BtUndverknClick()
     const QString wort = EdSuch1_n->text();
     if (wort == "plomvariksute") {
         ShowMessage("zzzz");
-        if (F_Text) {
-            F_Text->setMaximumHeight(4000);
-            F_Text->setMaximumWidth(4000);
-        }
+        aufrufe().Textfenster_ohne_Groessengrenze();
         EdSuch1_n->clear();
     } else if (wort == "Trom_kelvas") {
         ShowMessage(SHA1_Datei(Programmordner + "REZA_Handbuch.pdf"));
@@ -264,12 +257,11 @@ void TFGrd::BtUndverknClick()
         // Like every switch of the database: the shown text is stored and the
         // call statistics stop first.
         Aufrufstatistik_aus();
-        if (F_Text)
-            F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+        aufrufe().Datensatz__updaten_und_Oberflaeche_bearbeiten();
         Form_DB_Init->ZConn1->Disconnect();
         Form_DB_Init->ZWords->Disconnect();
         // One that cannot be opened (held by another program) leaves the current one open.
-        Datenbank_pruefen_und_oeffnen(Datei_Demo_DB);
+        aufrufe().Datenbank_pruefen_und_oeffnen(Datei_Demo_DB);
         aufrufe().Autokeys_DB_initialisieren();
         aufrufe().Datensatz_anzeigen(0);
     } else {

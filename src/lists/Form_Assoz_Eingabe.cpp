@@ -2,10 +2,10 @@
 #include "lists/Form_Assoz.h"
 
 #include "datastore/Kleine_Routinen.h"
+#include "lists/Listen_Aufrufe.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
-#include "program/Tooltip_Anzeige.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -29,7 +29,7 @@ void TForm_Assoz::Verbinden()
         {Bt_assoz_UND, "UND-Verknüpfung", [this] { Assoz_Resultat_zeigen_oder(Assoz_UND); }},
         {Bt_assoz_NICHT, "NICHT-Verknüpfung", [this] { Assoz_Resultat_zeigen_oder(Assoz_NICHT); }},
         {Bt_Assoz_sortieren_leere_loeschen, "Texte sortieren", [this] { Bt_Assoz_sortieren_leere_loeschenClick(); }},
-        {Bt_Assoz_Tooltips, "Tooltips ein/aus", [] { Tooltips_umschalten(); }},
+        {Bt_Assoz_Tooltips, "Tooltips ein/aus", [] { aufrufe().Tooltips_umschalten(); }},
         {Bt_Assoz__Hilfe, "Hilfe", [this] { Bt_Assoz__HilfeClick(); }},
         {Bt_Assoz_Ende, "Fenster schließen", [this] { Bt_Assoz_EndeClick(); }},
         {Bt_Assoz_Hilfe_Ende, "Hilfe schließen", [this] { Bt_Assoz_Hilfe_EndeClick(); }},

@@ -11,7 +11,6 @@
 #include "platform/Dialoge.h"
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/F_Text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -44,7 +44,8 @@ public:
     bool Keywords_speichern();
     void Wort_ins_Keywort_Blatt_eintragen(const QString& wort);
     void Keyword_Blatt_in_DB_sichern();
-    void Keywords_in_DB_sichern(const QString& text, const QString& name);
+    // The part of one sheet in the stored text; empty for an empty sheet.
+    QString Keywords_in_DB_sichern(const QString& text, const QString& name);
     void Zu_Key_PopUp(QPlainTextEdit* memo);
     // The word of a sheet at its caret.
     static QString Blattwort(QPlainTextEdit* memo);

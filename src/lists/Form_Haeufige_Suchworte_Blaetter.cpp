@@ -8,8 +8,6 @@
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
-#include "texts/Wortroutinen.h"
-#include "texts/ZttUnitdb4a.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,7 +19,7 @@
 
 QString TForm_Haeufige_Suchworte::Blattwort(QPlainTextEdit* memo)
 {
-    return Wort_an_Position(memo->toPlainText(), memo->textCursor().selectionStart());
+    return aufrufe().Wort_extrahieren(memo, memo->textCursor().selectionStart());
 }
 
 void TForm_Haeufige_Suchworte::Keywords_laden()
@@ -75,28 +73,25 @@ void TForm_Haeufige_Suchworte::Zu_Key_PopUp(QPlainTextEdit* memo)
         aufrufe().Popup_oeffnen(Popup_Keywords);
 }
 
-void TForm_Haeufige_Suchworte::Keywords_in_DB_sichern(const QString& text, const QString& name)
+QString TForm_Haeufige_Suchworte::Keywords_in_DB_sichern(const QString& text, const QString& name)
 {
     if (text.size() <= 1)
-        return;
-    QPlainTextEdit* memo = ZttUnitdb4a->MemoNotizenTextA;
-    memo->setPlainText(memo->toPlainText() + "\n--------------   " + name + ":\n" + text + "\n");
+        return QString();
+    return "\n--------------   " + name + ":\n" + text + "\n";
 }
 
 void TForm_Haeufige_Suchworte::Keyword_Blatt_in_DB_sichern()
 {
     aufrufe().Neueingabe_Maske_zeigen();
     const QString jetzt = Datum_formatieren("dd.mm.yyyy tt", uhr().jetzt());
-    ZttUnitdb4a->EdNotizenTitelA->setText("Schlüsselworte - Keywords   ( " + jetzt + " )");
-    // One empty line to begin with; each addition is a line of its own.
-    ZttUnitdb4a->MemoNotizenTextA->setPlainText(QString());
+    // Each sheet is a part of its own.
+    QString text;
     int nummer = 0;
     for (QPlainTextEdit* blatt : Blaetter())
-        Keywords_in_DB_sichern(blatt->toPlainText(), "Blatt" + QString::number(++nummer));
-    QPlainTextEdit* text = ZttUnitdb4a->MemoNotizenTextA;
-    text->setPlainText(text->toPlainText() + "\n\n  ++++  Ende  ++++  \n");
-    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText("\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: "
-                                                   + jetzt);
+        text += Keywords_in_DB_sichern(blatt->toPlainText(), "Blatt" + QString::number(++nummer));
+    text += "\n\n  ++++  Ende  ++++  \n";
+    aufrufe().Neueingabe_Maske_fuellen("Schlüsselworte - Keywords   ( " + jetzt + " )", text,
+                                       "\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: " + jetzt);
     // Nothing is stored until the user presses the save button.
-    ZttUnitdb4a->BtNeuTextspeichern->setFocus();
+    aufrufe().Maske_Speichern_fokussieren();
 }

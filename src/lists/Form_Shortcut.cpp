@@ -1,12 +1,11 @@
 #include "lists/Form_Shortcut.h"
 
 #include "lists/Form_Shortcut_Beispiel.h"
+#include "lists/Listen_Aufrufe.h"
 #include "lists/Shortcut_Tabelle.h"
 #include "platform/Bausteine.h"
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/F_Text.h"
-#include "texts/Form_Arbbla.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -71,7 +70,7 @@ void TForm_Shortcut::Ed_ScreenshotKeyUp(int taste)
 
 void TForm_Shortcut::Mm_ShortcutMouseUp()
 {
-    const QString wort = TF_Text::Wort_extrahieren(Mm_Shortcut, Mm_Shortcut->textCursor().position());
+    const QString wort = aufrufe().Wort_extrahieren(Mm_Shortcut, Mm_Shortcut->textCursor().position());
     Ed_Screenshot->setFocus();
     Ed_Screenshot->setText(wort);
     Eingabe_checken(wort);
@@ -103,7 +102,7 @@ void TForm_Shortcut::Bt_AnwendungsbeispielClick()
 {
     const QScreen* schirm = QGuiApplication::primaryScreen();
     const int breite = schirm ? schirm->size().width() : 1920;
-    Form_Shortcut_Beispiel->move(breite - Form_Arbbla->width() - 30, 20);
+    Form_Shortcut_Beispiel->move(breite - aufrufe().Arbeitsblatt_Breite() - 30, 20);
     hide();
     Form_Shortcut_Beispiel->show();
 }

@@ -9,7 +9,6 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
-#include "texts/F_Text.h"
 
 namespace {
 
@@ -97,14 +96,13 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         break;
     case B::Arbeitsblatt:
         if (Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
-            a.Arbeitsblatt_oeffnen_nn(F_Text->NEditTitel, F_Text->NMemoText, F_Text->NMemoHinweis,
-                                      titel->AsString("rId"), F_Text->Ed_Bild_Link);
+            a.Arbeitsblatt_oeffnen_nn(titel->AsString("rId"));
         break;
     case B::Assoziative_Suche:
         a.Assoziative_Suche_aufrufen();
         break;
     case B::Wortfragmentsuche:
-        a.Wortfragmentsuche(TF_Text::Wort_extrahieren(F_Text->NMemoText, F_Text->NMemoText->textCursor().position()));
+        a.Wortfragmentsuche(a.Wort_am_Textcursor());
         break;
     case B::Schlagwort_zuordnen:
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste"))

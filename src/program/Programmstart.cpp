@@ -17,6 +17,7 @@
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Form_Start_Deckblatt.h"
+#include "program/Listen_Aufrufe_Programm.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
@@ -49,6 +50,8 @@ void Fenster_erzeugen()
     if (erzeugt)
         return;
     erzeugt = true;
+    static Listen_Aufrufe_Programm operationen;
+    Listen_Aufrufe_setzen(&operationen);
     QApplication::setApplicationName("Zettora");
     einmal(Arbeitsblatt);
     einmal(Form_DB_Init);

@@ -1,5 +1,6 @@
-// The folders and the build libraries keep their layers: the platform and the
-// data store include nothing of the windows and flows above them, a file of
+// The folders and the build libraries keep their layers: a folder includes
+// only the folders below it (program > crypto > texts > lists > datastore >
+// platform), a file of
 // zettora_kern or zettora_daten includes only headers of its own library or
 // of one below it and no Qt header outside Qt Core, every file of the data
 // store belongs to one of them, and the libraries link downwards only.
@@ -17,6 +18,15 @@ namespace {
 const QString Wurzel = QStringLiteral(QUELLORDNER "/src/");
 const QRegularExpression Einbindung(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
 
+QStringList Einbindungen_im_Text(const QString& text)
+{
+    QStringList aus;
+    for (const QString& zeile : text.split('\n'))
+        if (const auto m = Einbindung.match(zeile); m.hasMatch())
+            aus << m.captured(1);
+    return aus;
+}
+
 QStringList Zeilen(const QString& pfad)
 {
     QFile datei(pfad);
@@ -25,14 +35,7 @@ QStringList Zeilen(const QString& pfad)
     return QString::fromUtf8(datei.readAll()).split('\n');
 }
 
-QStringList Einbindungen(const QString& pfad)
-{
-    QStringList aus;
-    for (const QString& zeile : Zeilen(pfad))
-        if (const auto m = Einbindung.match(zeile); m.hasMatch())
-            aus << m.captured(1);
-    return aus;
-}
+QStringList Einbindungen(const QString& pfad) { return Einbindungen_im_Text(Zeilen(pfad).join('\n')); }
 
 // True when the line includes a header of a Qt module other than Qt Core, in
 // any spelling: <QWidget>, <QtWidgets/QWidget>, <QtGui>, "QtGui/qcolor.h", ...
@@ -54,6 +57,29 @@ bool Qt_ausser_Core(const QString& zeile)
         if (qt.exists(modul + '/' + kopf))
             return true;
     return false;
+}
+
+// Each checked folder with the folders it may include (itself first).
+const struct {
+    const char* ordner;
+    QStringList erlaubt;
+} Ordnerfolge[] = {
+    {"platform", {"platform"}},
+    {"datastore", {"datastore", "platform"}},
+    {"lists", {"lists", "datastore", "platform"}},
+};
+
+// The includes of a text that reach a source folder the folder may not include.
+QStringList Fremde_Einbindungen(const QStringList& erlaubt, const QString& text)
+{
+    static const QStringList ordner = {"platform", "datastore", "lists", "texts", "crypto", "program", "generator"};
+    QStringList aus;
+    for (const QString& kopf : Einbindungen_im_Text(text)) {
+        const QString oben = kopf.section('/', 0, 0);
+        if (kopf.contains('/') && ordner.contains(oben) && !erlaubt.contains(oben))
+            aus << kopf;
+    }
+    return aus;
 }
 
 // The build writes each layer library as "name|sources and headers|linked libraries".
@@ -78,27 +104,31 @@ std::vector<Bibliothek> Bibliotheken()
 
 } // namespace
 
-TEST(Schichten, LowerFoldersIncludeNothingOfTheFoldersAboveThem)
+TEST(Schichten, AForbiddenIncludeIsFound)
 {
-    const struct {
-        const char* ordner;
-        const char* verboten; // include paths that start above the folder
-    } faelle[] = {
-        {"platform", "datastore|lists|texts|crypto|program"},
-        {"datastore", "lists|texts|crypto|program"},
-    };
-    for (const auto& f : faelle) {
+    const QStringList listen = Ordnerfolge[2].erlaubt;
+    EXPECT_EQ(Fremde_Einbindungen(listen, "#include \"lists/FGrd.h\"\n#include \"datastore/Form_DB_Init.h\"\n"
+                                          "#include \"platform/Uhr.h\"\n#include <QWidget>\n"),
+              QStringList());
+    EXPECT_EQ(Fremde_Einbindungen(listen, "#include \"texts/F_Text.h\"\n  #  include \"program/Arbeitsblatt.h\"\n"
+                                          "#include \"crypto/Form_cry_Maske.h\"\n"),
+              QStringList({"texts/F_Text.h", "program/Arbeitsblatt.h", "crypto/Form_cry_Maske.h"}));
+}
+
+TEST(Schichten, FoldersIncludeOnlyTheFoldersBelowThem)
+{
+    for (const auto& f : Ordnerfolge) {
         SCOPED_TRACE(f.ordner);
-        const QRegularExpression nach_oben(QStringLiteral("^(%1)/").arg(f.verboten));
         QStringList gefunden;
         int dateien = 0;
         QDirIterator it(Wurzel + f.ordner, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString pfad = it.next();
             ++dateien;
-            for (const QString& kopf : Einbindungen(pfad))
-                if (nach_oben.match(kopf).hasMatch())
-                    gefunden << pfad.mid(Wurzel.size()) + ": " + kopf;
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+            for (const QString& kopf : Fremde_Einbindungen(f.erlaubt, QString::fromUtf8(datei.readAll())))
+                gefunden << pfad.mid(Wurzel.size()) + ": " + kopf;
         }
         EXPECT_GT(dateien, 0);
         EXPECT_EQ(gefunden, QStringList());

@@ -148,8 +148,8 @@ TEST_F(MenueTest, EachEntryRunsItsOperation)
         {"MN_AltH", {"Haupttext_Focus_geben"}},
         {"Mn___AltY", {"Mache_Shortcut_visible"}},
         {"Mn_Shortcuts", {"Mache_Shortcut_visible"}},
-        {"Mn___F24", {"Arbeitsblatt_oeffnen_nn(NEditTitel,NMemoText,NMemoHinweis," + alpha + ",Ed_Bild_Link)"}},
-        {"MN_Titel_zu_SW", {"Arbeitsblatt_oeffnen_nn(NEditTitel"}},
+        {"Mn___F24", {"Arbeitsblatt_oeffnen_nn(" + alpha + ")"}},
+        {"MN_Titel_zu_SW", {"Arbeitsblatt_oeffnen_nn("}},
         {"MI_Programmende1", {"Programm_beenden"}},
         {"MenCry_CryList1", {"PGP_Texte_auflisten", "Datensatz_anzeigen(0)"}},
         {"MN_Alph2", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + alpha + ",1)"}},
@@ -328,8 +328,7 @@ TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
     Klick(FGrd->Pn__Arbeitsblatt_oeffnen);
     EXPECT_EQ(protokoll.log.filter(QRegularExpression("^(Auswahl|Texte|Recall|Arbeits)")),
               QStringList({"Auswahl_merken", "Texte_neu_abfragen(4,0,0)", "Recall_Liste_zu_Beginn_zeigen_n",
-                           "Arbeitsblatt_oeffnen_nn(NEditTitel,NMemoText,NMemoHinweis,"
-                               + Form_DB_Init->QText->AsString("rId") + ",Ed_Bild_Link)"}));
+                           "Arbeitsblatt_oeffnen_nn(" + Form_DB_Init->QText->AsString("rId") + ")"}));
 }
 
 TEST_F(MenueTest, PanelHalfOfASortPairAndCornerPanelsAct)

@@ -292,7 +292,7 @@ TEST_F(FGrdTest, LeftFromTheTitleListActivatesTheTextWindow)
     if (!F_Text)
         F_Text = new TF_Text;
     struct Echt : Aufruf_Protokoll {
-        void Haupttext_Focus_geben() override { Listen_Aufrufe::Haupttext_Focus_geben(); }
+        void Haupttext_Focus_geben() override { Listen_Aufrufe_Programm::Haupttext_Focus_geben(); }
     } echt;
     Listen_Aufrufe_setzen(&echt);
     F_Text->show();

@@ -123,7 +123,7 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"++", {"Text_merken"}},
         {"g-", {"Gemerkte_zuruecksetzen"}},
         {"kk", {"Haeufige_Suchworte_zeigen"}},
-        {"bö", {"Arbeitsblatt_oeffnen_nn(NEditTitel,NMemoText,NMemoHinweis," + id + ",Ed_Bild_Link)"}},
+        {"bö", {"Arbeitsblatt_oeffnen_nn(" + id + ")"}},
         {"as", {"Assoziative_Suche_aufrufen"}},
         {"ws", {"Wortfragmentsuche(zwei)"}},
         {"sz", {"Schlagwort_zuordnen(" + sw_id + "," + sw + "," + id + ",Bravo,0,1,1)"}},

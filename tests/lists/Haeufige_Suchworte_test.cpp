@@ -193,7 +193,7 @@ TEST_F(BlaetterTest, AllSheetsBecomeTheBodyOfANewText)
 TEST_F(BlaetterTest, TheButtonLeavesTheFocusOnTheMasksSaveButton)
 {
     struct Echt : Aufruf_Protokoll {
-        void Neueingabe_Maske_zeigen() override { Listen_Aufrufe::Neueingabe_Maske_zeigen(); }
+        void Neueingabe_Maske_zeigen() override { Listen_Aufrufe_Programm::Neueingabe_Maske_zeigen(); }
     } echt;
     Listen_Aufrufe_setzen(&echt);
     f->show();

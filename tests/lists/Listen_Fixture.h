@@ -8,6 +8,7 @@
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Uhr.h"
+#include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
@@ -22,7 +23,7 @@
 #include <gtest/gtest.h>
 
 // Records every operation; locating works on QText like the real one.
-class Aufruf_Protokoll : public Listen_Aufrufe {
+class Aufruf_Protokoll : public Listen_Aufrufe_Programm {
 public:
     QStringList log;
     void Datensatz_anzeigen(int voll) override { log << QString("Datensatz_anzeigen(%1)").arg(voll); }
@@ -34,7 +35,7 @@ public:
     void Alle_Texte_laden() override
     {
         log << "Alle_Texte_laden";
-        Listen_Aufrufe::Alle_Texte_laden();
+        Listen_Aufrufe_Programm::Alle_Texte_laden();
     }
     int Texte_neu_abfragen(Listenmodus m, int id, const QString& l) override
     {
@@ -108,12 +109,7 @@ public:
     void Auswahl_merken() override { log << "Auswahl_merken"; }
     void Gemerkte_zuruecksetzen() override { log << "Gemerkte_zuruecksetzen"; }
     void Haeufige_Suchworte_zeigen() override { log << "Haeufige_Suchworte_zeigen"; }
-    void Arbeitsblatt_oeffnen_nn(QLineEdit* titel, QPlainTextEdit* text, QPlainTextEdit* hinweis, const QString& id,
-                                 QLineEdit* link) override
-    {
-        log << QString("Arbeitsblatt_oeffnen_nn(%1,%2,%3,%4,%5)")
-                   .arg(titel->objectName(), text->objectName(), hinweis->objectName(), id, link->objectName());
-    }
+    void Arbeitsblatt_oeffnen_nn(const QString& id) override { log << "Arbeitsblatt_oeffnen_nn(" + id + ")"; }
     void Assoziative_Suche_aufrufen() override { log << "Assoziative_Suche_aufrufen"; }
     void Wortfragmentsuche(const QString& w) override { log << "Wortfragmentsuche(" + w + ")"; }
     void Recall_Farben() override {}

@@ -1,7 +1,9 @@
 #include "datastore/Form_DB_Init.h"
+#include "lists/Listen_Aufrufe.h"
 #include "platform/Kalender.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
+#include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 
@@ -55,6 +57,17 @@ TEST(Programmstart, EveryWindowExistsOnceWithItsName)
     ASSERT_NE(Form_DB_Init, nullptr);
     EXPECT_EQ(Form_DB_Init->objectName(), "Form_DB_Init");
     EXPECT_EQ(Arbeitsblatt->windowTitle(), "Zettora");
+}
+
+// The list window reaches the real operations once the program has started;
+// with no set installed a call fails instead of doing nothing.
+TEST(Programmstart, TheListCallsReachTheRealOperationsAndFailWithoutThem)
+{
+    Fenster_erzeugen();
+    EXPECT_NE(dynamic_cast<Listen_Aufrufe_Programm*>(&aufrufe()), nullptr);
+    Listen_Aufrufe* vorher = Listen_Aufrufe_setzen(nullptr);
+    EXPECT_THROW(aufrufe(), std::logic_error);
+    Listen_Aufrufe_setzen(vorher);
 }
 
 TEST(Programmstart, MainFormRefusesToClose)
