@@ -17,6 +17,7 @@
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Form_Start_Deckblatt.h"
+#include "program/Programm_Aufrufe_einrichten.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
@@ -49,6 +50,7 @@ void Fenster_erzeugen()
     if (erzeugt)
         return;
     erzeugt = true;
+    Programm_Aufrufe_einrichten();
     QApplication::setApplicationName("Zettora");
     einmal(Arbeitsblatt);
     einmal(Form_DB_Init);
