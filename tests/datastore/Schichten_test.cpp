@@ -1,7 +1,8 @@
 // The folders and the build libraries keep their layers: the platform and the
-// data store include nothing of the windows and flows above them, a file of
-// zettora_kern or zettora_daten includes only headers of its own library or
-// of one below it, and the libraries link downwards only.
+// data store include nothing of the windows and flows above them, the texts
+// only their own folder and the folders below it, a file of zettora_kern or
+// zettora_daten includes only headers of its own library or of one below it,
+// and the libraries link downwards only.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,34 @@ TEST(Schichten, LowerFoldersIncludeNothingOfTheFoldersAboveThem)
                     gefunden << pfad.mid(Wurzel.size()) + ": " + kopf;
         }
         EXPECT_GT(dateien, 0);
+        EXPECT_EQ(gefunden, QStringList());
+    }
+}
+
+TEST(Schichten, TextsIncludeOnlyTheirOwnFolderAndTheFoldersBelow)
+{
+    const struct {
+        const char* ordner;
+        QStringList erlaubt; // folders its includes may start with
+    } faelle[] = {
+        {"texts", {"texts", "lists", "datastore", "platform"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ordner);
+        QStringList gefunden;
+        int eigene = 0;
+        QDirIterator it(Wurzel + f.ordner, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            for (const QString& kopf : Einbindungen(pfad)) {
+                if (!QFileInfo::exists(Wurzel + kopf))
+                    continue; // a header of Qt or the system
+                ++eigene;
+                if (!f.erlaubt.contains(kopf.section('/', 0, 0)))
+                    gefunden << pfad.mid(Wurzel.size()) + ": " + kopf;
+            }
+        }
+        EXPECT_GT(eigene, 0);
         EXPECT_EQ(gefunden, QStringList());
     }
 }
