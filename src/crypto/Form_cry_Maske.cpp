@@ -127,6 +127,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Bt_Session_PW_loeschen->setToolTip(QStringLiteral("Vergisst das gemerkte Session-Passwort."));
 
     Knoepfe_verbinden();
+    Textfenster_verbinden(&TF_Text::Eingabe_geaendert, this, "Verschlüsselung ausblenden", [this] { hide(); });
     // Key preview: the window sees every key first.
     for (QWidget* w : Alle_Komponenten<QWidget>(this))
         w->installEventFilter(this);

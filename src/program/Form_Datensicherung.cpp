@@ -121,6 +121,7 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
     });
     verbinden(Bt_Dasi_Ende, &QPushButton::clicked, this, "Datensicherung: Fenster schließen",
               [this] { Bt_Dasi_EndeClick(); });
+    Textfenster_verbinden(&TF_Text::Datensatz_angezeigt, this, "Datensicherung schließen", [this] { close(); });
 }
 
 void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherung_mit_Zeitangabe); }

@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "texts/F_Text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,7 @@ TForm_Pfade::TForm_Pfade(QWidget* parent) : QWidget(parent)
               [this] { Bt_Pfad_ZttDaSiClick(); });
     verbinden(Bt_Pfad_Fenster_Schliessen, &QPushButton::clicked, this, "Programmpfade: Fenster schließen",
               [this] { Bt_Pfad_Fenster_SchliessenClick(); });
+    Textfenster_verbinden(&TF_Text::Datensatz_angezeigt, this, "Programmpfade ausblenden", [this] { hide(); });
 }
 
 void TForm_Pfade::FormShow()

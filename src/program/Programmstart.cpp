@@ -18,6 +18,7 @@
 #include "program/Form_Pfade.h"
 #include "program/Form_Start_Deckblatt.h"
 #include "program/Listen_Aufrufe_Programm.h"
+#include "program/Programm_Aufrufe_einrichten.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
@@ -52,6 +53,7 @@ void Fenster_erzeugen()
     erzeugt = true;
     static Listen_Aufrufe_Programm operationen;
     Listen_Aufrufe_setzen(&operationen);
+    Programm_Aufrufe_einrichten();
     QApplication::setApplicationName("Zettora");
     einmal(Arbeitsblatt);
     einmal(Form_DB_Init);

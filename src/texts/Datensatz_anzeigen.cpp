@@ -8,13 +8,11 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
-#include "program/Form_Datensicherung.h"
-#include "program/Form_Pfade.h"
-#include "program/Tooltip_Anzeige.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Markierungen.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 #include "texts/Text_Zustand.h"
@@ -110,8 +108,7 @@ void Datensatz_anzeigen(int voll)
     if (nur_lesen)
         Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
 
-    Form_Datensicherung->close();
-    Form_Pfade->hide();
+    emit f->Datensatz_angezeigt();
 
     Anzahlen_zeigen();
     Textbuttons_ein();
@@ -180,7 +177,7 @@ void Text_anzeigen()
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
     if (Aufrufzaehler == 80) {
         Tooltips_an = 1;
-        Tooltips_anwenden();
+        programm_aufrufe().Tooltips_anwenden();
     }
 
     f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));

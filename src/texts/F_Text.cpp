@@ -7,11 +7,10 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Anwendung.h"
-#include "program/Programm_beenden.h"
 #include "texts/Anheften.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
 
@@ -82,7 +81,7 @@ void TF_Text::verbinden()
 void TF_Text::BtKlein3Click()
 {
     Speichern_wenn_geaendert();
-    Anwendung_minimieren();
+    programm_aufrufe().Anwendung_minimieren();
 }
 
 void TF_Text::Bt_PinMeClick()
@@ -174,13 +173,13 @@ void TF_Text::leaveEvent(QEvent* e)
     QWidget::leaveEvent(e);
 }
 
-void TF_Text::BTEndeClick() { Programm_beenden(); }
+void TF_Text::BTEndeClick() { programm_aufrufe().Programm_beenden(); }
 
 // Closing the text window ends the program in order (which stores the text first).
 void TF_Text::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    Fehlergrenze("Programm beenden", [] { Programm_beenden(); });
+    Fehlergrenze("Programm beenden", [] { programm_aufrufe().Programm_beenden(); });
 }
 
 void TF_Text::dragEnterEvent(QDragEnterEvent* e)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/DbFehler.h"
+#include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
 
@@ -16,6 +17,8 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <stdexcept>
 
 class TF_Text : public QWidget {
     Q_OBJECT
@@ -125,6 +128,14 @@ public:
     // The link of the last word pick.
     QString Gewaehlter_Link;
 
+signals:
+    // What the text window announces; other windows answer for themselves
+    // (Textfenster_verbinden).
+    // The user changed title, body or hint.
+    void Eingabe_geaendert();
+    // Datensatz_anzeigen showed the current row (the step after the read-only check).
+    void Datensatz_angezeigt();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // What eventFilter does, under the error boundary.
@@ -155,6 +166,17 @@ private:
 };
 
 extern TF_Text* F_Text;
+
+// Connects a window to an announcement of the text window, which is made
+// before every window that answers it; a window made without it is a
+// programming error.
+template <class Signal, class Fenster, class Slot>
+void Textfenster_verbinden(Signal signal, Fenster* fenster, const QString& operation, Slot slot)
+{
+    if (!F_Text)
+        throw std::logic_error("F_Text muss vor den Fenstern erzeugt werden, die ihm antworten");
+    verbinden(F_Text, signal, fenster, operation, std::move(slot));
+}
 
 // The save rule: stores the shown text when it has unsaved changes, unless
 // a save failed and nothing was edited since. The list window calls it when

@@ -1,6 +1,5 @@
 // The text window's buttons, list shortcuts, keys, focus moves, clicks and
 // hover texts.
-#include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -12,12 +11,10 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
 #include "platform/Tastenvorschau.h"
-#include "program/Arbeitsblatt.h"
-#include "program/Einstellungen.h"
-#include "program/Tooltip_Anzeige.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Rubriken.h"
 #include "texts/Text_loeschen.h"
 #include "texts/Textexport_Operationen.h"
@@ -47,10 +44,8 @@ void TF_Text::Bedienung_verbinden()
         Form_Arbbla->Arbeitsblatt_oeffnen_nn(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(),
                                              Aktuelle_Text_ID, Ed_Bild_Link->text());
     });
-    ::verbinden(MN_Crypto, &QAction::triggered, this, "VER/ENTschlüsseln", [] {
-        Form_cry_Maske->move(FGrd->x() + 330, FGrd->y() + 30);
-        Form_cry_Maske->show();
-    });
+    ::verbinden(MN_Crypto, &QAction::triggered, this, "VER/ENTschlüsseln",
+                [] { programm_aufrufe().Verschluesselung_zeigen(); });
     ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords", [] {
         TForm_Haeufige_Suchworte* s = Form_Haeufige_Suchworte;
         s->Ed_Zwischenspeicher->clear();
@@ -67,8 +62,9 @@ void TF_Text::Bedienung_verbinden()
     });
     ::verbinden(BT__HIlfe, &QPushButton::clicked, this, "Hilfe", &TF_Text::BT__HIlfeClick);
     ::verbinden(Bt_Normgr3, &QPushButton::clicked, this, "Fenster in Ausgangsposition",
-                [] { Fensterpositionen_initialisieren(); });
-    ::verbinden(PnTooltipsanzeige, &Tafel::geklickt, this, "Tooltips umschalten", [] { Tooltips_umschalten(); });
+                [] { programm_aufrufe().Fensterpositionen_initialisieren(); });
+    ::verbinden(PnTooltipsanzeige, &Tafel::geklickt, this, "Tooltips umschalten",
+                [] { programm_aufrufe().Tooltips_umschalten(); });
     ::verbinden(Sich__Kopie, &QPushButton::clicked, this, "Sicherungskopie", [] { Text_duplizieren(); });
 
     for (const Schwebetext& s : Schwebetexte())
@@ -77,7 +73,7 @@ void TF_Text::Bedienung_verbinden()
                        static_cast<QWidget*>(Pn_Schlagwort_Anwahl_MOuse_control)})
         w->installEventFilter(this);
     // Key preview: every key of the window reaches the hot-key dispatcher first.
-    new Tastenvorschau(this, "Tastenbefehl", [](QKeyEvent* k) { return Arbeitsblatt->FormKeyDown(k); });
+    new Tastenvorschau(this, "Tastenbefehl", [](QKeyEvent* k) { return programm_aufrufe().FormKeyDown(k); });
 }
 
 void TF_Text::BT__HIlfeClick() { FGrd->MI_ReadMe1Click(); }

@@ -1,6 +1,5 @@
 // The text window's save cycle: change detection, the save operation, undo
 // and the link field.
-#include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/DbFehler.h"
@@ -28,7 +27,7 @@ void TF_Text::Datensatz_wurde_geaendert()
     Text_geaendert = 1;
     // An edit lets the automatic saves try again.
     speichern_ausgesetzt = false;
-    Form_cry_Maske->hide();
+    emit Eingabe_geaendert();
     Bt__ursprung_Undo->setEnabled(true);
 }
 

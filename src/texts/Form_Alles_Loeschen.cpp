@@ -8,9 +8,9 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Form_Datensicherung.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Markierungen.h"
+#include "texts/Programm_Aufrufe.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -119,7 +119,7 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
             QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl)
             + QStringLiteral("Es wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine "
                              "Datensicherung zu machen!\nEinverstanden?"))) {
-        const int sicherung = Form_Datensicherung->Datensicherung_n(2);
+        const int sicherung = programm_aufrufe().Datensicherung_n(2);
         if (sicherung == 9) {
             Ende_loeschen();
             return;

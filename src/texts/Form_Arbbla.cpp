@@ -7,10 +7,10 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Arbeitsblatt.h"
 #include "texts/Als_neuer_Text.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Text_speichern.h"
 
 #include <QApplication>
@@ -251,7 +251,7 @@ bool TForm_Arbbla::eventFilter(QObject* o, QEvent* e)
                 raise();
                 return true;
             }
-            if (Arbeitsblatt->FormKeyDown(k)) {
+            if (programm_aufrufe().FormKeyDown(k)) {
                 raise();
                 return true;
             }
@@ -292,7 +292,7 @@ void TForm_Arbbla::keyPressEvent(QKeyEvent* e)
     const bool gesehen = focusWidget() && focusWidget() != this;
     if (!gesehen)
         Fehlergrenze("Arbeitsblatt: Taste", [&] {
-            Arbeitsblatt->FormKeyDown(e);
+            programm_aufrufe().FormKeyDown(e);
             raise();
         });
     QWidget::keyPressEvent(e);

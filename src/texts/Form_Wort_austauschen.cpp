@@ -8,9 +8,9 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "program/Form_Datensicherung.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Worttausch.h"
 
 #include <QCheckBox>
@@ -90,7 +90,7 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
               [this] { Wort_Tauschen(1); });
     verbinden(Bt_Wort_tauschen_Hinweisfeld, &QPushButton::clicked, this, "Wort tauschen", [this] { Wort_Tauschen(2); });
     verbinden(Bt_Dasi_zeit, &QPushButton::clicked, this, "Datensicherung", [this] {
-        Form_Datensicherung->Datensicherung_n(2);
+        programm_aufrufe().Datensicherung_n(2);
         show();
     });
     verbinden(Bt_Ende, &QPushButton::clicked, this, "Fenster schließen", [this] { hide(); });

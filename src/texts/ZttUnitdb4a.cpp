@@ -8,9 +8,9 @@
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
-#include "program/Arbeitsblatt.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Import.h"
+#include "texts/Programm_Aufrufe.h"
 #include "texts/Schlagworte.h"
 #include "texts/Text_einfuegen.h"
 
@@ -176,7 +176,7 @@ bool TZttUnitdb4a::Taste(QKeyEvent* e)
     default:
         break;
     }
-    const bool genommen = Arbeitsblatt->FormKeyDown(e);
+    const bool genommen = programm_aufrufe().FormKeyDown(e);
     raise();
     return genommen;
 }

@@ -4,6 +4,7 @@
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Farben.h"
+#include "program/Programmstart.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -95,6 +96,7 @@ TEST(Cry_Modus, CodesAreClassifiedAsParanoidAndAsEncrypted)
 
 TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
 {
+    Fenster_erzeugen(); // the crypto window answers the text window
     TForm_cry_Maske f;
     EXPECT_EQ(f.objectName(), "Form_cry_Maske");
     EXPECT_EQ(f.windowTitle(), "Ver-/Entschlüsselung");
@@ -130,6 +132,7 @@ TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
 
 TEST(Form_cry_Maske, AClickOnAModeDerivesTheCodeByTheTimerNotAtOnce)
 {
+    Fenster_erzeugen();
     TForm_cry_Maske f;
     f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QStringLiteral("88"));
     f.show();

@@ -67,6 +67,9 @@ const struct {
     {"platform", {"platform"}},
     {"datastore", {"datastore", "platform"}},
     {"lists", {"lists", "datastore", "platform"}},
+    {"texts", {"texts", "lists", "datastore", "platform"}},
+    {"crypto", {"crypto", "texts", "lists", "datastore", "platform"}},
+    {"program", {"program", "crypto", "texts", "lists", "datastore", "platform"}},
 };
 
 // The includes of a text that reach a source folder the folder may not include.

@@ -2,6 +2,8 @@
 #include "Textfenster_Fixture.h"
 
 #include "platform/Farben.h"
+#include "program/Form_Datensicherung.h"
+#include "program/Form_Pfade.h"
 #include "texts/Text_Zustand.h"
 
 #include <QTest>
@@ -148,6 +150,18 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
     zeige("2");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(TextfensterTest, EveryDisplayPutsAwayThePathsAndBackupWindows)
+{
+    for (const char* id : {"3", "3"}) { // another text, then the same one again
+        SCOPED_TRACE(id);
+        Form_Pfade->show();
+        Form_Datensicherung->show();
+        zeige(id);
+        EXPECT_FALSE(Form_Pfade->isVisible());
+        EXPECT_FALSE(Form_Datensicherung->isVisible());
+    }
 }
 
 TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
