@@ -3,7 +3,6 @@
 QString Programmdatei, Programmordner, Pfad_Dt, Pfad_Sicherung, Pfad_Keywords, Pfad_Druck, Pfad_Daten_Links,
     Pfad_ImportExport, Datei_Init_Linux, Datei_Ini, Datei_Demo_DB, Datei_Assoz, Datei_Wortdatenbank;
 
-QString Aktuelle_Datenbank;
 QString Aktuelle_Text_ID = QStringLiteral("0");
 int Anzahl_Texte_gesamt = 0;
 int Anzahl_Schlagworte = 0;

@@ -21,8 +21,9 @@ extern QString Datei_Assoz;
 extern QString Datei_Wortdatenbank;
 inline const QString Trenner = QStringLiteral("/");
 
-// The database file currently open in ZConn1.
-extern QString Aktuelle_Datenbank;
+// The database file currently open in ZConn1; only Datenbank_oeffnen
+// (Datenbank.cpp) writes it, after a successful open.
+extern const QString& Aktuelle_Datenbank;
 // rID of the text shown in the text window, as a decimal string.
 extern QString Aktuelle_Text_ID;
 // Number of all texts; a title list with fewer rows is a selection.

@@ -55,24 +55,23 @@ bool Ist_Demo_DB(const QString& pfad)
     return QFileInfo(pfad).absoluteFilePath() == QFileInfo(Datei_Demo_DB).absoluteFilePath();
 }
 
-// Opens Aktuelle_Datenbank. One that cannot be opened is named with the
+// Opens pfad. One that cannot be opened is named with the
 // reason; the user goes on with the demonstration database or ends the
 // program. False when the program ends.
-bool Startdatenbank_oeffnen()
+bool Startdatenbank_oeffnen(const QString& pfad)
 {
     try {
-        Datenbank_oeffnen(Aktuelle_Datenbank);
+        Datenbank_oeffnen(pfad);
         return true;
     } catch (const DbFehler& e) {
-        const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e);
-        if (Ist_Demo_DB(Aktuelle_Datenbank)) {
-            ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank
-                        + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
+        const QString grund = Datenbank_Fehlergrund(pfad, e);
+        if (Ist_Demo_DB(pfad)) {
+            ShowMessage("Die Demonstrations-Datenbank\n\n   " + pfad + "\n\nkonnte nicht geöffnet werden:\n" + grund
+                        + "\n\n\"Zettora\" wird beendet.");
             Programm_sofort_beenden();
             return false;
         }
-        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n"
-                                + grund
+        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + pfad + "\n\nkonnte nicht geöffnet werden:\n" + grund
                                 + "\n\nMöchten Sie mit der Demonstrations-Datenbank \"bt.b\" weiterarbeiten?\n\n"
                                   "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
                                   "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
@@ -81,8 +80,7 @@ bool Startdatenbank_oeffnen()
             return false;
         }
     }
-    Aktuelle_Datenbank = Datei_Demo_DB;
-    return Startdatenbank_oeffnen();
+    return Startdatenbank_oeffnen(Datei_Demo_DB);
 }
 
 } // namespace
@@ -156,7 +154,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
         Links_Form->Links_laden();
 }
 
-void TFGrd::Erster_Start_n()
+void TFGrd::Erster_Start_n(const QString& datenbank)
 {
     std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
     Text_geaendert = 0;
@@ -165,16 +163,16 @@ void TFGrd::Erster_Start_n()
     Startordner_Dateidialog = "/home/";
     Initialisierung_Files_einlesen_01();
 
+    QString start = datenbank;
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
-        const QString bisher = Aktuelle_Datenbank;
         const QPoint hinweis = Pn_Demo_DB->pos();
         Datenbank_erstellen("ZttDaten", 0);
         // Creating shows the new database's text, which parks the demonstration notice out of sight.
         Pn_Demo_DB->move(hinweis);
         // A database the user works with stays current.
-        Aktuelle_Datenbank = QFileInfo(bisher).isFile() ? bisher : Datei_Demo_DB;
+        start = QFileInfo(datenbank).isFile() ? datenbank : Datei_Demo_DB;
     }
-    if (!Startdatenbank_oeffnen())
+    if (!Startdatenbank_oeffnen(start))
         return;
     aufrufe().Autokeys_DB_initialisieren();
     Erster_Start = 0;

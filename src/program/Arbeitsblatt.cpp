@@ -122,11 +122,11 @@ void TArbeitsblatt::Init_gibts()
             "->> Menü: System -> Datenbankwechsel\r\nBei einem Update lesen Sie bitte das beiliegene "
             "\"Readme_Update\"!");
         Pfade_festlegen();
-        Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
+        Startdatenbank_setzen(Programmordner + "Dt" + Trenner + "bt.b");
         while (Ini_Liste.size() <= 8)
             Ini_Liste << QString();
         Ini_Liste[7] = Programmordner;
-        Ini_Liste[8] = Aktuelle_Datenbank;
+        Ini_Liste[8] = Startdatenbank();
     }
 
     if (Ini_Liste.size() > 20)
@@ -139,7 +139,7 @@ void TArbeitsblatt::Init_gibts()
                                   + QFileInfo(zeile8).fileName()
                                   + " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8
                                   + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
-    Ini_Datei_schreiben();
+    Ini_Datei_schreiben(Startdatenbank());
     Form_DB_Init->Formular_Einstellungen_allg_initial();
 }
 
@@ -157,8 +157,8 @@ void TArbeitsblatt::Init_gibt_es_nicht()
 
 void TArbeitsblatt::Bt____ja_einverstandenClick()
 {
-    Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
-    Ini_Datei_schreiben();
+    Startdatenbank_setzen(Programmordner + "Dt" + Trenner + "bt.b");
+    Ini_Datei_schreiben(Startdatenbank());
     Init_gibts();
 }
 
@@ -173,5 +173,5 @@ void TArbeitsblatt::Bt_aufgehtsClick() { Pn_aufgehts->hide(); }
 void TArbeitsblatt::Bt_okokClick()
 {
     FGrd->FGrd_Resizen();
-    FGrd->Erster_Start_n();
+    FGrd->Erster_Start_n(Startdatenbank());
 }

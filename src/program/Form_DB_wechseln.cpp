@@ -43,7 +43,6 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
     QString meldung;
     try {
         Datenbank_oeffnen(f);
-        Aktuelle_Datenbank = f;
         return true;
     } catch (const Datenbank_belegt& e) {
         meldung = "Die Datenbank\n\n   " + f + "\n\nkann nicht geöffnet werden:\n" + e.text()

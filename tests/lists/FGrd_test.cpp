@@ -359,7 +359,6 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     }
     Form_DB_Init->ZConn1->Disconnect();
     Datei_Demo_DB = demo;
-    Aktuelle_Datenbank = demo;
     Pfad_Keywords = ordner.datei("Dt/Keyword_Pfad/");
     Pfad_Druck = ordner.datei("Print_Files/");
     Pfad_Daten_Links = ordner.datei("a/Zettora_Daten/");
@@ -372,7 +371,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     if (!F_Text)
         F_Text = new TF_Text; // creating the personal database shows a record
 
-    FGrd->Erster_Start_n();
+    FGrd->Erster_Start_n(demo);
 
     EXPECT_TRUE(QFile::exists(ordner.datei("ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, demo);

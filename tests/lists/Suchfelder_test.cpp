@@ -111,7 +111,6 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
 TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsInUse)
 {
     const QString alt = Form_DB_Init->ZConn1->Database();
-    Aktuelle_Datenbank = alt;
     Datei_Demo_DB = ordner.datei("bt.b");
     Schema_anlegen(Datei_Demo_DB);
     QLockFile anderes_programm(Sperrdatei(Datei_Demo_DB));

@@ -2,6 +2,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Kodierung.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
@@ -31,7 +32,6 @@ protected:
         Datei_Init_Linux = ordner.datei("init_Linux.txt");
         Datei_Demo_DB = ordner.datei("bt.b");
         Programmordner = "/prog/";
-        Aktuelle_Datenbank = "/prog/Dt/bt.b";
         Erster_Start = 0;
         Schriften_Standard_setzen();
         FGrd->Ed_Neue_Button_Groesse->setText("13");
@@ -125,7 +125,7 @@ TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
     ordner.schreiben("init_Linux.txt", "0\n1\n2\n3\n4\n5\n6\n/alt/\n/alt/Dt/x.reza\n");
     EXPECT_EQ(Ini_Datei_lesen(), 0);
     EXPECT_EQ(Programmordner, "/alt/");
-    EXPECT_EQ(Aktuelle_Datenbank, "/alt/Dt/x.reza");
+    EXPECT_EQ(Arbeitsblatt->Startdatenbank(), "/alt/Dt/x.reza");
     EXPECT_TRUE(Ini_Liste.isEmpty());
     EXPECT_EQ(Tooltips_an, 1);
     EXPECT_EQ(Datum_letzte_Sicherung, "180101");
@@ -133,7 +133,7 @@ TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
 
     QFile::remove(Datei_Init_Linux);
     Ini_Datei_lesen();
-    EXPECT_EQ(Aktuelle_Datenbank, Datei_Demo_DB);
+    EXPECT_EQ(Arbeitsblatt->Startdatenbank(), Datei_Demo_DB);
 }
 
 TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)

@@ -405,7 +405,7 @@ TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
         ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was;
         EXPECT_TRUE(dialoge.meldungen()[0].startsWith(Meldung_umgezogen)) << f.was;
         EXPECT_EQ(Programmordner, ordner.pfad()) << f.was;
-        EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b")) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), ordner.datei("Dt/bt.b")) << f.was;
         const QStringList z = ini_zeilen();
         EXPECT_EQ(z[7], ordner.pfad()) << f.was;
         EXPECT_EQ(z[8], ordner.datei("Dt/bt.b")) << f.was;
@@ -439,7 +439,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         EXPECT_TRUE(meldung.contains("\"RezA.ini\" konnte nicht vollständig gelesen werden")) << f.was;
         EXPECT_TRUE(meldung.contains(f.im_text)) << f.was << ": " << meldung.toStdString();
         EXPECT_TRUE(meldung.endsWith("Datenbank:\n" + meine)) << f.was << ": " << meldung.toStdString();
-        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), meine) << f.was;
         EXPECT_TRUE(eingangstext().contains("\" Meine.reza \"")) << f.was;
         EXPECT_EQ(Datum_heute, 240309) << f.was;
         const QStringList z = ini_zeilen();
@@ -453,7 +453,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         dialoge.protokoll.clear();
         Arbeitsblatt->FormShow();
         EXPECT_TRUE(dialoge.protokoll.isEmpty()) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
-        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), meine) << f.was;
     }
 }
 

@@ -59,9 +59,8 @@ protected:
         // The backup copies the association memo, as loaded from that file at start.
         Form_Assoz->Memo_Assoz_Worteingabe->setPlainText("Baum Wald Blatt\nMeer Welle\n");
         Schema_anlegen(Datei_Demo_DB);
-        Aktuelle_Datenbank = Pfad_Dt + "ZttDaten.reza";
-        Schema_anlegen(Aktuelle_Datenbank);
-        Datenbank_oeffnen(Aktuelle_Datenbank);
+        Schema_anlegen(Pfad_Dt + "ZttDaten.reza");
+        Datenbank_oeffnen(Pfad_Dt + "ZttDaten.reza");
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();

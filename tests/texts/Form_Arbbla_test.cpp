@@ -94,7 +94,6 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
          [&] {
              // The other database has a text with the same rID: it must stay as it is.
              Form_DB_Init->ZConn1->Disconnect();
-             Aktuelle_Datenbank = andere;
              Datenbank_oeffnen(andere);
              Form_DB_Init->ZConn1->ExecuteDirect("INSERT INTO tText (rID, rTitel, rText) VALUES (3, 'Fremd', 'x')");
              Alle_Texte_laden();

@@ -35,7 +35,6 @@ protected:
         Schema_anlegen(pfad);
         Datei_Demo_DB = ordner.datei("demo.reza");
         Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
-        Aktuelle_Datenbank = pfad;
         Datenbank_oeffnen(pfad);
         // rID 2..4 after the default text (rID 1).
         text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
