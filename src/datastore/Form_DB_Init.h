@@ -83,7 +83,7 @@ struct Groessengrenzen {
     int max_hoehe = 0;
     int max_breite = 0;
 };
-Groessengrenzen Groessengrenzen_berechnen(int bildschirm_breite, int bildschirm_hoehe, int ohne_begrenzung);
+Groessengrenzen Groessengrenzen_berechnen(int bildschirm_breite, int bildschirm_hoehe, bool ohne_begrenzung);
 
 // The all-texts reloads of QText, QTextok and QText_ID.
 void Alle_Texte_laden();

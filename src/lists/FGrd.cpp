@@ -57,7 +57,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Gridok_gesperrt->setObjectName("Timer_Gridok_gesperrt");
     Timer_Gridok_gesperrt->setInterval(500);
     verbinden(Timer_Gridok_gesperrt, &QTimer::timeout, this, "Titelliste ok freigeben", [this] {
-        Titelok_gesperrt = 0;
+        Titelok_gesperrt = false;
         Timer_Gridok_gesperrt->stop();
     });
 
@@ -209,7 +209,7 @@ void TFGrd::Mn_SpaltenbreiteClick()
 
 void TFGrd::MN__Rubrik_ein_ausClick()
 {
-    Rubrikspalte_aus = Rubrikspalte_aus == 0 ? 1 : 0;
+    Rubrikspalte_aus = !Rubrikspalte_aus;
     FGrd_Resizen();
     FGrd_Resizen();
 }
@@ -282,7 +282,7 @@ void TFGrd::Grid_und_Memo_Farben_reset()
         if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
     const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
-    if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
+    if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         Hintergrund_setzen(titel, Farbe_Rot);
         Schriftfarbe_setzen(titel, Farbe_Gelb);
         for (QWidget* w : {memo, hinweis})
@@ -447,7 +447,7 @@ void TFGrd::Alle_Texte_zu_diesem_SWok()
 
 void TFGrd::Preview_zeigen()
 {
-    if (Titelok_gesperrt != 1 && Form_Vorschau) {
+    if (!Titelok_gesperrt && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
         QPlainTextEdit* memo = Form_Vorschau->Mm__Vorschau;
         if (F_Text) {
@@ -477,7 +477,7 @@ void TFGrd::Titel_von_ok_aufrufen()
 
 void TFGrd::Titelok_oeffnen()
 {
-    Titelok_gesperrt = 1;
+    Titelok_gesperrt = true;
     Titel_von_ok_aufrufen();
     Timer_Gridok_gesperrt->start();
 }

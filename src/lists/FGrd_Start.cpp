@@ -157,7 +157,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 void TFGrd::Erster_Start_n(const QString& datenbank)
 {
     std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
-    Text_geaendert = 0;
+    Text_geaendert = false;
     DBGridGruppe_B->hide();
     FGrd_Festgelegt();
     Startordner_Dateidialog = "/home/";
@@ -175,7 +175,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     if (!Startdatenbank_oeffnen(start))
         return;
     aufrufe().Autokeys_DB_initialisieren();
-    Erster_Start = 0;
+    Erster_Start = false;
     // Stamps that read "0" already are left alone; the rows are found through the narrow index.
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE rID IN (SELECT rID FROM tText WHERE "
                                         "Length(X1) < 15 AND X1 IS NOT \"0\")");
@@ -195,13 +195,13 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
         Arbeitsblatt->Pn_ErsterStart_Leerfeld->move(3660, Arbeitsblatt->Pn_ErsterStart_Leerfeld->y());
     }
 
-    Handbuch_aktuell = 0;
+    Handbuch_aktuell = false;
     const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
     if (QFileInfo::exists(handbuch)) {
         const QString digest = SHA1_Datei(handbuch);
         for (const char* bekannt : Handbuch_SHA1)
             if (!digest.isEmpty() && digest == QLatin1String(bekannt))
-                Handbuch_aktuell = 1;
+                Handbuch_aktuell = true;
     }
 
     show();
@@ -219,7 +219,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
         aufrufe().Text_finden_ID(Letzte_Text_ID, 1);
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
     Aufrufzaehler = 0;
-    Link_geaendert = 0;
+    Link_geaendert = false;
     aufrufe().Datensatz_anzeigen(1);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
     Spaltenfarbe_einstellen();

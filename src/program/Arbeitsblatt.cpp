@@ -81,14 +81,14 @@ bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
 
 void TArbeitsblatt::FormShow()
 {
-    Erster_Start = 0;
+    Erster_Start = false;
     if (FGrd) {
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
         FGrd->Alles_einklappen();
     }
-    Titelok_gesperrt = 0;
-    Rubrikspalte_aus = 0;
-    Link_geaendert = 0;
+    Titelok_gesperrt = false;
+    Rubrikspalte_aus = false;
+    Link_geaendert = false;
     Lb_Shaped_ArbBlatt->setText(F_Text->Lb_Shaped->text());
     Ini_Liste.clear();
     Pfade_festlegen();
@@ -145,7 +145,7 @@ void TArbeitsblatt::Init_gibts()
 
 void TArbeitsblatt::Init_gibt_es_nicht()
 {
-    Erster_Start = 1;
+    Erster_Start = true;
     // A fresh settings file holds no stamp of an earlier program end.
     Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
     Form_DB_Init->Formular_Einstellungen_allg_initial();

@@ -31,7 +31,7 @@ void Anfang_anwenden(const Ini_Werte& w)
     Fensterrechteck_setzen(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
     Programmordner = w.programmordner;
     Arbeitsblatt->Startdatenbank_setzen(w.datenbank);
-    Tooltips_an = w.tooltips_an;
+    Tooltips_an = w.tooltips_an == 1;
     Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
     Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
     Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
@@ -67,7 +67,7 @@ Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
     w.grd_breite = grd.width();
     w.programmordner = Programmordner;
     w.datenbank = datenbank;
-    w.tooltips_an = Tooltips_an;
+    w.tooltips_an = Tooltips_an ? 1 : 0;
     w.textschrift = Schrift_als_Ini(Textschrift());
     w.listenschrift = Schrift_als_Ini(Listenschrift());
     w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
@@ -77,7 +77,7 @@ Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
     w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
     w.letzter_start = Arbeitsblatt->Letzter_Programmstart();
     w.spaltenmodus = Spaltenmodus;
-    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
+    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung ? 1 : 0;
     w.spaltenfarbe = Spaltenfarbe;
     return w;
 }
@@ -122,7 +122,7 @@ int Ini_Datei_lesen()
         }
         Ini_Kennzahl = 190101;
         Fensterpositionen_initialisieren();
-        Tooltips_an = 1;
+        Tooltips_an = true;
         Programmordner = ordner;
         Arbeitsblatt->Startdatenbank_setzen(datenbank);
         Schriften_Standard_setzen();
@@ -149,7 +149,7 @@ int Ini_Datei_lesen()
         Fensterpositionen_initialisieren();
     }
     Spaltenmodus = w.spaltenmodus;
-    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung;
+    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung != 0;
     Spaltenfarbe = w.spaltenfarbe;
     Ini_Datei_schreiben(w.datenbank);
     Schriften_uebertragen();

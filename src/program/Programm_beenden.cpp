@@ -43,7 +43,7 @@ void Abschied_zeigen()
     F_Text->NMemoText->setPlainText(
         QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
-    Text_geaendert = 0;
+    Text_geaendert = false;
 }
 
 void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Letzten_Programmstart_setzen(stempel); }

@@ -99,7 +99,7 @@ protected:
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
         EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
         EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
-        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_FALSE(Text_geaendert);
         EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
         EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
 

@@ -95,7 +95,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
     EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
     EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Erster_Start = 0;
+        Erster_Start = false;
     }
     Skript_Dialoge dialoge;
 };

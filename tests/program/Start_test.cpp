@@ -149,7 +149,7 @@ TEST_F(StartTest, PathsFollowTheRunningProgram)
 TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
 {
     Arbeitsblatt->FormShow();
-    EXPECT_EQ(Erster_Start, 1);
+    EXPECT_TRUE(Erster_Start);
     EXPECT_TRUE(zustimmung_sichtbar());
     EXPECT_TRUE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
     EXPECT_FALSE(QFile::exists(ini()));
@@ -372,7 +372,7 @@ TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
 {
     ini_schreiben({{20, "01.03.24   17:05 Uhr"}});
     Arbeitsblatt->FormShow();
-    EXPECT_EQ(Erster_Start, 0);
+    EXPECT_FALSE(Erster_Start);
     EXPECT_FALSE(zustimmung_sichtbar());
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "01.03.24   17:05 Uhr");

@@ -26,7 +26,7 @@ bool taste(Qt::KeyboardModifiers modifikatoren, int code)
 TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
 {
     Fenster_erzeugen();
-    Text_geaendert = 0;
+    Text_geaendert = false;
 
     QStringList geoeffnet;
     Desktop_Oeffner_setzen([&](const QString& ziel) {

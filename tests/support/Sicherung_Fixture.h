@@ -39,7 +39,7 @@ protected:
     {
         Fenster_erzeugen();
         Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
-        Handbuch_aktuell = 1;
+        Handbuch_aktuell = true;
         Programmordner = ordner.pfad();
         Programmdatei = Programmordner + "zettora";
         Pfad_Dt = Programmordner + "Dt/";
@@ -64,7 +64,7 @@ protected:
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();
-        Text_geaendert = 0;
+        Text_geaendert = false;
         Datensatz_anzeigen(1);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;

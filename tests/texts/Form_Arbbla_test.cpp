@@ -48,7 +48,7 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     zeige("3");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     F_Text->NMemoText->setPlainText("Beta im Textfenster");
-    ASSERT_EQ(Text_geaendert, 1);
+    ASSERT_TRUE(Text_geaendert);
 
     blatt()->Bt_ArbBla_speichern_beenden->click();
     EXPECT_EQ(spalte("rText", "2"), "Alpha vom Blatt");
@@ -148,12 +148,12 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         if (f.offen)
             oeffnen();
         zeige("3");
-        Text_ist_PGP = f.pgp ? 1 : 0;
+        Text_ist_PGP = f.pgp;
         dialoge.protokoll.clear();
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), f.offen ? "2" : "");
-        Text_ist_PGP = 0;
+        Text_ist_PGP = false;
         blatt()->Arbeitsblatt_schliessen();
     }
 }

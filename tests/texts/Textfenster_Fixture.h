@@ -42,10 +42,10 @@ protected:
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Text_geaendert = 0;
-        Link_geaendert = 0;
+        Text_geaendert = false;
+        Link_geaendert = false;
         Aufrufzaehler = 0;
-        Handbuch_aktuell = 1;
+        Handbuch_aktuell = true;
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);

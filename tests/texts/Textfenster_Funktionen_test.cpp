@@ -95,7 +95,7 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     Caret(F_Text->NMemoText, 7);
     QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
     EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
-    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_TRUE(Text_geaendert);
     EXPECT_EQ(Gewaehltes_Wort, "Text");
     F_Text->Pop_Mouseup->hide();
 }
