@@ -106,7 +106,7 @@ protected:
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
             {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
-            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe); }},
+            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
             {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
             {"program end", [] { Programm_beenden(); }},
         };
