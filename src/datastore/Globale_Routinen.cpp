@@ -29,3 +29,35 @@ int Ini_Kennzahl = 0;
 
 QString Cry_Modus_aktuell;
 QString Schluesseldatei_Kennung = QStringLiteral("*");
+
+void Globale_Zustand_zuruecksetzen()
+{
+    for (QString* pfad :
+         {&Programmdatei, &Programmordner, &Pfad_Dt, &Pfad_Sicherung, &Pfad_Keywords, &Pfad_Druck, &Pfad_Daten_Links,
+          &Pfad_ImportExport, &Datei_Init_Linux, &Datei_Ini, &Datei_Demo_DB, &Datei_Assoz, &Datei_Wortdatenbank})
+        pfad->clear();
+    Aktuelle_Text_ID = QStringLiteral("0");
+    Anzahl_Texte_gesamt = 0;
+    Anzahl_Schlagworte = 0;
+    Schlagwortliste_gefiltert = false;
+    Text_geaendert = false;
+    Erster_Start = false;
+    Tooltips_an = false;
+    Titelok_gesperrt = false;
+    Rubrikspalte_aus = false;
+    Link_geaendert = false;
+    Session_PW_Anfragen = 0;
+    Ohne_Groessenbegrenzung = false;
+    Letzte_Text_ID = QStringLiteral("0");
+    Aufrufzaehler = 0;
+    Handbuch_aktuell = false;
+    Datum_heute = 0;
+    Datum_letzte_Sicherung = QStringLiteral("0");
+    Text_ist_PGP = false;
+    Standardgroesse_Buttontexte = 13;
+    Standardgroesse_Texte = 9;
+    Ini_Liste.clear();
+    Ini_Kennzahl = 0;
+    Cry_Modus_aktuell.clear();
+    Schluesseldatei_Kennung = QStringLiteral("*");
+}

@@ -73,6 +73,10 @@ extern QString Cry_Modus_aktuell;
 // characters 7 to 9 of the key file's SHA-256 text.
 extern QString Schluesseldatei_Kennung;
 
+// Gives every variable above its start value (the paths empty as before
+// Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
+void Globale_Zustand_zuruecksetzen();
+
 // Shared SQL fragments.
 inline const QString SQL_Insert_tC_Teil1 = QStringLiteral("INSERT INTO tC ");
 inline const QString SQL_Insert_tC_Teil2 = QStringLiteral("(\"rFKText\",\"rFKSchlagw\")");

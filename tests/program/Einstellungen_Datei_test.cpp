@@ -6,6 +6,7 @@
 #include "program/Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -27,12 +28,12 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         Pfad_Dt = ordner.pfad();
         Datei_Ini = ordner.datei("RezA.ini");
         Datei_Init_Linux = ordner.datei("init_Linux.txt");
         Datei_Demo_DB = ordner.datei("bt.b");
         Programmordner = "/prog/";
-        Erster_Start = false;
         Schriften_Standard_setzen();
         FGrd->Ed_Neue_Button_Groesse->setText("13");
         FGrd->Ed_Neue_Texte_Groesse->setText("9");

@@ -13,6 +13,7 @@
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -44,10 +45,8 @@ protected:
         QDir().mkpath(ordner.datei("Dt"));
         ordner.schreiben("Dt/bt.b", "demo");
         Programmdatei_vorgeben(ordner.datei("zettora"));
-        Datum_heute = 0;
         // A program that starts has shown no text and read no last text yet.
-        Aufrufzaehler = 0;
-        Letzte_Text_ID = QStringLiteral("0");
+        Programmzustand_zuruecksetzen();
         // Stored window places stay as they are, whatever screen the tests run on.
         Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }

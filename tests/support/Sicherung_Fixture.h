@@ -13,6 +13,7 @@
 #include "platform/Desktop.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
+        Programmzustand_zuruecksetzen(); // e.g. no handbook reminder from displays of earlier tests
         Handbuch_aktuell = true;
         Programmordner = ordner.pfad();
         Programmdatei = Programmordner + "zettora";
@@ -64,7 +65,6 @@ protected:
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();
-        Text_geaendert = false;
         Datensatz_anzeigen(1);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;

@@ -9,6 +9,7 @@
 #include "lists/FGrd.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         liste = FGrd;
         krypto = Form_cry_Maske;
         krypto->hide();
@@ -42,9 +44,6 @@ protected:
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Text_geaendert = false;
-        Link_geaendert = false;
-        Aufrufzaehler = 0;
         Handbuch_aktuell = true;
         zeige("2");
 

@@ -125,7 +125,6 @@ TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
 TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
 {
     F_Text->NMemoText->setPlainText("Bär und bär");
-    Wortsuche_Position = 1;
     F_Text->Wortfragmentsuche("bär");
     EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
     EXPECT_EQ(F_Text->Pn_Wortsuche->pos(), QPoint(0, 0));
