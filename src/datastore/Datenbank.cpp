@@ -19,6 +19,9 @@ const char* const Marken_gesetzt =
 
 namespace {
 
+// The database file of the last successful open.
+QString aktuelle_datenbank;
+
 Verbindung* conn() { return Form_DB_Init->ZConn1; }
 
 const char* const Leere_Spalten_Bedingung =
@@ -127,6 +130,8 @@ void neu_vorbereiten(Abfrage* q)
 
 } // namespace
 
+const QString& Aktuelle_Datenbank = aktuelle_datenbank;
+
 void Datenbank_erstellen(const QString& name, int meldung)
 {
     const QString pfad = Pfad_Dt + name + ".reza";
@@ -141,8 +146,7 @@ void Datenbank_erstellen(const QString& name, int meldung)
         ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
     Tabellen_anlegen(conn());
     Standardzeilen_einfuegen(conn(), [] { ShowMessage("Fehler"); });
-    Aktuelle_Datenbank = pfad;
-    Datenbank_oeffnen(Aktuelle_Datenbank);
+    Datenbank_oeffnen(pfad);
     Aufrufzaehler = 0;
     emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
 }
@@ -211,14 +215,13 @@ void Datenbank_oeffnen(const QString& pfad)
 
     // A database other than the one open before: the text window shows none
     // of its texts yet (reopening the same file, as a backup does, keeps it).
-    static QString zuletzt_geoeffnet;
-    if (pfad != zuletzt_geoeffnet)
+    if (pfad != aktuelle_datenbank)
         emit db->Andere_Datei_geoeffnet();
-    zuletzt_geoeffnet = pfad;
 
     // The database before is free for other programs now.
     sperre.neu = false;
     Nur_Sperre_behalten(pfad);
+    aktuelle_datenbank = pfad;
 }
 
 void Leere_Spalten_nullen()

@@ -3,25 +3,24 @@
 QString Programmdatei, Programmordner, Pfad_Dt, Pfad_Sicherung, Pfad_Keywords, Pfad_Druck, Pfad_Daten_Links,
     Pfad_ImportExport, Datei_Init_Linux, Datei_Ini, Datei_Demo_DB, Datei_Assoz, Datei_Wortdatenbank;
 
-QString Aktuelle_Datenbank;
 QString Aktuelle_Text_ID = QStringLiteral("0");
 int Anzahl_Texte_gesamt = 0;
 int Anzahl_Schlagworte = 0;
 bool Schlagwortliste_gefiltert = false;
-int Text_geaendert = 0;
-int Erster_Start = 0;
-int Tooltips_an = 0;
-int Titelok_gesperrt = 0;
-int Rubrikspalte_aus = 0;
-int Link_geaendert = 0;
+bool Text_geaendert = false;
+bool Erster_Start = false;
+bool Tooltips_an = false;
+bool Titelok_gesperrt = false;
+bool Rubrikspalte_aus = false;
+bool Link_geaendert = false;
 int Session_PW_Anfragen = 0;
-int Ohne_Groessenbegrenzung = 0;
+bool Ohne_Groessenbegrenzung = false;
 QString Letzte_Text_ID = QStringLiteral("0");
 int Aufrufzaehler = 0;
-int Handbuch_aktuell = 0;
+bool Handbuch_aktuell = false;
 int Datum_heute = 0;
 QString Datum_letzte_Sicherung = QStringLiteral("0");
-int Text_ist_PGP = 0;
+bool Text_ist_PGP = false;
 int Standardgroesse_Buttontexte = 13;
 int Standardgroesse_Texte = 9;
 
@@ -30,3 +29,35 @@ int Ini_Kennzahl = 0;
 
 QString Cry_Modus_aktuell;
 QString Schluesseldatei_Kennung = QStringLiteral("*");
+
+void Globale_Zustand_zuruecksetzen()
+{
+    for (QString* pfad :
+         {&Programmdatei, &Programmordner, &Pfad_Dt, &Pfad_Sicherung, &Pfad_Keywords, &Pfad_Druck, &Pfad_Daten_Links,
+          &Pfad_ImportExport, &Datei_Init_Linux, &Datei_Ini, &Datei_Demo_DB, &Datei_Assoz, &Datei_Wortdatenbank})
+        pfad->clear();
+    Aktuelle_Text_ID = QStringLiteral("0");
+    Anzahl_Texte_gesamt = 0;
+    Anzahl_Schlagworte = 0;
+    Schlagwortliste_gefiltert = false;
+    Text_geaendert = false;
+    Erster_Start = false;
+    Tooltips_an = false;
+    Titelok_gesperrt = false;
+    Rubrikspalte_aus = false;
+    Link_geaendert = false;
+    Session_PW_Anfragen = 0;
+    Ohne_Groessenbegrenzung = false;
+    Letzte_Text_ID = QStringLiteral("0");
+    Aufrufzaehler = 0;
+    Handbuch_aktuell = false;
+    Datum_heute = 0;
+    Datum_letzte_Sicherung = QStringLiteral("0");
+    Text_ist_PGP = false;
+    Standardgroesse_Buttontexte = 13;
+    Standardgroesse_Texte = 9;
+    Ini_Liste.clear();
+    Ini_Kennzahl = 0;
+    Cry_Modus_aktuell.clear();
+    Schluesseldatei_Kennung = QStringLiteral("*");
+}

@@ -21,8 +21,9 @@ extern QString Datei_Assoz;
 extern QString Datei_Wortdatenbank;
 inline const QString Trenner = QStringLiteral("/");
 
-// The database file currently open in ZConn1.
-extern QString Aktuelle_Datenbank;
+// The database file currently open in ZConn1; only Datenbank_oeffnen
+// (Datenbank.cpp) writes it, after a successful open.
+extern const QString& Aktuelle_Datenbank;
 // rID of the text shown in the text window, as a decimal string.
 extern QString Aktuelle_Text_ID;
 // Number of all texts; a title list with fewer rows is a selection.
@@ -32,30 +33,30 @@ extern int Anzahl_Schlagworte;
 // Whether the list window's keyword list shows a part of the keywords (a
 // filter or a text's keywords) rather than all of them.
 extern bool Schlagwortliste_gefiltert;
-// 1 while the shown text has unsaved changes.
-extern int Text_geaendert;
-// 1 only between the first-start consent and the end of the list window's start.
-extern int Erster_Start;
-// 1 = tooltips on.
-extern int Tooltips_an;
-extern int Titelok_gesperrt;
-extern int Rubrikspalte_aus;
-extern int Link_geaendert;
+// True while the shown text has unsaved changes.
+extern bool Text_geaendert;
+// True only between the first-start consent and the end of the list window's start.
+extern bool Erster_Start;
+// Tooltips on (settings line 9: "1"; any other value reads as off).
+extern bool Tooltips_an;
+extern bool Titelok_gesperrt;
+extern bool Rubrikspalte_aus;
+extern bool Link_geaendert;
 extern int Session_PW_Anfragen;
-// 0 = window size limits on.
-extern int Ohne_Groessenbegrenzung;
+// Window size limits off (settings line 28: "1"; any value but "0" reads as off).
+extern bool Ohne_Groessenbegrenzung;
 // The text shown last (settings line 16).
 extern QString Letzte_Text_ID;
 // Full text displays in this run.
 extern int Aufrufzaehler;
-// 1 when the handbook file matches a known digest.
-extern int Handbuch_aktuell;
+// True when the handbook file matches a known digest.
+extern bool Handbuch_aktuell;
 // yymmdd of today, as an integer.
 extern int Datum_heute;
 // yymmdd of the last two-weekly backup (settings line 15).
 extern QString Datum_letzte_Sicherung;
-// 1 while the shown text's body holds an armored message.
-extern int Text_ist_PGP;
+// True while the shown text's body holds an armored message.
+extern bool Text_ist_PGP;
 
 // Control sizes (points) of button texts and other texts.
 extern int Standardgroesse_Buttontexte;
@@ -71,6 +72,10 @@ extern QString Cry_Modus_aktuell;
 // "*" when no key file took part in the last pass-phrase derivation, else
 // characters 7 to 9 of the key file's SHA-256 text.
 extern QString Schluesseldatei_Kennung;
+
+// Gives every variable above its start value (the paths empty as before
+// Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
+void Globale_Zustand_zuruecksetzen();
 
 // Shared SQL fragments.
 inline const QString SQL_Insert_tC_Teil1 = QStringLiteral("INSERT INTO tC ");

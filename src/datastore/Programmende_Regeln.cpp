@@ -15,12 +15,13 @@ bool Zweiwoechentliche_Sicherung_faellig(int datum_heute, const QString& datum_l
 
 QString Programmstart_Stempel(const QDateTime& jetzt) { return Datum_formatieren("dd.mm.yy   hh:mm", jetzt) + " Uhr"; }
 
-QString Abschied_Text(int r)
+QString Abschied_Text(Sicherungsergebnis r)
 {
     const QString anfang =
-        r != 0 ? QStringLiteral("Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
-                                "gelegentlich Ihre Datensicherungen!\n\n")
-               : QStringLiteral("Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
-                                "gelegentlich Ihre Datensicherungen!\n\n");
+        r != Sicherungsergebnis::Fehlgeschlagen
+            ? QStringLiteral("Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
+                             "gelegentlich Ihre Datensicherungen!\n\n")
+            : QStringLiteral("Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
+                             "gelegentlich Ihre Datensicherungen!\n\n");
     return anfang + "Danke, dass Sie mit \"Zettora\" arbeiten!\nJorin Brannholt";
 }

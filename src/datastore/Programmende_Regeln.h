@@ -1,6 +1,8 @@
 // Rules of the program end (pure logic, no widgets).
 #pragma once
 
+#include "datastore/Sicherung_Dateinamen.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -13,4 +15,4 @@ bool Zweiwoechentliche_Sicherung_faellig(int datum_heute, const QString& datum_l
 QString Programmstart_Stempel(const QDateTime& jetzt);
 
 // The final message about the backup result r.
-QString Abschied_Text(int r);
+QString Abschied_Text(Sicherungsergebnis r);

@@ -4,17 +4,17 @@
 
 #include <QFileInfo>
 
-QString Sicherung_Suffix(int art, const QDateTime& jetzt)
+QString Sicherung_Suffix(Sicherungsart art, const QDateTime& jetzt)
 {
     const QString stempel = Datum_formatieren("yyyymmdd_hhmmss", jetzt);
     switch (art) {
-    case Sicherung_automatisch:
+    case Sicherungsart::Automatisch:
         return QStringLiteral("_DaSi_automatisch");
-    case Sicherung_mit_Zeitangabe:
+    case Sicherungsart::Mit_Zeitangabe:
         return QStringLiteral("_DaSi_mit_Zeitangabe_") + stempel;
-    case Sicherung_Programmende:
+    case Sicherungsart::Programmende:
         return QStringLiteral("_DaSi_bei_Programmende");
-    case Sicherung_zweiwoechentlich:
+    case Sicherungsart::Zweiwoechentlich:
         return QStringLiteral("_2-wöchentliche_DaSi_bei_Programmende_") + stempel;
     default:
         return QString();
@@ -45,17 +45,17 @@ QString Sicherung_Frage_verschluesseln(int n)
            + "\n" + "\n" + "Möchten Sie die Texte lieber nicht doch vorher noch verschlüsseln?";
 }
 
-QString Sicherung_Erfolgsmeldung(int art, const QString& kopie, const QString& ordner)
+QString Sicherung_Erfolgsmeldung(Sicherungsart art, const QString& kopie, const QString& ordner)
 {
     QString anfang;
     switch (art) {
-    case Sicherung_automatisch:
+    case Sicherungsart::Automatisch:
         anfang = QStringLiteral("Eine automatisierte Datensicherung");
         break;
-    case Sicherung_mit_Zeitangabe:
+    case Sicherungsart::Mit_Zeitangabe:
         anfang = QStringLiteral("Eine Datensicherung mit Zeitangabe");
         break;
-    case Sicherung_zweiwoechentlich:
+    case Sicherungsart::Zweiwoechentlich:
         anfang = QStringLiteral("Die 2-wöchentliche Datensicherung mit Zeitangabe");
         break;
     default:

@@ -4,23 +4,26 @@
 #include <QDateTime>
 #include <QString>
 
-// Backup kinds of TForm_Datensicherung::Datensicherung_n.
-enum Sicherungsart : int {
-    Sicherung_automatisch = 0,
-    Sicherung_mit_Zeitangabe = 2,
-    Sicherung_frei = 3,
-    Sicherung_Programmende = 9,
-    Sicherung_zweiwoechentlich = 10,
+// Backup kinds of TForm_Datensicherung::Datensicherung_n, with their numbers.
+enum class Sicherungsart {
+    Automatisch = 0,
+    Mit_Zeitangabe = 2,
+    Frei = 3,
+    Programmende = 9,
+    Zweiwoechentlich = 10,
 };
 
-// Results of Datensicherung_n.
-constexpr int Sicherung_fehlgeschlagen = 0;
-constexpr int Sicherung_erfolgt = 1;
-constexpr int Sicherung_erst_verschluesseln = 9;
+// Results of Datensicherung_n: made, failed or cancelled, or not made because
+// the user chose to encrypt the "#!!#" texts first.
+enum class Sicherungsergebnis {
+    Fehlgeschlagen = 0,
+    Gemacht = 1,
+    Erst_verschluesseln = 9,
+};
 
 // The suffix that goes into the three file names of a backup of that kind
 // (time-stamped kinds use jetzt as "yyyymmdd_hhmmss"); empty for the free backup.
-QString Sicherung_Suffix(int art, const QDateTime& jetzt);
+QString Sicherung_Suffix(Sicherungsart art, const QDateTime& jetzt);
 
 struct Sicherung_Dateien {
     QString assoziationen;
@@ -36,5 +39,6 @@ QString Freie_Sicherung_Ziel(const QString& gewaehlt);
 
 // The question asked when n texts contain "#!!#".
 QString Sicherung_Frage_verschluesseln(int n);
-// The success message of kinds 0, 2 and 10 (empty for the others).
-QString Sicherung_Erfolgsmeldung(int art, const QString& kopie, const QString& ordner);
+// The success message of the automatic, time-stamped and two-weekly kinds
+// (empty for the others).
+QString Sicherung_Erfolgsmeldung(Sicherungsart art, const QString& kopie, const QString& ordner);

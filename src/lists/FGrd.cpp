@@ -56,7 +56,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Gridok_gesperrt->setObjectName("Timer_Gridok_gesperrt");
     Timer_Gridok_gesperrt->setInterval(500);
     verbinden(Timer_Gridok_gesperrt, &QTimer::timeout, this, "Titelliste ok freigeben", [this] {
-        Titelok_gesperrt = 0;
+        Titelok_gesperrt = false;
         Timer_Gridok_gesperrt->stop();
     });
 
@@ -197,7 +197,7 @@ void TFGrd::Mn_SpaltenbreiteClick()
 
 void TFGrd::MN__Rubrik_ein_ausClick()
 {
-    Rubrikspalte_aus = Rubrikspalte_aus == 0 ? 1 : 0;
+    Rubrikspalte_aus = !Rubrikspalte_aus;
     FGrd_Resizen();
     FGrd_Resizen();
 }
@@ -414,7 +414,7 @@ void TFGrd::Alle_Texte_zu_diesem_SWok()
 
 void TFGrd::Preview_zeigen()
 {
-    if (Titelok_gesperrt != 1 && Form_Vorschau) {
+    if (!Titelok_gesperrt && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
         QPlainTextEdit* memo = Form_Vorschau->Mm__Vorschau;
         aufrufe().Vorschau_ausrichten(Form_Vorschau, memo);
@@ -438,7 +438,7 @@ void TFGrd::Titel_von_ok_aufrufen()
 
 void TFGrd::Titelok_oeffnen()
 {
-    Titelok_gesperrt = 1;
+    Titelok_gesperrt = true;
     Titel_von_ok_aufrufen();
     Timer_Gridok_gesperrt->start();
 }

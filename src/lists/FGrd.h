@@ -25,7 +25,8 @@ public:
     explicit TFGrd(QWidget* parent = nullptr);
 
     // Start routine of the list window (after the start page's button).
-    void Erster_Start_n();
+    // Opens `datenbank`, or the demonstration database when the user chooses it.
+    void Erster_Start_n(const QString& datenbank);
     // Work folders with their Readme texts, the association file and the link list.
     void Initialisierung_Files_einlesen_01();
     // Layout of the lists for the window's size.

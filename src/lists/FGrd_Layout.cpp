@@ -56,7 +56,7 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
         g.Spaltenmodus = 2;
     static const int teiler[] = {290, 260, 230, 200};
     g.Spaltenbreite_Mitte = teiler[g.Spaltenmodus - 1];
-    if (g.Rubrikspalte_aus == 1)
+    if (g.Rubrikspalte_aus)
         g.Spaltenbreite_Mitte -= 40;
     g.beschriftung["Mn_Spaltenbreite"] = "| Spalten-Modus: " + QString::number(g.Spaltenmodus) + " |";
 
@@ -65,7 +65,7 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     rechts.moveLeft(links.width() + mitte.width() + 9);
     links.setWidth(mitte.left() - m);
 
-    if (g.Rubrikspalte_aus != 0) {
+    if (g.Rubrikspalte_aus) {
         mitte.setWidth((w - (links.width() - 15)) / 2 - m);
         rechts.setWidth(0);
         zuordnung.setWidth(mitte.width() - 20);

@@ -13,7 +13,7 @@ struct FGrd_Geometrie {
     QHash<QString, QString> beschriftung;
     int Spaltenmodus = 2;
     int Spaltenbreite_Mitte = 260;
-    int Rubrikspalte_aus = 0;
+    bool Rubrikspalte_aus = false;
     // State of the text window's button for choosing another category.
     bool BtAndereRubrik_an = true;
 };

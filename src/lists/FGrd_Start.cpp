@@ -49,24 +49,23 @@ bool Ist_Demo_DB(const QString& pfad)
     return QFileInfo(pfad).absoluteFilePath() == QFileInfo(Datei_Demo_DB).absoluteFilePath();
 }
 
-// Opens Aktuelle_Datenbank. One that cannot be opened is named with the
+// Opens pfad. One that cannot be opened is named with the
 // reason; the user goes on with the demonstration database or ends the
 // program. False when the program ends.
-bool Startdatenbank_oeffnen()
+bool Startdatenbank_oeffnen(const QString& pfad)
 {
     try {
-        Datenbank_oeffnen(Aktuelle_Datenbank);
+        Datenbank_oeffnen(pfad);
         return true;
     } catch (const DbFehler& e) {
-        const QString grund = Datenbank_Fehlergrund(Aktuelle_Datenbank, e);
-        if (Ist_Demo_DB(Aktuelle_Datenbank)) {
-            ShowMessage("Die Demonstrations-Datenbank\n\n   " + Aktuelle_Datenbank
-                        + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n\"Zettora\" wird beendet.");
+        const QString grund = Datenbank_Fehlergrund(pfad, e);
+        if (Ist_Demo_DB(pfad)) {
+            ShowMessage("Die Demonstrations-Datenbank\n\n   " + pfad + "\n\nkonnte nicht geöffnet werden:\n" + grund
+                        + "\n\n\"Zettora\" wird beendet.");
             aufrufe().Programm_sofort_beenden();
             return false;
         }
-        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + Aktuelle_Datenbank + "\n\nkonnte nicht geöffnet werden:\n"
-                                + grund
+        if (!Sicherheitsabfrage("Die Datenbank\n\n   " + pfad + "\n\nkonnte nicht geöffnet werden:\n" + grund
                                 + "\n\nMöchten Sie mit der Demonstrations-Datenbank \"bt.b\" weiterarbeiten?\n\n"
                                   "Ja:  \"Zettora\" öffnet \"bt.b\". Ihre Datenbank bleibt unverändert; Sie können "
                                   "sie später über  Menü: System -> Datenbankwechsel  wieder öffnen.\n"
@@ -75,8 +74,7 @@ bool Startdatenbank_oeffnen()
             return false;
         }
     }
-    Aktuelle_Datenbank = Datei_Demo_DB;
-    return Startdatenbank_oeffnen();
+    return Startdatenbank_oeffnen(Datei_Demo_DB);
 }
 
 } // namespace
@@ -149,28 +147,28 @@ void TFGrd::Initialisierung_Files_einlesen_01()
     aufrufe().Links_laden();
 }
 
-void TFGrd::Erster_Start_n()
+void TFGrd::Erster_Start_n(const QString& datenbank)
 {
     std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
-    Text_geaendert = 0;
+    Text_geaendert = false;
     DBGridGruppe_B->hide();
     FGrd_Festgelegt();
     Startordner_Dateidialog = "/home/";
     Initialisierung_Files_einlesen_01();
 
+    QString start = datenbank;
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
-        const QString bisher = Aktuelle_Datenbank;
         const QPoint hinweis = Pn_Demo_DB->pos();
         Datenbank_erstellen("ZttDaten", 0);
         // Creating shows the new database's text, which parks the demonstration notice out of sight.
         Pn_Demo_DB->move(hinweis);
         // A database the user works with stays current.
-        Aktuelle_Datenbank = QFileInfo(bisher).isFile() ? bisher : Datei_Demo_DB;
+        start = QFileInfo(datenbank).isFile() ? datenbank : Datei_Demo_DB;
     }
-    if (!Startdatenbank_oeffnen())
+    if (!Startdatenbank_oeffnen(start))
         return;
     aufrufe().Autokeys_DB_initialisieren();
-    Erster_Start = 0;
+    Erster_Start = false;
     // Stamps that read "0" already are left alone; the rows are found through the narrow index.
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE rID IN (SELECT rID FROM tText WHERE "
                                         "Length(X1) < 15 AND X1 IS NOT \"0\")");
@@ -184,13 +182,13 @@ void TFGrd::Erster_Start_n()
 
     aufrufe().Startseite_ausblenden();
 
-    Handbuch_aktuell = 0;
+    Handbuch_aktuell = false;
     const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
     if (QFileInfo::exists(handbuch)) {
         const QString digest = SHA1_Datei(handbuch);
         for (const char* bekannt : Handbuch_SHA1)
             if (!digest.isEmpty() && digest == QLatin1String(bekannt))
-                Handbuch_aktuell = 1;
+                Handbuch_aktuell = true;
     }
 
     show();
@@ -206,7 +204,7 @@ void TFGrd::Erster_Start_n()
         aufrufe().Text_finden_ID(Letzte_Text_ID, 1);
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
     Aufrufzaehler = 0;
-    Link_geaendert = 0;
+    Link_geaendert = false;
     aufrufe().Datensatz_anzeigen(1);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
     Spaltenfarbe_einstellen();

@@ -46,7 +46,7 @@ private:
 bool Ist_Return(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 
 // The hidden switches of the keyword filter edit.
-void Groessenbegrenzung(int ohne, const char* meldung)
+void Groessenbegrenzung(bool ohne, const char* meldung)
 {
     Ohne_Groessenbegrenzung = ohne;
     aufrufe().Schlagworte_laden();
@@ -156,7 +156,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             if (feld->text() == "bq7tm" || feld->text() == "hx3fd") {
                 const bool an = feld->text() == "bq7tm";
                 feld->clear();
-                Groessenbegrenzung(an ? 0 : 1, an ? "Constraints aktiv" : "Constraints INaktiv");
+                Groessenbegrenzung(!an, an ? "Constraints aktiv" : "Constraints INaktiv");
             }
             a.Schlagworte_filtern(feld->text());
         } else {

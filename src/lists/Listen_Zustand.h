@@ -14,5 +14,8 @@ extern quint32 Fokusfarbe;
 extern quint32 Fokus_Schriftfarbe;
 // Folder the list window's open dialog starts in.
 extern QString Startordner_Dateidialog;
+// Gives every variable above its start value.
+void Listen_Zustand_zuruecksetzen();
+
 // SHA-1 digests of the shipped handbook files (upper-case hexadecimal).
 extern const char* const Handbuch_SHA1[3];

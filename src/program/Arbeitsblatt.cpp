@@ -81,14 +81,14 @@ bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
 
 void TArbeitsblatt::FormShow()
 {
-    Erster_Start = 0;
+    Erster_Start = false;
     if (FGrd) {
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
         FGrd->Alles_einklappen();
     }
-    Titelok_gesperrt = 0;
-    Rubrikspalte_aus = 0;
-    Link_geaendert = 0;
+    Titelok_gesperrt = false;
+    Rubrikspalte_aus = false;
+    Link_geaendert = false;
     Lb_Shaped_ArbBlatt->setText(F_Text->Lb_Shaped->text());
     Ini_Liste.clear();
     Pfade_festlegen();
@@ -122,11 +122,11 @@ void TArbeitsblatt::Init_gibts()
             "->> Menü: System -> Datenbankwechsel\r\nBei einem Update lesen Sie bitte das beiliegene "
             "\"Readme_Update\"!");
         Pfade_festlegen();
-        Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
+        Startdatenbank_setzen(Programmordner + "Dt" + Trenner + "bt.b");
         while (Ini_Liste.size() <= 8)
             Ini_Liste << QString();
         Ini_Liste[7] = Programmordner;
-        Ini_Liste[8] = Aktuelle_Datenbank;
+        Ini_Liste[8] = Startdatenbank();
     }
 
     if (Ini_Liste.size() > 20)
@@ -139,13 +139,13 @@ void TArbeitsblatt::Init_gibts()
                                   + QFileInfo(zeile8).fileName()
                                   + " \" \r\n\r\n    Der Link zu dieser Datenbank: \r\n        " + zeile8
                                   + "\r\n\r\n     Der Pfad zum Programm \"Zettora\":\r\n        " + zeile7);
-    Ini_Datei_schreiben();
+    Ini_Datei_schreiben(Startdatenbank());
     Formular_Einstellungen_allg_initial();
 }
 
 void TArbeitsblatt::Init_gibt_es_nicht()
 {
-    Erster_Start = 1;
+    Erster_Start = true;
     // A fresh settings file holds no stamp of an earlier program end.
     Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
     Formular_Einstellungen_allg_initial();
@@ -157,8 +157,8 @@ void TArbeitsblatt::Init_gibt_es_nicht()
 
 void TArbeitsblatt::Bt____ja_einverstandenClick()
 {
-    Aktuelle_Datenbank = Programmordner + "Dt" + Trenner + "bt.b";
-    Ini_Datei_schreiben();
+    Startdatenbank_setzen(Programmordner + "Dt" + Trenner + "bt.b");
+    Ini_Datei_schreiben(Startdatenbank());
     Init_gibts();
 }
 
@@ -173,5 +173,5 @@ void TArbeitsblatt::Bt_aufgehtsClick() { Pn_aufgehts->hide(); }
 void TArbeitsblatt::Bt_okokClick()
 {
     FGrd->FGrd_Resizen();
-    FGrd->Erster_Start_n();
+    FGrd->Erster_Start_n(Startdatenbank());
 }

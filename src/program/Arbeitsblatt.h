@@ -22,6 +22,10 @@ public:
     // label shows it only once a program end has written a real one.
     const QString& Letzter_Programmstart() const { return Startstempel; }
     void Letzten_Programmstart_setzen(const QString& stempel);
+    // The database the start opens: the one the settings file names, or the
+    // demonstration database when that file cannot be used.
+    const QString& Startdatenbank() const { return Start_DB; }
+    void Startdatenbank_setzen(const QString& pfad) { Start_DB = pfad; }
     QLabel* Lb_Shaped_ArbBlatt;
 
     // First-start consent page with its greeting panel on top.
@@ -58,6 +62,7 @@ protected:
 
 private:
     QString Startstempel;
+    QString Start_DB;
 
     // Builds the pages and components (Arbeitsblatt_Aufbau.cpp).
     void Aufbauen();

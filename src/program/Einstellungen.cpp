@@ -30,8 +30,8 @@ void Anfang_anwenden(const Ini_Werte& w)
     // place is fitted to the desktop for the size it will have.
     Fensterrechteck_setzen(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
     Programmordner = w.programmordner;
-    Aktuelle_Datenbank = w.datenbank;
-    Tooltips_an = w.tooltips_an;
+    Arbeitsblatt->Startdatenbank_setzen(w.datenbank);
+    Tooltips_an = w.tooltips_an == 1;
     Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
     Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
     Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
@@ -52,7 +52,7 @@ int Groesse_aus_Text(const QString& text)
 
 } // namespace
 
-Ini_Werte Ini_Werte_sammeln()
+Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
 {
     Ini_Werte w;
     const QRect text = F_Text->geometry();
@@ -66,8 +66,8 @@ Ini_Werte Ini_Werte_sammeln()
     w.grd_hoehe = grd.height();
     w.grd_breite = grd.width();
     w.programmordner = Programmordner;
-    w.datenbank = Aktuelle_Datenbank;
-    w.tooltips_an = Tooltips_an;
+    w.datenbank = datenbank;
+    w.tooltips_an = Tooltips_an ? 1 : 0;
     w.textschrift = Schrift_als_Ini(Textschrift());
     w.listenschrift = Schrift_als_Ini(Listenschrift());
     w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
@@ -77,7 +77,7 @@ Ini_Werte Ini_Werte_sammeln()
     w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
     w.letzter_start = Arbeitsblatt->Letzter_Programmstart();
     w.spaltenmodus = Spaltenmodus;
-    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung;
+    w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung ? 1 : 0;
     w.spaltenfarbe = Spaltenfarbe;
     return w;
 }
@@ -92,9 +92,9 @@ Ini_Werte Ini_Grundwerte()
     return w;
 }
 
-void Ini_Datei_schreiben()
+void Ini_Datei_schreiben(const QString& datenbank)
 {
-    Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln());
+    Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln(datenbank));
     if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
         ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini
                     + "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
@@ -122,9 +122,9 @@ int Ini_Datei_lesen()
         }
         Ini_Kennzahl = 190101;
         Fensterpositionen_initialisieren();
-        Tooltips_an = 1;
+        Tooltips_an = true;
         Programmordner = ordner;
-        Aktuelle_Datenbank = datenbank;
+        Arbeitsblatt->Startdatenbank_setzen(datenbank);
         Schriften_Standard_setzen();
         Datum_letzte_Sicherung = QStringLiteral("180101");
         Letzte_Text_ID = QStringLiteral("0");
@@ -149,9 +149,9 @@ int Ini_Datei_lesen()
         Fensterpositionen_initialisieren();
     }
     Spaltenmodus = w.spaltenmodus;
-    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung;
+    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung != 0;
     Spaltenfarbe = w.spaltenfarbe;
-    Ini_Datei_schreiben();
+    Ini_Datei_schreiben(w.datenbank);
     Schriften_uebertragen();
     return 1;
 }

@@ -12,9 +12,9 @@
 #include <QLabel>
 #include <QScreen>
 
-Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, int ohne_begrenzung)
+Groessengrenzen Groessengrenzen_berechnen(int breite, int hoehe, bool ohne_begrenzung)
 {
-    if (ohne_begrenzung != 0)
+    if (ohne_begrenzung)
         return {0, 0};
     return {hoehe - hoehe / 8, breite - breite / 8};
 }
@@ -44,7 +44,7 @@ void Formular_Einstellungen_allg_initial()
 void Textgroessen_nn(int buttontexte, int texte)
 {
     if (buttontexte < 8 || buttontexte > 18 || texte < 5 || texte > 12) {
-        if (Erster_Start != 1)
+        if (!Erster_Start)
             ShowMessage(QStringLiteral("Wertebereich nicht plausibel"));
         FGrd->Default_uebernehmen_Text_und_Buttongroessen();
         return;

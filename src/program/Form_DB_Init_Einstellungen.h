@@ -14,4 +14,4 @@ struct Groessengrenzen {
     int max_hoehe = 0;
     int max_breite = 0;
 };
-Groessengrenzen Groessengrenzen_berechnen(int bildschirm_breite, int bildschirm_hoehe, int ohne_begrenzung);
+Groessengrenzen Groessengrenzen_berechnen(int bildschirm_breite, int bildschirm_hoehe, bool ohne_begrenzung);

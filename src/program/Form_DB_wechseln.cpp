@@ -43,7 +43,6 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
     QString meldung;
     try {
         Datenbank_oeffnen(f);
-        Aktuelle_Datenbank = f;
         return true;
     } catch (const Datenbank_belegt& e) {
         meldung = "Die Datenbank\n\n   " + f + "\n\nkann nicht geöffnet werden:\n" + e.text()
@@ -150,16 +149,16 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
     ShowMessage(Wechsel_Ankuendigung(alt, false));
-    const int sicherung = Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe);
-    if (sicherung == Sicherung_erst_verschluesseln)
+    const Sicherungsergebnis sicherung = Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe);
+    if (sicherung == Sicherungsergebnis::Erst_verschluesseln)
         return;
 
     const QString ziel = p == "0" ? dialoge().Datei_oeffnen(windowTitle(), Pfad_Dt) : p;
     if (!ziel.isEmpty() && !Datenbank_pruefen_und_oeffnen(ziel))
         return;
 
-    ShowMessage(
-        Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank, sicherung == Sicherung_erfolgt));
+    ShowMessage(Wechsel_Meldung(alt, Dateiname(Aktuelle_Datenbank), Aktuelle_Datenbank,
+                                sicherung == Sicherungsergebnis::Gemacht));
     Datenbank_oeffnen(Aktuelle_Datenbank);
     F_Autokeys->Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
@@ -171,13 +170,13 @@ void TForm_DB_wechseln::Default_DB_waehlen(int art)
 {
     const QString alt = Dateiname(Aktuelle_Datenbank);
     ShowMessage(Wechsel_Ankuendigung(alt, true));
-    const int sicherung = Form_Datensicherung->Datensicherung_n(Sicherung_automatisch);
-    if (sicherung == Sicherung_erst_verschluesseln)
+    const Sicherungsergebnis sicherung = Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch);
+    if (sicherung == Sicherungsergebnis::Erst_verschluesseln)
         return;
 
     if (!Datenbank_pruefen_und_oeffnen(art == 0 ? Datei_Demo_DB : Pfad_Dt + "ZttDaten.reza"))
         return;
-    ShowMessage(Schnellwechsel_Meldung(art, alt, Aktuelle_Datenbank, sicherung == Sicherung_erfolgt));
+    ShowMessage(Schnellwechsel_Meldung(art, alt, Aktuelle_Datenbank, sicherung == Sicherungsergebnis::Gemacht));
     Datensatz_anzeigen(0);
     Datenbank_im_Textfenster_nennen();
 }

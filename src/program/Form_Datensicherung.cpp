@@ -124,8 +124,8 @@ TForm_Datensicherung::TForm_Datensicherung(QWidget* parent) : QWidget(parent)
     Textfenster_verbinden(&TF_Text::Datensatz_angezeigt, this, "Datensicherung schließen", [this] { close(); });
 }
 
-void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherung_mit_Zeitangabe); }
-void TForm_Datensicherung::Bt_Sich_3Click() { Datensicherung_n(Sicherung_frei); }
+void TForm_Datensicherung::BTSicherungDB3Click() { Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }
+void TForm_Datensicherung::Bt_Sich_3Click() { Datensicherung_n(Sicherungsart::Frei); }
 void TForm_Datensicherung::Bt_DB_OrdnerClick() { Desktop_oeffnen(Ordnerteil(Aktuelle_Datenbank)); }
 void TForm_Datensicherung::Bt_DaSi_OrdnerClick() { Desktop_oeffnen(Pfad_Sicherung); }
 void TForm_Datensicherung::Bt_Dasi_EndeClick() { close(); }
@@ -142,13 +142,13 @@ void TForm_Datensicherung::FormKeyDown(QKeyEvent* e)
 {
     switch (e->key()) {
     case Qt::Key_F5:
-        Datensicherung_n(Sicherung_automatisch);
+        Datensicherung_n(Sicherungsart::Automatisch);
         break;
     case Qt::Key_F6:
-        Datensicherung_n(Sicherung_mit_Zeitangabe);
+        Datensicherung_n(Sicherungsart::Mit_Zeitangabe);
         break;
     case Qt::Key_F7:
-        Datensicherung_n(Sicherung_frei);
+        Datensicherung_n(Sicherungsart::Frei);
         break;
     case Qt::Key_F8:
         Bt_DB_OrdnerClick();
@@ -170,7 +170,7 @@ void TForm_Datensicherung::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-int TForm_Datensicherung::Datensicherung_n(int art)
+Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
 {
     Aufrufstatistik_aus();
     // Only texts found are listed: finding none is no search that failed.
@@ -182,12 +182,12 @@ int TForm_Datensicherung::Datensicherung_n(int art)
                     "die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert.");
         hide();
         Datensatz_anzeigen(0);
-        return Sicherung_erst_verschluesseln;
+        return Sicherungsergebnis::Erst_verschluesseln;
     }
     if (F_Text)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
-    int ergebnis;
+    Sicherungsergebnis ergebnis;
     {
         // The database is closed from here until it is reopened below.
         Eingabesperre sperre;
@@ -195,10 +195,10 @@ int TForm_Datensicherung::Datensicherung_n(int art)
         if (!QFileInfo::exists(Pfad_Sicherung))
             QDir().mkdir(Pfad_Sicherung);
 
-        ergebnis = art == Sicherung_frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);
+        ergebnis = art == Sicherungsart::Frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);
 
         hide();
-        if (art != Sicherung_Programmende && art != Sicherung_zweiwoechentlich) {
+        if (art != Sicherungsart::Programmende && art != Sicherungsart::Zweiwoechentlich) {
             Datenbank_oeffnen(Aktuelle_Datenbank);
             F_Autokeys->Autokeys_DB_initialisieren();
             Texte_neu_abfragen(Sort_Alphabet, 0, "0");
@@ -209,7 +209,7 @@ int TForm_Datensicherung::Datensicherung_n(int art)
     return ergebnis;
 }
 
-int TForm_Datensicherung::Sicherung_im_Ordner(int art)
+Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
 {
     const QString suffix = Sicherung_Suffix(art, uhr().jetzt());
     QApplication::processEvents();
@@ -221,24 +221,24 @@ int TForm_Datensicherung::Sicherung_im_Ordner(int art)
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     Form_DB_Init->ZWords->Disconnect();
     if (!Datenbank_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter)) {
         ShowMessage("Die Sicherung von DB_Words war fehlerhaft!!!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     Wortdatenbank_oeffnen();
     if (!assoziationen_gesichert) {
         ShowMessage("Die Sicherung der Assoziationsliste war fehlerhaft!!!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
-    if (art != Sicherung_Programmende)
+    if (art != Sicherungsart::Programmende)
         ShowMessage(Sicherung_Erfolgsmeldung(art, kopie, Pfad_Sicherung));
-    return Sicherung_erfolgt;
+    return Sicherungsergebnis::Gemacht;
 }
 
-int TForm_Datensicherung::Freie_Sicherung()
+Sicherungsergebnis TForm_Datensicherung::Freie_Sicherung()
 {
     ShowMessage("Ihre Namenseingabe für die Sicherung der aktuell aufgerufenen\nDatenbank wird mit dem Zusatz    "
                 "\".reza\"   versehen, falls\ndieser Zusatz nicht bereits besteht\n\nZwingend nötig ist dieser Zusatz "
@@ -247,17 +247,17 @@ int TForm_Datensicherung::Freie_Sicherung()
     const QString gewaehlt = dialoge().Datei_speichern(windowTitle(), Pfad_Sicherung, QString());
     if (gewaehlt.isEmpty()) {
         ShowMessage("Der Sicherungsvorgang wurde von Ihnen abgebrochen!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     const QString ziel = Freie_Sicherung_Ziel(gewaehlt);
     if (QFileInfo::exists(ziel) && !Sicherheitsabfrage("Wollen Sie die bereits existierende Datei überschreiben?")) {
         ShowMessage("Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, ziel)) {
         ShowMessage("Fehler bei der Datensicherung!");
-        return Sicherung_fehlgeschlagen;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     ShowMessage("Ihre aktuelle Datenbank:\n" + Aktuelle_Datenbank + "\n" + "wurde gespeichert als:" + "\n" + ziel);
-    return Sicherung_erfolgt;
+    return Sicherungsergebnis::Gemacht;
 }

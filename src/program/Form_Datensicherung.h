@@ -1,6 +1,8 @@
 // The backup window and the backup operation of every kind.
 #pragma once
 
+#include "datastore/Sicherung_Dateinamen.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -12,9 +14,8 @@ class TForm_Datensicherung : public QWidget {
 public:
     explicit TForm_Datensicherung(QWidget* parent = nullptr);
 
-    // Backup of the given kind (0, 2, 3, 9, 10): 1 made, 0 failed or
-    // cancelled, 9 the user chose to encrypt the "#!!#" texts first.
-    int Datensicherung_n(int art);
+    // Backup of the given kind.
+    Sicherungsergebnis Datensicherung_n(Sicherungsart art);
 
     void BTSicherungDB3Click();
     void Bt_Sich_3Click();
@@ -34,8 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    int Sicherung_im_Ordner(int art);
-    int Freie_Sicherung();
+    Sicherungsergebnis Sicherung_im_Ordner(Sicherungsart art);
+    Sicherungsergebnis Freie_Sicherung();
 };
 
 extern TForm_Datensicherung* Form_Datensicherung;

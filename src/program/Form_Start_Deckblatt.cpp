@@ -105,7 +105,7 @@ void TForm_Start_Deckblatt::Bt_ganz_neue_DBClick()
     const QString name = Edit_neueDB->text();
     if (!Datenbankname_gueltig(name))
         return;
-    if (Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe) == Sicherung_erst_verschluesseln)
+    if (Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe) == Sicherungsergebnis::Erst_verschluesseln)
         return;
     Datenbank_erstellen(name, 1);
     Datenbank_im_Textfenster_nennen();

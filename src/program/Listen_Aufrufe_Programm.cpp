@@ -227,7 +227,7 @@ void Listen_Aufrufe_Programm::Textfeld_Farben()
         if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
     const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
-    if (Text_ist_PGP == 1 || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
+    if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         Hintergrund_setzen(titel, Farbe_Rot);
         Schriftfarbe_setzen(titel, Farbe_Gelb);
         for (QWidget* w : {memo, hinweis})

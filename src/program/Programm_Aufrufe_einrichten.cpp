@@ -15,7 +15,7 @@ namespace {
 class Echte_Aufrufe : public Programm_Aufrufe {
 public:
     bool FormKeyDown(QKeyEvent* taste) override { return Arbeitsblatt->FormKeyDown(taste); }
-    int Datensicherung_n(int art) override { return Form_Datensicherung->Datensicherung_n(art); }
+    Sicherungsergebnis Datensicherung_n(Sicherungsart art) override { return Form_Datensicherung->Datensicherung_n(art); }
     void Tooltips_umschalten() override { ::Tooltips_umschalten(); }
     void Tooltips_anwenden() override { ::Tooltips_anwenden(); }
     void Fensterpositionen_initialisieren() override { ::Fensterpositionen_initialisieren(); }

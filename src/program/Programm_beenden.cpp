@@ -43,7 +43,7 @@ void Abschied_zeigen()
     F_Text->NMemoText->setPlainText(
         QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
-    Text_geaendert = 0;
+    Text_geaendert = false;
 }
 
 void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Letzten_Programmstart_setzen(stempel); }
@@ -53,7 +53,7 @@ void Linkliste_speichern() { Links_Form->Links_speichern(); }
 
 } // namespace
 
-void Abschied_Meldung(int r) { ShowMessage(Abschied_Text(r)); }
+void Abschied_Meldung(Sicherungsergebnis r) { ShowMessage(Abschied_Text(r)); }
 
 void Programm_beenden()
 {
@@ -99,13 +99,13 @@ void Programm_beenden()
     // The end-of-program backup leaves the databases closed: from here on no
     // handler of the windows may save or query.
     Eingabesperre sperre;
-    const int ergebnis =
-        Form_Datensicherung->Datensicherung_n(faellig ? Sicherung_zweiwoechentlich : Sicherung_Programmende);
-    if (ergebnis == Sicherung_erst_verschluesseln) {
+    const Sicherungsergebnis ergebnis =
+        Form_Datensicherung->Datensicherung_n(faellig ? Sicherungsart::Zweiwoechentlich : Sicherungsart::Programmende);
+    if (ergebnis == Sicherungsergebnis::Erst_verschluesseln) {
         Ini_Datei_lesen();
         return;
     }
-    if (faellig && ergebnis == Sicherung_erfolgt) {
+    if (faellig && ergebnis == Sicherungsergebnis::Gemacht) {
         Datum_letzte_Sicherung = QString::number(Datum_heute);
         if (FGrd)
             FGrd->setGeometry(fgrd_ort);

@@ -1,10 +1,12 @@
 // The orderly program end.
 #pragma once
 
+#include "datastore/Sicherung_Dateinamen.h"
+
 // Stores what is only in memory, runs the end-of-program backup and ends the
 // application; stays open when the user asks to (open worksheet, decrypted
 // text, texts marked "#!!#").
 void Programm_beenden();
 
 // The final message about the backup result r.
-void Abschied_Meldung(int r);
+void Abschied_Meldung(Sicherungsergebnis r);

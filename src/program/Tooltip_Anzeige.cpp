@@ -50,8 +50,8 @@ void Tooltip_Anzeige_anwenden(bool an)
 
 void Tooltips_umschalten()
 {
-    Tooltips_an = Tooltips_an == 1 ? 0 : 1;
+    Tooltips_an = !Tooltips_an;
     Tooltips_anwenden();
 }
 
-void Tooltips_anwenden() { Tooltip_Anzeige_anwenden(Tooltips_an == 1); }
+void Tooltips_anwenden() { Tooltip_Anzeige_anwenden(Tooltips_an); }

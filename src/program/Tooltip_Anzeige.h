@@ -5,7 +5,7 @@
 void Tooltip_Anzeige_anwenden(bool an);
 bool Tooltips_sichtbar();
 
-// Switches Tooltips_an between 1 and 0 and applies it.
+// Switches Tooltips_an and applies it.
 void Tooltips_umschalten();
-// Applies Tooltips_an (1 = on).
+// Applies Tooltips_an.
 void Tooltips_anwenden();

@@ -36,14 +36,14 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
     if (Aktuelle_Text_ID.isEmpty())
         return;
     TF_Text* f = F_Text;
-    if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert == 1) {
+    if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
         // A failed write ends the display, so the words stay; a deleted text
         // is offered as a new one before the words are replaced.
         if (f->Felder_speichern(Aktuelle_Text_ID))
             f->Aufrufstempel_sichern(Aktuelle_Text_ID);
         else
             f->Geloeschten_Text_neu_anlegen(true);
-    } else if (Link_geaendert == 1) {
+    } else if (Link_geaendert) {
         Abfrage q(Form_DB_Init->ZConn1, "Link_speichern");
         q.setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
         q.ParamByName("aLink", f->Ed_Bild_Link->text());
@@ -52,7 +52,7 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
     } else {
         return;
     }
-    Link_geaendert = 0;
+    Link_geaendert = false;
     Abfrage* q = titel();
     q->DisableControls();
     q->Refresh();
@@ -94,14 +94,14 @@ void Datensatz_anzeigen(int voll)
         Text_anzeigen();
 
     f->Ed_Bild_Link->setText(titel()->AsString("MC"));
-    Link_geaendert = 0;
+    Link_geaendert = false;
     if (f->Ed_Bild_Link->text().size() > 2)
         Link_Hinweis_zeigen();
 
     PGP_Text_pruefen();
 
     const QString arbla = Arbeitsblatt_Text_ID();
-    const bool nur_lesen = Text_ist_PGP == 1 || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID);
+    const bool nur_lesen = Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID);
     f->NEditTitel->setReadOnly(nur_lesen);
     f->NMemoText->setReadOnly(nur_lesen);
     f->NMemoHinweis->setReadOnly(nur_lesen);
@@ -131,11 +131,11 @@ void Text_anzeigen()
 
     f->Bt__ursprung_Undo->setEnabled(false);
     Undo_Inhalt_merken();
-    if (Text_geaendert == 1)
+    if (Text_geaendert)
         f->Bt__ursprung_Undo->setEnabled(true);
 
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    Text_geaendert = 0;
+    Text_geaendert = false;
 
     if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
         Komponente_zeigen(FGrd->Pn_Demo_DB, true);
@@ -172,11 +172,11 @@ void Text_anzeigen()
     f->Pn_Dat_erstellt->setText(q->AsString("rDatumerstellt"));
     f->Pn_Dat_geaendert->setText(q->AsString("rDatumgeaendert"));
 
-    if (Handbuch_aktuell == 0 && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
+    if (!Handbuch_aktuell && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
     if (Aufrufzaehler == 80) {
-        Tooltips_an = 1;
+        Tooltips_an = true;
         programm_aufrufe().Tooltips_anwenden();
     }
 
@@ -192,8 +192,8 @@ void Text_anzeigen()
 void Angezeigten_Text_vergessen()
 {
     Aktuelle_Text_ID.clear();
-    Text_geaendert = 0;
-    Link_geaendert = 0;
+    Text_geaendert = false;
+    Link_geaendert = false;
     Undo_Titel.clear();
     Undo_Text.clear();
     Undo_Hinweis.clear();
@@ -227,20 +227,20 @@ void Link_Hinweis_zeigen()
 
 void Link_speichern()
 {
-    if (Link_geaendert != 1)
+    if (!Link_geaendert)
         return;
     // Always the shown text, wherever the title list's cursor stands. The flag
     // is cleared first (the display that follows must not store it again) and
     // set again when storing fails.
-    Link_geaendert = 0;
+    Link_geaendert = false;
     try {
         Spalte_setzen("MC", F_Text->Ed_Bild_Link->text(), Aktuelle_Text_ID, 0, 1, 0);
     } catch (...) {
-        Link_geaendert = 1;
+        Link_geaendert = true;
         throw;
     }
 }
 
-int Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----") ? 1 : 0; }
+bool Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----"); }
 
 void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->NMemoText->toPlainText()); }

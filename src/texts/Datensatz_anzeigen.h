@@ -20,7 +20,7 @@ void Link_speichern();
 // Text_ist_PGP from the body.
 void PGP_Text_pruefen();
 // 1 when the body holds an armored message.
-int Ist_PGP_Text(const QString& text);
+bool Ist_PGP_Text(const QString& text);
 
 // Locate, centre and show a text; a miss is reported (title always, id with meldung 1).
 void Text_finden_Titel(const QString& titel);

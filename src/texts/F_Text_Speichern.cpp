@@ -24,7 +24,7 @@ const QString Text_fehlt = QStringLiteral(
 void TF_Text::Datensatz_wurde_geaendert()
 {
     Speicheranzeigen_faerben(Farbe_Geaendert);
-    Text_geaendert = 1;
+    Text_geaendert = true;
     // An edit lets the automatic saves try again.
     speichern_ausgesetzt = false;
     emit Eingabe_geaendert();
@@ -89,27 +89,27 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     if (id.isEmpty()) {
         // No text of this database is shown yet (start, database switch):
         // whatever the fields hold belongs to no text here.
-        Text_geaendert = 0;
-        Link_geaendert = 0;
+        Text_geaendert = false;
+        Link_geaendert = false;
         Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
     if (!Felder_speichern(id)) {
         // The text was deleted meanwhile: the words stay, unsaved, unless the
         // user has them stored as a new text.
-        if (Text_geaendert != 1)
+        if (!Text_geaendert)
             return;
         const QString neu = Geloeschten_Text_neu_anlegen(false);
         if (neu.isEmpty())
             return;
-        Text_geaendert = 0;
-        Link_geaendert = 0;
+        Text_geaendert = false;
+        Link_geaendert = false;
         speichern_ausgesetzt = false;
         Alle_Texte_laden();
         Text_finden_ID(neu, 1);
         return;
     }
-    Link_geaendert = 0;
+    Link_geaendert = false;
     Abfrage* q = Form_DB_Init->QText;
     q->Refresh();
     if (q->RecordCount() == 0)
@@ -117,12 +117,12 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     Text_finden_ID(id, 0);
     Aufrufstempel_sichern(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    Text_geaendert = 0;
+    Text_geaendert = false;
 }
 
 void Speichern_wenn_geaendert()
 {
-    if (Text_geaendert == 1 && F_Text && !F_Text->Speichern_ausgesetzt())
+    if (Text_geaendert && F_Text && !F_Text->Speichern_ausgesetzt())
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 }
 
@@ -139,7 +139,7 @@ void TF_Text::UnDo_gemerkten_Inhalt_einlesen()
     Feld_setzen(NMemoText, Undo_Text);
     Feld_setzen(NMemoHinweis, Undo_Hinweis);
     Undo_Inhalt_merken();
-    if (Text_geaendert == 1)
+    if (Text_geaendert)
         Bt__ursprung_Undo->setEnabled(true);
 }
 
@@ -151,6 +151,6 @@ void TF_Text::Bt__ursprung_UndoClick()
 
 void TF_Text::Pn_Gespeichert2Click() { Datensatz__updaten_und_Oberflaeche_bearbeiten(); }
 
-void TF_Text::Ed_Bild_LinkChange() { Link_geaendert = 1; }
+void TF_Text::Ed_Bild_LinkChange() { Link_geaendert = true; }
 
 void TF_Text::Ed_Bild_LinkEditingDone() { Link_speichern(); }

@@ -63,7 +63,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     const int caret = m->textCursor().position();
     Wortsuche_Position = caret;
     // Only a changed text is stored; an unchanged one is not written over.
-    if (Text_geaendert == 1 && !Aktuelle_Text_ID.isEmpty())
+    if (Text_geaendert && !Aktuelle_Text_ID.isEmpty())
         Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), Aktuelle_Text_ID,
                        Ed_Bild_Link->text());
     const QString wort = Wort_extrahieren(m, caret);

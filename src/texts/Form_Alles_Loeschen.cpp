@@ -119,12 +119,12 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
             QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl)
             + QStringLiteral("Es wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine "
                              "Datensicherung zu machen!\nEinverstanden?"))) {
-        const int sicherung = programm_aufrufe().Datensicherung_n(2);
-        if (sicherung == 9) {
+        const Sicherungsergebnis sicherung = programm_aufrufe().Datensicherung_n(Sicherungsart::Mit_Zeitangabe);
+        if (sicherung == Sicherungsergebnis::Erst_verschluesseln) {
             Ende_loeschen();
             return;
         }
-        if (sicherung != 1) {
+        if (sicherung != Sicherungsergebnis::Gemacht) {
             ShowMessage(QStringLiteral("Die Datensicherung ist nicht gelungen.\nEs wird deshalb nichts gelöscht."));
             Ende_loeschen();
             return;

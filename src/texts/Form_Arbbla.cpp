@@ -122,8 +122,8 @@ bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
 void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
                                            const QString& text_id, const QString& link)
 {
-    if (Text_ist_PGP == 1 || isVisible()) {
-        if (Text_ist_PGP == 1)
+    if (Text_ist_PGP || isVisible()) {
+        if (Text_ist_PGP)
             ShowMessage(QStringLiteral("Sie können eine verschlüsselte Datei nicht bearbeiten!"));
         if (!Ed_Arbla_ID->text().isEmpty())
             ShowMessage(QStringLiteral(

@@ -90,7 +90,7 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
               [this] { Wort_Tauschen(1); });
     verbinden(Bt_Wort_tauschen_Hinweisfeld, &QPushButton::clicked, this, "Wort tauschen", [this] { Wort_Tauschen(2); });
     verbinden(Bt_Dasi_zeit, &QPushButton::clicked, this, "Datensicherung", [this] {
-        programm_aufrufe().Datensicherung_n(2);
+        programm_aufrufe().Datensicherung_n(Sicherungsart::Mit_Zeitangabe);
         show();
     });
     verbinden(Bt_Ende, &QPushButton::clicked, this, "Fenster schließen", [this] { hide(); });

@@ -4,6 +4,8 @@
 // install their own set.
 #pragma once
 
+#include "datastore/Sicherung_Dateinamen.h"
+
 class QKeyEvent;
 
 class Programm_Aufrufe {
@@ -13,7 +15,7 @@ public:
     // The hot-key dispatcher; true when it handled the key.
     virtual bool FormKeyDown(QKeyEvent* taste) = 0;
     // A backup of the given kind; answers what Datensicherung_n answers.
-    virtual int Datensicherung_n(int art) = 0;
+    virtual Sicherungsergebnis Datensicherung_n(Sicherungsart art) = 0;
     // Hover help: switched over, or applied as Tooltips_an says.
     virtual void Tooltips_umschalten() = 0;
     virtual void Tooltips_anwenden() = 0;

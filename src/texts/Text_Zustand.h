@@ -13,3 +13,6 @@ extern QString Gewaehltes_Wort;
 extern QString Undo_Titel;
 extern QString Undo_Text;
 extern QString Undo_Hinweis;
+
+// Gives every variable above its start value.
+void Text_Zustand_zuruecksetzen();

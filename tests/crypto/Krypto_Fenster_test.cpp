@@ -50,7 +50,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, body), code);
     EXPECT_EQ(mit_gpg(body, code), QByteArray("Erster Text\n"));
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
-    EXPECT_EQ(Text_ist_PGP, 1);
+    EXPECT_TRUE(Text_ist_PGP);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
 
@@ -239,7 +239,7 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     ASSERT_TRUE(d->isVisible());
     zeige("3"); // the text window now shows a record with another link
     F_Text->Ed_Bild_Link->setText("http://fremd.example");
-    Link_geaendert = 0;
+    Link_geaendert = false;
     d->Mm_decry2->setPlainText("Klartext wieder");
 
     dialoge.antworten = {true};
@@ -247,7 +247,7 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(spalte("rText", "2"), "Klartext wieder");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(Text_ist_PGP, 0);
+    EXPECT_FALSE(Text_ist_PGP);
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
@@ -314,7 +314,7 @@ TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
     ASSERT_EQ(warten.gezeigt, 2);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
     EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "9-0"}) << "a cancelled run blames no password";
-    EXPECT_EQ(Text_ist_PGP, 0);
+    EXPECT_FALSE(Text_ist_PGP);
 }
 
 // gpg missing or ended with "Abbrechen": the run's own message is the only

@@ -30,7 +30,6 @@ protected:
         m = Form_cry_Maske;
         d = Form_decry;
         m->Session_PW_loeschen_n();
-        Session_PW_Anfragen = 0;
         d->Unit_Decry_beenden();
         schluesseldatei = ordner.schreiben("schluessel.bin", QByteArray("Schlüssel\x01\x02", 11));
     }

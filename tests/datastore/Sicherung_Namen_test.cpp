@@ -7,24 +7,25 @@ TEST(Sicherung_Namen, FileNamesOfEveryKind)
 {
     const QDateTime jetzt(QDate(2026, 3, 4), QTime(5, 6, 7));
     struct Fall {
-        int art;
+        Sicherungsart art;
         const char* suffix;
     } faelle[] = {
-        {0, "_DaSi_automatisch"},
-        {2, "_DaSi_mit_Zeitangabe_20260304_050607"},
-        {9, "_DaSi_bei_Programmende"},
-        {10, "_2-wöchentliche_DaSi_bei_Programmende_20260304_050607"},
-        {3, ""},
+        {Sicherungsart::Automatisch, "_DaSi_automatisch"},
+        {Sicherungsart::Mit_Zeitangabe, "_DaSi_mit_Zeitangabe_20260304_050607"},
+        {Sicherungsart::Programmende, "_DaSi_bei_Programmende"},
+        {Sicherungsart::Zweiwoechentlich, "_2-wöchentliche_DaSi_bei_Programmende_20260304_050607"},
+        {Sicherungsart::Frei, ""},
     };
     for (const Fall& f : faelle) {
         const QString suffix = QString::fromUtf8(f.suffix);
-        EXPECT_EQ(Sicherung_Suffix(f.art, jetzt), suffix) << f.art;
+        EXPECT_EQ(Sicherung_Suffix(f.art, jetzt), suffix) << int(f.art);
         const Sicherung_Dateien d = Sicherung_Dateinamen(suffix, "/p/Dt/ZttDaten.reza");
         EXPECT_EQ(d.assoziationen, "Assoziationen_" + suffix + ".txt");
         EXPECT_EQ(d.datenbank, "RezA_" + suffix + "_ZttDaten.reza");
         EXPECT_EQ(d.woerter, "dbWords_" + suffix + ".reza");
     }
-    const Sicherung_Dateien automatisch = Sicherung_Dateinamen(Sicherung_Suffix(0, jetzt), "/x/bt.b");
+    const Sicherung_Dateien automatisch =
+        Sicherung_Dateinamen(Sicherung_Suffix(Sicherungsart::Automatisch, jetzt), "/x/bt.b");
     EXPECT_EQ(automatisch.assoziationen, "Assoziationen__DaSi_automatisch.txt");
     EXPECT_EQ(automatisch.datenbank, "RezA__DaSi_automatisch_bt.b");
     EXPECT_EQ(automatisch.woerter, "dbWords__DaSi_automatisch.reza");
@@ -50,12 +51,13 @@ TEST(Sicherung_Namen, MessagesCarryCountAndPaths)
     EXPECT_TRUE(frage.endsWith("\n\nMöchten Sie die Texte lieber nicht doch vorher noch verschlüsseln?"));
     EXPECT_TRUE(frage.contains("Sicherungs-File und die Datenbank geschrieben!!\r\n\r\nAuch die Volltext-Suche"));
 
-    EXPECT_EQ(Sicherung_Erfolgsmeldung(0, "/s/RezA_x", "/s/"),
+    EXPECT_EQ(Sicherung_Erfolgsmeldung(Sicherungsart::Automatisch, "/s/RezA_x", "/s/"),
               "Eine automatisierte Datensicherung ist erfolgt:\n\nFile-Name:\n/s/RezA_x\n\nmit dem Pfad:\n/s/\n\n"
               "Bitte überprüfen Sie gelegentlich, ob Sie alle bereits gespeicherten Datensicherungen noch brauchen, da "
               "alte Sicherungsfiles nicht überschrieben oder automatisch gelöscht werden.");
-    EXPECT_TRUE(Sicherung_Erfolgsmeldung(2, "k", "o").startsWith("Eine Datensicherung mit Zeitangabe ist erfolgt:"));
-    EXPECT_TRUE(Sicherung_Erfolgsmeldung(10, "k", "o")
+    EXPECT_TRUE(Sicherung_Erfolgsmeldung(Sicherungsart::Mit_Zeitangabe, "k", "o")
+                    .startsWith("Eine Datensicherung mit Zeitangabe ist erfolgt:"));
+    EXPECT_TRUE(Sicherung_Erfolgsmeldung(Sicherungsart::Zweiwoechentlich, "k", "o")
                     .startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
-    EXPECT_TRUE(Sicherung_Erfolgsmeldung(9, "k", "o").isEmpty());
+    EXPECT_TRUE(Sicherung_Erfolgsmeldung(Sicherungsart::Programmende, "k", "o").isEmpty());
 }

@@ -359,7 +359,6 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     }
     Form_DB_Init->ZConn1->Disconnect();
     Datei_Demo_DB = demo;
-    Aktuelle_Datenbank = demo;
     Pfad_Keywords = ordner.datei("Dt/Keyword_Pfad/");
     Pfad_Druck = ordner.datei("Print_Files/");
     Pfad_Daten_Links = ordner.datei("a/Zettora_Daten/");
@@ -372,7 +371,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     if (!F_Text)
         F_Text = new TF_Text; // creating the personal database shows a record
 
-    FGrd->Erster_Start_n();
+    FGrd->Erster_Start_n(demo);
 
     EXPECT_TRUE(QFile::exists(ordner.datei("ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, demo);
@@ -384,12 +383,12 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     const QStringList zeilen = QString::fromUtf8(assoz.readAll()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(zeilen.size(), 11);
     EXPECT_EQ(zeilen.value(0), "Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,");
-    EXPECT_EQ(Handbuch_aktuell, 0);
+    EXPECT_FALSE(Handbuch_aktuell);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_TRUE(FGrd->isVisible());
     EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
     EXPECT_TRUE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
-    EXPECT_EQ(Erster_Start, 0);
+    EXPECT_FALSE(Erster_Start);
     EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,1)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(1)"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Zweiter");
     Abfrage q(Form_DB_Init->ZConn1, "pruef");

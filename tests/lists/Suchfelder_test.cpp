@@ -70,16 +70,16 @@ TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWord
     EXPECT_EQ(protokoll.log, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
     QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
     EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
-    Ohne_Groessenbegrenzung = 1;
+    Ohne_Groessenbegrenzung = true;
     FGrd->Ed_SuchSchlagw->setText("bq7tm");
     protokoll.log.clear();
     QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_M);
-    EXPECT_EQ(Ohne_Groessenbegrenzung, 0);
+    EXPECT_FALSE(Ohne_Groessenbegrenzung);
     EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
     EXPECT_EQ(protokoll.log, (QStringList{"Schlagworte_laden", "Schlagworte_filtern()"}));
     FGrd->Ed_SuchSchlagw->setText("hx3fd");
     QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_D);
-    EXPECT_EQ(Ohne_Groessenbegrenzung, 1);
+    EXPECT_TRUE(Ohne_Groessenbegrenzung);
     EXPECT_EQ(dialoge.meldungen(), (QStringList{"Constraints aktiv", "Constraints INaktiv"}));
     EXPECT_TRUE(QFile::exists(Datei_Ini));
 }
@@ -111,7 +111,6 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
 TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsInUse)
 {
     const QString alt = Form_DB_Init->ZConn1->Database();
-    Aktuelle_Datenbank = alt;
     Datei_Demo_DB = ordner.datei("bt.b");
     Schema_anlegen(Datei_Demo_DB);
     QLockFile anderes_programm(Sperrdatei(Datei_Demo_DB));

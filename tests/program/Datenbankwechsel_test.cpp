@@ -99,14 +99,14 @@ protected:
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
         EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
         EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
-        EXPECT_EQ(Text_geaendert, 0);
+        EXPECT_FALSE(Text_geaendert);
         EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
         EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
 
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
             {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
-            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherung_mit_Zeitangabe); }},
+            {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
             {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
             {"program end", [] { Programm_beenden(); }},
         };

@@ -2,9 +2,11 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Kodierung.h"
+#include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -26,13 +28,12 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         Pfad_Dt = ordner.pfad();
         Datei_Ini = ordner.datei("RezA.ini");
         Datei_Init_Linux = ordner.datei("init_Linux.txt");
         Datei_Demo_DB = ordner.datei("bt.b");
         Programmordner = "/prog/";
-        Aktuelle_Datenbank = "/prog/Dt/bt.b";
-        Erster_Start = 0;
         Schriften_Standard_setzen();
         FGrd->Ed_Neue_Button_Groesse->setText("13");
         FGrd->Ed_Neue_Texte_Groesse->setText("9");
@@ -62,32 +63,59 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     text.setItalic(true);
     Textschrift_setzen(text);
     F_Text->Ed_PinMe->setText("0");
-    Tooltips_an = 1;
+    Tooltips_an = true;
     Letzte_Text_ID = "42";
     Datum_letzte_Sicherung = "240101";
-    Ohne_Groessenbegrenzung = 1;
+    Ohne_Groessenbegrenzung = true;
     Ini_Datei_schreiben();
     ASSERT_EQ(zeilen().size(), 56);
     EXPECT_EQ(zeilen()[21], "3");
     EXPECT_EQ(zeilen()[17], "0");
 
-    Tooltips_an = 0;
+    Tooltips_an = false;
     Letzte_Text_ID = "0";
     Datum_letzte_Sicherung = "0";
-    Ohne_Groessenbegrenzung = 0;
+    Ohne_Groessenbegrenzung = false;
     Schriften_Standard_setzen();
     EXPECT_EQ(Ini_Datei_lesen(), 1);
-    EXPECT_EQ(Tooltips_an, 1);
+    EXPECT_TRUE(Tooltips_an);
     EXPECT_EQ(Letzte_Text_ID, "42");
     EXPECT_EQ(Datum_letzte_Sicherung, "240101");
-    EXPECT_EQ(Ohne_Groessenbegrenzung, 1);
+    EXPECT_TRUE(Ohne_Groessenbegrenzung);
     EXPECT_EQ(Textschrift().family(), "DejaVu Serif");
     EXPECT_EQ(Textschrift().pointSize(), 12);
     EXPECT_TRUE(Textschrift().bold() && Textschrift().italic());
     EXPECT_EQ(F_Text->Ed_PinMe->text(), "0_");
     EXPECT_EQ(zeilen()[17], "0_"); // written back at once
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
-    Ohne_Groessenbegrenzung = 0;
+    Ohne_Groessenbegrenzung = false;
+}
+
+TEST_F(EinstellungenTest, FlagLinesReadAsBeforeAndAreWrittenAsZeroOrOne)
+{
+    const struct {
+        int tooltips, ohne_grenzen;
+        bool tooltips_an, ohne;
+        const char *zeile9, *zeile28;
+    } faelle[] = {
+        {1, 0, true, false, "1", "0"},
+        {0, 1, false, true, "0", "1"},
+        {5, 5, false, true, "0", "1"},
+        {-1, -1, false, true, "0", "1"},
+    };
+    for (const auto& f : faelle) {
+        Ini_Werte w;
+        w.button_groesse = "13", w.texte_groesse = "9";
+        w.tooltips_an = f.tooltips;
+        w.ohne_groessenbegrenzung = f.ohne_grenzen;
+        zeilen_schreiben(Ini_Zeilen_bauen(w));
+        Ini_Datei_lesen();
+        EXPECT_EQ(Tooltips_an, f.tooltips_an) << f.tooltips;
+        EXPECT_EQ(Ohne_Groessenbegrenzung, f.ohne) << f.ohne_grenzen;
+        EXPECT_EQ(zeilen()[9], f.zeile9) << f.tooltips;
+        EXPECT_EQ(zeilen()[28], f.zeile28) << f.ohne_grenzen;
+    }
+    Ohne_Groessenbegrenzung = false;
 }
 
 TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)
@@ -125,15 +153,15 @@ TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
     ordner.schreiben("init_Linux.txt", "0\n1\n2\n3\n4\n5\n6\n/alt/\n/alt/Dt/x.reza\n");
     EXPECT_EQ(Ini_Datei_lesen(), 0);
     EXPECT_EQ(Programmordner, "/alt/");
-    EXPECT_EQ(Aktuelle_Datenbank, "/alt/Dt/x.reza");
+    EXPECT_EQ(Arbeitsblatt->Startdatenbank(), "/alt/Dt/x.reza");
     EXPECT_TRUE(Ini_Liste.isEmpty());
-    EXPECT_EQ(Tooltips_an, 1);
+    EXPECT_TRUE(Tooltips_an);
     EXPECT_EQ(Datum_letzte_Sicherung, "180101");
     EXPECT_FALSE(QFile::exists(Datei_Ini));
 
     QFile::remove(Datei_Init_Linux);
     Ini_Datei_lesen();
-    EXPECT_EQ(Aktuelle_Datenbank, Datei_Demo_DB);
+    EXPECT_EQ(Arbeitsblatt->Startdatenbank(), Datei_Demo_DB);
 }
 
 TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)

@@ -23,7 +23,9 @@ TEST_F(Pfade_Fenster, ShowsThePathsOfTheMomentAndOpensTheirFolders)
     f->hide();
 
     // A database chosen since: shown at the next showing, its folder opened.
-    Aktuelle_Datenbank = ordner.datei("woanders/Meine.reza");
+    QDir().mkpath(ordner.datei("woanders"));
+    Schema_anlegen(ordner.datei("woanders/Meine.reza"));
+    Datenbank_oeffnen(ordner.datei("woanders/Meine.reza"));
     f->show();
     EXPECT_EQ(f->Ed_Datenbankpfad_pers->text(), Aktuelle_Datenbank);
 

@@ -39,13 +39,15 @@ TEST(Programmende_Regeln, TwoWeeklyBackupIsDueAfterMoreThanElevenDays)
 TEST(Programmende_Regeln, StampAndFarewell)
 {
     EXPECT_EQ(Programmstart_Stempel(QDateTime(QDate(2026, 12, 7), QTime(9, 5, 59))), "07.12.26   09:05 Uhr");
-    EXPECT_EQ(Abschied_Text(1), "Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
-                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
-                                "Jorin Brannholt");
-    EXPECT_EQ(Abschied_Text(0), "Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
-                                "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
-                                "Jorin Brannholt");
-    EXPECT_EQ(Abschied_Text(9), Abschied_Text(1));
+    EXPECT_EQ(Abschied_Text(Sicherungsergebnis::Gemacht),
+              "Eine Datensicherung wurde korrekt durchgeführt\n\nKontrollieren Sie bitte trotzdem "
+              "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+              "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(Sicherungsergebnis::Fehlgeschlagen),
+              "Eine Datensicherung wurde NICHT durchgeführt!!!\n\nKontrollieren Sie bitte "
+              "gelegentlich Ihre Datensicherungen!\n\nDanke, dass Sie mit \"Zettora\" arbeiten!\n"
+              "Jorin Brannholt");
+    EXPECT_EQ(Abschied_Text(Sicherungsergebnis::Erst_verschluesseln), Abschied_Text(Sicherungsergebnis::Gemacht));
 }
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_EQ(Sicherungsdateien(),
               (QStringList{"Assoziationen__DaSi_bei_Programmende.txt", "RezA__DaSi_bei_Programmende_ZttDaten.reza",
                            "dbWords__DaSi_bei_Programmende.reza"}));
-    EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(1)});
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(Sicherungsergebnis::Gemacht)});
     EXPECT_EQ(Datum_letzte_Sicherung, "260221");
     EXPECT_EQ(Letzte_Text_ID, "1");
     EXPECT_EQ(Aufrufzaehler, 0);
@@ -95,7 +97,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
     EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
     EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }
 
@@ -111,7 +113,7 @@ TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
     EXPECT_EQ(Datum_letzte_Sicherung, "260304");
     ASSERT_EQ(dialoge.meldungen().size(), 2);
     EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
-    EXPECT_EQ(dialoge.meldungen()[1], Abschied_Text(1));
+    EXPECT_EQ(dialoge.meldungen()[1], Abschied_Text(Sicherungsergebnis::Gemacht));
 }
 
 TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
@@ -122,7 +124,8 @@ TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
     Programm_beenden();
 
     EXPECT_EQ(Datum_letzte_Sicherung, "0");
-    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!", Abschied_Text(0)}));
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!",
+                                                Abschied_Text(Sicherungsergebnis::Fehlgeschlagen)}));
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
 }
 
@@ -159,7 +162,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
     Form_Arbbla->Ed_Arbla_ID->setText("1");
     dialoge.antworten = {true};
     Programm_beenden();
-    EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(1));
+    EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(Sicherungsergebnis::Gemacht));
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
 }
 
@@ -176,5 +179,5 @@ TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
     EXPECT_EQ(Datum_letzte_Sicherung, "0"); // declined, so not counted as made
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
-    EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(1)));
+    EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Gemacht)));
 }

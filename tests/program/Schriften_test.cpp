@@ -8,6 +8,7 @@
 #include "program/Fenstergrenzen.h"
 #include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "texts/F_Text.h"
@@ -25,7 +26,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Erster_Start = 0;
+        Programmzustand_zuruecksetzen();
     }
     Skript_Dialoge dialoge;
 };

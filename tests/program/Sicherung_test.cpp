@@ -50,7 +50,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     Text_anlegen("Erster", "eins");
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
 
     EXPECT_EQ(Sicherungsdateien(),
               (QStringList{"Assoziationen__DaSi_automatisch.txt", "RezA__DaSi_automatisch_ZttDaten.reza",
@@ -59,7 +59,8 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
               (QStringList{"Default-Eintrag", "Erster"}));
     EXPECT_EQ(Dateiinhalt(Pfad_Sicherung + "Assoziationen__DaSi_automatisch.txt"), "Baum Wald Blatt\nMeer Welle\n");
     EXPECT_EQ(dialoge.meldungen(), QStringList{Sicherung_Erfolgsmeldung(
-                                       0, Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza", Pfad_Sicherung)});
+                                       Sicherungsart::Automatisch,
+                                       Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza", Pfad_Sicherung)});
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
@@ -70,7 +71,7 @@ TEST_F(Sicherung, EndOfProgramBackupCopiesBothDatabasesAndLeavesTheDatabaseClose
 {
     Text_anlegen("Zum Schluss", "x");
     const QStringList woerter = Inhalt(Datei_Wortdatenbank); // reopened after its copy
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Programmende), Sicherungsergebnis::Gemacht);
 
     EXPECT_TRUE(dialoge.protokoll.isEmpty()); // kind 9 says nothing
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
@@ -82,25 +83,25 @@ TEST_F(Sicherung, EndOfProgramBackupCopiesBothDatabasesAndLeavesTheDatabaseClose
 
 TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
 {
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
     Text_anlegen("Danach", "y");
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
     EXPECT_EQ(Sicherungsdateien().size(), 3);
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"),
               (QStringList{"Default-Eintrag", "Danach"}));
 
     for (const char* titel : {"Ende 1", "Ende 2"}) {
         Text_anlegen(titel, "e");
-        ASSERT_EQ(Form_Datensicherung->Datensicherung_n(9), 1);
+        ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Programmende), Sicherungsergebnis::Gemacht);
         Datenbank_oeffnen(Aktuelle_Datenbank); // kind 9 leaves it closed
     }
     EXPECT_EQ(Sicherungsdateien().size(), 6);
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_bei_Programmende_ZttDaten.reza"),
               (QStringList{"Default-Eintrag", "Danach", "Ende 1", "Ende 2"}));
 
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Gemacht);
     uhr_fest.zeit = uhr_fest.zeit.addSecs(1);
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Gemacht);
     EXPECT_EQ(Sicherungsdateien().size(), 12);
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"));
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050608_ZttDaten.reza"));
@@ -109,7 +110,7 @@ TEST_F(Sicherung, FixedNamesAreOverwrittenTimeStampedOnesKept)
 
 TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
 {
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(0), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
     const QString alt = Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza";
     const QByteArray alter_inhalt = Dateiinhalt(alt);
     // The copy breaks off, as on a full disk, within the pages of a long new
@@ -124,7 +125,8 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
         auto grenze = std::make_unique<Schreibgrenze>(platz);
         ASSERT_TRUE(grenze->gesetzt);
         dialoge.bei_eintrag = [&](const QString&) { grenze.reset(); };
-        EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 0);
+        EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch),
+                  Sicherungsergebnis::Fehlgeschlagen);
         dialoge.bei_eintrag = nullptr;
     }
 
@@ -174,12 +176,14 @@ TEST_F(Sicherung, BackupTakenWhileAnotherProgramWritesIsConsistent)
     for (int i = 0; i < 4; ++i) {
         uhr_fest.zeit = uhr_fest.zeit.addSecs(1);
         try {
-            if (Form_Datensicherung->Datensicherung_n(2) != 1)
+            if (Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe) != Sicherungsergebnis::Gemacht)
                 befunde << "not made";
         } catch (const DbFehler& e) {
             befunde << e.text();
         }
-        const QString kopie = Pfad_Sicherung + Sicherung_Dateinamen(Sicherung_Suffix(2, uhr_fest.zeit), pfad).datenbank;
+        const QString kopie =
+            Pfad_Sicherung
+            + Sicherung_Dateinamen(Sicherung_Suffix(Sicherungsart::Mit_Zeitangabe, uhr_fest.zeit), pfad).datenbank;
         if (!QFile::exists(kopie)) {
             befunde << "no copy";
             continue;
@@ -195,13 +199,13 @@ TEST_F(Sicherung, BackupTakenWhileAnotherProgramWritesIsConsistent)
 
 TEST_F(Sicherung, MissingWordDatabaseFailsWithItsMessage)
 {
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Gemacht);
     Form_DB_Init->ZWords->Disconnect();
     QFile::remove(Datei_Wortdatenbank);
     dialoge.protokoll.clear();
     uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
 
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(2), 0);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Fehlgeschlagen);
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Die Sicherung von DB_Words war fehlerhaft!!!"});
     EXPECT_FALSE(QFile::exists(Pfad_Sicherung + "dbWords__DaSi_mit_Zeitangabe_20260304_050707.reza"));
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected()); // made and opened again afterwards
@@ -213,7 +217,7 @@ TEST_F(Sicherung, FreeBackupAppendsRezaAndAsksBeforeOverwriting)
     QDir().mkpath(ordner.datei("extern"));
 
     dialoge.dateien = {ziel};
-    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(3), 1);
+    ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Frei), Sicherungsergebnis::Gemacht);
     EXPECT_EQ(Titel_in(ziel + ".reza"), QStringList{"Default-Eintrag"});
     EXPECT_EQ(dialoge.meldungen().last(),
               "Ihre aktuelle Datenbank:\n" + Aktuelle_Datenbank + "\nwurde gespeichert als:\n" + ziel + ".reza");
@@ -226,7 +230,7 @@ TEST_F(Sicherung, FreeBackupAppendsRezaAndAsksBeforeOverwriting)
     dialoge.protokoll.clear();
     dialoge.dateien = {ziel + ".reza"};
     dialoge.antworten = {false};
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 0);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Frei), Sicherungsergebnis::Fehlgeschlagen);
     EXPECT_EQ(dialoge.fragen(), QStringList{"Wollen Sie die bereits existierende Datei überschreiben?"});
     EXPECT_EQ(dialoge.meldungen().last(), "Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
     EXPECT_EQ(Titel_in(ziel + ".reza"), QStringList{"Default-Eintrag"});
@@ -234,12 +238,12 @@ TEST_F(Sicherung, FreeBackupAppendsRezaAndAsksBeforeOverwriting)
     // Yes overwrites.
     dialoge.dateien = {ziel + ".reza"};
     dialoge.antworten = {true};
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 1);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Frei), Sicherungsergebnis::Gemacht);
     EXPECT_EQ(Titel_in(ziel + ".reza"), (QStringList{"Default-Eintrag", "Spaeter"}));
 
     // Cancelled dialog.
     dialoge.protokoll.clear();
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(3), 0);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Frei), Sicherungsergebnis::Fehlgeschlagen);
     EXPECT_EQ(dialoge.meldungen().last(), "Der Sicherungsvorgang wurde von Ihnen abgebrochen!");
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
 }
@@ -253,7 +257,8 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
 
     // Yes: nothing copied, the marked texts stay listed.
     dialoge.antworten = {true};
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(0), 9);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch),
+              Sicherungsergebnis::Erst_verschluesseln);
     EXPECT_EQ(dialoge.fragen(), QStringList{Sicherung_Frage_verschluesseln(2)});
     EXPECT_EQ(dialoge.meldungen(),
               QStringList{"Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die "
@@ -264,7 +269,7 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
 
     // No: the backup runs.
     dialoge.antworten = {false};
-    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(2), 1);
+    EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Gemacht);
     EXPECT_EQ(dialoge.fragen().size(), 2);
     EXPECT_EQ(Sicherungsdateien().size(), 3);
 }

@@ -13,6 +13,7 @@
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -44,10 +45,8 @@ protected:
         QDir().mkpath(ordner.datei("Dt"));
         ordner.schreiben("Dt/bt.b", "demo");
         Programmdatei_vorgeben(ordner.datei("zettora"));
-        Datum_heute = 0;
         // A program that starts has shown no text and read no last text yet.
-        Aufrufzaehler = 0;
-        Letzte_Text_ID = QStringLiteral("0");
+        Programmzustand_zuruecksetzen();
         // Stored window places stay as they are, whatever screen the tests run on.
         Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }
@@ -149,7 +148,7 @@ TEST_F(StartTest, PathsFollowTheRunningProgram)
 TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
 {
     Arbeitsblatt->FormShow();
-    EXPECT_EQ(Erster_Start, 1);
+    EXPECT_TRUE(Erster_Start);
     EXPECT_TRUE(zustimmung_sichtbar());
     EXPECT_TRUE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
     EXPECT_FALSE(QFile::exists(ini()));
@@ -372,7 +371,7 @@ TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
 {
     ini_schreiben({{20, "01.03.24   17:05 Uhr"}});
     Arbeitsblatt->FormShow();
-    EXPECT_EQ(Erster_Start, 0);
+    EXPECT_FALSE(Erster_Start);
     EXPECT_FALSE(zustimmung_sichtbar());
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "01.03.24   17:05 Uhr");
@@ -405,7 +404,7 @@ TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
         ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was;
         EXPECT_TRUE(dialoge.meldungen()[0].startsWith(Meldung_umgezogen)) << f.was;
         EXPECT_EQ(Programmordner, ordner.pfad()) << f.was;
-        EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b")) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), ordner.datei("Dt/bt.b")) << f.was;
         const QStringList z = ini_zeilen();
         EXPECT_EQ(z[7], ordner.pfad()) << f.was;
         EXPECT_EQ(z[8], ordner.datei("Dt/bt.b")) << f.was;
@@ -439,7 +438,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         EXPECT_TRUE(meldung.contains("\"RezA.ini\" konnte nicht vollständig gelesen werden")) << f.was;
         EXPECT_TRUE(meldung.contains(f.im_text)) << f.was << ": " << meldung.toStdString();
         EXPECT_TRUE(meldung.endsWith("Datenbank:\n" + meine)) << f.was << ": " << meldung.toStdString();
-        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), meine) << f.was;
         EXPECT_TRUE(eingangstext().contains("\" Meine.reza \"")) << f.was;
         EXPECT_EQ(Datum_heute, 240309) << f.was;
         const QStringList z = ini_zeilen();
@@ -453,7 +452,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         dialoge.protokoll.clear();
         Arbeitsblatt->FormShow();
         EXPECT_TRUE(dialoge.protokoll.isEmpty()) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
-        EXPECT_EQ(Aktuelle_Datenbank, meine) << f.was;
+        EXPECT_EQ(Arbeitsblatt->Startdatenbank(), meine) << f.was;
     }
 }
 

@@ -87,7 +87,6 @@ TEST(System_Menue, ListWindowIndicatorShowsTheStateAndStores)
     Testordner ordner;
     const QString pfad = ordner.datei("t.reza");
     Schema_anlegen(pfad);
-    Aktuelle_Datenbank = pfad;
     Datenbank_oeffnen(pfad);
     Datensatz_anzeigen(1);
     auto* anzeige = FGrd->findChild<QWidget*>("Pn_Gespeichert");

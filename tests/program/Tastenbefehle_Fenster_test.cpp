@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "texts/F_Text.h"
 
 #include "crypto/Form_cry_Maske.h"
@@ -26,7 +27,7 @@ bool taste(Qt::KeyboardModifiers modifikatoren, int code)
 TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
 {
     Fenster_erzeugen();
-    Text_geaendert = 0;
+    Programmzustand_zuruecksetzen();
 
     QStringList geoeffnet;
     Desktop_Oeffner_setzen([&](const QString& ziel) {

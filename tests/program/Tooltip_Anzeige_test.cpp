@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(Tooltip_Anzeige, TogglingTooltipsSwitchesOffAndOnAndTurnsAnyOtherValueOn)
+// A settings line other than "1" reads as off: Einstellungen_Datei_test.
+TEST(Tooltip_Anzeige, TogglingTooltipsSwitchesOffAndOn)
 {
-    Tooltips_an = 1;
+    Tooltips_an = true;
     Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 0);
+    EXPECT_FALSE(Tooltips_an);
     EXPECT_FALSE(Tooltips_sichtbar());
     Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 1);
+    EXPECT_TRUE(Tooltips_an);
     EXPECT_TRUE(Tooltips_sichtbar());
-    Tooltips_an = 5;
-    Tooltips_umschalten();
-    EXPECT_EQ(Tooltips_an, 1);
 }

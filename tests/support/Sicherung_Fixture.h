@@ -13,6 +13,7 @@
 #include "platform/Desktop.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -38,8 +39,8 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Aufrufzaehler = 0; // no handbook reminder from displays of earlier tests
-        Handbuch_aktuell = 1;
+        Programmzustand_zuruecksetzen(); // e.g. no handbook reminder from displays of earlier tests
+        Handbuch_aktuell = true;
         Programmordner = ordner.pfad();
         Programmdatei = Programmordner + "zettora";
         Pfad_Dt = Programmordner + "Dt/";
@@ -59,13 +60,11 @@ protected:
         // The backup copies the association memo, as loaded from that file at start.
         Form_Assoz->Memo_Assoz_Worteingabe->setPlainText("Baum Wald Blatt\nMeer Welle\n");
         Schema_anlegen(Datei_Demo_DB);
-        Aktuelle_Datenbank = Pfad_Dt + "ZttDaten.reza";
-        Schema_anlegen(Aktuelle_Datenbank);
-        Datenbank_oeffnen(Aktuelle_Datenbank);
+        Schema_anlegen(Pfad_Dt + "ZttDaten.reza");
+        Datenbank_oeffnen(Pfad_Dt + "ZttDaten.reza");
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();
-        Text_geaendert = 0;
         Datensatz_anzeigen(1);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;

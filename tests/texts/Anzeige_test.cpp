@@ -51,7 +51,7 @@ TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
 {
     zeige("3");
     EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), Farbe(0x008000));
     EXPECT_EQ(gespeichert_liste(), Farbe(0x008000));
     EXPECT_EQ(Undo_Titel, "Beta");
@@ -60,7 +60,7 @@ TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
     // The same values again: no change at all.
     Datensatz_anzeigen(1);
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
     EXPECT_TRUE(textupdates().isEmpty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(TextfensterTest, LinkLabelNeedsThreeCharactersAndASecondDisplay)
     EXPECT_FALSE(F_Text->Pn_Bild_Link->isHidden());
     EXPECT_EQ(F_Text->Lb_Link_zugewiesen->text(), "Diesem Titel ist ein Link zugewiesen");
     EXPECT_TRUE(F_Text->Bt_Link_oeffnen->isEnabled());
-    EXPECT_EQ(Link_geaendert, 0); // filling the field is no edit
+    EXPECT_FALSE(Link_geaendert); // filling the field is no edit
 }
 
 TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
@@ -133,15 +133,15 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     setzen("UPDATE tText SET rText = 'x\n-----BEGIN PGP MESSAGE-----\nabc' WHERE rID = 3");
     neu_laden();
     zeige("3");
-    EXPECT_EQ(Text_ist_PGP, 1);
+    EXPECT_TRUE(Text_ist_PGP);
     for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
                        static_cast<QWidget*>(F_Text->NMemoHinweis)})
         EXPECT_TRUE(w->property("readOnly").toBool());
     QTest::keyClicks(F_Text->NMemoText, "z");
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
 
     zeige("4");
-    EXPECT_EQ(Text_ist_PGP, 0);
+    EXPECT_FALSE(Text_ist_PGP);
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
     Form_Arbbla->Ed_Arbla_ID->setText("4");
@@ -180,7 +180,7 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
 
 TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
 {
-    Handbuch_aktuell = 0;
+    Handbuch_aktuell = false;
     QList<int> erinnert;
     for (int i = 0; i < 43; ++i) {
         const int vorher = dialoge.meldungen().size();

@@ -24,7 +24,7 @@ TEST_F(TextfensterTest, StoringLeavesTheSharedQueriesAsTheyWere)
         {"text saved",
          [] {
              F_Text->NEditTitel->setText("Alpha neu");
-             Text_geaendert = 1;
+             Text_geaendert = true;
              Datensatz_anzeigen(1);
          }},
         {"link saved",

@@ -48,7 +48,7 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     zeige("3");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     F_Text->NMemoText->setPlainText("Beta im Textfenster");
-    ASSERT_EQ(Text_geaendert, 1);
+    ASSERT_TRUE(Text_geaendert);
 
     blatt()->Bt_ArbBla_speichern_beenden->click();
     EXPECT_EQ(spalte("rText", "2"), "Alpha vom Blatt");
@@ -94,7 +94,6 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
          [&] {
              // The other database has a text with the same rID: it must stay as it is.
              Form_DB_Init->ZConn1->Disconnect();
-             Aktuelle_Datenbank = andere;
              Datenbank_oeffnen(andere);
              Form_DB_Init->ZConn1->ExecuteDirect("INSERT INTO tText (rID, rTitel, rText) VALUES (3, 'Fremd', 'x')");
              Alle_Texte_laden();
@@ -149,12 +148,12 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         if (f.offen)
             oeffnen();
         zeige("3");
-        Text_ist_PGP = f.pgp ? 1 : 0;
+        Text_ist_PGP = f.pgp;
         dialoge.protokoll.clear();
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), f.offen ? "2" : "");
-        Text_ist_PGP = 0;
+        Text_ist_PGP = false;
         blatt()->Arbeitsblatt_schliessen();
     }
 }

@@ -39,7 +39,7 @@ protected:
         Form_Alles_Loeschen->hide();
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Text_geaendert = 0;
+        Text_geaendert = false;
         zeige("1");
         dialoge.protokoll.clear();
         dialoge.antworten.clear();

@@ -27,10 +27,10 @@ public:
         tasten << taste->text();
         return true;
     }
-    int Datensicherung_n(int) override
+    Sicherungsergebnis Datensicherung_n(Sicherungsart) override
     {
         unerwartet("Datensicherung_n");
-        return 0;
+        return Sicherungsergebnis::Fehlgeschlagen;
     }
     void Tooltips_umschalten() override { unerwartet("Tooltips_umschalten"); }
     void Tooltips_anwenden() override { unerwartet("Tooltips_anwenden"); }

@@ -9,6 +9,7 @@
 #include "lists/FGrd.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         liste = FGrd;
         krypto = Form_cry_Maske;
         krypto->hide();
@@ -35,7 +37,6 @@ protected:
         Schema_anlegen(pfad);
         Datei_Demo_DB = ordner.datei("demo.reza");
         Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
-        Aktuelle_Datenbank = pfad;
         Datenbank_oeffnen(pfad);
         // rID 2..4 after the default text (rID 1).
         text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
@@ -43,10 +44,7 @@ protected:
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Text_geaendert = 0;
-        Link_geaendert = 0;
-        Aufrufzaehler = 0;
-        Handbuch_aktuell = 1;
+        Handbuch_aktuell = true;
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);

@@ -118,7 +118,7 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     Caret(F_Text->NMemoText, 7);
     QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
     EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
-    EXPECT_EQ(Text_geaendert, 1);
+    EXPECT_TRUE(Text_geaendert);
     EXPECT_EQ(Gewaehltes_Wort, "Text");
     F_Text->Pop_Mouseup->hide();
 }
@@ -148,7 +148,6 @@ TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
 TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
 {
     F_Text->NMemoText->setPlainText("Bär und bär");
-    Wortsuche_Position = 1;
     F_Text->Wortfragmentsuche("bär");
     EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
     EXPECT_EQ(F_Text->Pn_Wortsuche->pos(), QPoint(0, 0));

@@ -100,13 +100,13 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
 TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
 {
     F_Text->NMemoText->setPlainText("getippt: Text");
-    ASSERT_EQ(Text_geaendert, 1);
+    ASSERT_TRUE(Text_geaendert);
     Form_Wort_austauschen->Oeffnen("Text");
     Form_Wort_austauschen->Ed_Worttausch_neues_Wort->setText("Wort");
     Form_Wort_austauschen->Bt_Wort_tauschen_Haupttextfeld->click();
     EXPECT_EQ(spalte("rText", "2"), "getippt: Wort");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "getippt: Wort");
-    EXPECT_EQ(Text_geaendert, 0);
+    EXPECT_FALSE(Text_geaendert);
     EXPECT_EQ(spalte("rText", "3"), "Zweiter Wort");
 
     // Only the rows that hold the word are written.

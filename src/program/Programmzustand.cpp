@@ -1,0 +1,12 @@
+#include "program/Programmzustand.h"
+
+#include "datastore/Globale_Routinen.h"
+#include "lists/Listen_Zustand.h"
+#include "texts/Text_Zustand.h"
+
+void Programmzustand_zuruecksetzen()
+{
+    Globale_Zustand_zuruecksetzen();
+    Listen_Zustand_zuruecksetzen();
+    Text_Zustand_zuruecksetzen();
+}
