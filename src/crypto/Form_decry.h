@@ -14,6 +14,8 @@ class QPushButton;
 class TForm_decry : public QWidget {
     Q_OBJECT
 public:
+    // Narrowest width that shows both button rows whole.
+    static constexpr int Mindestbreite = 690;
     explicit TForm_decry(QWidget* parent = nullptr);
 
     // Pass-phrase identifier, mode code and key-file identifier of the open text.

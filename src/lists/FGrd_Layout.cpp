@@ -32,6 +32,9 @@ const char* const FGrd_Layout_Namen[] = {
     "BtNeuRubrik",
     "Bt_Rubrik_verknuepfen",
     "Ed_SuchRubrik",
+    "Lb_SW_Zuordnung",
+    "Lb_SW_weitere_Titel",
+    "Mm_SW_fehlt",
 };
 const int FGrd_Layout_Anzahl = int(sizeof(FGrd_Layout_Namen) / sizeof(FGrd_Layout_Namen[0]));
 
@@ -158,6 +161,10 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Ed_SuchRubrik"].setWidth(r["BtNeuRubrik"].width());
 
     loesen.setWidth(zuordnung.width() - 6);
+    // The heads and the missing-keyword note of the right-hand strip stay inside it.
+    r["Lb_SW_Zuordnung"].setWidth(zuordnung.width() - 12);
+    r["Lb_SW_weitere_Titel"].setWidth(zuordnung.width() - 12);
+    r["Mm_SW_fehlt"].setWidth(zuordnung.width() - 6);
 
     const bool breit = zuordnung.width() >= 156;
     auto& b = g.beschriftung;

@@ -1,0 +1,85 @@
+// Every window shows all of its controls, each caption whole, with the fonts
+// and sizes of a start.
+#include "datastore/Form_DB_Init.h"
+#include "datastore/Globale_Routinen.h"
+#include "lists/Form_Assoz.h"
+#include "lists/Listen_Zustand.h"
+#include "program/Einstellungen.h"
+#include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Schriften.h"
+#include "support/Fenster_Maengel.h"
+#include "support/Sicherung_Fixture.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+#include <QWidget>
+
+namespace {
+
+class FensterinhaltTest : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1080));
+        // The list window's columns as a start has them.
+        Spaltenmodus = 0;
+        Rubrikspalte_aus = 0;
+        Schriften_Standard_setzen();
+        Schriften_uebertragen();
+        Form_DB_Init->Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
+        Fensterpositionen_initialisieren();
+        Form_DB_Init->Formular_Einstellungen_allg_initial();
+    }
+    void TearDown() override
+    {
+        Bildschirmbereich_vorgeben(QRect());
+        Sicherung_Fixture::TearDown();
+    }
+};
+
+// Shows a window with all its handlers and layouts and hands back its faults.
+// It is shown inside a host window for the time of the check, so that it gets
+// no platform window of its own: later tests place it as if it had never been
+// shown.
+QStringList Maengel_gezeigt(QWidget* w)
+{
+    QWidget* eltern = w->parentWidget();
+    const Qt::WindowFlags art = w->windowFlags();
+    const QPoint ort = w->pos();
+    QWidget wirt;
+    wirt.resize(3000, 3000);
+    w->setParent(&wirt, Qt::Widget);
+    w->move(0, 0);
+    wirt.show();
+    w->show();
+    QApplication::processEvents();
+    // The list window lays itself out once more after a resize (its timer).
+    QResizeEvent nochmals(w->size(), w->size());
+    QApplication::sendEvent(w, &nochmals);
+    const QStringList maengel = Fenster_Maengel(w);
+    w->hide();
+    w->setParent(eltern, art);
+    w->move(ort);
+    return maengel;
+}
+
+} // namespace
+
+TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWhole)
+{
+    QStringList maengel;
+    int fenster = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+            || !(w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            continue;
+        ++fenster;
+        maengel << Maengel_gezeigt(w);
+    }
+    EXPECT_GE(fenster, 28);
+    // The associative search's buttons name the active list.
+    Form_Assoz->Liste_re_Focus();
+    maengel << Maengel_gezeigt(Form_Assoz);
+    EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
+}
