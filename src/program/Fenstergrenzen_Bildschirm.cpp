@@ -16,6 +16,8 @@ QRect& vorgegeben()
 }
 
 // Frame of a window: its own once it has been shown, else the last one seen.
+// A frame the window manager has not drawn yet may be reported as none, so
+// the top always leaves at least the room of a title bar.
 QMargins Rahmen(const QWidget* w)
 {
     static QMargins bekannt;
@@ -25,7 +27,9 @@ QMargins Rahmen(const QWidget* w)
                          aussen.bottom() - innen.bottom());
     if (!eigen.isNull())
         bekannt = eigen;
-    return bekannt;
+    QMargins r = bekannt;
+    r.setTop(std::max(r.top(), Rahmen_angenommen.top()));
+    return r;
 }
 
 // One axis: the length held to [klein, gross] and to the room, then the start
@@ -86,10 +90,16 @@ void Fenster_einpassen(QWidget* fenster)
 
 bool Fenster_Einpasser::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::Show && !e->spontaneous() && objekt->isWidgetType()) {
+    // Placed by the program: as it is shown, and when it is moved while shown
+    // (a window's show handler may move it again). Moves by the user or the
+    // window manager come from outside and are left alone.
+    const bool zeigen = e->type() == QEvent::Show;
+    const bool bewegt = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if ((zeigen || bewegt) && !e->spontaneous() && objekt->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objekt);
         // Menus, tooltips and other popups place themselves.
-        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            && (zeigen || w->isVisible()))
             Fenster_einpassen(w);
     }
     return QObject::eventFilter(objekt, e);

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// Room always left above a window for its title bar, whatever frame the
+// window manager reports (none before it has drawn one).
+inline constexpr QMargins Rahmen_angenommen(0, 30, 0, 0);
+
 // The window rectangle (without frame) moved, and shrunk no further than its
 // minimum, so that it and its frame lie inside the area. Sizes are first held
 // to [minimum, maximum]. A rectangle that fits comes back unchanged. Works in

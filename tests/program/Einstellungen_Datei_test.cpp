@@ -100,7 +100,8 @@ TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)
     zeilen_schreiben(z);
     Ini_Datei_lesen();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Die Fensterpositionen werden initialisiert..."}));
-    EXPECT_EQ(grd(), QRect(777, 27, 707, 757));
+    // The default place, its title bar kept on the desktop.
+    EXPECT_EQ(grd(), QRect(777, Rahmen_angenommen.top(), 707, 757));
     EXPECT_EQ(zeilen()[23], "11222");
 }
 
@@ -160,7 +161,8 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
     Fensterpositionen_initialisieren();
     EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
     EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
-    EXPECT_EQ(liste->size(), QSize(707, 757));
+    EXPECT_EQ(liste->width(), 707);
+    EXPECT_LE(liste->height(), desktop.height() - Rahmen_angenommen.top());
 
     Ini_Werte w;
     w.button_groesse = "13", w.texte_groesse = "9";
@@ -180,12 +182,12 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
 
     // Bounds that fit stay exactly as stored.
     w.text_oben = 40, w.text_links = 10, w.text_hoehe = 700, w.text_breite = 600;
-    w.grd_oben = 13, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
+    w.grd_oben = 40, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
     w.textschrift.groesse = 30;
     zeilen_schreiben(Ini_Zeilen_bauen(w));
     Ini_Datei_lesen();
     EXPECT_EQ(text->geometry(), QRect(10, 40, 600, 700));
-    EXPECT_EQ(liste->geometry(), QRect(560, 13, 707, 700));
+    EXPECT_EQ(liste->geometry(), QRect(560, 40, 707, 700));
     EXPECT_EQ(Textschrift().pointSize(), 30);
     Schriften_Standard_setzen();
 }

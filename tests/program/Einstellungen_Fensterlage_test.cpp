@@ -1,6 +1,10 @@
 // Windows are kept inside the available desktop when they are placed.
 #include "program/Fenstergrenzen_Bildschirm.h"
 
+#include "crypto/Form_cry_Maske.h"
+#include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -74,14 +78,46 @@ TEST(Einstellungen_Fensterlage, WindowsAreFittedWhenShown)
     EXPECT_EQ(fenster.frameGeometry().bottomRight(), schirm.bottomRight());
     EXPECT_EQ(dialog.size(), QSize(200, 100));
     EXPECT_EQ(dialog.frameGeometry().left(), 0);
-    EXPECT_EQ(dialog.geometry().y(), 10);
+    // Its title bar gets room on the desktop.
+    EXPECT_EQ(dialog.geometry().y(), Rahmen_angenommen.top());
     EXPECT_EQ(kind.pos(), QPoint(5000, 5000));
 
     fenster.hide();
-    fenster.setGeometry(10, 20, 300, 200);
+    fenster.setGeometry(10, 40, 300, 200);
     fenster.show();
-    EXPECT_EQ(fenster.geometry(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(fenster.geometry(), QRect(10, 40, 300, 200));
 
     qApp->removeEventFilter(&einpasser);
     Bildschirmbereich_vorgeben(QRect());
+}
+
+namespace {
+
+class Fensterlage_Programm : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Bildschirmbereich_vorgeben(QRect(0, 0, 1280, 770));
+        qApp->installEventFilter(&einpasser);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&einpasser);
+        Form_cry_Maske->hide();
+        Bildschirmbereich_vorgeben(QRect());
+        Sicherung_Fixture::TearDown();
+    }
+    Fenster_Einpasser einpasser;
+};
+
+} // namespace
+
+// The crypto window places itself 30 above the text window as it is shown.
+TEST_F(Fensterlage_Programm, AWindowMovedByItsShowHandlerKeepsItsTitleBarOnTheDesktop)
+{
+    F_Text->move(71, 31);
+    Form_cry_Maske->show();
+    EXPECT_GE(Form_cry_Maske->geometry().top(), Rahmen_angenommen.top());
+    EXPECT_EQ(Form_cry_Maske->x(), F_Text->x() + 200);
 }

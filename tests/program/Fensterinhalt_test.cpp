@@ -38,20 +38,11 @@ protected:
     }
 };
 
-// Shows a window with all its handlers and layouts and hands back its faults.
-// It is shown inside a host window for the time of the check, so that it gets
-// no platform window of its own: later tests place it as if it had never been
-// shown.
+// Shows a window as the program does and hands back its faults. The platform
+// windows this leaves behind would move later tests' windows on the small
+// test screen, so CTest runs this test in a process of its own.
 QStringList Maengel_gezeigt(QWidget* w)
 {
-    QWidget* eltern = w->parentWidget();
-    const Qt::WindowFlags art = w->windowFlags();
-    const QPoint ort = w->pos();
-    QWidget wirt;
-    wirt.resize(3000, 3000);
-    w->setParent(&wirt, Qt::Widget);
-    w->move(0, 0);
-    wirt.show();
     w->show();
     QApplication::processEvents();
     // The list window lays itself out once more after a resize (its timer).
@@ -59,8 +50,6 @@ QStringList Maengel_gezeigt(QWidget* w)
     QApplication::sendEvent(w, &nochmals);
     const QStringList maengel = Fenster_Maengel(w);
     w->hide();
-    w->setParent(eltern, art);
-    w->move(ort);
     return maengel;
 }
 
