@@ -1,5 +1,6 @@
 #include "program/Fenstergrenzen_Bildschirm.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -97,9 +98,12 @@ bool Fenster_Einpasser::eventFilter(QObject* objekt, QEvent* e)
     const bool bewegt = e->type() == QEvent::Move || e->type() == QEvent::Resize;
     if ((zeigen || bewegt) && !e->spontaneous() && objekt->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objekt);
-        // Menus, tooltips and other popups place themselves.
+        // Menus, tooltips and other popups place themselves. A dialog that
+        // was not placed is centred over its window by its own show handler;
+        // moving it first would keep it where it was made (the top left).
+        const bool selbst_zentriert = zeigen && qobject_cast<QDialog*>(w) && !w->testAttribute(Qt::WA_Moved);
         if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
-            && (zeigen || w->isVisible()))
+            && (zeigen || w->isVisible()) && !selbst_zentriert)
             Fenster_einpassen(w);
     }
     return QObject::eventFilter(objekt, e);
