@@ -80,18 +80,19 @@ void TFGrd::Aufbauen()
     Pn_Titel = Panel_neu(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), Farbe_Silber);
     QWidget* pn_titel = Pn_Titel;
     Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 5, 40, 21));
-    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 50, 18));
+    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 46, 18));
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Pn_Gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
     Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
     verbinden(Pn_Gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
-    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(100, 1, 122, 28));
+    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(96, 1, 122, 28));
     QHash<int, QPushButton*> sortknoepfe;
     const int links_titel[] = {2, 16, 30, 44, 60, 74, 88, 103};
     int i = 0;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (i < 8)
             sortknoepfe.insert(s.code, sortpaar(sortbereich, s, QRect(links_titel[i++], 0, 16, 27)));
+    Pn_Gespeichert->raise();
 
     Pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
     QWidget* pn_liun = Pn_liun;

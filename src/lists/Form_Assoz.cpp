@@ -71,8 +71,8 @@ void TForm_Assoz::Aufbauen()
     Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 490, 28),
                                           QStringLiteral("Fenster schließen   [Esc]"));
     // Outside the visible area.
-    Bt_Laden = Baustein<QPushButton>(this, "Bt_Laden", QRect(5, 700, 150, 24), "Datei laden");
-    Bt_Speichern = Baustein<QPushButton>(this, "Bt_Speichern", QRect(160, 700, 150, 24), "Datei_Speichern");
+    Bt_Laden = Baustein<QPushButton>(this, "Bt_Laden", QRect(5, 2700, 150, 24), "Datei laden");
+    Bt_Speichern = Baustein<QPushButton>(this, "Bt_Speichern", QRect(160, 2700, 150, 24), "Datei_Speichern");
 
     Pn_Assoz_Meldung = Baustein<QFrame>(this, "Pn_Assoz_Meldung", QRect(55, 180, 390, 160));
     Pn_Assoz_Meldung->setAutoFillBackground(true);

@@ -19,6 +19,20 @@ inline constexpr QMargins Rahmen_angenommen(0, 30, 0, 0);
 QRect Rechteck_einpassen(qint64 links, qint64 oben, qint64 breite, qint64 hoehe, const QSize& minimum,
                          const QSize& maximum, const QRect& bereich, const QMargins& rahmen = QMargins());
 
+// The first places of the text window (left) and the list window (right):
+// side by side inside the area, frames included, so that neither hides the
+// other. The given places are kept where there is room; otherwise the pair
+// moves left and both widths give way in proportion to what they have above
+// their minimum. Tops and heights are left to Rechteck_einpassen.
+struct Fensterpaar {
+    QRect text, liste;
+};
+Fensterpaar Fenster_nebeneinander(const QRect& text, const QRect& liste, int text_min_breite, int liste_min_breite,
+                                  const QRect& bereich, const QMargins& rahmen);
+
+// The frame of a window as far as it is known (see Rahmen_angenommen).
+QMargins Fensterrahmen(const QWidget* fenster);
+
 // The available desktop of the screen under the point (the primary screen
 // when no screen is there).
 QRect Bildschirmbereich(const QPoint& punkt);

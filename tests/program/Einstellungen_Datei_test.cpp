@@ -100,8 +100,10 @@ TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)
     zeilen_schreiben(z);
     Ini_Datei_lesen();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Die Fensterpositionen werden initialisiert..."}));
-    // The default place, its title bar kept on the desktop.
-    EXPECT_EQ(grd(), QRect(777, Rahmen_angenommen.top(), 707, 757));
+    // The default place beside the text window, its title bar on the desktop.
+    EXPECT_EQ(grd().size(), QSize(707, 757));
+    EXPECT_EQ(grd().top(), Rahmen_angenommen.top());
+    EXPECT_GT(grd().left(), F_Text->geometry().right());
     EXPECT_EQ(zeilen()[23], "11222");
 }
 
@@ -157,11 +159,18 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
     QWidget* text = F_Text;
     QWidget* liste = FGrd;
 
-    // The default places are for a larger screen.
+    // The default places, side by side on a large screen and on this one.
+    Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1050));
+    Fensterpositionen_initialisieren();
+    EXPECT_EQ(text->size(), QSize(751, 751));
+    EXPECT_EQ(liste->size(), QSize(707, 757));
+    EXPECT_LT(text->geometry().right(), liste->geometry().left());
+    Bildschirmbereich_vorgeben(desktop);
     Fensterpositionen_initialisieren();
     EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
     EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
-    EXPECT_EQ(liste->width(), 707);
+    EXPECT_LT(text->geometry().right(), liste->geometry().left())
+        << ::testing::PrintToString(text->geometry()) << " " << ::testing::PrintToString(liste->geometry());
     EXPECT_LE(liste->height(), desktop.height() - Rahmen_angenommen.top());
 
     Ini_Werte w;

@@ -2,6 +2,7 @@
 // and sizes of a start.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Listen_Zustand.h"
 #include "program/Einstellungen.h"
@@ -9,6 +10,7 @@
 #include "program/Schriften.h"
 #include "support/Fenster_Maengel.h"
 #include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -70,5 +72,10 @@ TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWhole)
     // The associative search's buttons name the active list.
     Form_Assoz->Liste_re_Focus();
     maengel << Maengel_gezeigt(Form_Assoz);
+    // The text and list windows as a first start places them on 1280 x 800.
+    Bildschirmbereich_vorgeben(QRect(0, 0, 1280, 770));
+    Fensterpositionen_initialisieren();
+    for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)})
+        maengel << Maengel_gezeigt(w);
     EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
 }

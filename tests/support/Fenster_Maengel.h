@@ -18,6 +18,9 @@
 
 namespace Fenster_Maengel_intern {
 
+// Panels that appear on demand wait this far or farther outside their parent.
+inline constexpr int Parkabstand = 500;
+
 inline QString Name(const QWidget* w)
 {
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
@@ -112,7 +115,7 @@ inline void Pruefen(const QWidget* eltern, const QString& pfad, QStringList& mae
         }
         const QRect r = w->geometry();
         // A panel moved far out of its parent is parked there until it is needed.
-        if (!r.intersects(innen))
+        if (!r.intersects(innen.adjusted(-Parkabstand, -Parkabstand, Parkabstand, Parkabstand)))
             continue;
         const QString ort = pfad + "/" + Name(w);
         if (!innen.contains(r))

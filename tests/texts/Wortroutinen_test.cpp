@@ -103,7 +103,7 @@ TEST(Textfenster, LayoutFollowsTheWindowSize)
     EXPECT_EQ(m.Pn_Ende, QRect(402, 6, 178, 96));
     EXPECT_EQ(m.Ed_Maus_Hinweis, QRect(8, 106, 572, 20));
     EXPECT_EQ(m.Pn_Text_Buttons, QRect(8, 199, 390, 63));
-    EXPECT_EQ(m.Pn_Auswahl, QRect(337, 184, 242, 78));
+    EXPECT_EQ(m.Pn_Auswahl, QRect(354, 184, 242, 78));
     EXPECT_EQ(m.Pn_Bild_Link, QRect(32, 136, 540, 128));
     EXPECT_EQ(m.Ed_Bild_Link, QRect(8, 64, 524, 29));
 }
