@@ -13,6 +13,8 @@ class QPushButton;
 class TForm_HD_Saeubern : public QWidget {
     Q_OBJECT
 public:
+    // Fixed size: what its controls need.
+    static constexpr int Breite = 632, Hoehe = 717;
     explicit TForm_HD_Saeubern(QWidget* parent = nullptr);
 
     void FormShow();

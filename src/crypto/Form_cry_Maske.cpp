@@ -27,7 +27,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form_cry_Maske"));
     setWindowTitle(QStringLiteral("Ver-/Entschlüsselung"));
     Hintergrund_setzen(this, Farbe_Cry_Maske);
-    setFixedSize(472, 615);
+    setFixedSize(Breite, Hoehe);
 
     Bt_Text_ver_ent_schluesseln = Knopf_neu(this, "Bt_Text_ver_ent_schluesseln", QString(), {16, 36, 360, 32});
     PN_Cry_Farbe = Baustein<QWidget>(this, "PN_Cry_Farbe", {384, 36, 16, 32});
@@ -52,17 +52,17 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Label2 = Baustein<QLabel>(this, "Label2", QRect(16, 80, 440, 20),
                               QStringLiteral("Ver-/Entschlüsselung einer beliebigen externen Datei:"));
     Bt_Datei_verschluesseln_Ascii = Baustein<QPushButton>(
-        this, "Bt_Datei_verschluesseln_Ascii", QRect(16, 104, 140, 28), QStringLiteral("VER-schlüsseln  ASCII  [F4]"));
+        this, "Bt_Datei_verschluesseln_Ascii", QRect(16, 104, 215, 28), QStringLiteral("VER-schlüsseln  ASCII  [F4]"));
     Bt_Datei_verschluesseln_binaer =
-        Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_binaer", QRect(162, 104, 140, 28),
+        Baustein<QPushButton>(this, "Bt_Datei_verschluesseln_binaer", QRect(241, 104, 215, 28),
                               QStringLiteral("VER-schlüsseln  binär  [F5]"));
-    Bt_Datei_entschluesseln = Baustein<QPushButton>(this, "Bt_Datei_entschluesseln", QRect(308, 104, 148, 28),
+    Bt_Datei_entschluesseln = Baustein<QPushButton>(this, "Bt_Datei_entschluesseln", QRect(16, 136, 440, 28),
                                                     QStringLiteral("ENT-schlüsseln    [F6]"));
-    Bt_Session_PW_merken = Baustein<QPushButton>(this, "Bt_Session_PW_merken", QRect(16, 148, 215, 28),
+    Bt_Session_PW_merken = Baustein<QPushButton>(this, "Bt_Session_PW_merken", QRect(16, 180, 215, 28),
                                                  QStringLiteral("Session-Passwort eingeben"));
-    Bt_Session_PW_loeschen = Baustein<QPushButton>(this, "Bt_Session_PW_loeschen", QRect(241, 148, 215, 28),
+    Bt_Session_PW_loeschen = Baustein<QPushButton>(this, "Bt_Session_PW_loeschen", QRect(241, 180, 215, 28),
                                                    QStringLiteral("Session-Passwort löschen"));
-    Pn_PW_ist_gemerkt = Baustein<QLabel>(this, "Pn_PW_ist_gemerkt", QRect(16, 184, 440, 24), QString());
+    Pn_PW_ist_gemerkt = Baustein<QLabel>(this, "Pn_PW_ist_gemerkt", QRect(16, 216, 440, 24), QString());
     QFont fett = Pn_PW_ist_gemerkt->font();
     fett.setBold(true);
     Pn_PW_ist_gemerkt->setFont(fett);

@@ -18,6 +18,8 @@ class QTimer;
 class TForm_cry_Maske : public QWidget {
     Q_OBJECT
 public:
+    // Fixed size: what its controls need.
+    static constexpr int Breite = 472, Hoehe = 615;
     explicit TForm_cry_Maske(QWidget* parent = nullptr);
     ~TForm_cry_Maske() override;
 

@@ -50,16 +50,16 @@ TForm_decry::TForm_decry(QWidget* parent) : QWidget(parent)
     Mm_Dec_Hinweis_Text = Baustein<QPlainTextEdit>(Panel_CryMemo, "Mm_Dec_Hinweis_Text", QRect(8, 480, 630, 80));
     Pn_Buttons_decry = Baustein<QFrame>(Panel_CryMemo, "Pn_Buttons_decry", QRect(5, 566, 630, 76));
     Bt_cry_sichern_neu_verschluesseln_und_verlassen =
-        Baustein<QPushButton>(Pn_Buttons_decry, "Bt_cry_sichern_neu_verschluesseln_und_verlassen", QRect(8, 8, 474, 28),
+        Baustein<QPushButton>(Pn_Buttons_decry, "Bt_cry_sichern_neu_verschluesseln_und_verlassen", QRect(8, 8, 500, 28),
                               "Verschlüsseln, in der DB speichern und verlassen    [F8] oder [CTRL/Shift]+[F8]");
     Bt_cry_sichern_neu_verschluesseln_und_verlassen->setToolTip(
         "Der Text wird mit demselben Passwort wieder verschlüsselt und nie unverschlüsselt gespeichert.");
-    Bt_Cry_Abbruch = Knopf_neu(Pn_Buttons_decry, "Bt_Cry_Abbruch", "Abbruch [Esc]", QRect(490, 8, 132, 28));
+    Bt_Cry_Abbruch = Knopf_neu(Pn_Buttons_decry, "Bt_Cry_Abbruch", "Abbruch [Esc]", QRect(514, 8, 140, 28));
     Bt_cry_entschluesseln_verlassen1 =
-        Baustein<QPushButton>(Pn_Buttons_decry, "Bt_cry_entschluesseln_verlassen1", QRect(8, 40, 474, 28),
+        Baustein<QPushButton>(Pn_Buttons_decry, "Bt_cry_entschluesseln_verlassen1", QRect(8, 40, 400, 28),
                               "Diesen Text unverschlüsselt(!!) in der DB speichern [Strg+X]");
-    Bt_cry_Hilfe = Knopf_neu(Pn_Buttons_decry, "Bt_cry_Hilfe", "Hilfe [F1]", QRect(490, 40, 64, 28));
-    Bt_Cry_Wortsuche = Knopf_neu(Pn_Buttons_decry, "Bt_Cry_Wortsuche", "Wortsuche [Strg+F]", QRect(558, 40, 64, 28));
+    Bt_cry_Hilfe = Knopf_neu(Pn_Buttons_decry, "Bt_cry_Hilfe", "Hilfe [F1]", QRect(414, 40, 100, 28));
+    Bt_Cry_Wortsuche = Knopf_neu(Pn_Buttons_decry, "Bt_Cry_Wortsuche", "Wortsuche [Strg+F]", QRect(520, 40, 134, 28));
 
     Pn_Wortsuche_cry = Panel_neu(Panel_CryMemo, "Pn_Wortsuche_cry", QRect(8, 88, 380, 34), Farbe_Suchfeld);
     Ed_Wort_suchen_cry = Feld_neu(Pn_Wortsuche_cry, "Ed_Wort_suchen_cry", QRect(4, 4, 200, 26));
@@ -128,7 +128,10 @@ void TForm_decry::Decry_Groesse_aendern()
     for (QWidget* w : {Pn_decry_Einleitungstext, static_cast<QWidget*>(Mm_decry2), Pn_decry_Hinweistext,
                        static_cast<QWidget*>(Mm_Dec_Hinweis_Text), Pn_Buttons_decry, Pn_cry_decry_Modi})
         w->resize(breite, w->height());
-    Mm_decry2->resize(breite, p->height() - 300);
+    // The memo takes the room the hint, the buttons and the mode line leave.
+    const int darunter = 8 + Pn_decry_Hinweistext->height() + 8 + Mm_Dec_Hinweis_Text->height() + 8 + 74
+                         + Pn_cry_decry_Modi->height() + 4;
+    Mm_decry2->resize(breite, qMax(40, p->height() - Mm_decry2->y() - darunter));
     Pn_decry_Hinweistext->move(Pn_decry_Hinweistext->x(), Mm_decry2->y() + Mm_decry2->height() + 8);
     Mm_Dec_Hinweis_Text->move(Mm_Dec_Hinweis_Text->x(), Pn_decry_Hinweistext->y() + Pn_decry_Hinweistext->height() + 8);
     Pn_Buttons_decry->move(Pn_Buttons_decry->x(), Mm_Dec_Hinweis_Text->y() + Mm_Dec_Hinweis_Text->height() + 8);

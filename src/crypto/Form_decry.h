@@ -26,6 +26,8 @@ struct Decry_Zustand {
 class TForm_decry : public QWidget {
     Q_OBJECT
 public:
+    // Narrowest width that shows both button rows whole.
+    static constexpr int Mindestbreite = 690;
     explicit TForm_decry(QWidget* parent = nullptr);
 
     // Opens a decrypted text with the state it was decrypted with. The window

@@ -79,19 +79,20 @@ void TFGrd::Aufbauen()
     Panel_Links = Panel_neu(Klient, "Panel_Links", QRect(3, 3, 300, 600), Farbe_Listenfenster);
     Pn_Titel = Panel_neu(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), Farbe_Silber);
     QWidget* pn_titel = Pn_Titel;
-    Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 6, 40, 18));
-    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 50, 18));
+    Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 5, 40, 21));
+    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 46, 18));
     // Save indicator of the shown text (green stored, red changed); a click stores.
     Pn_Gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
     Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
     verbinden(Pn_Gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
-    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(100, 1, 122, 28));
+    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(96, 1, 122, 28));
     QHash<int, QPushButton*> sortknoepfe;
     const int links_titel[] = {2, 16, 30, 44, 60, 74, 88, 103};
     int i = 0;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (i < 8)
             sortknoepfe.insert(s.code, sortpaar(sortbereich, s, QRect(links_titel[i++], 0, 16, 27)));
+    Pn_Gespeichert->raise();
 
     Pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
     QWidget* pn_liun = Pn_liun;
@@ -121,7 +122,7 @@ void TFGrd::Aufbauen()
     // Keyword column.
     Panel_Mitte = Panel_neu(Klient, "Panel_Mitte", QRect(310, 3, 250, 600), Farbe_Listenfenster);
     QWidget* pn_schlagw = Panel_neu(Panel_Mitte, "Pn_Schlagw", QRect(0, 0, 250, 30), Farbe_Silber);
-    Lb_Schlagw = Beschriftung_neu(pn_schlagw, "Lb_Schlagw", "Schlagwort", QRect(6, 6, 70, 18));
+    Lb_Schlagw = Beschriftung_neu(pn_schlagw, "Lb_Schlagw", "Schlagwort", QRect(6, 5, 70, 21));
     LbSchlag_DS_gezeigt = Beschriftung_neu(pn_schlagw, "LbSchlag_DS_gezeigt", "0", QRect(83, 6, 50, 18));
     sortknoepfe.insert(31, sortpaar(pn_schlagw, *Sortmarker_zu(31), QRect(230, 1, 18, 28)));
     QWidget* pn_miun = Panel_neu(Panel_Mitte, "Pn_miun", QRect(3, 36, 244, 78), Farbe_Listenfenster);
@@ -133,8 +134,8 @@ void TFGrd::Aufbauen()
     // Category column.
     Panel_Rechts = Panel_neu(Klient, "Panel_Rechts", QRect(570, 3, 240, 600), Farbe_Listenfenster);
     QWidget* pn_rubrik = Panel_neu(Panel_Rechts, "Pn_Rubrik", QRect(0, 0, 240, 30), Farbe_Silber);
-    Beschriftung_neu(pn_rubrik, "LbRubriktop", "Rubrik", QRect(6, 6, 50, 18));
-    LbRubrik_DS_gezeigt = Beschriftung_neu(pn_rubrik, "LbRubrik_DS_gezeigt", "0", QRect(60, 6, 50, 18));
+    Beschriftung_neu(pn_rubrik, "LbRubriktop", "Rubrik", QRect(6, 5, 54, 21));
+    LbRubrik_DS_gezeigt = Beschriftung_neu(pn_rubrik, "LbRubrik_DS_gezeigt", "0", QRect(62, 6, 50, 18));
     sortknoepfe.insert(32, sortpaar(pn_rubrik, *Sortmarker_zu(32), QRect(220, 1, 18, 28)));
     QWidget* pn_reun = Panel_neu(Panel_Rechts, "Pn_reun", QRect(3, 36, 234, 78), Farbe_Listenfenster);
     Ed_SuchRubrik = Feld_neu(pn_reun, "Ed_SuchRubrik", QRect(6, 2, 222, 22));

@@ -203,9 +203,11 @@ void TFGrd::Klappleisten_aufbauen()
     } ecken[] = {{&TFGrd::Pn_Text_Anwahl_MOuse_control, "Pn_Text_Anwahl_MOuse_control", DBGridTitel},
                  {&TFGrd::Pn_Schlagwort_Anwahl_MOuse_control, "Pn_Schlagwort_Anwahl_MOuse_control", DBGridSchlagwort},
                  {&TFGrd::Pn_Rubrik_Anwahl_MOuse_control, "Pn_Rubrik_Anwahl_MOuse_control", DBGridRubrik}};
+    // The panel sits in a strip above the rows, so that it covers none of them.
     for (const auto& e : ecken) {
         QWidget* p = Panel_neu(e.liste, e.name, QRect(0, 0, 30, 24), Farbe_Popup_Ecke);
         p->installEventFilter(filter);
+        e.liste->Kopfraum_setzen(p->height());
         this->*e.panel = p;
     }
 
@@ -242,7 +244,11 @@ bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
     }
     if (o == Pn_Text_Anwahl_MOuse_control || o == Pn_Schlagwort_Anwahl_MOuse_control
         || o == Pn_Rubrik_Anwahl_MOuse_control) {
-        if (typ == QEvent::Enter)
+        // Only a pointer over the panel itself opens the popup.
+        const bool darueber =
+            !e->isSinglePointEvent()
+            || static_cast<QWidget*>(o)->rect().contains(static_cast<QEnterEvent*>(e)->position().toPoint());
+        if (typ == QEvent::Enter && darueber)
             aufrufe().Popup_oeffnen(o == Pn_Text_Anwahl_MOuse_control         ? PoM_Titel
                                     : o == Pn_Schlagwort_Anwahl_MOuse_control ? PoM_Schlagw
                                                                               : PoM_Rubrik);

@@ -1,5 +1,7 @@
 #include "lists/FGrd_Layout.h"
 
+#include <algorithm>
+
 const char* const FGrd_Layout_Namen[] = {
     "Panel_Links",
     "Panel_Mitte",
@@ -32,6 +34,11 @@ const char* const FGrd_Layout_Namen[] = {
     "BtNeuRubrik",
     "Bt_Rubrik_verknuepfen",
     "Ed_SuchRubrik",
+    "Lb_SW_Zuordnung",
+    "Lb_SW_weitere_Titel",
+    "Mm_SW_fehlt",
+    "Pn_Gespeichert",
+    "Lb_weitere_Titel",
 };
 const int FGrd_Layout_Anzahl = int(sizeof(FGrd_Layout_Namen) / sizeof(FGrd_Layout_Namen[0]));
 
@@ -94,6 +101,8 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Pn_Titel"].setWidth(links.width());
     r["Pn_Schlagw"].setWidth(mitte.width());
     r["Pn_Rubrik"].setWidth(rechts.width());
+    // The save indicator stays at the right end of the title head, in view.
+    r["Pn_Gespeichert"].moveLeft(r["Pn_Titel"].width() - r["Pn_Gespeichert"].width() - 4);
 
     r["Pn_liun"].setWidth(links.width() - m);
     r["Pn_miun"].setWidth(mitte.width() - m);
@@ -158,6 +167,11 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Ed_SuchRubrik"].setWidth(r["BtNeuRubrik"].width());
 
     loesen.setWidth(zuordnung.width() - 6);
+    // The heads and the missing-keyword note of the right-hand strip stay inside it.
+    r["Lb_SW_Zuordnung"].setWidth(zuordnung.width() - 12);
+    r["Lb_SW_weitere_Titel"].setWidth(zuordnung.width() - 12);
+    r["Mm_SW_fehlt"].setWidth(zuordnung.width() - 6);
+    r["Lb_weitere_Titel"].setWidth(std::min(60, zuordnung.width() - r["Lb_weitere_Titel"].left() - 6));
 
     const bool breit = zuordnung.width() >= 156;
     auto& b = g.beschriftung;

@@ -44,18 +44,18 @@ void TForm_Assoz::Aufbauen()
 {
     setObjectName("Form_Assoz");
     setWindowTitle(QStringLiteral("Eingabemaske \"assoziatives Suchen\""));
-    resize(470, 560);
+    resize(Breite, 560);
 
-    Memo_Assoz_Worteingabe = Baustein<QPlainTextEdit>(this, "Memo_Assoz_Worteingabe", QRect(5, 5, 460, 150));
+    Memo_Assoz_Worteingabe = Baustein<QPlainTextEdit>(this, "Memo_Assoz_Worteingabe", QRect(5, 5, 490, 150));
     Memo_Assoz_Worteingabe->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Label7 = Baustein<QLabel>(this, "Label7", QRect(5, 160, 460, 18), "[<-]    Wahl der Auswahlliste    [->]");
-    Assoz_Liste_li = Baustein<QListWidget>(this, "Assoz_Liste_li", QRect(5, 180, 225, 124));
-    Assoz_Liste_re = Baustein<QListWidget>(this, "Assoz_Liste_re", QRect(240, 180, 225, 124));
-    Pn_li = Panel_neu(this, "Pn_li", QRect(5, 306, 225, 5), Farbe_Assoz_Ruhe);
-    Pn_re = Panel_neu(this, "Pn_re", QRect(240, 306, 225, 5), Farbe_Assoz_Ruhe);
+    Label7 = Baustein<QLabel>(this, "Label7", QRect(5, 160, 490, 18), "[<-]    Wahl der Auswahlliste    [->]");
+    Assoz_Liste_li = Baustein<QListWidget>(this, "Assoz_Liste_li", QRect(5, 180, 240, 124));
+    Assoz_Liste_re = Baustein<QListWidget>(this, "Assoz_Liste_re", QRect(255, 180, 240, 124));
+    Pn_li = Panel_neu(this, "Pn_li", QRect(5, 306, 240, 5), Farbe_Assoz_Ruhe);
+    Pn_re = Panel_neu(this, "Pn_re", QRect(255, 306, 240, 5), Farbe_Assoz_Ruhe);
 
     auto knopf = [this](const char* name, const QString& text, int oben) {
-        return Baustein<QPushButton>(this, name, QRect(5, oben, 460, 22), text);
+        return Baustein<QPushButton>(this, name, QRect(5, oben, 490, 22), text);
     };
     Bt_Liste_alle_oder = knopf("Bt_Liste_alle_oder", QString(), 315);
     Bt_Liste_alle_und = knopf("Bt_Liste_alle_und", QString(), 339);
@@ -65,16 +65,16 @@ void TForm_Assoz::Aufbauen()
     Bt_assoz_UND = knopf("Bt_assoz_UND", QStringLiteral("<-  UND - Verknüpfung    [Strg-U]  ->"), 439);
     Bt_assoz_NICHT = knopf("Bt_assoz_NICHT", QStringLiteral("<-  NICHT - Verknüpfung  [Strg-N]  ->"), 463);
     Bt_Assoz_sortieren_leere_loeschen =
-        Baustein<QPushButton>(this, "Bt_Assoz_sortieren_leere_loeschen", QRect(5, 491, 150, 24), "Texte sortieren");
-    Bt_Assoz_Tooltips = Baustein<QPushButton>(this, "Bt_Assoz_Tooltips", QRect(160, 491, 150, 24), "Tooltips ein/aus");
-    Bt_Assoz__Hilfe = Baustein<QPushButton>(this, "Bt_Assoz__Hilfe", QRect(315, 491, 150, 24), "Hilfe");
-    Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 460, 28),
+        Baustein<QPushButton>(this, "Bt_Assoz_sortieren_leere_loeschen", QRect(5, 491, 160, 24), "Texte sortieren");
+    Bt_Assoz_Tooltips = Baustein<QPushButton>(this, "Bt_Assoz_Tooltips", QRect(170, 491, 160, 24), "Tooltips ein/aus");
+    Bt_Assoz__Hilfe = Baustein<QPushButton>(this, "Bt_Assoz__Hilfe", QRect(335, 491, 160, 24), "Hilfe");
+    Bt_Assoz_Ende = Baustein<QPushButton>(this, "Bt_Assoz_Ende", QRect(5, 525, 490, 28),
                                           QStringLiteral("Fenster schließen   [Esc]"));
     // Outside the visible area.
-    Bt_Laden = Baustein<QPushButton>(this, "Bt_Laden", QRect(5, 700, 150, 24), "Datei laden");
-    Bt_Speichern = Baustein<QPushButton>(this, "Bt_Speichern", QRect(160, 700, 150, 24), "Datei_Speichern");
+    Bt_Laden = Baustein<QPushButton>(this, "Bt_Laden", QRect(5, 2700, 150, 24), "Datei laden");
+    Bt_Speichern = Baustein<QPushButton>(this, "Bt_Speichern", QRect(160, 2700, 150, 24), "Datei_Speichern");
 
-    Pn_Assoz_Meldung = Baustein<QFrame>(this, "Pn_Assoz_Meldung", QRect(40, 180, 390, 160));
+    Pn_Assoz_Meldung = Baustein<QFrame>(this, "Pn_Assoz_Meldung", QRect(55, 180, 390, 160));
     Pn_Assoz_Meldung->setAutoFillBackground(true);
     const struct {
         QLabel** titel;
@@ -98,7 +98,7 @@ void TForm_Assoz::Aufbauen()
         oben += 24;
     }
 
-    Pn_Assoz_Hilfe = Baustein<QFrame>(this, "Pn_Assoz_Hilfe", QRect(20, 20, 430, 400));
+    Pn_Assoz_Hilfe = Baustein<QFrame>(this, "Pn_Assoz_Hilfe", QRect(35, 20, 430, 400));
     Pn_Assoz_Hilfe->setAutoFillBackground(true);
     Mm_Assoz_Hilfe_Text = Baustein<QPlainTextEdit>(Pn_Assoz_Hilfe, "Mm_Assoz_Hilfe_Text", QRect(5, 5, 420, 355));
     Mm_Assoz_Hilfe_Text->setReadOnly(true);

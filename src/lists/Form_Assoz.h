@@ -15,6 +15,8 @@ class QPushButton;
 class TForm_Assoz : public QWidget {
     Q_OBJECT
 public:
+    // Fixed width: the widest button caption needs it.
+    static constexpr int Breite = 500;
     explicit TForm_Assoz(QWidget* parent = nullptr);
 
     // 0 = left list active, 1 = right list active.

@@ -26,7 +26,7 @@ TForm_Haeufige_Suchworte::TForm_Haeufige_Suchworte(QWidget* parent) : QWidget(pa
 {
     setObjectName("Form_Haeufige_Suchworte");
     setWindowTitle(QStringLiteral("differenzierte Wortsuche   Schlüsselworte   Key-Words"));
-    resize(883, 710);
+    resize(Breite, 710);
     Aufbauen();
     Menues_aufbauen();
     Verbinden();
@@ -61,12 +61,12 @@ void TForm_Haeufige_Suchworte::Aufbauen()
     auto panel = [this](const char* name, int oben, int felder) {
         auto* p = Baustein<QFrame>(this, name, QRect(5, oben, 390, 26));
         for (int i = 1; i < felder; ++i)
-            Baustein<QLabel>(p, "", QRect(i * (390 / felder) - 12, 4, 24, 18), QStringLiteral("oder"));
+            Baustein<QLabel>(p, "", QRect(i * (390 / felder) - 31, 4, 30, 18), QStringLiteral("oder"));
         return p;
     };
     auto feld = [](QWidget* p, const char* name, int i, int felder) {
         const int breite = 390 / felder;
-        return Feld_neu(p, name, QRect(i * breite + 2, 2, breite - 16, 22));
+        return Feld_neu(p, name, QRect(i * breite + 2, 2, breite - 34, 22));
     };
     Pn_Und = panel("Pn_Und", 382, 4);
     Ed_SuWo1 = feld(Pn_Und, "Ed_SuWo1", 0, 4);
@@ -95,7 +95,7 @@ void TForm_Haeufige_Suchworte::Aufbauen()
     };
     int oben = 506;
     for (const auto& l : labels) {
-        *l.label = Beschriftung_neu(this, l.name, QString::fromUtf8(l.text), QRect(5, oben, 390, 18));
+        *l.label = Beschriftung_neu(this, l.name, QString::fromUtf8(l.text), QRect(5, oben, 426, 18));
         oben += 22;
     }
     Bt_KeyForm_inDBsichern = Knopf_neu(this, "Bt_KeyForm_inDBsichern",
@@ -103,7 +103,7 @@ void TForm_Haeufige_Suchworte::Aufbauen()
     Bt_Key_schliessen =
         Knopf_neu(this, "Bt_Key_schliessen", QStringLiteral("Fenster schließen  [Esc]"), QRect(5, 645, 390, 28));
 
-    PageControl1 = Baustein<QTabWidget>(this, "PageControl1", QRect(405, 30, 470, 630));
+    PageControl1 = Baustein<QTabWidget>(this, "PageControl1", QRect(440, 30, 470, 630));
     QPlainTextEdit** blaetter[] = {&M_Key1, &M_Key2, &M_Key3, &M_Key4, &M_Key5, &M_Key6, &M_Key7, &M_Key8, &M_Key9};
     int nummer = 1;
     for (QPlainTextEdit** blatt : blaetter) {
@@ -117,14 +117,14 @@ void TForm_Haeufige_Suchworte::Aufbauen()
                           [this] { DBGrid_Suchworte->setDatenquelle(Form_DB_Init->DSWords_3); });
     Beschriftung_neu(this, "Label_Blatt1",
                      "Wort anwählen: Cursor auf das Wort setzen -> [Doppelklick]    [TAB]-Taste:  Menü",
-                     QRect(405, 665, 470, 18));
+                     QRect(440, 665, 490, 18));
     Beschriftung_neu(this, "Label_Blatt2", "Ein Doppelklick sucht das Wort in der gesamten Datenbank",
-                     QRect(405, 685, 470, 18));
+                     QRect(440, 685, 490, 18));
 }
 
 void TForm_Haeufige_Suchworte::Menues_aufbauen()
 {
-    MainMenu = Baustein<QMenuBar>(this, "MainMenu", QRect(0, 0, 883, 24));
+    MainMenu = Baustein<QMenuBar>(this, "MainMenu", QRect(0, 0, Breite, 24));
     Mn_Main_Wortsuche = MainMenu->addMenu(QStringLiteral("|          Wortsuche: '"));
     Mn_Main_Wortsuche->setObjectName("Mn_Main_Wortsuche");
     Mn_gesamte_DB = Eintrag_neu(Mn_Main_Wortsuche, "Mn_gesamte_DB", "Wortsuche in der gesamten Datenbank [F4]");

@@ -18,6 +18,8 @@ class QTabWidget;
 class TForm_Haeufige_Suchworte : public QWidget {
     Q_OBJECT
 public:
+    // Fixed width: the longest captions need it.
+    static constexpr int Breite = 935;
     explicit TForm_Haeufige_Suchworte(QWidget* parent = nullptr);
 
     // Opening, and the word field from other windows.

@@ -93,6 +93,20 @@ DatenGrid::DatenGrid(QWidget* parent) : QTableView(parent), modell(new AbfrageMo
               });
 }
 
+void DatenGrid::Kopfraum_setzen(int hoehe)
+{
+    kopfraum = hoehe;
+    updateGeometries();
+}
+
+void DatenGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const QMargins m = viewportMargins();
+    if (m.top() < kopfraum)
+        setViewportMargins(m.left(), kopfraum, m.right(), m.bottom());
+}
+
 void DatenGrid::setDatenquelle(Datenquelle* quelle)
 {
     if (DataSource())

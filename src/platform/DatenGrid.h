@@ -50,8 +50,15 @@ public:
     AbfrageModell* Modell() const { return modell; }
     // Shows the query's current row (also keeps it in view).
     void Zeile_folgen();
+    // Keeps a strip of this height above the rows (for a panel over the
+    // grid's top edge), or the column header's height when that is more.
+    void Kopfraum_setzen(int hoehe);
+
+protected:
+    void updateGeometries() override;
 
 private:
+    int kopfraum = 0;
     AbfrageModell* modell;
     bool folgt = false;
 };

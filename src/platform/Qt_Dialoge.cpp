@@ -10,13 +10,22 @@
 #include <QFont>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace {
 
-QWidget* aktives_fenster() { return QApplication::activeWindow(); }
+// The window a dialog belongs to and opens over: the active one, or, while
+// none is active (just after another dialog closed), the last one that was.
+QWidget* aktives_fenster()
+{
+    static QPointer<QWidget> letztes;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        letztes = aktiv;
+    return letztes && letztes->isVisible() ? letztes.data() : nullptr;
+}
 
 class Qt_Dialoge final : public Dialoge {
 public:

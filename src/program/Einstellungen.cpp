@@ -105,8 +105,13 @@ void Ini_Datei_schreiben(const QString& datenbank)
 void Fensterpositionen_initialisieren()
 {
     const Ini_Werte v;
-    Fensterrechteck_setzen(F_Text, v.text_links, v.text_oben, v.text_breite, v.text_hoehe);
-    Fensterrechteck_setzen(FGrd, v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe);
+    const QRect text(v.text_links, v.text_oben, std::min(v.text_breite, F_Text->maximumWidth()), v.text_hoehe);
+    const QRect liste(v.grd_links, v.grd_oben, std::min(v.grd_breite, FGrd->maximumWidth()), v.grd_hoehe);
+    const Fensterpaar p = Fenster_nebeneinander(text, liste, std::max(F_Text->minimumWidth(), Text_Mindestgroesse),
+                                                std::max(FGrd->minimumWidth(), Liste_Mindestgroesse),
+                                                Bildschirmbereich(text.center()), Fensterrahmen(F_Text));
+    Fensterrechteck_setzen(F_Text, p.text.x(), p.text.y(), p.text.width(), p.text.height());
+    Fensterrechteck_setzen(FGrd, p.liste.x(), p.liste.y(), p.liste.width(), p.liste.height());
 }
 
 int Ini_Datei_lesen()

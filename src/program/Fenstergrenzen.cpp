@@ -1,5 +1,7 @@
 #include "program/Fenstergrenzen.h"
 
+#include "crypto/Form_HD_Saeubern.h"
+#include "crypto/Form_cry_Maske.h"
 #include "crypto/Form_decry.h"
 #include "lists/FGrd_Layout.h"
 #include "lists/Form_Assoz.h"
@@ -10,6 +12,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Links_Form.h"
+#include "texts/ZttUnitdb4a.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -108,7 +112,7 @@ const char* const Arbbla_Felder[] = {"Ed_Arbla_Titel", "Mm_Arbla_Text", "Mm_Arbb
 std::vector<Fenster_Schritt> Tabelle_bauen()
 {
     std::vector<Fenster_Schritt> t = {
-        {"Form_cry_Maske", nullptr, [](QObject* o) { fest(o, 441, 543); }},
+        {"Form_cry_Maske", nullptr, [](QObject* o) { fest(o, TForm_cry_Maske::Breite, TForm_cry_Maske::Hoehe); }},
         {"FGrd", "Pn_Demo_DB", [](QObject* o) { lage(o, 240, 8); }},
         {"Form_SW_verbinden", nullptr,
          [](QObject* o) {
@@ -129,19 +133,21 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
         {"Form_HD_Saeubern", nullptr,
          [](QObject* o) {
              lage(o, 50, 50);
-             fest(o, 596, 690);
+             fest(o, TForm_HD_Saeubern::Breite, TForm_HD_Saeubern::Hoehe);
          }},
         {"Form_Assoz", nullptr,
          [](QObject* o) {
-             fest(o, 470, 560);
+             fest(o, TForm_Assoz::Breite, 560);
              Form_Assoz->Assoz_Button_En_Dis_abeln();
          }},
         {"Form_Assoz", "Pn_Assoz_Meldung", verbergen},
         {"ZttUnitdb4a", nullptr,
          [](QObject* o) {
-             grenzen(o, F_Text->minimumWidth(), 672, F_Text->maximumWidth(), 674);
+             // As wide as the text window, but never narrower than its controls.
+             const int breit = TZttUnitdb4a::Mindestbreite;
+             grenzen(o, std::max(F_Text->minimumWidth(), breit), 672, std::max(F_Text->maximumWidth(), breit), 674);
              lage(o, 80, 80);
-             groesse(o, Rechteck("F_Text").width(), 673);
+             groesse(o, std::max(Rechteck("F_Text").width(), breit), 673);
          }},
     };
     for (const char* feld : Notizfelder)
@@ -154,7 +160,8 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                      lage(o, g.x() + 100, g.y() - 40);
                      fest(o, 600, 560);
                  }});
-    t.push_back({"Form_cry_Maske", nullptr, [](QObject* o) { fest(o, 441, 607); }});
+    t.push_back(
+        {"Form_cry_Maske", nullptr, [](QObject* o) { fest(o, TForm_cry_Maske::Breite, TForm_cry_Maske::Hoehe); }});
     t.push_back({"Form_Recall_exist", nullptr, [](QObject* o) { fest(o, 476, 226); }});
     t.push_back({"F_Autokeys", nullptr, [](QObject* o) {
                      lage(o, 70, 70);
@@ -163,7 +170,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_Haeufige_Suchworte", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("F_Autokeys");
                      lage(o, g.x() + g.width() + 15, 80);
-                     fest(o, 883, 710);
+                     fest(o, TForm_Haeufige_Suchworte::Breite, 710);
                      if (QWidget* w = W(o))
                          w->raise();
                  }});
@@ -243,7 +250,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_decry", nullptr, [](QObject* o) {
                      const QRect g = Rechteck("F_Text");
                      lage(o, g.x() + 50, g.y() + 50);
-                     grenzen(o, 540, 560, 800, 900);
+                     grenzen(o, TForm_decry::Mindestbreite, 560, 800, 900);
                      groesse(o, 700, 800);
                  }});
     t.push_back({"Form_decry", "Panel_CryMemo", [](QObject* o) { lage(o, 5, 5); }});

@@ -1,5 +1,6 @@
 #include "program/Fenstergrenzen_Bildschirm.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,8 +16,12 @@ QRect& vorgegeben()
     return bereich;
 }
 
-// Frame of a window: its own once it has been shown, else the last one seen.
-QMargins Rahmen(const QWidget* w)
+} // namespace
+
+// Its own frame once it has been shown, else the last one seen. A frame the
+// window manager has not drawn yet may be reported as none, so the top
+// always leaves at least the room of a title bar.
+QMargins Fensterrahmen(const QWidget* w)
 {
     static QMargins bekannt;
     const QRect innen = w->geometry();
@@ -25,8 +30,12 @@ QMargins Rahmen(const QWidget* w)
                          aussen.bottom() - innen.bottom());
     if (!eigen.isNull())
         bekannt = eigen;
-    return bekannt;
+    QMargins r = bekannt;
+    r.setTop(std::max(r.top(), Rahmen_angenommen.top()));
+    return r;
 }
+
+namespace {
 
 // One axis: the length held to [klein, gross] and to the room, then the start
 // moved inside the room.
@@ -71,7 +80,7 @@ QRect Fensterrechteck_eingepasst(const QWidget* fenster, qint64 links, qint64 ob
 {
     const QPoint mitte(als_int(links + breite / 2), als_int(oben + hoehe / 2));
     return Rechteck_einpassen(links, oben, breite, hoehe, fenster->minimumSize(), fenster->maximumSize(),
-                              Bildschirmbereich(mitte), Rahmen(fenster));
+                              Bildschirmbereich(mitte), Fensterrahmen(fenster));
 }
 
 void Fenster_einpassen(QWidget* fenster)
@@ -86,11 +95,47 @@ void Fenster_einpassen(QWidget* fenster)
 
 bool Fenster_Einpasser::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (e->type() == QEvent::Show && !e->spontaneous() && objekt->isWidgetType()) {
+    // Placed by the program: as it is shown, and when it is moved while shown
+    // (a window's show handler may move it again). Moves by the user or the
+    // window manager come from outside and are left alone.
+    const bool zeigen = e->type() == QEvent::Show;
+    const bool bewegt = e->type() == QEvent::Move || e->type() == QEvent::Resize;
+    if ((zeigen || bewegt) && !e->spontaneous() && objekt->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objekt);
-        // Menus, tooltips and other popups place themselves.
-        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+        // Menus, tooltips and other popups place themselves. A dialog that
+        // was not placed is centred over its window by its own show handler;
+        // moving it first would keep it where it was made (the top left).
+        const bool selbst_zentriert = zeigen && qobject_cast<QDialog*>(w) && !w->testAttribute(Qt::WA_Moved);
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
+            && (zeigen || w->isVisible()) && !selbst_zentriert)
             Fenster_einpassen(w);
     }
     return QObject::eventFilter(objekt, e);
+}
+
+Fensterpaar Fenster_nebeneinander(const QRect& text, const QRect& liste, int text_min_breite, int liste_min_breite,
+                                  const QRect& bereich, const QMargins& rahmen)
+{
+    const int rand = rahmen.left() + rahmen.right();
+    int tb = std::max(text.width(), text_min_breite);
+    int lb = std::max(liste.width(), liste_min_breite);
+    const int zuviel = tb + lb + 2 * rand - bereich.width();
+    if (zuviel > 0) {
+        const int t_frei = tb - text_min_breite, l_frei = lb - liste_min_breite;
+        const int frei = t_frei + l_frei;
+        const int t_weg = frei > 0 ? std::min(t_frei, int((qint64(zuviel) * t_frei + frei - 1) / frei)) : 0;
+        tb -= t_weg;
+        lb -= std::min(l_frei, zuviel - t_weg);
+    }
+    // The text window's left edge: as given, but so far left that the list
+    // window still fits to its right.
+    const int spaetester = bereich.left() + bereich.width() - (tb + lb + 2 * rand) + rahmen.left();
+    const int links = std::max(bereich.left() + rahmen.left(), std::min(text.left(), spaetester));
+    const QRect t(links, text.top(), tb, text.height());
+    // The list window right of the text window, at its given left edge where
+    // that is free and on the desktop.
+    const int frei_ab = t.left() + tb + rahmen.right() + rahmen.left();
+    const int l_spaetester = bereich.left() + bereich.width() - lb - rahmen.right();
+    const int l_links = std::max(frei_ab, std::min(std::max(liste.left(), frei_ab), l_spaetester));
+    return {t, QRect(l_links, liste.top(), lb, liste.height())};
 }

@@ -8,12 +8,30 @@
 
 class QWidget;
 
+// Room always left above a window for its title bar, whatever frame the
+// window manager reports (none before it has drawn one).
+inline constexpr QMargins Rahmen_angenommen(0, 30, 0, 0);
+
 // The window rectangle (without frame) moved, and shrunk no further than its
 // minimum, so that it and its frame lie inside the area. Sizes are first held
 // to [minimum, maximum]. A rectangle that fits comes back unchanged. Works in
 // 64 bits, so any stored number is safe.
 QRect Rechteck_einpassen(qint64 links, qint64 oben, qint64 breite, qint64 hoehe, const QSize& minimum,
                          const QSize& maximum, const QRect& bereich, const QMargins& rahmen = QMargins());
+
+// The first places of the text window (left) and the list window (right):
+// side by side inside the area, frames included, so that neither hides the
+// other. The given places are kept where there is room; otherwise the pair
+// moves left and both widths give way in proportion to what they have above
+// their minimum. Tops and heights are left to Rechteck_einpassen.
+struct Fensterpaar {
+    QRect text, liste;
+};
+Fensterpaar Fenster_nebeneinander(const QRect& text, const QRect& liste, int text_min_breite, int liste_min_breite,
+                                  const QRect& bereich, const QMargins& rahmen);
+
+// The frame of a window as far as it is known (see Rahmen_angenommen).
+QMargins Fensterrahmen(const QWidget* fenster);
 
 // The available desktop of the screen under the point (the primary screen
 // when no screen is there).

@@ -27,7 +27,7 @@ void Flag_Constraints_einstellen()
     const struct {
         QWidget* fenster;
         int min_groesse;
-    } fenster[] = {{F_Text, 550}, {FGrd, 556}};
+    } fenster[] = {{F_Text, Text_Mindestgroesse}, {FGrd, Liste_Mindestgroesse}};
     for (const auto& f : fenster) {
         f.fenster->setMaximumSize(g.max_breite > 0 ? g.max_breite : QWIDGETSIZE_MAX,
                                   g.max_hoehe > 0 ? g.max_hoehe : QWIDGETSIZE_MAX);

@@ -10,6 +10,9 @@ void Formular_Einstellungen_allg_initial();
 void Textgroessen_nn(int buttontexte, int texte);
 
 // Size limits as plain numbers (for the window routine and its tests).
+// The smallest sizes of the text window and the list window (width and height).
+inline constexpr int Text_Mindestgroesse = 550, Liste_Mindestgroesse = 556;
+
 struct Groessengrenzen {
     int max_hoehe = 0;
     int max_breite = 0;

@@ -87,12 +87,12 @@ void TF_Text::aufbauen()
     Ed_PinMe->hide();
 
     // Info panel: dates, calls, fonts.
-    auto* a = Pn_Auswahl = Tafel_neu(p, "Pn_Auswahl", QRect(649, 484, 230, 78));
-    Label27 = Beschriftung_neu(a, "Label27", "Daten erstellt     :", QRect(3, 3, 95, 17));
-    Label32 = Beschriftung_neu(a, "Label32", "Daten geändert : ", QRect(3, 21, 95, 17));
-    Label33 = Beschriftung_neu(a, "Label33", "Seiten-Aufrufe:", QRect(3, 39, 95, 17));
-    Pn_Dat_erstellt = Tafel_neu(a, "Pn_Dat_erstellt", QRect(98, 3, 129, 17));
-    Pn_Dat_geaendert = Tafel_neu(a, "Pn_Dat_geaendert", QRect(98, 21, 129, 17));
+    auto* a = Pn_Auswahl = Tafel_neu(p, "Pn_Auswahl", QRect(649, 484, 242, 78));
+    Label27 = Beschriftung_neu(a, "Label27", "Daten erstellt     :", QRect(3, 3, 107, 17));
+    Label32 = Beschriftung_neu(a, "Label32", "Daten geändert : ", QRect(3, 21, 107, 17));
+    Label33 = Beschriftung_neu(a, "Label33", "Seiten-Aufrufe:", QRect(3, 39, 107, 17));
+    Pn_Dat_erstellt = Tafel_neu(a, "Pn_Dat_erstellt", QRect(111, 3, 128, 17));
+    Pn_Dat_geaendert = Tafel_neu(a, "Pn_Dat_geaendert", QRect(111, 21, 128, 17));
     // The date fields use the next smaller size.
     QFont klein = Pn_Dat_erstellt->font();
     klein.setPointSize(qMax(6, klein.pointSize() - 1));
@@ -100,11 +100,11 @@ void TF_Text::aufbauen()
         t->setFrameShadow(QFrame::Sunken);
         t->setFont(klein);
     }
-    LB_X2_Haeufigkeit = Beschriftung_neu(a, "LB_X2_Haeufigkeit", QString(), QRect(98, 39, 62, 17));
-    Lb_akt_Aufrufe = Beschriftung_neu(a, "Lb_akt_Aufrufe", QString(), QRect(162, 39, 65, 17));
+    LB_X2_Haeufigkeit = Beschriftung_neu(a, "LB_X2_Haeufigkeit", QString(), QRect(111, 39, 60, 17));
+    Lb_akt_Aufrufe = Beschriftung_neu(a, "Lb_akt_Aufrufe", QString(), QRect(173, 39, 66, 17));
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
-    Lb_Font_Anzeige = Beschriftung_neu(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 223, 17));
+    Lb_Font_Anzeige = Beschriftung_neu(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 235, 17));
     // The version label; the start page shows its caption too.
     Lb_Shaped = Beschriftung_neu(p, "Lb_Shaped", QString(), QRect(8, 566, 300, 14));
 

@@ -38,12 +38,12 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
                        "Pfade zu Dateien und Ordnern oder Internet-Adressen, eine je Zeile.\n"
                        "Ein Link wird mit einem Doppelklick aufgerufen, oder mit dem Cursor auf dem Wort und [F4]."));
     Bt_Links_ende =
-        Knopf_neu(Pn_Links, "Bt_Links_ende", QStringLiteral("Diese Seite schließen   [Esc] "), {10, 586, 220, 28});
+        Knopf_neu(Pn_Links, "Bt_Links_ende", QStringLiteral("Diese Seite schließen   [Esc] "), {10, 586, 200, 28});
     MM_LInks_Label1 = Beschriftung_neu(
         Pn_Links, "MM_LInks_Label1",
-        QStringLiteral("Link aufrufen: Doppelklick oder Cursor auf das Wort und dann: [F4]"), {250, 586, 380, 20});
+        QStringLiteral("Link aufrufen: Doppelklick oder Cursor auf das Wort und dann: [F4]"), {216, 586, 414, 20});
     MM_LInks_Label2 = Beschriftung_neu(Pn_Links, "MM_LInks_Label2", QStringLiteral("Wortsuche aufrufen:  [Strg+F]"),
-                                       {250, 606, 380, 20});
+                                       {216, 606, 414, 20});
     Pn_Wortsuche_Links = Baustein<QFrame>(Pn_Links, "Pn_Wortsuche_Links", QRect(300, 12, 300, 36));
     Ed_Wort_suchen_cry = Feld_neu(Pn_Wortsuche_Links, "Ed_Wort_suchen_cry", {4, 5, 130, 26});
     Bt_Wort__suchen = Knopf_neu(Pn_Wortsuche_Links, "Bt_Wort__suchen", QStringLiteral("Wort suchen"), {138, 5, 90, 26});

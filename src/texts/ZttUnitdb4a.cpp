@@ -27,7 +27,7 @@ TZttUnitdb4a::TZttUnitdb4a(QWidget* parent) : QWidget(parent)
 {
     setObjectName("ZttUnitdb4a");
     setWindowTitle(QStringLiteral("Zettora:       Neueingabe Text "));
-    resize(720, 673);
+    resize(Mindestbreite, 673);
 
     Lb_Neueingabe = Beschriftung_neu(this, "Lb_Neueingabe", QStringLiteral("Neueingabe Text"), {10, 4, 200, 20});
     Lb_Verschlagworten = Beschriftung_neu(

@@ -12,6 +12,8 @@ class QPushButton;
 class TZttUnitdb4a : public QWidget {
     Q_OBJECT
 public:
+    // Narrowest width that shows its header line and button row whole.
+    static constexpr int Mindestbreite = 720;
     explicit TZttUnitdb4a(QWidget* parent = nullptr);
 
     // Checks, stores, shows the new text and offers a keyword link.

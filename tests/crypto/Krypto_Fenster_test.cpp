@@ -509,7 +509,9 @@ TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
     d->Decry_Groesse_aendern();
     EXPECT_EQ(d->Panel_CryMemo->size(), QSize(690, 790));
     EXPECT_EQ(d->Mm_decry2->size().width(), 674);
-    EXPECT_EQ(d->Mm_decry2->height(), 490);
+    // The memo leaves room for the mode line below the buttons.
+    EXPECT_EQ(d->Mm_decry2->height(), 450);
     EXPECT_EQ(d->Pn_decry_Hinweistext->y(), d->Mm_decry2->geometry().bottom() + 1 + 8);
     EXPECT_EQ(d->Pn_cry_decry_Modi->y(), d->Pn_Buttons_decry->y() + 74);
+    EXPECT_LT(d->Pn_cry_decry_Modi->geometry().bottom(), d->Panel_CryMemo->height());
 }

@@ -6,6 +6,7 @@
 #include "generator/TForm_Key_Generator.h"
 #include "generator/Zeichenwahl.h"
 #include "platform/Farben.h"
+#include "support/Fenster_Maengel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -51,6 +52,13 @@ protected:
     QTemporaryDir ordner;
     TForm_Key_Generator f;
 };
+
+TEST_F(Fenster, ShowsEveryControlAndCaptionWholeBeforeAndAfterADerivation)
+{
+    EXPECT_TRUE(Fenster_Maengel(&f).isEmpty()) << Fenster_Maengel(&f).join(u'\n').toStdString();
+    erzeugen(QStringLiteral("Sommerwiese"));
+    EXPECT_TRUE(Fenster_Maengel(&f).isEmpty()) << Fenster_Maengel(&f).join(u'\n').toStdString();
+}
 
 TEST_F(Fenster, OpensFixedSizedWithDefaultPoolLengthAndColours)
 {

@@ -342,6 +342,23 @@ TEST_F(MenueTest, PanelHalfOfASortPairAndCornerPanelsAct)
                                           "Popup(PoM_Schlagw)", "Popup(PoM_Schlagw)", "Popup(PoM_Rubrik)"}));
 }
 
+TEST_F(MenueTest, CornerPanelsCoverNoRowAndOpenTheirPopupOnlyUnderThePointer)
+{
+    for (QWidget* ecke : {FGrd->Pn_Text_Anwahl_MOuse_control, FGrd->Pn_Schlagwort_Anwahl_MOuse_control,
+                          FGrd->Pn_Rubrik_Anwahl_MOuse_control}) {
+        auto* liste = static_cast<DatenGrid*>(ecke->parentWidget());
+        EXPECT_FALSE(liste->viewport()->geometry().intersects(ecke->geometry()))
+            << ecke->objectName().toStdString() << " covers the rows at " << liste->viewport()->geometry().y();
+    }
+    // The pointer entering from the panel's edge onto the list beside it.
+    QWidget* ecke = FGrd->Pn_Text_Anwahl_MOuse_control;
+    QEnterEvent daneben(QPointF(ecke->width() + 5, 5), QPointF(), QPointF());
+    QApplication::sendEvent(ecke, &daneben);
+    EXPECT_TRUE(protokoll.log.isEmpty()) << protokoll.log.join(' ').toStdString();
+    Ereignis(ecke, QEvent::Enter);
+    EXPECT_EQ(protokoll.log, QStringList({"Popup(PoM_Titel)"}));
+}
+
 TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
 {
     // A point of the list window's own surface, between its controls.

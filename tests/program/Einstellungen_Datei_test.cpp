@@ -128,7 +128,10 @@ TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)
     zeilen_schreiben(z);
     Ini_Datei_lesen();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Die Fensterpositionen werden initialisiert..."}));
-    EXPECT_EQ(grd(), QRect(777, 27, 707, 757));
+    // The default place beside the text window, its title bar on the desktop.
+    EXPECT_EQ(grd().size(), QSize(707, 757));
+    EXPECT_EQ(grd().top(), Rahmen_angenommen.top());
+    EXPECT_GT(grd().left(), F_Text->geometry().right());
     EXPECT_EQ(zeilen()[23], "11222");
 }
 
@@ -184,11 +187,19 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
     QWidget* text = F_Text;
     QWidget* liste = FGrd;
 
-    // The default places are for a larger screen.
+    // The default places, side by side on a large screen and on this one.
+    Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1050));
+    Fensterpositionen_initialisieren();
+    EXPECT_EQ(text->size(), QSize(751, 751));
+    EXPECT_EQ(liste->size(), QSize(707, 757));
+    EXPECT_LT(text->geometry().right(), liste->geometry().left());
+    Bildschirmbereich_vorgeben(desktop);
     Fensterpositionen_initialisieren();
     EXPECT_TRUE(desktop.contains(text->geometry())) << ::testing::PrintToString(text->geometry());
     EXPECT_TRUE(desktop.contains(liste->geometry())) << ::testing::PrintToString(liste->geometry());
-    EXPECT_EQ(liste->size(), QSize(707, 757));
+    EXPECT_LT(text->geometry().right(), liste->geometry().left())
+        << ::testing::PrintToString(text->geometry()) << " " << ::testing::PrintToString(liste->geometry());
+    EXPECT_LE(liste->height(), desktop.height() - Rahmen_angenommen.top());
 
     Ini_Werte w;
     w.button_groesse = "13", w.texte_groesse = "9";
@@ -208,12 +219,12 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
 
     // Bounds that fit stay exactly as stored.
     w.text_oben = 40, w.text_links = 10, w.text_hoehe = 700, w.text_breite = 600;
-    w.grd_oben = 13, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
+    w.grd_oben = 40, w.grd_links = 560, w.grd_hoehe = 700, w.grd_breite = 707;
     w.textschrift.groesse = 30;
     zeilen_schreiben(Ini_Zeilen_bauen(w));
     Ini_Datei_lesen();
     EXPECT_EQ(text->geometry(), QRect(10, 40, 600, 700));
-    EXPECT_EQ(liste->geometry(), QRect(560, 13, 707, 700));
+    EXPECT_EQ(liste->geometry(), QRect(560, 40, 707, 700));
     EXPECT_EQ(Textschrift().pointSize(), 30);
     Schriften_Standard_setzen();
 }

@@ -1,6 +1,10 @@
 // Windows are kept inside the available desktop when they are placed.
 #include "program/Fenstergrenzen_Bildschirm.h"
 
+#include "crypto/Form_cry_Maske.h"
+#include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -54,6 +58,42 @@ TEST(Einstellungen_Fensterlage, RectanglesAreMovedAndShrunkIntoTheDesktop)
         EXPECT_EQ(Rechteck_einpassen(f.l, f.o, f.b, f.h, f.min, f.max, f.bereich, f.rahmen), f.erwartet) << f.was;
 }
 
+TEST(Einstellungen_Fensterlage, FirstPlacesPutTheTextAndListWindowsSideBySide)
+{
+    const QRect text(71, 51, 751, 751), liste(777, 27, 707, 757);
+    const struct {
+        const char* was;
+        QRect bereich;
+        QMargins rahmen;
+    } faelle[] = {
+        {"1920x1080", QRect(0, 0, 1920, 1050), {}},
+        {"1920x1080 with frames", QRect(0, 0, 1920, 1050), QMargins(4, 30, 4, 4)},
+        {"1280x800", QRect(0, 0, 1280, 770), {}},
+        {"1280x800 with frames", QRect(0, 0, 1280, 770), QMargins(4, 30, 4, 4)},
+        {"1280x800 beside a left panel", QRect(64, 0, 1216, 800), QMargins(2, 24, 2, 2)},
+        {"too narrow for both minima", QRect(0, 0, 1000, 700), QMargins(4, 30, 4, 4)},
+    };
+    for (const auto& f : faelle) {
+        const Fensterpaar p = Fenster_nebeneinander(text, liste, 550, 556, f.bereich, f.rahmen);
+        const QRect t = p.text.marginsAdded(f.rahmen), l = p.liste.marginsAdded(f.rahmen);
+        EXPECT_FALSE(t.intersects(l)) << f.was << ": " << t.right() << " reaches " << l.left();
+        EXPECT_LT(t.left(), l.left()) << f.was;
+        EXPECT_GE(p.text.width(), 550) << f.was;
+        EXPECT_GE(p.liste.width(), 556) << f.was;
+        if (f.bereich.width() >= 550 + 556 + 2 * (f.rahmen.left() + f.rahmen.right())) {
+            EXPECT_GE(t.left(), f.bereich.left()) << f.was;
+            EXPECT_LE(l.right(), f.bereich.right()) << f.was;
+        }
+        // Tops and heights are the fitting's business.
+        EXPECT_EQ(p.text.top(), 51) << f.was;
+        EXPECT_EQ(p.liste.height(), 757) << f.was;
+    }
+    // With room enough both keep their sizes and the text window its place.
+    const Fensterpaar gross = Fenster_nebeneinander(text, liste, 550, 556, QRect(0, 0, 1920, 1050), {});
+    EXPECT_EQ(gross.text, text);
+    EXPECT_EQ(gross.liste, QRect(822, 27, 707, 757));
+}
+
 TEST(Einstellungen_Fensterlage, WindowsAreFittedWhenShown)
 {
     const QRect schirm(0, 0, 1280, 770);
@@ -74,14 +114,46 @@ TEST(Einstellungen_Fensterlage, WindowsAreFittedWhenShown)
     EXPECT_EQ(fenster.frameGeometry().bottomRight(), schirm.bottomRight());
     EXPECT_EQ(dialog.size(), QSize(200, 100));
     EXPECT_EQ(dialog.frameGeometry().left(), 0);
-    EXPECT_EQ(dialog.geometry().y(), 10);
+    // Its title bar gets room on the desktop.
+    EXPECT_EQ(dialog.geometry().y(), Rahmen_angenommen.top());
     EXPECT_EQ(kind.pos(), QPoint(5000, 5000));
 
     fenster.hide();
-    fenster.setGeometry(10, 20, 300, 200);
+    fenster.setGeometry(10, 40, 300, 200);
     fenster.show();
-    EXPECT_EQ(fenster.geometry(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(fenster.geometry(), QRect(10, 40, 300, 200));
 
     qApp->removeEventFilter(&einpasser);
     Bildschirmbereich_vorgeben(QRect());
+}
+
+namespace {
+
+class Fensterlage_Programm : public Sicherung_Fixture {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Bildschirmbereich_vorgeben(QRect(0, 0, 1280, 770));
+        qApp->installEventFilter(&einpasser);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&einpasser);
+        Form_cry_Maske->hide();
+        Bildschirmbereich_vorgeben(QRect());
+        Sicherung_Fixture::TearDown();
+    }
+    Fenster_Einpasser einpasser;
+};
+
+} // namespace
+
+// The crypto window places itself 30 above the text window as it is shown.
+TEST_F(Fensterlage_Programm, AWindowMovedByItsShowHandlerKeepsItsTitleBarOnTheDesktop)
+{
+    F_Text->move(71, 31);
+    Form_cry_Maske->show();
+    EXPECT_GE(Form_cry_Maske->geometry().top(), Rahmen_angenommen.top());
+    EXPECT_EQ(Form_cry_Maske->x(), F_Text->x() + 200);
 }

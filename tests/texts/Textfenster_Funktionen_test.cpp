@@ -298,6 +298,7 @@ TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
 
 TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
 {
+    uhr_fest.gewartet = 0; // only the wait of this hover
     Maus_rein(F_Text->Bt_PinMe);
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(),
               "[Linksklick]: Aktueller Text erscheint ganz oben bei alphabetischer Sortierung  [Rechtsklick]: Im "

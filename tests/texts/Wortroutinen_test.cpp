@@ -100,10 +100,10 @@ TEST(Textfenster, LayoutFollowsTheWindowSize)
     EXPECT_EQ(m.BtAndereRubrik, QRect(405, 1, 176, 19));
     EXPECT_EQ(m.Ed_Rubrik, QRect(405, 20, 176, 19));
     EXPECT_EQ(m.NMemoHinweis, QRect(8, 26, 392, 70));
-    EXPECT_EQ(m.Pn_Ende, QRect(414, 6, 178, 96));
-    EXPECT_EQ(m.Ed_Maus_Hinweis, QRect(8, 106, 584, 20));
+    EXPECT_EQ(m.Pn_Ende, QRect(402, 6, 178, 96));
+    EXPECT_EQ(m.Ed_Maus_Hinweis, QRect(8, 106, 572, 20));
     EXPECT_EQ(m.Pn_Text_Buttons, QRect(8, 199, 390, 63));
-    EXPECT_EQ(m.Pn_Auswahl, QRect(349, 184, 230, 78));
+    EXPECT_EQ(m.Pn_Auswahl, QRect(354, 184, 242, 78));
     EXPECT_EQ(m.Pn_Bild_Link, QRect(32, 136, 540, 128));
     EXPECT_EQ(m.Ed_Bild_Link, QRect(8, 64, 524, 29));
 }

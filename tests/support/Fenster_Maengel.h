@@ -1,0 +1,144 @@
+// What a window shows badly: a visible component that sticks out of the
+// component it lies in, and a caption wider or taller than its control with
+// the control's own font. Header-only and Qt Widgets only, so the tests of
+// both programs use it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace Fenster_Maengel_intern {
+
+// Panels that appear on demand wait this far or farther outside their parent.
+inline constexpr int Parkabstand = 500;
+
+inline QString Name(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The room the control gives its caption.
+inline QRect Textraum(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const QStyle::SubElement teil = qobject_cast<const QCheckBox*>(w)      ? QStyle::SE_CheckBoxContents
+                                        : qobject_cast<const QRadioButton*>(w) ? QStyle::SE_RadioButtonContents
+                                                                               : QStyle::SE_PushButtonContents;
+        return b->style()->subElementRect(teil, &o, b);
+    }
+    auto* l = static_cast<const QLabel*>(w);
+    const int rand = l->margin() + qMax(l->indent(), 0);
+    return l->contentsRect().adjusted(rand, rand, -rand, -rand);
+}
+
+// The caption as drawn: mnemonics removed, rich text as its plain text.
+inline QString Beschriftung_von(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        QString t = b->text();
+        return t.replace(QLatin1String("&&"), QLatin1String("\x01")).remove('&').replace('\x01', '&');
+    }
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (!l || !l->pixmap().isNull())
+        return QString();
+    if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText) {
+        QTextDocument d;
+        d.setHtml(l->text());
+        return d.toPlainText();
+    }
+    return l->text();
+}
+
+inline void Beschriftung_pruefen(const QWidget* w, const QString& ort, QStringList& maengel)
+{
+    const QString text = Beschriftung_von(w);
+    if (text.trimmed().isEmpty())
+        return;
+    const QFontMetrics fm(w->font());
+    const QRect raum = Textraum(w);
+    const auto* l = qobject_cast<const QLabel*>(w);
+    QSize noetig;
+    if (l && l->wordWrap()) {
+        noetig = fm.boundingRect(QRect(0, 0, raum.width(), 100000), Qt::TextWordWrap, text).size();
+        noetig.setWidth(0);
+    } else {
+        const QStringList zeilen = text.split('\n');
+        for (const QString& z : zeilen)
+            noetig.setWidth(qMax(noetig.width(), fm.horizontalAdvance(z)));
+        noetig.setHeight(fm.height() + (zeilen.size() - 1) * fm.lineSpacing());
+    }
+    if (noetig.width() > raum.width() || noetig.height() > raum.height())
+        maengel << QStringLiteral("%1: \"%2\" braucht %3 x %4, hat %5 x %6")
+                       .arg(ort, text.left(60))
+                       .arg(noetig.width())
+                       .arg(noetig.height())
+                       .arg(raum.width())
+                       .arg(raum.height());
+}
+
+// Qt's own parts: named "qt_...", or unnamed inside a control of Qt's.
+inline bool Qt_Teil(const QWidget* w)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    if (!w->objectName().isEmpty())
+        return false;
+    const QWidget* p = w->parentWidget();
+    return !(p->isWindow() || p->metaObject() == &QWidget::staticMetaObject
+             || p->metaObject() == &QFrame::staticMetaObject);
+}
+
+inline void Pruefen(const QWidget* eltern, const QString& pfad, QStringList& maengel)
+{
+    const QRect innen = eltern->rect();
+    for (const QObject* o : eltern->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        // Qt's own parts of a control (scroll bars, viewports, pages) place
+        // themselves; what lies in them is checked.
+        if (Qt_Teil(w)) {
+            Pruefen(w, pfad, maengel);
+            continue;
+        }
+        const QRect r = w->geometry();
+        // A panel moved far out of its parent is parked there until it is needed.
+        if (!r.intersects(innen.adjusted(-Parkabstand, -Parkabstand, Parkabstand, Parkabstand)))
+            continue;
+        const QString ort = pfad + "/" + Name(w);
+        if (!innen.contains(r))
+            maengel << QStringLiteral("%1: (%2, %3, %4 x %5) ragt aus %6 x %7")
+                           .arg(ort)
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(innen.width())
+                           .arg(innen.height());
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w))
+            Beschriftung_pruefen(w, ort, maengel);
+        Pruefen(w, ort, maengel);
+    }
+}
+
+} // namespace Fenster_Maengel_intern
+
+// One line per fault, each naming the window and the control's path.
+inline QStringList Fenster_Maengel(const QWidget* fenster)
+{
+    QStringList maengel;
+    Fenster_Maengel_intern::Pruefen(fenster, Fenster_Maengel_intern::Name(fenster), maengel);
+    return maengel;
+}
