@@ -1,10 +1,10 @@
 #include "program/Fenstergrenzen.h"
 
 #include "crypto/Form_decry.h"
-#include "lists/FGrd_Layout.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Sortmarker.h"
+#include "lists/logik/FGrd_Layout.h"
 #include "platform/Komponente.h"
 #include "program/Schriften.h"
 #include "texts/F_Text.h"
