@@ -3,7 +3,8 @@
 // platform), a file of
 // zettora_kern or zettora_daten includes only headers of its own library or
 // of one below it and no Qt header outside Qt Core, every file of the data
-// store belongs to one of them, and the libraries link downwards only.
+// store belongs to one of them, every file of a logik/ or daten/ folder to
+// zettora_kern or zettora_daten, and the libraries link downwards only.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
