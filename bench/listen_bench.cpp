@@ -10,9 +10,9 @@
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/Wortsuchen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
@@ -21,8 +21,8 @@
 #include "program/Arbeitsblatt.h"
 #include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Text_speichern.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QApplication>
 #include <QDir>

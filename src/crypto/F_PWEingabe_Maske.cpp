@@ -1,10 +1,10 @@
 #include "crypto/F_PWEingabe_Maske.h"
 
-#include "crypto/Geheimnis.h"
+#include "crypto/logik/Geheimnis.h"
 
 #include "crypto/Form_cry_Maske.h"
-#include "crypto/Lotto.h"
-#include "crypto/Zeilentausch.h"
+#include "crypto/logik/Lotto.h"
+#include "crypto/logik/Zeilentausch.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"

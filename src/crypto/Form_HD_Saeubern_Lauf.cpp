@@ -2,8 +2,8 @@
 #include "crypto/Form_HD_Saeubern.h"
 
 #include "crypto/GPG_Aufruf.h"
-#include "crypto/Geheimnis.h"
-#include "crypto/Wipe.h"
+#include "crypto/logik/Geheimnis.h"
+#include "crypto/logik/Wipe.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Datum.h"
 #include "platform/Desktop.h"

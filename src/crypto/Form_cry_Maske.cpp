@@ -1,8 +1,8 @@
 #include "crypto/Form_cry_Maske.h"
 
-#include "crypto/Cry_Modus.h"
-#include "crypto/Cry_Text.h"
 #include "crypto/Zeilentausch_anwenden.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Cry_Text.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"

@@ -1,13 +1,13 @@
 // The crypto window's work on any file, the identifier panel, keys and closing.
 #include "crypto/Form_cry_Maske.h"
 
-#include "crypto/Cry_Modus.h"
 #include "crypto/Datei_gewoehnlich.h"
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/GPG_Schnittstelle.h"
-#include "crypto/Geheimnis.h"
-#include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Geheimnis.h"
+#include "crypto/logik/Passphrase.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"

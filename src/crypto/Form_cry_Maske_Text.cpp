@@ -1,14 +1,14 @@
 // The crypto window's work on the shown text and the remembered password.
 #include "crypto/Form_cry_Maske.h"
 
-#include "crypto/Cry_Modus.h"
 #include "crypto/Form_decry.h"
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/GPG_Schnittstelle.h"
-#include "crypto/Geheimnis.h"
-#include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "crypto/Verschluesseln_geprueft.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Geheimnis.h"
+#include "crypto/logik/Passphrase.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

@@ -2,11 +2,11 @@
 // store in plain, leave without storing.
 #include "crypto/Form_decry.h"
 
-#include "crypto/Cry_Modus.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Form_cry_Maske.h"
-#include "crypto/Geheimnis.h"
 #include "crypto/Verschluesseln_geprueft.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Geheimnis.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

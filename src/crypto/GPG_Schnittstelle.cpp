@@ -1,10 +1,10 @@
 #include "crypto/GPG_Schnittstelle.h"
 
-#include "crypto/Geheimnis.h"
+#include "crypto/logik/Geheimnis.h"
 
 #include "crypto/GPG_Aufruf.h"
-#include "crypto/Zeilen.h"
 #include "crypto/Zeilentausch_anwenden.h"
+#include "crypto/logik/Zeilen.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"

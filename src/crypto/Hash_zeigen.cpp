@@ -1,7 +1,7 @@
 #include "crypto/Hash_zeigen.h"
 
 #include "crypto/Datei_gewoehnlich.h"
-#include "crypto/Pruefsummen.h"
+#include "crypto/logik/Pruefsummen.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
 #include "texts/ZttUnitdb4a.h"

@@ -1,9 +1,9 @@
 #include "crypto/Passphrase_erfragen.h"
 
 #include "crypto/Datei_gewoehnlich.h"
-#include "crypto/Geheimnis.h"
-#include "crypto/Passphrase.h"
 #include "crypto/Passwort_Eingabe.h"
+#include "crypto/logik/Geheimnis.h"
+#include "crypto/logik/Passphrase.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"

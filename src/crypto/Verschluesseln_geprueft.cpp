@@ -1,10 +1,10 @@
 #include "crypto/Verschluesseln_geprueft.h"
 
-#include "crypto/Cry_Text.h"
 #include "crypto/GPG_Aufruf.h"
 #include "crypto/GPG_Schnittstelle.h"
-#include "crypto/Geheimnis.h"
-#include "crypto/Zeilen.h"
+#include "crypto/logik/Cry_Text.h"
+#include "crypto/logik/Geheimnis.h"
+#include "crypto/logik/Zeilen.h"
 #include "platform/Dialoge.h"
 
 QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid, const QString& titel,

@@ -1,6 +1,6 @@
 #include "crypto/Zeilentausch_anwenden.h"
 
-#include "crypto/Zeilentausch.h"
+#include "crypto/logik/Zeilentausch.h"
 #include "platform/Dialoge.h"
 
 #include <QCoreApplication>

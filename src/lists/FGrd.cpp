@@ -2,11 +2,11 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/FGrd_Layout.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
 #include "lists/Sortmarker.h"
+#include "lists/logik/FGrd_Layout.h"
 #include "platform/Beschriftung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Datum.h"

@@ -3,7 +3,7 @@
 // NOT and the AND chain over them; the hits become the title list.
 #pragma once
 
-#include "lists/Assoz_Suche.h"
+#include "lists/daten/Assoz_Suche.h"
 
 #include <QWidget>
 

@@ -3,8 +3,8 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Sicherung_Kopie.h"
-#include "lists/Blattdateien.h"
 #include "lists/Listen_Aufrufe.h"
+#include "lists/logik/Blattdateien.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"

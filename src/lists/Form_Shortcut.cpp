@@ -2,7 +2,7 @@
 
 #include "lists/Form_Shortcut_Beispiel.h"
 #include "lists/Listen_Aufrufe.h"
-#include "lists/Shortcut_Tabelle.h"
+#include "lists/logik/Shortcut_Tabelle.h"
 #include "platform/Bausteine.h"
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"

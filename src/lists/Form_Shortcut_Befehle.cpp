@@ -5,7 +5,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
-#include "lists/Shortcut_Tabelle.h"
+#include "lists/logik/Shortcut_Tabelle.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"

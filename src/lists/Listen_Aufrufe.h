@@ -4,7 +4,7 @@
 // recording set. A call with no set installed throws.
 #pragma once
 
-#include "lists/Listenmodus.h"
+#include "lists/logik/Listenmodus.h"
 
 #include <QString>
 

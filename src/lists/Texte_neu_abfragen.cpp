@@ -4,7 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
-#include "lists/Listenmodus.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Uhr.h"

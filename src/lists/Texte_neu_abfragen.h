@@ -1,7 +1,7 @@
 // The title-list engine: re-queries QText in one of the list modes.
 #pragma once
 
-#include "lists/Listenmodus.h"
+#include "lists/logik/Listenmodus.h"
 
 #include <QString>
 

@@ -38,13 +38,13 @@
 #include "texts/Links_Form.h"
 #include "texts/Markierungen.h"
 #include "texts/Rubriken.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
 #include "texts/Schlagwortgruppen.h"
 #include "texts/Text_loeschen.h"
-#include "texts/Textexport.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/ZttUnitdb4a.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
+#include "texts/logik/Textexport.h"
 
 #include <QCursor>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Zustand.h"
-#include "texts/Text_Zustand.h"
+#include "texts/logik/Text_Zustand.h"
 
 void Programmzustand_zuruecksetzen()
 {

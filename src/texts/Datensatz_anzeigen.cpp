@@ -15,9 +15,9 @@
 #include "texts/Programm_Aufrufe.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "texts/Text_Zustand.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <QApplication>
 #include <QSignalBlocker>

@@ -10,13 +10,13 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/Allgemeinwoerter.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "texts/Wortroutinen.h"
-#include "texts/Zentrieren.h"
+#include "texts/daten/Zentrieren.h"
+#include "texts/logik/Allgemeinwoerter.h"
+#include "texts/logik/Wortroutinen.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -7,12 +7,12 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/Anheften.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Programm_Aufrufe.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
+#include "texts/logik/Anheften.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -19,8 +19,8 @@
 #include "texts/Text_loeschen.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/Textfenster_Nachbarn.h"
-#include "texts/Textfenster_Texte.h"
 #include "texts/ZttUnitdb4a.h"
+#include "texts/logik/Textfenster_Texte.h"
 
 #include <QApplication>
 #include <QCursor>

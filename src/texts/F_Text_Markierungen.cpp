@@ -12,7 +12,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Markierungen.h"
-#include "texts/Markierungs_Regeln.h"
+#include "texts/logik/Markierungs_Regeln.h"
 
 #include <QCursor>
 

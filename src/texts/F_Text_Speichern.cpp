@@ -9,9 +9,9 @@
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Speicherfehler.h"
-#include "texts/Text_Zustand.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
+#include "texts/logik/Text_Zustand.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
-#include "texts/Text_Zustand.h"
-#include "texts/Textfenster_Layout.h"
-#include "texts/Textfenster_Texte.h"
-#include "texts/Wortroutinen.h"
+#include "texts/logik/Text_Zustand.h"
+#include "texts/logik/Textfenster_Layout.h"
+#include "texts/logik/Textfenster_Texte.h"
+#include "texts/logik/Wortroutinen.h"
 
 #include <QApplication>
 #include <QTextCursor>

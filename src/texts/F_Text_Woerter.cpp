@@ -14,12 +14,12 @@
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Wort_austauschen.h"
-#include "texts/Linkroutinen.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "texts/Text_Zustand.h"
 #include "texts/Text_speichern.h"
-#include "texts/Wortroutinen.h"
+#include "texts/logik/Linkroutinen.h"
+#include "texts/logik/Text_Zustand.h"
+#include "texts/logik/Wortroutinen.h"
 
 #include <QClipboard>
 #include <QCursor>

@@ -3,7 +3,7 @@
 // already holds a value that it shows the same way (Wie_im_Memo).
 #pragma once
 
-#include "texts/Feldinhalt.h"
+#include "texts/logik/Feldinhalt.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"

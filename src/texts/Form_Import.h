@@ -3,7 +3,7 @@
 // again; its two writers export a text as a plain text file.
 #pragma once
 
-#include "texts/Dateipruefung.h"
+#include "texts/logik/Dateipruefung.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 #include "platform/Datum.h"
 #include "platform/Uhr.h"
 #include "texts/Form_Import.h"
-#include "texts/Textexport.h"
-#include "texts/Textexport_Datei.h"
+#include "texts/logik/Textexport.h"
+#include "texts/logik/Textexport_Datei.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagwortgruppen.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QMouseEvent>
 

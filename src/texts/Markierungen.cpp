@@ -1,13 +1,13 @@
 #include "texts/Markierungen.h"
 
 #include "texts/Form_Recall_exist.h"
-#include "texts/Markierungs_Regeln.h"
+#include "texts/logik/Markierungs_Regeln.h"
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"

@@ -5,12 +5,12 @@
 #include "datastore/Kleine_Routinen.h"
 #include "datastore/Listen_laden.h"
 #include "lists/FGrd.h"
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "texts/Schlagwort_Anweisungen.h"
-#include "texts/Zentrieren.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
+#include "texts/daten/Zentrieren.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textfenster_Nachbarn.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QPlainTextEdit>
 

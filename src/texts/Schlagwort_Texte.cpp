@@ -1,14 +1,14 @@
 // The title list made of the texts of keywords.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
 #include "texts/Schlagwortgruppen.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 void Texte_zum_Schlagwort(const QString& schlagwort_id)
 {

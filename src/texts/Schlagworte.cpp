@@ -11,8 +11,8 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "texts/Schlagwort_Anweisungen.h"
-#include "texts/Zentrieren.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
+#include "texts/daten/Zentrieren.h"
 
 #include <QLineEdit>
 #include <QPushButton>

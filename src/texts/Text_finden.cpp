@@ -5,7 +5,7 @@
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Schlagworte.h"
-#include "texts/Zentrieren.h"
+#include "texts/daten/Zentrieren.h"
 
 namespace {
 

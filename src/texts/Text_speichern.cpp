@@ -4,7 +4,7 @@
 #include "platform/Anweisung.h"
 #include "platform/Datum.h"
 #include "platform/Uhr.h"
-#include "texts/Feldinhalt.h"
+#include "texts/logik/Feldinhalt.h"
 
 #include <optional>
 

@@ -13,7 +13,7 @@
 #include "texts/Form_Import.h"
 #include "texts/Text_speichern.h"
 #include "texts/Texte_einfuegen.h"
-#include "texts/Textexport_Datei.h"
+#include "texts/logik/Textexport_Datei.h"
 
 #include <QApplication>
 #include <QHash>

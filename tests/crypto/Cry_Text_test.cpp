@@ -1,7 +1,7 @@
 // Stored form of an encrypted text, mode codes and the crypto window's mode controls.
-#include "crypto/Cry_Modus.h"
-#include "crypto/Cry_Text.h"
 #include "crypto/Form_cry_Maske.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Cry_Text.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Farben.h"
 #include "program/Programmstart.h"

@@ -3,11 +3,11 @@
 #include "GPG_Umgebung.h"
 #include "Skript_Passwort.h"
 #include "Wachhund.h"
-#include "crypto/Cry_Modus.h"
-#include "crypto/Cry_Text.h"
 #include "crypto/GPG_Schnittstelle.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "crypto/Zeilentausch_anwenden.h"
+#include "crypto/logik/Cry_Modus.h"
+#include "crypto/logik/Cry_Text.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 

@@ -3,14 +3,14 @@
 // remembered password; the refusals and the ways out.
 #include "Krypto_Fixture.h"
 #include "Skript_Warten.h"
-#include "crypto/Cry_Text.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/GPG_Warten.h"
+#include "crypto/logik/Cry_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
-#include "texts/Feldinhalt.h"
 #include "texts/ZttUnitdb4a.h"
+#include "texts/logik/Feldinhalt.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,7 +2,7 @@
 // messages, the digits-only filter and the shuffled pad.
 #include "Wachhund.h"
 #include "crypto/F_PWEingabe_Maske.h"
-#include "crypto/Lotto.h"
+#include "crypto/logik/Lotto.h"
 #include "support/Skript_Dialoge.h"
 
 #include <QClipboard>

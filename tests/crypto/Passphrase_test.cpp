@@ -1,8 +1,8 @@
 // Pass-phrase derivation and password identifier. Expected values come from
 // data/erwartete_werte.py (hashlib), computed independently of this code.
 #include "Skript_Passwort.h"
-#include "crypto/Passphrase.h"
 #include "crypto/Passphrase_erfragen.h"
+#include "crypto/logik/Passphrase.h"
 #include "datastore/Globale_Routinen.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"

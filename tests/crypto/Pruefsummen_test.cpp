@@ -1,7 +1,7 @@
 // The checksum report: digests from one read, the report's lines, and the
 // operation that writes it into the new-text mask.
 #include "crypto/Hash_zeigen.h"
-#include "crypto/Pruefsummen.h"
+#include "crypto/logik/Pruefsummen.h"
 #include "platform/Digests.h"
 #include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"

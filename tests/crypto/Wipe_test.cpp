@@ -3,7 +3,7 @@
 #include "GPG_Umgebung.h"
 #include "Wachhund.h"
 #include "crypto/Form_HD_Saeubern.h"
-#include "crypto/Wipe.h"
+#include "crypto/logik/Wipe.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "program/Programmstart.h"

@@ -1,8 +1,8 @@
 // The paranoid line scramble and the small line routines around it.
 // Expected swaps come from data/erwartete_werte.py.
-#include "crypto/Zeilen.h"
-#include "crypto/Zeilentausch.h"
 #include "crypto/Zeilentausch_anwenden.h"
+#include "crypto/logik/Zeilen.h"
+#include "crypto/logik/Zeilentausch.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 

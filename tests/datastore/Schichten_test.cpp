@@ -3,7 +3,8 @@
 // platform), a file of
 // zettora_kern or zettora_daten includes only headers of its own library or
 // of one below it and no Qt header outside Qt Core, every file of the data
-// store belongs to one of them, and the libraries link downwards only.
+// store belongs to one of them, every file of a logik/ or daten/ folder to
+// zettora_kern or zettora_daten, and the libraries link downwards only.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,33 @@ std::vector<Bibliothek> Bibliotheken()
         const QStringList teile = zeile.split('|');
         if (teile.size() == 3)
             aus.push_back({teile[0], teile[1].split(';', Qt::SkipEmptyParts), teile[2].split(';', Qt::SkipEmptyParts)});
+    }
+    return aus;
+}
+
+// The library a file's folder names: "zettora_kern" for a logik/ folder,
+// "zettora_daten" for a daten/ folder, empty elsewhere.
+QString Bibliothek_des_Ordners(const QString& datei)
+{
+    const QStringList teile = datei.split('/');
+    if (teile.size() < 3)
+        return {};
+    const QString ordner = teile[teile.size() - 2];
+    return ordner == "logik" ? "zettora_kern" : ordner == "daten" ? "zettora_daten" : QString();
+}
+
+// The files of a logik/ or daten/ folder that are not in the library their folder names.
+QStringList Dateien_ausser_ihrer_Bibliothek(const QStringList& dateien, const std::vector<Bibliothek>& bibliotheken)
+{
+    QStringList aus;
+    for (const QString& datei : dateien) {
+        const QString soll = Bibliothek_des_Ordners(datei);
+        if (soll.isEmpty())
+            continue;
+        const auto b =
+            std::find_if(bibliotheken.begin(), bibliotheken.end(), [&](const Bibliothek& b) { return b.name == soll; });
+        if (b == bibliotheken.end() || !b->dateien.contains(datei))
+            aus << datei;
     }
     return aus;
 }
@@ -224,4 +253,32 @@ TEST(Schichten, EveryFileOfTheDataStoreBelongsToALibraryWithoutWidgets)
             draussen << datei;
     }
     EXPECT_EQ(draussen, QStringList());
+}
+
+TEST(Schichten, AFileOutsideTheLibraryOfItsFolderIsFound)
+{
+    const std::vector<Bibliothek> bibliotheken = {
+        {"zettora_kern", {"lists/logik/A.cpp", "texts/daten/B.cpp", "lists/C.cpp"}, {}},
+        {"zettora_daten", {"lists/logik/D.cpp", "texts/daten/E.h"}, {}},
+    };
+    const QStringList dateien = {"lists/logik/A.cpp", "texts/daten/B.cpp", "lists/C.cpp", "lists/logik/D.cpp",
+                                 "texts/daten/E.h",   "crypto/logik/F.h",  "lists/G.cpp"};
+    EXPECT_EQ(Dateien_ausser_ihrer_Bibliothek(dateien, bibliotheken),
+              QStringList({"texts/daten/B.cpp", "lists/logik/D.cpp", "crypto/logik/F.h"}));
+}
+
+TEST(Schichten, EveryFileOfALogikOrDatenFolderBelongsToTheLibraryOfItsFolder)
+{
+    const std::vector<Bibliothek> bibliotheken = Bibliotheken();
+    ASSERT_EQ(bibliotheken.size(), 2u) << SCHICHTEN_DATEI;
+    QStringList dateien;
+    QDirIterator it(Wurzel, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dateien << it.next().mid(Wurzel.size());
+    QStringList in_ordnern;
+    for (const QString& datei : dateien)
+        if (!Bibliothek_des_Ordners(datei).isEmpty())
+            in_ordnern << datei;
+    EXPECT_GT(in_ordnern.size(), 0);
+    EXPECT_EQ(Dateien_ausser_ihrer_Bibliothek(dateien, bibliotheken), QStringList());
 }

@@ -1,6 +1,6 @@
 // The word groups as lines: list entries, the comma at the line end, sorting,
 // empty lines and the lines of the association file.
-#include "lists/Assoz_Zeilen.h"
+#include "lists/logik/Assoz_Zeilen.h"
 
 #include <gtest/gtest.h>
 

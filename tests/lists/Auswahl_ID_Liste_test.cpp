@@ -2,8 +2,8 @@
 // the same order as the id list written into the SQL did.
 #include "Listen_Fixture.h"
 
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/Anweisung.h"
 #include "platform/Transaktion.h"
 

@@ -1,4 +1,4 @@
-#include "lists/FGrd_Layout.h"
+#include "lists/logik/FGrd_Layout.h"
 
 #include <gtest/gtest.h>
 

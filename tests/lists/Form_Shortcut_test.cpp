@@ -4,7 +4,7 @@
 
 #include "lists/Form_Shortcut.h"
 #include "lists/Form_Shortcut_Beispiel.h"
-#include "lists/Shortcut_Tabelle.h"
+#include "lists/logik/Shortcut_Tabelle.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "texts/F_Text.h"

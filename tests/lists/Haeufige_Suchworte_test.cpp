@@ -1,8 +1,8 @@
 // The keyword sheets and the search-word list of Form_Haeufige_Suchworte.
 #include "Listen_Fixture.h"
 
-#include "lists/Blattdateien.h"
 #include "lists/Form_Haeufige_Suchworte.h"
+#include "lists/logik/Blattdateien.h"
 #include "platform/Anweisung.h"
 #include "texts/F_Autokeys.h"
 #include "texts/ZttUnitdb4a.h"

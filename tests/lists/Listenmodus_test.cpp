@@ -1,4 +1,4 @@
-#include "lists/Listenmodus.h"
+#include "lists/logik/Listenmodus.h"
 #include "platform/DbFehler.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
-#include "lists/Suchmuster.h"
 #include "lists/Wortsuchen.h"
+#include "lists/logik/Suchmuster.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,5 +1,5 @@
-#include "lists/Suchlogik.h"
-#include "lists/Suchmuster.h"
+#include "lists/daten/Suchlogik.h"
+#include "lists/logik/Suchmuster.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Zustand.h"
 #include "platform/Farben.h"
-#include "texts/Text_Zustand.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <gtest/gtest.h>
 

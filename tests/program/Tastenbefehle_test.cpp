@@ -1,4 +1,4 @@
-#include "program/Tastenbefehle.h"
+#include "program/logik/Tastenbefehle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Pin and unpin prefixes of a title.
-#include "texts/Anheften.h"
+#include "texts/logik/Anheften.h"
 
 #include <gtest/gtest.h>
 

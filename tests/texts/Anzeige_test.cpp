@@ -4,7 +4,7 @@
 #include "platform/Farben.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
-#include "texts/Text_Zustand.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Classifying files for the import.
 #include "support/Testordner.h"
-#include "texts/Dateipruefung.h"
-#include "texts/Textexport.h"
+#include "texts/logik/Dateipruefung.h"
+#include "texts/logik/Textexport.h"
 
 #include <QDir>
 #include <QFile>

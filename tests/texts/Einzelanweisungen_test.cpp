@@ -3,7 +3,7 @@
 // column set for an id list reaches exactly the listed texts.
 #include "Textfenster_Fixture.h"
 
-#include "lists/Listenmodus.h"
+#include "lists/logik/Listenmodus.h"
 #include "texts/Markierungen.h"
 #include "texts/Schlagworte.h"
 

@@ -1,9 +1,9 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
 #include "platform/Desktop.h"
-#include "texts/Dateipruefung.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
+#include "texts/logik/Dateipruefung.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -5,9 +5,9 @@
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
-#include "texts/Linkliste.h"
 #include "texts/Links_Form.h"
-#include "texts/Text_Zustand.h"
+#include "texts/logik/Linkliste.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <QFile>
 #include <QLineEdit>

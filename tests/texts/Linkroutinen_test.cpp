@@ -1,6 +1,6 @@
 // The link at the caret, what counts as a link, and re-basing into the
 // program folder's link-target folder.
-#include "texts/Linkroutinen.h"
+#include "texts/logik/Linkroutinen.h"
 
 #include <gtest/gtest.h>
 

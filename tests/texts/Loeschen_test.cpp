@@ -1,8 +1,8 @@
 // Deleting the shown text and the mass delete.
 #include "Textfenster_Fixture.h"
 
-#include "lists/Listenmodus.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/logik/Listenmodus.h"
 #include "texts/Form_Alles_Loeschen.h"
 #include "texts/Text_loeschen.h"
 

@@ -7,7 +7,7 @@
 #include "texts/Form_Recall_exist.h"
 #include "texts/Gemerkte_Texte.h"
 #include "texts/Markierungen.h"
-#include "texts/Markierungs_Regeln.h"
+#include "texts/logik/Markierungs_Regeln.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 // Recall states and dates, the recall notice's lines, the mark messages and
 // the columns the column setter accepts.
-#include "texts/Markierungs_Regeln.h"
+#include "texts/logik/Markierungs_Regeln.h"
 
 #include <gtest/gtest.h>
 

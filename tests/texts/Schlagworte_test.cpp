@@ -6,8 +6,8 @@
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Rubriken.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

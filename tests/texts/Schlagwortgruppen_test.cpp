@@ -4,9 +4,9 @@
 #include "platform/DatenGrid.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
-#include "texts/Schlagwort_Anweisungen.h"
 #include "texts/Schlagworte.h"
 #include "texts/Schlagwortgruppen.h"
+#include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include <QLineEdit>
 #include <QPushButton>

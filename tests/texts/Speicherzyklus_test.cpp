@@ -4,10 +4,10 @@
 
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
-#include "texts/Feldinhalt.h"
-#include "texts/Text_Zustand.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
+#include "texts/logik/Feldinhalt.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

@@ -1,7 +1,7 @@
 // The export form of a text, its file name and the readable date.
 #include "support/Testordner.h"
-#include "texts/Textexport.h"
-#include "texts/Textexport_Datei.h"
+#include "texts/logik/Textexport.h"
+#include "texts/logik/Textexport_Datei.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
-#include "texts/Text_Zustand.h"
 #include "texts/ZttUnitdb4a.h"
+#include "texts/logik/Text_Zustand.h"
 
 #include <QApplication>
 #include <QClipboard>

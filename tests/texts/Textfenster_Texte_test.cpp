@@ -1,5 +1,5 @@
 // The status line, caption and font line texts and the hover table.
-#include "texts/Textfenster_Texte.h"
+#include "texts/logik/Textfenster_Texte.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

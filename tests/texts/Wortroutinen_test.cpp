@@ -1,10 +1,10 @@
 // The word at the caret, the fragment search and the window layout.
 #include "support/Skript_Dialoge.h"
-#include "texts/Allgemeinwoerter.h"
 #include "texts/F_Text.h"
-#include "texts/Text_Zustand.h"
-#include "texts/Textfenster_Layout.h"
-#include "texts/Wortroutinen.h"
+#include "texts/logik/Allgemeinwoerter.h"
+#include "texts/logik/Text_Zustand.h"
+#include "texts/logik/Textfenster_Layout.h"
+#include "texts/logik/Wortroutinen.h"
 
 #include <gtest/gtest.h>
 
