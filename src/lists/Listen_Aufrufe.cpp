@@ -1,23 +1,13 @@
 #include "lists/Listen_Aufrufe.h"
 
-#include <stdexcept>
+#include "platform/Eingesetzter_Satz.h"
 
 namespace {
 
-Listen_Aufrufe* aktuell = nullptr;
+Eingesetzter_Satz<Listen_Aufrufe> satz("Die Aufrufe des Listenfensters sind nicht eingerichtet");
 
 } // namespace
 
-Listen_Aufrufe& aufrufe()
-{
-    if (!aktuell)
-        throw std::logic_error("Listen_Aufrufe: no set of operations installed");
-    return *aktuell;
-}
+Listen_Aufrufe& aufrufe() { return satz.holen(); }
 
-Listen_Aufrufe* Listen_Aufrufe_setzen(Listen_Aufrufe* neu)
-{
-    Listen_Aufrufe* alt = aktuell;
-    aktuell = neu;
-    return alt;
-}
+Listen_Aufrufe* Listen_Aufrufe_setzen(Listen_Aufrufe* neu) { return satz.setzen(neu); }

@@ -1,23 +1,13 @@
 #include "texts/Programm_Aufrufe.h"
 
-#include <stdexcept>
+#include "platform/Eingesetzter_Satz.h"
 
 namespace {
 
-Programm_Aufrufe* aktuell = nullptr;
+Eingesetzter_Satz<Programm_Aufrufe> satz("Die Programmaufrufe der Textfenster sind nicht eingerichtet");
 
 } // namespace
 
-Programm_Aufrufe& programm_aufrufe()
-{
-    if (!aktuell)
-        throw std::logic_error("Die Programmaufrufe der Textfenster sind nicht eingerichtet");
-    return *aktuell;
-}
+Programm_Aufrufe& programm_aufrufe() { return satz.holen(); }
 
-Programm_Aufrufe* Programm_Aufrufe_setzen(Programm_Aufrufe* neu)
-{
-    Programm_Aufrufe* alt = aktuell;
-    aktuell = neu;
-    return alt;
-}
+Programm_Aufrufe* Programm_Aufrufe_setzen(Programm_Aufrufe* neu) { return satz.setzen(neu); }
