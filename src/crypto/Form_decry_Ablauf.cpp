@@ -127,7 +127,7 @@ void TForm_decry::Unit_Decry_beenden()
     Hilfe_zeigen(false);
     Mm_decry2->clear();
     hide();
-    FGrd->DBGridGruppe_B->hide();
+    FGrd->Gruppenliste_zeigen(false);
     Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
     Ed_DeCry_Id->clear();
     // The pass phrase and the state go with the text.

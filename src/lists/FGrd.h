@@ -2,6 +2,8 @@
 // buttons, the warning line and the call-statistics timer.
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +20,15 @@ class QPushButton;
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
+
+// The three main lists, as others name them.
+enum class Hauptliste { Titel, Schlagwort, Rubrik };
+
+// The values of the control-size fields.
+struct Neue_Groessen {
+    QString button;
+    QString texte;
+};
 
 class TFGrd : public QWidget {
     Q_OBJECT
@@ -139,6 +150,46 @@ public:
     // An event of a search edit; true when it is consumed.
     bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
 
+    // What other windows ask of the list window (FGrd_Zugang.cpp).
+    // Focus to a main list, coloured to show how it was chosen.
+    void Liste_fokussieren(Hauptliste l, quint32 hintergrund, quint32 schrift);
+    QMenu* Listenpopup(Hauptliste l) const;
+    // The window in front and active.
+    void Nach_vorn();
+    // The list font: the title list's.
+    QFont Listenschrift() const;
+    void Listenschrift_setzen(const QFont& f);
+    // The default sizes the control-size panel shows, and its two fields.
+    void Standardgroessen_zeigen(int button, int texte);
+    Neue_Groessen Groessenfelder() const;
+    void Groessenfelder_setzen(const QString& button, const QString& texte);
+    void Tooltip_Menue_beschriften(bool an);
+    // Shrinks the window to its least size; gives back the place it had.
+    QRect Klein_machen();
+    void Bedienelemente_Hinweis_ausblenden();
+    void Demo_Hinweis_zeigen();
+    void Warnung_ausblenden();
+    // The keyword-group list: shown in front or hidden.
+    void Gruppenliste_zeigen(bool zeigen);
+    // The notice that the shown text has only the default keyword.
+    void SW_fehlt_zeigen(bool zeigen);
+    // A word for the word searches: into the first field, or into the first empty one.
+    void Erstes_Suchwort_setzen(const QString& wort);
+    void Suchwort_eintragen(const QString& wort);
+    void Titelsuche_leeren();
+    void Schlagwortsuche_leeren();
+    void Rubriksuche_leeren();
+    // The keyword (category) link button, usable or not.
+    void Schlagwort_verknuepfbar(bool ja);
+    void Rubrik_verknuepfbar(bool ja);
+    // The shown-count labels of the title, keyword and category lists.
+    void Anzahlen_zeigen(int titel, int schlagworte, int rubriken);
+    // Background of the keyword, title and category search edits.
+    void Suchfelder_faerben(quint32 bbggrr);
+    // Restores the keyword and category lists when a filter left one empty.
+    void Listenfilter_pruefen();
+    void Speicheranzeige_faerben(quint32 bbggrr);
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -234,3 +285,5 @@ extern TFGrd* FGrd;
 
 // Switches the call-statistics timer off (start, backups, switch, end).
 void Aufrufstatistik_aus();
+// Starts the call-statistics timer unless it runs.
+void Aufrufstatistik_ein();

@@ -13,13 +13,10 @@
 namespace {
 
 // The list window in front with one of its lists focused and marked.
-void Liste_fokussieren(void (TFGrd::*fokus)(), QWidget* liste)
+void Liste_fokussieren(Hauptliste liste)
 {
-    FGrd->raise();
-    FGrd->activateWindow();
-    (FGrd->*fokus)();
-    Hintergrund_setzen(liste, Farbe_Shortcut_Liste);
-    Schriftfarbe_setzen(liste, Farbe_Blau);
+    FGrd->Nach_vorn();
+    FGrd->Liste_fokussieren(liste, Farbe_Shortcut_Liste, Farbe_Blau);
 }
 
 // A code that reads the current row of an empty list does nothing but say so.
@@ -45,22 +42,22 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         a.Haupttext_Focus_geben();
         break;
     case B::Titelliste_fokussieren:
-        Liste_fokussieren(&TFGrd::GridTitel_Focus_geben, FGrd->DBGridTitel);
+        Liste_fokussieren(Hauptliste::Titel);
         break;
     case B::Schlagwortliste_fokussieren:
-        Liste_fokussieren(&TFGrd::GridSchlagwort_Focus_geben, FGrd->DBGridSchlagwort);
+        Liste_fokussieren(Hauptliste::Schlagwort);
         break;
     case B::Rubrikliste_fokussieren:
-        Liste_fokussieren(&TFGrd::GridRubrik_Focus_geben, FGrd->DBGridRubrik);
+        Liste_fokussieren(Hauptliste::Rubrik);
         break;
     case B::Titelmenue:
-        a.Popup_oeffnen(FGrd->PoM_Titel);
+        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Titel));
         break;
     case B::Schlagwortmenue:
-        a.Popup_oeffnen(FGrd->PoM_Schlagw);
+        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Schlagwort));
         break;
     case B::Rubrikmenue:
-        a.Popup_oeffnen(FGrd->PoM_Rubrik);
+        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Rubrik));
         break;
     case B::Nichts:
         break;

@@ -52,7 +52,7 @@ void Gesamtzahl_auffrischen()
 {
     Alle_Texte_laden_ID();
     if (FGrd)
-        FGrd->EditSuchTitel->clear();
+        FGrd->Titelsuche_leeren();
 }
 
 void Markieren_und_abfragen(const Suchlogik_Plan& plan, bool nur_Auswahl)

@@ -83,7 +83,7 @@ void TArbeitsblatt::FormShow()
 {
     Erster_Start = false;
     if (FGrd) {
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Aufrufstatistik_aus();
         FGrd->Alles_einklappen();
     }
     Titelok_gesperrt = false;
@@ -96,7 +96,7 @@ void TArbeitsblatt::FormShow()
     Schriften_uebertragen();
     Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Session_PW_Anfragen = 0;
-    FGrd->Pn_Bedienelemente_rot->hide();
+    FGrd->Bedienelemente_Hinweis_ausblenden();
     Form_Haeufige_Suchworte->Keywords_laden();
     if (QFileInfo::exists(Datei_Ini)) {
         Init_gibts();
@@ -131,8 +131,7 @@ void TArbeitsblatt::Init_gibts()
 
     if (Ini_Liste.size() > 20)
         Letzten_Programmstart_setzen(Ini_Liste.at(20));
-    FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
-    FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
+    FGrd->Standardgroessen_zeigen(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     const QString zeile7 = Ini_Liste.at(7);
     const QString zeile8 = Ini_Liste.at(8);
     Mm_Eingangstext->setPlainText("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" "

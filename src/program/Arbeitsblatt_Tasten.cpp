@@ -25,10 +25,9 @@
 
 namespace {
 
-void Liste_hervorheben(QWidget* liste)
+void Liste_per_Taste(Hauptliste liste)
 {
-    Hintergrund_setzen(liste, Farbe_Liste_per_Taste);
-    Schriftfarbe_setzen(liste, Farbe_Liste_per_Taste_Schrift);
+    FGrd->Liste_fokussieren(liste, Farbe_Liste_per_Taste, Farbe_Liste_per_Taste_Schrift);
 }
 
 void Link_am_Cursor_oeffnen(QPlainTextEdit* memo)
@@ -47,16 +46,13 @@ void Ausfuehren(Tastenaktion aktion)
         F_Text->Haupttext_Focus_geben();
         break;
     case A::Titelliste_Fokus:
-        FGrd->GridTitel_Focus_geben();
-        Liste_hervorheben(FGrd->DBGridTitel);
+        Liste_per_Taste(Hauptliste::Titel);
         break;
     case A::Schlagwortliste_Fokus:
-        FGrd->GridSchlagwort_Focus_geben();
-        Liste_hervorheben(FGrd->DBGridSchlagwort);
+        Liste_per_Taste(Hauptliste::Schlagwort);
         break;
     case A::Rubrikenliste_Fokus:
-        FGrd->GridRubrik_Focus_geben();
-        Liste_hervorheben(FGrd->DBGridRubrik);
+        Liste_per_Taste(Hauptliste::Rubrik);
         break;
     case A::Shortcut_Box:
         F_Text->Mache_Shortcut_visible();
@@ -129,8 +125,7 @@ void Ausfuehren(Tastenaktion aktion)
             Form_cry_Maske->show();
         break;
     case A::Titelliste_Fokus_weiter:
-        FGrd->GridTitel_Focus_geben();
-        Liste_hervorheben(FGrd->DBGridTitel);
+        Liste_per_Taste(Hauptliste::Titel);
         QApplication::processEvents();
         break;
     case A::Alle_Texte:

@@ -37,8 +37,7 @@ void Anfang_anwenden(const Ini_Werte& w)
     Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
     Letzte_Text_ID = QString::number(w.letzte_text_id);
     F_Text->Ed_PinMe->setText(w.pin);
-    FGrd->Ed_Neue_Button_Groesse->setText(w.button_groesse);
-    FGrd->Ed_Neue_Texte_Groesse->setText(w.texte_groesse);
+    FGrd->Groessenfelder_setzen(w.button_groesse, w.texte_groesse);
     Arbeitsblatt->Letzten_Programmstart_setzen(w.letzter_start);
 }
 
@@ -73,8 +72,9 @@ Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
     w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
     w.letzte_text_id = Letzte_Text_ID.toInt();
     w.pin = F_Text->Ed_PinMe->text();
-    w.button_groesse = FGrd->Ed_Neue_Button_Groesse->text();
-    w.texte_groesse = FGrd->Ed_Neue_Texte_Groesse->text();
+    const Neue_Groessen groessen = FGrd->Groessenfelder();
+    w.button_groesse = groessen.button;
+    w.texte_groesse = groessen.texte;
     w.letzter_start = Arbeitsblatt->Letzter_Programmstart();
     w.spaltenmodus = Spaltenmodus;
     w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung ? 1 : 0;

@@ -49,8 +49,7 @@ void Textgroessen_nn(int buttontexte, int texte)
         FGrd->Default_uebernehmen_Text_und_Buttongroessen();
         return;
     }
-    FGrd->Lb_Default_Wert_Button->setText(QString::number(Standardgroesse_Buttontexte));
-    FGrd->Lb_Default_Wert_Texte->setText(QString::number(Standardgroesse_Texte));
+    FGrd->Standardgroessen_zeigen(Standardgroesse_Buttontexte, Standardgroesse_Texte);
     Textgroessen_anwenden(buttontexte, texte);
     Form_Alles_Loeschen->resize(493, 335);
 }

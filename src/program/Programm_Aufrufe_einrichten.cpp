@@ -23,7 +23,7 @@ public:
     void Programm_beenden() override { ::Programm_beenden(); }
     void Verschluesselung_zeigen() override
     {
-        Form_cry_Maske->move(FGrd->x() + 330, FGrd->y() + 30);
+        Form_cry_Maske->move(FGrd->pos() + QPoint(330, 30));
         Form_cry_Maske->show();
     }
 };

@@ -89,11 +89,7 @@ void Programm_beenden()
 
     QRect fgrd_ort;
     if (FGrd) {
-        fgrd_ort = FGrd->geometry();
-        FGrd->setMinimumSize(1, 1);
-        QApplication::processEvents();
-        FGrd->resize(1, 1);
-        QApplication::processEvents();
+        fgrd_ort = FGrd->Klein_machen();
     }
 
     // The end-of-program backup leaves the databases closed: from here on no

@@ -33,9 +33,9 @@ QFont Schrift_aus_Ini(const Ini_Schrift& s)
 Ini_Schrift Schrift_als_Ini(const QFont& f) { return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)}; }
 
 QFont Textschrift() { return F_Text->NMemoText->font(); }
-QFont Listenschrift() { return FGrd->DBGridTitel->font(); }
+QFont Listenschrift() { return FGrd->Listenschrift(); }
 void Textschrift_setzen(const QFont& f) { F_Text->NMemoText->setFont(f); }
-void Listenschrift_setzen(const QFont& f) { FGrd->DBGridTitel->setFont(f); }
+void Listenschrift_setzen(const QFont& f) { FGrd->Listenschrift_setzen(f); }
 
 void Schriften_Standard_setzen()
 {
@@ -43,8 +43,7 @@ void Schriften_Standard_setzen()
     Listenschrift_setzen(Standardschrift());
     Standardgroesse_Buttontexte = 13;
     Standardgroesse_Texte = 9;
-    FGrd->Lb_Default_Wert_Button->setText(QStringLiteral("13"));
-    FGrd->Lb_Default_Wert_Texte->setText(QStringLiteral("9"));
+    FGrd->Standardgroessen_zeigen(13, 9);
 }
 
 const std::vector<Schrift_Ziel>& Schrift_Ziele()

@@ -45,7 +45,7 @@ void Tooltip_Anzeige_anwenden(bool an)
         Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
     }
     if (FGrd)
-        FGrd->MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |");
+        FGrd->Tooltip_Menue_beschriften(an);
 }
 
 void Tooltips_umschalten()

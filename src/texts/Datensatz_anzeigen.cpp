@@ -138,7 +138,7 @@ void Text_anzeigen()
     Text_geaendert = false;
 
     if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
-        Komponente_zeigen(FGrd->Pn_Demo_DB, true);
+        FGrd->Demo_Hinweis_zeigen();
     else
         Demo_Hinweis_ausblenden();
 
@@ -182,7 +182,7 @@ void Text_anzeigen()
 
     f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
     Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
-    FGrd->Pn_Bedienelemente_rot->hide();
+    FGrd->Bedienelemente_Hinweis_ausblenden();
 
     Schlagwort_loesen(Aktuelle_Text_ID, "1");
     Schlagworte_des_Textes(Aktuelle_Text_ID);

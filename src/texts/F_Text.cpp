@@ -113,14 +113,13 @@ void TF_Text::Pn__HistorieClick()
     Texte_neu_abfragen(Sort_Historie, 0, "0");
     if (Form_DB_Init->QText->RecordCount() > 1)
         Form_DB_Init->QText->setRecNo(1);
-    if (FGrd)
-        FGrd->raise();
+    Listenfenster_heben();
     Datensatz_anzeigen(0);
 }
 
 void TF_Text::Feld_betreten(QWidget* feld)
 {
-    FGrd->Pn_Warnung->hide();
+    FGrd->Warnung_ausblenden();
     if (feld == NMemoText)
         Form_Vorschau->hide();
     else

@@ -81,7 +81,7 @@ void TF_Text::BT__HIlfeClick() { FGrd->MI_ReadMe1Click(); }
 void TF_Text::Font_Anzeige()
 {
     const QFont text = NMemoText->font();
-    const QFont liste = FGrd->DBGridTitel->font();
+    const QFont liste = FGrd->Listenschrift();
     Lb_Font_Anzeige->setText(Font_Zeile(text.family(), text.pointSize(), liste.family(), liste.pointSize()));
 }
 
@@ -102,11 +102,11 @@ void TF_Text::NMemoTextClick()
     Pn_Bild_Link->hide();
     Demo_Hinweis_ausblenden();
     FGrd->SortMarker_verlassen();
-    FGrd->raise();
+    Listenfenster_heben();
     Listenfarben_zuruecksetzen();
     raise();
     Textbuttons_aus();
-    FGrd->Pn_Bedienelemente_rot->hide();
+    FGrd->Bedienelemente_Hinweis_ausblenden();
     // The caller's side of the call statistics: counted at once, timer off.
     FGrd->Historie_aktualisieren();
 }
@@ -209,7 +209,7 @@ bool TF_Text::Maus_im_Fenster(QObject* o, QEvent* e)
         Listenfarben_zuruecksetzen();
     } else if (o == NMemoHinweis->viewport()) {
         Listenfilter_pruefen();
-        FGrd->raise();
+        Listenfenster_heben();
         raise();
         Listenfarben_zuruecksetzen();
     } else if (o == Ed_Marker) {

@@ -3,7 +3,6 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
-#include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
 #include "platform/Farben.h"
@@ -12,6 +11,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Markierungen.h"
+#include "texts/Textfenster_Nachbarn.h"
 #include "texts/logik/Markierungs_Regeln.h"
 
 #include <QCursor>
@@ -38,13 +38,13 @@ void TF_Text::Markierungsmenues_verbinden()
 
 void TF_Text::Bt_Text_markClick()
 {
-    FGrd->raise();
+    Listenfenster_heben();
     Pop_wichtig->popup(QCursor::pos());
 }
 
 void TF_Text::Bt_RecallClick()
 {
-    FGrd->raise();
+    Listenfenster_heben();
     Pop_Recall->popup(QCursor::pos());
 }
 

@@ -71,7 +71,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     const bool ist_link = Ist_Link(link);
 
     Form_Haeufige_Suchworte->Ed_Zwischenspeicher->setText(Trimmen(wort));
-    FGrd->EdSuch1_n->setText(wort);
+    FGrd->Erstes_Suchwort_setzen(wort);
     Gewaehltes_Wort = wort;
     Gewaehlter_Link = ist_link ? link : QString();
     MN_Mousepopup->setText(ist_link ? "Ihre Anwahl:  " + wort + "\n" + "   URL:  " + link : "Ihre Anwahl:  " + wort);
@@ -84,8 +84,7 @@ void TF_Text::NMemoTextDblClick()
 {
     const QString id = Form_DB_Init->QText->AsString("rID");
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
-    QLineEdit* ziel = FGrd->EdSuch1_n->text().isEmpty() ? FGrd->EdSuch1_n : FGrd->EdSuch2_n;
-    ziel->setText(wort);
+    FGrd->Suchwort_eintragen(wort);
     Wortsuche(wort);
     Text_finden_ID(id, 1);
 }

@@ -118,8 +118,7 @@ void Recall_Farben()
     for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
                        static_cast<QWidget*>(F_Text->NMemoHinweis)})
         Hintergrund_setzen(w, Farbe_Textfelder);
-    for (QWidget* e : {FGrd->Ed_SuchSchlagw, FGrd->EditSuchTitel, FGrd->Ed_SuchRubrik})
-        Hintergrund_setzen(e, Farbe_Suchfeld);
+    FGrd->Suchfelder_faerben(Farbe_Suchfeld);
 }
 
 QString Spalte_des_Textes(const QString& spalte)

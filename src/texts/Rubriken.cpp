@@ -68,7 +68,7 @@ void Rubriken_laden_und_finden(const QString& name)
     if (!name.isEmpty())
         Rubrik_finden(name);
     FGrd->GridRubrik_Focus_geben();
-    FGrd->Ed_SuchRubrik->clear();
+    FGrd->Rubriksuche_leeren();
     Rubrik_Knopf_Zustand();
 }
 
@@ -88,7 +88,7 @@ void Rubriken_filtern(const QString& praefix)
 void Rubrik_Knopf_Zustand()
 {
     Anzahlen_zeigen();
-    FGrd->Bt_Rubrik_verknuepfen->setEnabled(rubriken()->RecordCount() > 0);
+    FGrd->Rubrik_verknuepfbar(rubriken()->RecordCount() > 0);
 }
 
 void Rubrik_neu(const QString& eingabe)
@@ -104,7 +104,7 @@ void Rubrik_neu(const QString& eingabe)
         return;
     }
     Rubrik_einfuegen(*Form_DB_Init->ZConn1, name);
-    FGrd->Ed_SuchRubrik->clear();
+    FGrd->Rubriksuche_leeren();
     Rubriken_laden();
     FGrd->GridRubrik_Focus_geben();
     Rubrik_finden(name);

@@ -122,7 +122,7 @@ void Default_SW_zuordnen(const QString& text_id)
     a.ausfuehren();
 }
 
-void SW_fehlt_anzeigen() { Komponente_zeigen(FGrd->Mm_SW_fehlt, Form_DB_Init->QSchlagok->AsString("rID") == "1"); }
+void SW_fehlt_anzeigen() { FGrd->SW_fehlt_zeigen(Form_DB_Init->QSchlagok->AsString("rID") == "1"); }
 
 void SW_Liste_Text_zeigen(const QString& text_id)
 {

@@ -11,6 +11,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
+#include "texts/Textfenster_Nachbarn.h"
 #include "texts/daten/Schlagwort_Anweisungen.h"
 #include "texts/daten/Zentrieren.h"
 
@@ -22,12 +23,12 @@ const char* const Meldung_Default_SW_hinzufuegen = "Das Default-Schlagwort kann 
 void Schlagworte_laden_und_finden(const QString& name)
 {
     Schlagworte_laden();
-    FGrd->DBGridGruppe_B->hide();
+    FGrd->Gruppenliste_zeigen(false);
     if (!name.isEmpty())
         Schlagwort_finden(name);
-    FGrd->Grid_und_Memo_Farben_reset();
-    FGrd->Ed_SuchSchlagw->clear();
-    FGrd->BtSchlagwverknuepfen1->setEnabled(true);
+    Listenfarben_zuruecksetzen();
+    FGrd->Schlagwortsuche_leeren();
+    FGrd->Schlagwort_verknuepfbar(true);
     Anzahlen_zeigen();
 }
 
@@ -48,7 +49,7 @@ void Schlagworte_filtern(const QString& praefix)
 void SW_Knopf_Zustand()
 {
     Anzahlen_zeigen();
-    FGrd->BtSchlagwverknuepfen1->setEnabled(Form_DB_Init->QSchlag->RecordCount() > 0);
+    FGrd->Schlagwort_verknuepfbar(Form_DB_Init->QSchlag->RecordCount() > 0);
 }
 
 void Schlagwort_finden(const QString& name)
@@ -84,7 +85,7 @@ void Schlagwort_neu(const QString& eingabe)
         return;
     }
     Schlagwort_einfuegen(*Form_DB_Init->ZConn1, name);
-    FGrd->Ed_SuchSchlagw->clear();
+    FGrd->Schlagwortsuche_leeren();
     Schlagworte_laden();
     FGrd->GridSchlagwort_Focus_geben();
     Schlagwort_finden(name);

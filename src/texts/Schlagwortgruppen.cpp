@@ -39,13 +39,7 @@ void Gruppe_zeigen(const QString& schlagwort_id)
     q->SQL_Add("ORDER BY UPPER(tSchlagw.rSchlagw)");
     q->ParamByName("Param", schlagwort_id);
     q->Open();
-    DatenGrid* gelb = FGrd->DBGridGruppe_B;
-    if (q->RecordCount() > 0) {
-        gelb->show();
-        gelb->raise();
-    } else {
-        gelb->hide();
-    }
+    FGrd->Gruppenliste_zeigen(q->RecordCount() > 0);
 }
 
 void Texte_der_Schlagworte(const QString& liste)

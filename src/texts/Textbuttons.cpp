@@ -27,9 +27,8 @@ void Textbuttons_aus()
 
 void Anzahlen_zeigen()
 {
-    FGrd->Lb_Anzahl_DS_gezeigt->setText(QString::number(Form_DB_Init->QText->RecordCount()));
-    FGrd->LbSchlag_DS_gezeigt->setText(QString::number(Form_DB_Init->QSchlag->RecordCount()));
-    FGrd->LbRubrik_DS_gezeigt->setText(QString::number(Form_DB_Init->QRubrik->RecordCount()));
+    FGrd->Anzahlen_zeigen(Form_DB_Init->QText->RecordCount(), Form_DB_Init->QSchlag->RecordCount(),
+                          Form_DB_Init->QRubrik->RecordCount());
 }
 
 void PGP_Texte_auflisten() { Texte_neu_abfragen(Sort_PGP, 0, "0"); }

@@ -13,14 +13,19 @@ void Listenfilter_pruefen()
 {
     if (!FGrd)
         return;
-    FGrd->Check_Schlagwort_gibts_ned();
-    FGrd->Check_Rubrik_gibts_ned();
+    FGrd->Listenfilter_pruefen();
 }
 
 void Listenfarben_zuruecksetzen()
 {
     if (FGrd)
         FGrd->Grid_und_Memo_Farben_reset();
+}
+
+void Listenfenster_heben()
+{
+    if (FGrd)
+        FGrd->raise();
 }
 
 void Demo_Hinweis_ausblenden()
@@ -32,7 +37,7 @@ void Demo_Hinweis_ausblenden()
 void Speicheranzeigen_faerben(quint32 bbggrr)
 {
     if (FGrd)
-        Hintergrund_setzen(FGrd->Pn_Gespeichert, bbggrr);
+        FGrd->Speicheranzeige_faerben(bbggrr);
     if (F_Text)
         Hintergrund_setzen(F_Text->Pn_Gespeichert2, bbggrr);
 }
@@ -50,10 +55,6 @@ void Warnzeile(const QString& text, int art)
         FGrd->Lb_Warnung_betreten(text, art);
 }
 
-void Aufrufstatistik_einschalten()
-{
-    if (FGrd && FGrd->Timer_Aufruf_Zaehler_und_Historie && !FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive())
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
-}
+void Aufrufstatistik_einschalten() { Aufrufstatistik_ein(); }
 
 QString Arbeitsblatt_Text_ID() { return Form_Arbbla->Gehaltene_Text_ID(); }

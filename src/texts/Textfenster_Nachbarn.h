@@ -11,6 +11,8 @@ class QWidget;
 void Listenfilter_pruefen();
 // The list window's colour routine of the lists and text fields.
 void Listenfarben_zuruecksetzen();
+// The list window in front of the other windows.
+void Listenfenster_heben();
 // Hides the list window's demonstration notice.
 void Demo_Hinweis_ausblenden();
 

@@ -1,0 +1,152 @@
+// What other windows ask of the list window: a few narrow routines instead of its widgets.
+#include "lists/FGrd.h"
+
+#include "platform/DatenGrid.h"
+#include "platform/Farben.h"
+#include "platform/Tafel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void TFGrd::Liste_fokussieren(Hauptliste l, quint32 hintergrund, quint32 schrift)
+{
+    DatenGrid* g = DBGridTitel;
+    switch (l) {
+    case Hauptliste::Titel:
+        GridTitel_Focus_geben();
+        break;
+    case Hauptliste::Schlagwort:
+        GridSchlagwort_Focus_geben();
+        g = DBGridSchlagwort;
+        break;
+    case Hauptliste::Rubrik:
+        GridRubrik_Focus_geben();
+        g = DBGridRubrik;
+        break;
+    }
+    Hintergrund_setzen(g, hintergrund);
+    Schriftfarbe_setzen(g, schrift);
+}
+
+QMenu* TFGrd::Listenpopup(Hauptliste l) const
+{
+    switch (l) {
+    case Hauptliste::Schlagwort:
+        return PoM_Schlagw;
+    case Hauptliste::Rubrik:
+        return PoM_Rubrik;
+    case Hauptliste::Titel:
+        break;
+    }
+    return PoM_Titel;
+}
+
+void TFGrd::Nach_vorn()
+{
+    raise();
+    activateWindow();
+}
+
+QFont TFGrd::Listenschrift() const { return DBGridTitel->font(); }
+void TFGrd::Listenschrift_setzen(const QFont& f) { DBGridTitel->setFont(f); }
+
+void TFGrd::Standardgroessen_zeigen(int button, int texte)
+{
+    Lb_Default_Wert_Button->setText(QString::number(button));
+    Lb_Default_Wert_Texte->setText(QString::number(texte));
+}
+
+Neue_Groessen TFGrd::Groessenfelder() const
+{
+    return Neue_Groessen{Ed_Neue_Button_Groesse->text(), Ed_Neue_Texte_Groesse->text()};
+}
+
+void TFGrd::Groessenfelder_setzen(const QString& button, const QString& texte)
+{
+    Ed_Neue_Button_Groesse->setText(button);
+    Ed_Neue_Texte_Groesse->setText(texte);
+}
+
+void TFGrd::Tooltip_Menue_beschriften(bool an) { MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |"); }
+
+QRect TFGrd::Klein_machen()
+{
+    const QRect ort = geometry();
+    setMinimumSize(1, 1);
+    QApplication::processEvents();
+    resize(1, 1);
+    QApplication::processEvents();
+    return ort;
+}
+
+void TFGrd::Bedienelemente_Hinweis_ausblenden() { Pn_Bedienelemente_rot->hide(); }
+
+void TFGrd::Demo_Hinweis_zeigen()
+{
+    Pn_Demo_DB->setVisible(true);
+    Pn_Demo_DB->raise();
+}
+
+void TFGrd::Warnung_ausblenden() { Pn_Warnung->hide(); }
+
+void TFGrd::Gruppenliste_zeigen(bool zeigen)
+{
+    if (zeigen) {
+        DBGridGruppe_B->show();
+        DBGridGruppe_B->raise();
+    } else {
+        DBGridGruppe_B->hide();
+    }
+}
+
+void TFGrd::SW_fehlt_zeigen(bool zeigen)
+{
+    Mm_SW_fehlt->setVisible(zeigen);
+    if (zeigen)
+        Mm_SW_fehlt->raise();
+}
+
+void TFGrd::Erstes_Suchwort_setzen(const QString& wort) { EdSuch1_n->setText(wort); }
+
+void TFGrd::Suchwort_eintragen(const QString& wort)
+{
+    (EdSuch1_n->text().isEmpty() ? EdSuch1_n : EdSuch2_n)->setText(wort);
+}
+
+void TFGrd::Titelsuche_leeren() { EditSuchTitel->clear(); }
+void TFGrd::Schlagwortsuche_leeren() { Ed_SuchSchlagw->clear(); }
+void TFGrd::Rubriksuche_leeren() { Ed_SuchRubrik->clear(); }
+
+void TFGrd::Schlagwort_verknuepfbar(bool ja) { BtSchlagwverknuepfen1->setEnabled(ja); }
+void TFGrd::Rubrik_verknuepfbar(bool ja) { Bt_Rubrik_verknuepfen->setEnabled(ja); }
+
+void TFGrd::Anzahlen_zeigen(int titel, int schlagworte, int rubriken)
+{
+    Lb_Anzahl_DS_gezeigt->setText(QString::number(titel));
+    LbSchlag_DS_gezeigt->setText(QString::number(schlagworte));
+    LbRubrik_DS_gezeigt->setText(QString::number(rubriken));
+}
+
+void TFGrd::Suchfelder_faerben(quint32 bbggrr)
+{
+    for (QWidget* e : {Ed_SuchSchlagw, EditSuchTitel, Ed_SuchRubrik})
+        Hintergrund_setzen(e, bbggrr);
+}
+
+void TFGrd::Listenfilter_pruefen()
+{
+    Check_Schlagwort_gibts_ned();
+    Check_Rubrik_gibts_ned();
+}
+
+void TFGrd::Speicheranzeige_faerben(quint32 bbggrr) { Hintergrund_setzen(Pn_Gespeichert, bbggrr); }
+
+void Aufrufstatistik_ein()
+{
+    if (FGrd && FGrd->Timer_Aufruf_Zaehler_und_Historie && !FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive())
+        FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+}
