@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd_Wortspalte.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
@@ -102,11 +103,11 @@ void TFGrd::Datenhalter_folgen()
     // "...zuordnen" button is enabled exactly while the list has a row.
     Datenhalter_verbinden(&TForm_DB_Init::Schlagwortliste_gewechselt, this, "Schlagwortliste aktualisieren", [this] {
         Pn_Schlagw_und_Rubrik_aendern->hide();
-        BtSchlagwverknuepfen1->setEnabled(Form_DB_Init->QSchlag->RecordCount() > 0);
+        Schlagwortspalte->Verknuepfbar(Form_DB_Init->QSchlag->RecordCount() > 0);
     });
     Datenhalter_verbinden(&TForm_DB_Init::Rubrikenliste_gewechselt, this, "Rubrikenliste aktualisieren", [this] {
         Pn_Schlagw_und_Rubrik_aendern->hide();
-        Bt_Rubrik_verknuepfen->setEnabled(Form_DB_Init->QRubrik->RecordCount() > 0);
+        Rubrikspalte->Verknuepfbar(Form_DB_Init->QRubrik->RecordCount() > 0);
     });
 }
 

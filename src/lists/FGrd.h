@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DatenGrid;
+class FGrd_Wortspalte;
 class Tafel;
 class QLabel;
 class QPlainTextEdit;
@@ -243,6 +244,9 @@ public:
         *MN_SWortgruppe_erstellen, *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
+    // The keyword and category columns (FGrd_Wortspalte.cpp); the members above name their widgets.
+    FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;
+
     QString Zeilen_ID_vor_Taste;
     QString Buchstaben_Puffer;
 
@@ -279,6 +283,8 @@ private:
     void Fokus_rein(DatenGrid* g);
     void Maus_raus(DatenGrid* g);
     void Titelok_oeffnen();
+    // A word column its filter left empty shows all its rows again, focused and marked.
+    void Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)());
 };
 
 extern TFGrd* FGrd;

@@ -1,6 +1,8 @@
 // Composition of the list window: components, captions, colours and geometry.
 #include "lists/FGrd.h"
 
+#include "lists/FGrd_Bausteine.h"
+#include "lists/FGrd_Wortspalte.h"
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
@@ -25,25 +27,10 @@ namespace {
 
 DatenGrid* grid(QWidget* eltern, const char* name, const char* feld, const QString& titel, QRect r)
 {
-    auto* g = Baustein<DatenGrid>(eltern, name, r);
-    g->setSpalten({{feld, titel, 400}});
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->horizontalHeader()->hide();
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    return g;
+    return Listengrid_neu(eltern, name, feld, titel, r);
 }
 
-// A sort button: a small panel with an "X" button inside it.
-QPushButton* sortpaar(QWidget* eltern, const Sortmarker& s, QRect r)
-{
-    QWidget* p = Panel_neu(eltern, s.panel, r, s.start_panel);
-    QPushButton* b = Knopf_neu(p, s.knopf, "X", QRect(0, 0, r.width(), 18));
-    QFont f = b->font();
-    f.setPixelSize(8);
-    b->setFont(f);
-    Hintergrund_setzen(b, s.start_knopf);
-    return b;
-}
+QPushButton* sortpaar(QWidget* eltern, const Sortmarker& s, QRect r) { return Sortpaar_neu(eltern, s, r); }
 
 } // namespace
 
@@ -119,29 +106,25 @@ void TFGrd::Aufbauen()
     DBGridGruppe_B = grid(Panel_Links, "DBGridGruppe_B", "rSchlagw", "Schlagwort", QRect(150, 160, 150, 300));
     DBGridGruppe_B->hide();
 
-    // Keyword column.
-    Panel_Mitte = Panel_neu(Klient, "Panel_Mitte", QRect(310, 3, 250, 600), Farbe_Listenfenster);
-    QWidget* pn_schlagw = Panel_neu(Panel_Mitte, "Pn_Schlagw", QRect(0, 0, 250, 30), Farbe_Silber);
-    Lb_Schlagw = Beschriftung_neu(pn_schlagw, "Lb_Schlagw", "Schlagwort", QRect(6, 5, 70, 21));
-    LbSchlag_DS_gezeigt = Beschriftung_neu(pn_schlagw, "LbSchlag_DS_gezeigt", "0", QRect(83, 6, 50, 18));
-    sortknoepfe.insert(31, sortpaar(pn_schlagw, *Sortmarker_zu(31), QRect(230, 1, 18, 28)));
-    QWidget* pn_miun = Panel_neu(Panel_Mitte, "Pn_miun", QRect(3, 36, 244, 78), Farbe_Listenfenster);
-    Ed_SuchSchlagw = Feld_neu(pn_miun, "Ed_SuchSchlagw", QRect(6, 2, 232, 22));
-    BtNeuSchlagw = Knopf_neu(pn_miun, "BtNeuSchlagw", "E", QRect(6, 27, 232, 22));
-    BtSchlagwverknuepfen1 = Knopf_neu(pn_miun, "BtSchlagwverknuepfen1", "z", QRect(6, 52, 232, 22));
-    DBGridSchlagwort = grid(Panel_Mitte, "DBGridSchlagwort", "rSchlagw", "Schlagwort", QRect(3, 120, 240, 400));
+    // Keyword and category columns.
+    Schlagwortspalte = new FGrd_Wortspalte(this, Klient, Schlagwortspalte_Art);
+    Panel_Mitte = Schlagwortspalte->Panel;
+    Lb_Schlagw = Schlagwortspalte->Beschriftung;
+    LbSchlag_DS_gezeigt = Schlagwortspalte->Anzahl;
+    sortknoepfe.insert(31, Schlagwortspalte->Sortknopf);
+    Ed_SuchSchlagw = Schlagwortspalte->Suche;
+    BtNeuSchlagw = Schlagwortspalte->Neu;
+    BtSchlagwverknuepfen1 = Schlagwortspalte->Verknuepfen;
+    DBGridSchlagwort = Schlagwortspalte->Liste;
 
-    // Category column.
-    Panel_Rechts = Panel_neu(Klient, "Panel_Rechts", QRect(570, 3, 240, 600), Farbe_Listenfenster);
-    QWidget* pn_rubrik = Panel_neu(Panel_Rechts, "Pn_Rubrik", QRect(0, 0, 240, 30), Farbe_Silber);
-    Beschriftung_neu(pn_rubrik, "LbRubriktop", "Rubrik", QRect(6, 5, 54, 21));
-    LbRubrik_DS_gezeigt = Beschriftung_neu(pn_rubrik, "LbRubrik_DS_gezeigt", "0", QRect(62, 6, 50, 18));
-    sortknoepfe.insert(32, sortpaar(pn_rubrik, *Sortmarker_zu(32), QRect(220, 1, 18, 28)));
-    QWidget* pn_reun = Panel_neu(Panel_Rechts, "Pn_reun", QRect(3, 36, 234, 78), Farbe_Listenfenster);
-    Ed_SuchRubrik = Feld_neu(pn_reun, "Ed_SuchRubrik", QRect(6, 2, 222, 22));
-    BtNeuRubrik = Knopf_neu(pn_reun, "BtNeuRubrik", "E", QRect(6, 27, 222, 22));
-    Bt_Rubrik_verknuepfen = Knopf_neu(pn_reun, "Bt_Rubrik_verknuepfen", "z", QRect(6, 52, 222, 22));
-    DBGridRubrik = grid(Panel_Rechts, "DBGridRubrik", "rRubrik", "Rubrik", QRect(3, 120, 230, 400));
+    Rubrikspalte = new FGrd_Wortspalte(this, Klient, Rubrikspalte_Art);
+    Panel_Rechts = Rubrikspalte->Panel;
+    LbRubrik_DS_gezeigt = Rubrikspalte->Anzahl;
+    sortknoepfe.insert(32, Rubrikspalte->Sortknopf);
+    Ed_SuchRubrik = Rubrikspalte->Suche;
+    BtNeuRubrik = Rubrikspalte->Neu;
+    Bt_Rubrik_verknuepfen = Rubrikspalte->Verknuepfen;
+    DBGridRubrik = Rubrikspalte->Liste;
 
     // Keywords of the shown text and the titles of the chosen keyword.
     Pn_SW_Zuordnung = Panel_neu(Klient, "Pn_SW_Zuordnung", QRect(820, 3, 200, 240), Farbe_Listenfenster);

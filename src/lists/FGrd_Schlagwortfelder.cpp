@@ -5,6 +5,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "lists/FGrd_Wortspalte.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
@@ -50,16 +51,6 @@ public:
 private:
     TFGrd* fenster;
 };
-
-QString Liste_als_Text(Abfrage* q, const QString& feld)
-{
-    QString text = "\n";
-    q->DisableControls();
-    for (int i = 0; i < q->RecordCount(); ++i)
-        text += q->Wert(i, feld).toString() + "\n";
-    q->EnableControls();
-    return text;
-}
 
 } // namespace
 
@@ -147,55 +138,27 @@ void TFGrd::SWort_u_Rubr_aendern(int art)
     Pn_Schlagw_und_Rubrik_aendern->hide();
 }
 
+void TFGrd::Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)())
+{
+    if (!Form_DB_Init->ZConn1->Connected() || spalte.Liste_Abfrage()->RecordCount() > 0)
+        return;
+    Lb_Warnung_betreten(QString::fromUtf8(spalte.Art().wieder_alle), 1);
+    (aufrufe().*spalte.Art().laden_und_finden)("");
+    raise();
+    (this->*fokus)();
+    spalte.Liste_faerben(Farbe_Liste_wieder_voll, Farbe_Blau);
+    spalte.Suche_leeren();
+    aufrufe().Anzahlen_zeigen();
+}
+
 void TFGrd::Check_Schlagwort_gibts_ned()
 {
-    if (!Form_DB_Init->ZConn1->Connected() || Form_DB_Init->QSchlag->RecordCount() > 0)
-        return;
-    Lb_Warnung_betreten("Ein Schlagwort mit Ihren Vorgaben gibt es nicht!  Es sind deshalb wieder alle Schlagworte "
-                        "angezeigt!!",
-                        1);
-    aufrufe().Schlagworte_laden_und_finden("");
-    raise();
-    GridSchlagwort_Focus_geben();
-    Hintergrund_setzen(DBGridSchlagwort, Farbe_Liste_wieder_voll);
-    Schriftfarbe_setzen(DBGridSchlagwort, Farbe_Blau);
-    Ed_SuchSchlagw->clear();
-    aufrufe().Anzahlen_zeigen();
+    Wortliste_wieder_voll(*Schlagwortspalte, &TFGrd::GridSchlagwort_Focus_geben);
 }
+void TFGrd::Check_Rubrik_gibts_ned() { Wortliste_wieder_voll(*Rubrikspalte, &TFGrd::GridRubrik_Focus_geben); }
 
-void TFGrd::Check_Rubrik_gibts_ned()
-{
-    if (!Form_DB_Init->ZConn1->Connected() || Form_DB_Init->QRubrik->RecordCount() > 0)
-        return;
-    Lb_Warnung_betreten("Eine Rubrik mit Ihren Vorgaben gibt es nicht!  Es sind deshalb wieder alle Rubrikeinträge "
-                        "angezeigt!!",
-                        1);
-    aufrufe().Rubriken_laden_und_finden("");
-    raise();
-    GridRubrik_Focus_geben();
-    Hintergrund_setzen(DBGridRubrik, Farbe_Liste_wieder_voll);
-    Schriftfarbe_setzen(DBGridRubrik, Farbe_Blau);
-    Ed_SuchRubrik->clear();
-    aufrufe().Anzahlen_zeigen();
-}
-
-QString TFGrd::Schlagwortliste_erstellen()
-{
-    Abfrage* q = Form_DB_Init->QSchlag;
-    const QString gemerkt = q->AsString("rSchlagw");
-    const QString text = Liste_als_Text(q, "rSchlagw");
-    aufrufe().Schlagwort_finden(gemerkt);
-    return text;
-}
-
-QString TFGrd::Rubrikliste_erstellen()
-{
-    Abfrage* q = Form_DB_Init->QRubrik;
-    const QString gemerkt = q->AsString("rRubrik");
-    const QString text = Liste_als_Text(q, "rRubrik");
-    aufrufe().Rubrik_finden(gemerkt);
-    return text;
-}
+QString TFGrd::Schlagwortliste_erstellen() { return Schlagwortspalte->Liste_als_Text(); }
+QString TFGrd::Rubrikliste_erstellen() { return Rubrikspalte->Liste_als_Text(); }
 
 void TFGrd::MN_SWortliste_SpeichernClick()
 {

@@ -62,12 +62,6 @@ void TFGrd::Suchfelder_verbinden()
     auto* filter = new Suchfeld_Filter(this);
     for (QLineEdit* e : {EditSuchTitel, EdSuch1_n, EdSuch2_n, Ed_SuchSchlagw, Ed_SuchRubrik})
         e->installEventFilter(filter);
-    for (QLineEdit* e : {Ed_SuchSchlagw, Ed_SuchRubrik})
-        verbinden(e, &QLineEdit::textChanged, this, "Suchfeld filtern", [e] {
-            const QString gefiltert = Schlagwort_Zeichen_filtern(e->text());
-            if (gefiltert != e->text())
-                e->setText(gefiltert);
-        });
     verbinden(EdSuch1_n, &QLineEdit::textChanged, this, "Suchwort übernehmen", [this] {
         if (!Form_Haeufige_Suchworte)
             return;

@@ -1,6 +1,7 @@
 // What other windows ask of the list window: a few narrow routines instead of its widgets.
 #include "lists/FGrd.h"
 
+#include "lists/FGrd_Wortspalte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
@@ -118,17 +119,17 @@ void TFGrd::Suchwort_eintragen(const QString& wort)
 }
 
 void TFGrd::Titelsuche_leeren() { EditSuchTitel->clear(); }
-void TFGrd::Schlagwortsuche_leeren() { Ed_SuchSchlagw->clear(); }
-void TFGrd::Rubriksuche_leeren() { Ed_SuchRubrik->clear(); }
+void TFGrd::Schlagwortsuche_leeren() { Schlagwortspalte->Suche_leeren(); }
+void TFGrd::Rubriksuche_leeren() { Rubrikspalte->Suche_leeren(); }
 
-void TFGrd::Schlagwort_verknuepfbar(bool ja) { BtSchlagwverknuepfen1->setEnabled(ja); }
-void TFGrd::Rubrik_verknuepfbar(bool ja) { Bt_Rubrik_verknuepfen->setEnabled(ja); }
+void TFGrd::Schlagwort_verknuepfbar(bool ja) { Schlagwortspalte->Verknuepfbar(ja); }
+void TFGrd::Rubrik_verknuepfbar(bool ja) { Rubrikspalte->Verknuepfbar(ja); }
 
 void TFGrd::Anzahlen_zeigen(int titel, int schlagworte, int rubriken)
 {
     Lb_Anzahl_DS_gezeigt->setText(QString::number(titel));
-    LbSchlag_DS_gezeigt->setText(QString::number(schlagworte));
-    LbRubrik_DS_gezeigt->setText(QString::number(rubriken));
+    Schlagwortspalte->Anzahl_zeigen(schlagworte);
+    Rubrikspalte->Anzahl_zeigen(rubriken);
 }
 
 void TFGrd::Suchfelder_faerben(quint32 bbggrr)
