@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DatenGrid;
+class FGrd_Titelspalte;
 class FGrd_Wortspalte;
 class Tafel;
 class QLabel;
@@ -178,6 +179,8 @@ public:
     void Erstes_Suchwort_setzen(const QString& wort);
     void Suchwort_eintragen(const QString& wort);
     void Titelsuche_leeren();
+    // The bar under a selection ("Alle Titel zeigen"); the title list makes room for it.
+    void Auswahlleiste_zeigen(bool zeigen);
     void Schlagwortsuche_leeren();
     void Rubriksuche_leeren();
     // The keyword (category) link button, usable or not.
@@ -244,7 +247,9 @@ public:
         *MN_SWortgruppe_erstellen, *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
-    // The keyword and category columns (FGrd_Wortspalte.cpp); the members above name their widgets.
+    // The parts: the title column (FGrd_Titelspalte.cpp), the keyword and category
+    // columns (FGrd_Wortspalte.cpp); the members above name their widgets.
+    FGrd_Titelspalte* Titelspalte;
     FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;
 
     QString Zeilen_ID_vor_Taste;

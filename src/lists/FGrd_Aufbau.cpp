@@ -2,6 +2,7 @@
 #include "lists/FGrd.h"
 
 #include "lists/FGrd_Bausteine.h"
+#include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
@@ -22,17 +23,6 @@
 #include <QPushButton>
 #include <stdexcept>
 #include <string>
-
-namespace {
-
-DatenGrid* grid(QWidget* eltern, const char* name, const char* feld, const QString& titel, QRect r)
-{
-    return Listengrid_neu(eltern, name, feld, titel, r);
-}
-
-QPushButton* sortpaar(QWidget* eltern, const Sortmarker& s, QRect r) { return Sortpaar_neu(eltern, s, r); }
-
-} // namespace
 
 void TFGrd::Aufbauen()
 {
@@ -63,48 +53,24 @@ void TFGrd::Aufbauen()
     Klient = Baustein<QWidget>(this, "Klient", QRect(0, 24, width(), height() - 24));
 
     // Title column.
-    Panel_Links = Panel_neu(Klient, "Panel_Links", QRect(3, 3, 300, 600), Farbe_Listenfenster);
-    Pn_Titel = Panel_neu(Panel_Links, "Pn_Titel", QRect(0, 0, 300, 30), Farbe_Silber);
-    QWidget* pn_titel = Pn_Titel;
-    Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 5, 40, 21));
-    Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 46, 18));
-    // Save indicator of the shown text (green stored, red changed); a click stores.
-    Pn_Gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
-    Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
+    Titelspalte = new FGrd_Titelspalte(this, Klient);
+    FGrd_Titelspalte* t = Titelspalte;
+    Panel_Links = t->Panel_Links;
+    Pn_Titel = t->Pn_Titel;
+    Lb_Anzahl_DS_gezeigt = t->Lb_Anzahl_DS_gezeigt;
+    Pn_Gespeichert = t->Pn_Gespeichert;
     verbinden(Pn_Gespeichert, &Tafel::geklickt, this, "Text speichern", &TFGrd::Pn_GespeichertClick);
-    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(96, 1, 122, 28));
-    QHash<int, QPushButton*> sortknoepfe;
-    const int links_titel[] = {2, 16, 30, 44, 60, 74, 88, 103};
-    int i = 0;
-    for (const Sortmarker& s : Sortmarker_Liste())
-        if (i < 8)
-            sortknoepfe.insert(s.code, sortpaar(sortbereich, s, QRect(links_titel[i++], 0, 16, 27)));
-    Pn_Gespeichert->raise();
-
-    Pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
-    QWidget* pn_liun = Pn_liun;
-    EditSuchTitel = Feld_neu(pn_liun, "EditSuchTitel", QRect(6, 2, 270, 22));
-    EdSuch1_n = Feld_neu(pn_liun, "EdSuch1_n", QRect(3, 28, 130, 22));
-    EdSuch2_n = Feld_neu(pn_liun, "EdSuch2_n", QRect(140, 28, 130, 22));
-    BtUndverkn = Knopf_neu(pn_liun, "BtUndverkn", "UND", QRect(3, 53, 80, 22));
-    BtODERVerkn = Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
-    Knopf_neu(pn_liun, "Bt_Diff_Wortsuche_Menue", QStringLiteral("Menü"), QRect(175, 53, 80, 22));
-
-    DBGridTitel = grid(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));
-
-    Pn_alle_Texte_zeigen = Panel_neu(Panel_Links, "Pn_alle_Texte_zeigen", QRect(3, 560, 290, 30), Farbe_Listenfenster);
-    Bt_alle_Texte_wieder_anzeigen =
-        Knopf_neu(Pn_alle_Texte_zeigen, "Bt_alle_Texte_wieder_anzeigen", "Alle Titel zeigen", QRect(2, 3, 130, 24));
-    int x = 140;
-    for (const Sortmarker& s : Sortmarker_Liste())
-        if (s.code >= 20 && s.code <= 22) {
-            sortknoepfe.insert(s.code, sortpaar(Pn_alle_Texte_zeigen, s, QRect(x, 1, 18, 27)));
-            x += 20;
-        }
-    Pn_alle_Texte_zeigen->hide();
-
-    DBGridGruppe_B = grid(Panel_Links, "DBGridGruppe_B", "rSchlagw", "Schlagwort", QRect(150, 160, 150, 300));
-    DBGridGruppe_B->hide();
+    Pn_liun = t->Pn_liun;
+    EditSuchTitel = t->EditSuchTitel;
+    EdSuch1_n = t->EdSuch1_n;
+    EdSuch2_n = t->EdSuch2_n;
+    BtUndverkn = t->BtUndverkn;
+    BtODERVerkn = t->BtODERVerkn;
+    DBGridTitel = t->DBGridTitel;
+    Pn_alle_Texte_zeigen = t->Pn_alle_Texte_zeigen;
+    Bt_alle_Texte_wieder_anzeigen = t->Bt_alle_Texte_wieder_anzeigen;
+    DBGridGruppe_B = t->DBGridGruppe_B;
+    QHash<int, QPushButton*> sortknoepfe = t->Sortknoepfe;
 
     // Keyword and category columns.
     Schlagwortspalte = new FGrd_Wortspalte(this, Klient, Schlagwortspalte_Art);
@@ -129,7 +95,8 @@ void TFGrd::Aufbauen()
     // Keywords of the shown text and the titles of the chosen keyword.
     Pn_SW_Zuordnung = Panel_neu(Klient, "Pn_SW_Zuordnung", QRect(820, 3, 200, 240), Farbe_Listenfenster);
     Beschriftung_neu(Pn_SW_Zuordnung, "Lb_SW_Zuordnung", "Schlagwort-Zuordnung:", QRect(6, 6, 180, 18));
-    DBGridSchlagok = grid(Pn_SW_Zuordnung, "DBGridSchlagok", "rSchlagw", "Schlagwort", QRect(3, 30, 190, 180));
+    DBGridSchlagok =
+        Listengrid_neu(Pn_SW_Zuordnung, "DBGridSchlagok", "rSchlagw", "Schlagwort", QRect(3, 30, 190, 180));
     BtSchlagwortVerknuepfungLoeschen =
         Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
     Mm_SW_fehlt = Baustein<QPlainTextEdit>(Pn_SW_Zuordnung, "Mm_SW_fehlt", QRect(3, 150, 190, 60));
@@ -139,7 +106,7 @@ void TFGrd::Aufbauen()
     Beschriftung_neu(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));
     Beschriftung_neu(Pn_weitere_Titel, "Lb_SW_weitere_Titel", "obigem Schlagwort:", QRect(6, 24, 140, 18));
     Lb_weitere_Titel = Beschriftung_neu(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
-    DBGridTitelok = grid(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
+    DBGridTitelok = Listengrid_neu(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
 
     // Sample-database notice.
     Pn_Demo_DB = Panel_neu(Klient, "Pn_Demo_DB", QRect(240, 2300, 265, 264), Farbe_Demo_Hinweis);

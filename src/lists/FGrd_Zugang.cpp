@@ -1,6 +1,7 @@
 // What other windows ask of the list window: a few narrow routines instead of its widgets.
 #include "lists/FGrd.h"
 
+#include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
@@ -94,15 +95,7 @@ void TFGrd::Demo_Hinweis_zeigen()
 
 void TFGrd::Warnung_ausblenden() { Pn_Warnung->hide(); }
 
-void TFGrd::Gruppenliste_zeigen(bool zeigen)
-{
-    if (zeigen) {
-        DBGridGruppe_B->show();
-        DBGridGruppe_B->raise();
-    } else {
-        DBGridGruppe_B->hide();
-    }
-}
+void TFGrd::Gruppenliste_zeigen(bool zeigen) { Titelspalte->Gruppenliste_zeigen(zeigen); }
 
 void TFGrd::SW_fehlt_zeigen(bool zeigen)
 {
@@ -111,14 +104,11 @@ void TFGrd::SW_fehlt_zeigen(bool zeigen)
         Mm_SW_fehlt->raise();
 }
 
-void TFGrd::Erstes_Suchwort_setzen(const QString& wort) { EdSuch1_n->setText(wort); }
+void TFGrd::Erstes_Suchwort_setzen(const QString& wort) { Titelspalte->Erstes_Suchwort_setzen(wort); }
+void TFGrd::Suchwort_eintragen(const QString& wort) { Titelspalte->Suchwort_eintragen(wort); }
 
-void TFGrd::Suchwort_eintragen(const QString& wort)
-{
-    (EdSuch1_n->text().isEmpty() ? EdSuch1_n : EdSuch2_n)->setText(wort);
-}
-
-void TFGrd::Titelsuche_leeren() { EditSuchTitel->clear(); }
+void TFGrd::Titelsuche_leeren() { Titelspalte->Titelsuche_leeren(); }
+void TFGrd::Auswahlleiste_zeigen(bool zeigen) { Titelspalte->Auswahlleiste_zeigen(zeigen); }
 void TFGrd::Schlagwortsuche_leeren() { Schlagwortspalte->Suche_leeren(); }
 void TFGrd::Rubriksuche_leeren() { Rubrikspalte->Suche_leeren(); }
 
@@ -127,7 +117,7 @@ void TFGrd::Rubrik_verknuepfbar(bool ja) { Rubrikspalte->Verknuepfbar(ja); }
 
 void TFGrd::Anzahlen_zeigen(int titel, int schlagworte, int rubriken)
 {
-    Lb_Anzahl_DS_gezeigt->setText(QString::number(titel));
+    Titelspalte->Anzahl_zeigen(titel);
     Schlagwortspalte->Anzahl_zeigen(schlagworte);
     Rubrikspalte->Anzahl_zeigen(rubriken);
 }

@@ -61,18 +61,7 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
     q->EnableControls();
 }
 
-void Auswahlleiste_zeigen()
-{
-    TFGrd* l = FGrd;
-    if (titel()->RecordCount() < Anzahl_Texte_gesamt) {
-        Komponente_zeigen(l->Pn_alle_Texte_zeigen, true);
-        l->DBGridTitel->resize(l->DBGridTitel->width(), l->Panel_Links->height() - l->Pn_Titel->height()
-                                                            - l->Pn_liun->height() - l->Pn_alle_Texte_zeigen->height()
-                                                            - 12);
-    } else {
-        Komponente_zeigen(l->Pn_alle_Texte_zeigen, false);
-    }
-}
+void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
 
 } // namespace
 
