@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DatenGrid;
+class FGrd_Leisten;
 class FGrd_Titelspalte;
 class FGrd_Wortspalte;
 class Tafel;
@@ -113,9 +114,9 @@ public:
     void Schrift_waehlen(int feld);
     void Aktuell_exportieren();
 
-    // Fold-out strips and overlay panels (FGrd_Klappleisten.cpp).
+    // Fold-out strips (part FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
     void Alles_einklappen();
-    // Pointer on a strip or a corner panel, the about panel's leave events; true when consumed.
+    // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
     bool Klappleisten_Ereignis(QObject* o, QEvent* e);
     void Default_uebernehmen_Text_und_Buttongroessen();
     void Bt_Neue_Groessen_uebernehmenClick();
@@ -251,6 +252,8 @@ public:
     // columns (FGrd_Wortspalte.cpp); the members above name their widgets.
     FGrd_Titelspalte* Titelspalte;
     FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;
+    // The fold-out strips (FGrd_Leisten.cpp).
+    FGrd_Leisten* Klappleisten;
 
     QString Zeilen_ID_vor_Taste;
     QString Buchstaben_Puffer;

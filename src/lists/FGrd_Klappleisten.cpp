@@ -3,6 +3,7 @@
 #include "lists/FGrd.h"
 
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd_Leisten.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
@@ -23,25 +24,8 @@
 
 namespace {
 
-struct Leiste {
-    Tafel* TFGrd::*panel;
-    const char* name;
-    int oben;
-    quint32 farbe;
-    const char* text;
-};
-
-const Leiste Leisten[] = {
-    {&TFGrd::Pn_Recall_erstellen_Klapp, "Pn_Recall_erstellen_Klapp", 208, Farbe_Klapp_Recall, "Meine Recalls"},
-    {&TFGrd::Pn_gemerkteTitel_zeigen, "Pn_gemerkteTitel_zeigen", 240, Farbe_Klapp_Gemerkt, "\"gemerkte Liste\""},
-    {&TFGrd::Pn__Arbeitsblatt_oeffnen, "Pn__Arbeitsblatt_oeffnen", 272, Farbe_Klapp_Arbeitsblatt, "Arbeitsblatt [F12]"},
-};
-
-constexpr int Eingeklappt = 10;
-constexpr int Ausgeklappt = 200;
-
-// Hands the events of the strips, corner panels, sort panels and the about
-// panel to the list window.
+// Hands the events of the corner panels, sort panels and the about panel to
+// the list window.
 class Klapp_Filter : public QObject {
 public:
     using QObject::QObject;
@@ -91,15 +75,10 @@ void TFGrd::Klappleisten_aufbauen()
         verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };
 
-    for (const Leiste& l : Leisten) {
-        Tafel* t = Tafel_neu(this, l.name, QRect(0, l.oben, Eingeklappt, 20));
-        t->setAutoFillBackground(true);
-        Hintergrund_setzen(t, l.farbe);
-        Schriftfarbe_setzen(t, Farbe_Klapp_Schrift);
-        t->raise();
-        t->installEventFilter(filter);
-        this->*l.panel = t;
-    }
+    Klappleisten = new FGrd_Leisten(this);
+    Pn_Recall_erstellen_Klapp = Klappleisten->Pn_Recall_erstellen_Klapp;
+    Pn_gemerkteTitel_zeigen = Klappleisten->Pn_gemerkteTitel_zeigen;
+    Pn__Arbeitsblatt_oeffnen = Klappleisten->Pn__Arbeitsblatt_oeffnen;
     verbinden(Pn_Recall_erstellen_Klapp, &Tafel::geklickt, this, "Meine Recalls", [this] { Recall_Wahl_zeigen(); });
     verbinden(Pn_gemerkteTitel_zeigen, &Tafel::geklickt, this, "gemerkte Liste",
               [this] { Hilfe_gemerkte_Liste_zeigen(225); });
@@ -229,19 +208,6 @@ void TFGrd::Klappleisten_aufbauen()
 bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
 {
     const QEvent::Type typ = e->type();
-    for (const Leiste& l : Leisten) {
-        Tafel* t = this->*l.panel;
-        if (o != t)
-            continue;
-        if (typ == QEvent::Enter) {
-            t->setText(QString::fromUtf8(l.text));
-            t->resize(Ausgeklappt, t->height());
-        } else if (typ == QEvent::Leave) {
-            t->clear();
-            Alles_einklappen();
-        }
-        return false;
-    }
     if (o == Pn_Text_Anwahl_MOuse_control || o == Pn_Schlagwort_Anwahl_MOuse_control
         || o == Pn_Rubrik_Anwahl_MOuse_control) {
         // Only a pointer over the panel itself opens the popup.
@@ -288,11 +254,7 @@ bool TFGrd::Klappleisten_Ereignis(QObject* o, QEvent* e)
     return false;
 }
 
-void TFGrd::Alles_einklappen()
-{
-    for (const Leiste& l : Leisten)
-        (this->*l.panel)->resize(Eingeklappt, 20);
-}
+void TFGrd::Alles_einklappen() { Klappleisten->Alles_einklappen(); }
 
 void TFGrd::Recall_Wahl_zeigen()
 {
