@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DatenGrid;
+class FGrd_Bedienelemente;
 class FGrd_Leisten;
 class FGrd_Titelspalte;
 class FGrd_Wortspalte;
@@ -254,6 +255,8 @@ public:
     FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;
     // The fold-out strips (FGrd_Leisten.cpp).
     FGrd_Leisten* Klappleisten;
+    // The control-size panel (FGrd_Bedienelemente.cpp).
+    FGrd_Bedienelemente* Bedienelemente;
 
     QString Zeilen_ID_vor_Taste;
     QString Buchstaben_Puffer;

@@ -2,6 +2,7 @@
 #include "lists/FGrd.h"
 
 #include "lists/FGrd_Bausteine.h"
+#include "lists/FGrd_Bedienelemente.h"
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "lists/Sortmarker.h"
@@ -188,39 +189,23 @@ void TFGrd::Aufbauen()
     PoM_GelbeListe = Popup_neu(this, "PoM_GelbeListe");
 }
 
-// The control-size panel: a red frame around the panel with the size edits;
-// hidden until its menu item shows it.
+// The control-size panel, hidden until its menu item shows it.
 void TFGrd::Bedienelemente_aufbauen()
 {
-    Pn_Bedienelemente_rot = Panel_neu(Klient, "Pn_Bedienelemente_rot", QRect(19, 8, 448, 318), Farbe_Rot);
-    Pn_Bedienelemente =
-        Panel_neu(Pn_Bedienelemente_rot, "Pn_Bedienelemente", QRect(4, 4, 440, 310), Farbe_Bedienelemente);
-    Memo1 = Baustein<QPlainTextEdit>(Pn_Bedienelemente, "Memo1", QRect(8, 8, 424, 100));
-    Memo1->setPlainText(QStringLiteral("Hier können Sie die Schriftgrößen von Bedienelementen ändern.\n"
-                                       "Diese Funktion werden nur die wenigsten Anwender benötigen.\n"
-                                       "Bei manchen Betriebssystem-Konfigurationen kann aber das Justieren\n"
-                                       "der Größe der Button-Beschriftung und mancher Texte innerhalb des\n"
-                                       "Programmfensters eine Verbesserung der Optik bringen."));
-    Memo1->setReadOnly(true);
-    Lb_Bedien6 =
-        Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien6", "Default-Wert Button-Texte     :", QRect(8, 118, 220, 20));
-    Lb_Bedien7 =
-        Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien7", "Default-Wert sonstige Texte  :", QRect(8, 142, 220, 20));
-    Lb_Bedien8 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien8", QStringLiteral("Neue Größe Button-Texte      :"),
-                                  QRect(8, 170, 220, 20));
-    Lb_Bedien9 = Beschriftung_neu(Pn_Bedienelemente, "Lb_Bedien9", QStringLiteral("Neue Größe sonstige Texte   :"),
-                                  QRect(8, 198, 220, 20));
-    Lb_Default_Wert_Button = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Button", "", QRect(235, 118, 60, 20));
-    Lb_Default_Wert_Texte = Beschriftung_neu(Pn_Bedienelemente, "Lb_Default_Wert_Texte", "", QRect(235, 142, 60, 20));
-    Ed_Neue_Button_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Button_Groesse", QRect(235, 168, 60, 22));
-    Ed_Neue_Button_Groesse->setText("0");
-    Ed_Neue_Texte_Groesse = Feld_neu(Pn_Bedienelemente, "Ed_Neue_Texte_Groesse", QRect(235, 196, 60, 22));
-    Ed_Neue_Texte_Groesse->setText("0");
-    Bt_Neue_Groessen_uebernehmen = Knopf_neu(Pn_Bedienelemente, "Bt_Neue_Groessen_uebernehmen",
-                                             QStringLiteral(" Neue Größen uebernehmen"), QRect(8, 232, 205, 28));
-    Bt_Default_uebernehmen =
-        Knopf_neu(Pn_Bedienelemente, "Bt_Default_uebernehmen", "Default-Werte uebernehmen", QRect(227, 232, 205, 28));
-    Bt_Textgroesse_Ende = Knopf_neu(Pn_Bedienelemente, "Bt_Textgroesse_Ende", QStringLiteral("Eingabemaske schließen"),
-                                    QRect(8, 270, 424, 28));
-    Pn_Bedienelemente_rot->hide();
+    Bedienelemente = new FGrd_Bedienelemente(this, Klient);
+    FGrd_Bedienelemente* b = Bedienelemente;
+    Pn_Bedienelemente_rot = b->Pn_Bedienelemente_rot;
+    Pn_Bedienelemente = b->Pn_Bedienelemente;
+    Memo1 = b->Memo1;
+    Lb_Bedien6 = b->Lb_Bedien6;
+    Lb_Bedien7 = b->Lb_Bedien7;
+    Lb_Bedien8 = b->Lb_Bedien8;
+    Lb_Bedien9 = b->Lb_Bedien9;
+    Lb_Default_Wert_Button = b->Lb_Default_Wert_Button;
+    Lb_Default_Wert_Texte = b->Lb_Default_Wert_Texte;
+    Ed_Neue_Button_Groesse = b->Ed_Neue_Button_Groesse;
+    Ed_Neue_Texte_Groesse = b->Ed_Neue_Texte_Groesse;
+    Bt_Neue_Groessen_uebernehmen = b->Bt_Neue_Groessen_uebernehmen;
+    Bt_Default_uebernehmen = b->Bt_Default_uebernehmen;
+    Bt_Textgroesse_Ende = b->Bt_Textgroesse_Ende;
 }

@@ -3,6 +3,7 @@
 #include "lists/FGrd.h"
 
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd_Bedienelemente.h"
 #include "lists/FGrd_Leisten.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Sortmarker.h"
@@ -36,34 +37,9 @@ public:
     }
 };
 
-// Only the digits, Backspace, Return and the character code 16 reach a size edit.
-class Ziffern_Filter : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        const QString t = static_cast<QKeyEvent*>(e)->text();
-        if (t.isEmpty())
-            return false;
-        const QChar c = t.at(0);
-        return !((c >= '0' && c <= '9') || c.unicode() == 8 || c.unicode() == 13 || c.unicode() == 16);
-    }
-};
-
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int oben, int breite)
 {
     return Knopf_neu(eltern, name, text, QRect(8, oben, breite, 26));
-}
-
-int Zahl(QLineEdit* e)
-{
-    bool ok = false;
-    const int n = e->text().toInt(&ok);
-    if (!ok)
-        throw std::runtime_error(("'" + e->text() + "' ist kein gültiger Integerwert").toStdString());
-    return n;
 }
 
 } // namespace
@@ -190,15 +166,6 @@ void TFGrd::Klappleisten_aufbauen()
         this->*e.panel = p;
     }
 
-    // Size panel.
-    auto* ziffern = new Ziffern_Filter(this);
-    Ed_Neue_Button_Groesse->installEventFilter(ziffern);
-    Ed_Neue_Texte_Groesse->installEventFilter(ziffern);
-    klick(Bt_Default_uebernehmen, "Default-Werte uebernehmen",
-          [this] { Default_uebernehmen_Text_und_Buttongroessen(); });
-    klick(Bt_Neue_Groessen_uebernehmen, "Neue Größen uebernehmen", [this] { Bt_Neue_Groessen_uebernehmenClick(); });
-    klick(Bt_Textgroesse_Ende, "Eingabemaske schließen", [this] { Pn_Bedienelemente_rot->hide(); });
-
     // The panel half of each sort pair and the demonstration notice.
     for (const Sortmarker& s : Sortmarker_Liste())
         Komponente<QWidget>(this, s.panel)->installEventFilter(filter);
@@ -283,22 +250,6 @@ void TFGrd::MI_ueberZettora1Click()
     Pn_About_Zettora->raise();
 }
 
-void TFGrd::Mn__BedienelementeClick()
-{
-    Pn_Bedienelemente_rot->move(19, 8);
-    Pn_Bedienelemente_rot->show();
-    Pn_Bedienelemente_rot->raise();
-}
-
-void TFGrd::Default_uebernehmen_Text_und_Buttongroessen()
-{
-    Ed_Neue_Button_Groesse->setText(QString::number(Standardgroesse_Buttontexte));
-    Ed_Neue_Texte_Groesse->setText(QString::number(Standardgroesse_Texte));
-    aufrufe().Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
-}
-
-void TFGrd::Bt_Neue_Groessen_uebernehmenClick()
-{
-    const int knopf_groesse = Zahl(Ed_Neue_Button_Groesse);
-    aufrufe().Textgroessen_nn(knopf_groesse, Zahl(Ed_Neue_Texte_Groesse));
-}
+void TFGrd::Mn__BedienelementeClick() { Bedienelemente->Zeigen(); }
+void TFGrd::Default_uebernehmen_Text_und_Buttongroessen() { Bedienelemente->Standard_uebernehmen(); }
+void TFGrd::Bt_Neue_Groessen_uebernehmenClick() { Bedienelemente->Neue_uebernehmen(); }

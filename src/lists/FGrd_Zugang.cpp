@@ -1,6 +1,7 @@
 // What other windows ask of the list window: a few narrow routines instead of its widgets.
 #include "lists/FGrd.h"
 
+#include "lists/FGrd_Bedienelemente.h"
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "platform/DatenGrid.h"
@@ -56,11 +57,7 @@ void TFGrd::Nach_vorn()
 QFont TFGrd::Listenschrift() const { return DBGridTitel->font(); }
 void TFGrd::Listenschrift_setzen(const QFont& f) { DBGridTitel->setFont(f); }
 
-void TFGrd::Standardgroessen_zeigen(int button, int texte)
-{
-    Lb_Default_Wert_Button->setText(QString::number(button));
-    Lb_Default_Wert_Texte->setText(QString::number(texte));
-}
+void TFGrd::Standardgroessen_zeigen(int button, int texte) { Bedienelemente->Standardgroessen_zeigen(button, texte); }
 
 Neue_Groessen TFGrd::Groessenfelder() const
 {
@@ -85,7 +82,7 @@ QRect TFGrd::Klein_machen()
     return ort;
 }
 
-void TFGrd::Bedienelemente_Hinweis_ausblenden() { Pn_Bedienelemente_rot->hide(); }
+void TFGrd::Bedienelemente_Hinweis_ausblenden() { Bedienelemente->Ausblenden(); }
 
 void TFGrd::Demo_Hinweis_zeigen()
 {
