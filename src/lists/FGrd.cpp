@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd_Wortspalte.h"
+#include "lists/FGrd_Zuordnung.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
@@ -96,9 +97,8 @@ void TFGrd::Datenhalter_folgen()
     });
     Datenhalter_verbinden(&TForm_DB_Init::Alle_Texte_geladen, this, "Titelsuche leeren",
                           [this] { EditSuchTitel->clear(); });
-    Datenhalter_verbinden(&TForm_DB_Init::Titel_ok_gewechselt, this, "Titelliste ok aktualisieren", [this] {
-        Lb_weitere_Titel->setText(" " + QString::number(Form_DB_Init->QTextok->RecordCount()) + " ");
-    });
+    Datenhalter_verbinden(&TForm_DB_Init::Titel_ok_gewechselt, this, "Titelliste ok aktualisieren",
+                          [this] { Zuordnung->Titelanzahl_zeigen(Form_DB_Init->QTextok->RecordCount()); });
     // The rename panel closes when the keyword or category list moves; its
     // "...zuordnen" button is enabled exactly while the list has a row.
     Datenhalter_verbinden(&TForm_DB_Init::Schlagwortliste_gewechselt, this, "Schlagwortliste aktualisieren", [this] {

@@ -13,6 +13,7 @@ class FGrd_Bedienelemente;
 class FGrd_Leisten;
 class FGrd_Titelspalte;
 class FGrd_Wortspalte;
+class FGrd_Zuordnung;
 class Tafel;
 class QLabel;
 class QPlainTextEdit;
@@ -253,6 +254,8 @@ public:
     // columns (FGrd_Wortspalte.cpp); the members above name their widgets.
     FGrd_Titelspalte* Titelspalte;
     FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;
+    // The keywords of the shown text and the titles of a keyword (FGrd_Zuordnung.cpp).
+    FGrd_Zuordnung* Zuordnung;
     // The fold-out strips (FGrd_Leisten.cpp).
     FGrd_Leisten* Klappleisten;
     // The control-size panel (FGrd_Bedienelemente.cpp).

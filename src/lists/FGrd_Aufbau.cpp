@@ -5,6 +5,7 @@
 #include "lists/FGrd_Bedienelemente.h"
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
+#include "lists/FGrd_Zuordnung.h"
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
@@ -94,20 +95,14 @@ void TFGrd::Aufbauen()
     DBGridRubrik = Rubrikspalte->Liste;
 
     // Keywords of the shown text and the titles of the chosen keyword.
-    Pn_SW_Zuordnung = Panel_neu(Klient, "Pn_SW_Zuordnung", QRect(820, 3, 200, 240), Farbe_Listenfenster);
-    Beschriftung_neu(Pn_SW_Zuordnung, "Lb_SW_Zuordnung", "Schlagwort-Zuordnung:", QRect(6, 6, 180, 18));
-    DBGridSchlagok =
-        Listengrid_neu(Pn_SW_Zuordnung, "DBGridSchlagok", "rSchlagw", "Schlagwort", QRect(3, 30, 190, 180));
-    BtSchlagwortVerknuepfungLoeschen =
-        Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
-    Mm_SW_fehlt = Baustein<QPlainTextEdit>(Pn_SW_Zuordnung, "Mm_SW_fehlt", QRect(3, 150, 190, 60));
-    Mm_SW_fehlt->setReadOnly(true);
-    Mm_SW_fehlt->hide();
-    Pn_weitere_Titel = Panel_neu(Klient, "Pn_weitere_Titel", QRect(820, 250, 200, 350), Farbe_Listenfenster);
-    Beschriftung_neu(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));
-    Beschriftung_neu(Pn_weitere_Titel, "Lb_SW_weitere_Titel", "obigem Schlagwort:", QRect(6, 24, 140, 18));
-    Lb_weitere_Titel = Beschriftung_neu(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
-    DBGridTitelok = Listengrid_neu(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
+    Zuordnung = new FGrd_Zuordnung(this, Klient);
+    Pn_SW_Zuordnung = Zuordnung->Pn_SW_Zuordnung;
+    DBGridSchlagok = Zuordnung->DBGridSchlagok;
+    BtSchlagwortVerknuepfungLoeschen = Zuordnung->BtSchlagwortVerknuepfungLoeschen;
+    Mm_SW_fehlt = Zuordnung->Mm_SW_fehlt;
+    Pn_weitere_Titel = Zuordnung->Pn_weitere_Titel;
+    Lb_weitere_Titel = Zuordnung->Lb_weitere_Titel;
+    DBGridTitelok = Zuordnung->DBGridTitelok;
 
     // Sample-database notice.
     Pn_Demo_DB = Panel_neu(Klient, "Pn_Demo_DB", QRect(240, 2300, 265, 264), Farbe_Demo_Hinweis);

@@ -4,6 +4,7 @@
 #include "lists/FGrd_Bedienelemente.h"
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
+#include "lists/FGrd_Zuordnung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
@@ -94,12 +95,7 @@ void TFGrd::Warnung_ausblenden() { Pn_Warnung->hide(); }
 
 void TFGrd::Gruppenliste_zeigen(bool zeigen) { Titelspalte->Gruppenliste_zeigen(zeigen); }
 
-void TFGrd::SW_fehlt_zeigen(bool zeigen)
-{
-    Mm_SW_fehlt->setVisible(zeigen);
-    if (zeigen)
-        Mm_SW_fehlt->raise();
-}
+void TFGrd::SW_fehlt_zeigen(bool zeigen) { Zuordnung->SW_fehlt_zeigen(zeigen); }
 
 void TFGrd::Erstes_Suchwort_setzen(const QString& wort) { Titelspalte->Erstes_Suchwort_setzen(wort); }
 void TFGrd::Suchwort_eintragen(const QString& wort) { Titelspalte->Suchwort_eintragen(wort); }
