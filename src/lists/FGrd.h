@@ -1,5 +1,8 @@
 // The list window FGrd: six data-aware lists, their search edits, the sort
 // buttons, the warning line and the call-statistics timer.
+// Its columns and panels are parts it owns (FGrd_Titelspalte, FGrd_Wortspalte,
+// FGrd_Zuordnung, FGrd_Leisten, FGrd_Bedienelemente); the window keeps the menus,
+// the input model and what ties the parts together, and names their widgets.
 #pragma once
 
 #include <QFont>
