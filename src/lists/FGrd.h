@@ -1,8 +1,8 @@
 // The list window FGrd: six data-aware lists, their search edits, the sort
 // buttons, the warning line and the call-statistics timer.
-// Its columns and panels are parts it owns (FGrd_Titelspalte, FGrd_Wortspalte,
+// Its columns and panels are classes of their own that it owns (FGrd_Titelspalte, FGrd_Wortspalte,
 // FGrd_Zuordnung, FGrd_Leisten, FGrd_Bedienelemente); the window keeps the menus,
-// the input model and what ties the parts together, and names their widgets.
+// the input model and what ties them together, and names their widgets.
 #pragma once
 
 #include <QFont>
@@ -119,7 +119,7 @@ public:
     void Schrift_waehlen(int feld);
     void Aktuell_exportieren();
 
-    // Fold-out strips (part FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
+    // Fold-out strips (FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
     void Alles_einklappen();
     // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
     bool Klappleisten_Ereignis(QObject* o, QEvent* e);
@@ -253,7 +253,7 @@ public:
         *MN_SWortgruppe_erstellen, *MN_SWortliste_Speichern, *MN_Rubrik_umbenennen, *MN_Rubrikliste_speichern;
     QMenu *PoM_Titel, *PoM_Schlagw, *PoM_Rubrik, *PoM_SW_ok, *PoM_Titel_in_Arbeitsblatt, *PoM_GelbeListe;
 
-    // The parts: the title column (FGrd_Titelspalte.cpp), the keyword and category
+    // Owned components: the title column (FGrd_Titelspalte.cpp), the keyword and category
     // columns (FGrd_Wortspalte.cpp); the members above name their widgets.
     FGrd_Titelspalte* Titelspalte;
     FGrd_Wortspalte *Schlagwortspalte, *Rubrikspalte;

@@ -1,4 +1,4 @@
-// Builders shared by the list window and its parts: a one-column list and a sort button.
+// Builders shared by the list window and its column classes: a one-column list and a sort button.
 #pragma once
 
 #include <QRect>

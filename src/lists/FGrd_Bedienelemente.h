@@ -14,7 +14,7 @@ class QWidget;
 
 class FGrd_Bedienelemente : public QObject {
 public:
-    // Builds the panel on `klient`; `besitzer` owns the part.
+    // Builds the panel on `klient`; `besitzer` owns it.
     FGrd_Bedienelemente(QObject* besitzer, QWidget* klient);
 
     void Zeigen();

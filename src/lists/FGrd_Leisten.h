@@ -10,7 +10,7 @@ class Tafel;
 
 class FGrd_Leisten : public QObject {
 public:
-    // Builds the strips on `fenster`, which owns the part.
+    // Builds the strips on `fenster`, which owns it.
     explicit FGrd_Leisten(QWidget* fenster);
 
     void Alles_einklappen();

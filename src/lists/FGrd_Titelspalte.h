@@ -16,7 +16,7 @@ class Tafel;
 
 class FGrd_Titelspalte : public QObject {
 public:
-    // Builds the column on `klient`; `besitzer` owns the part.
+    // Builds the column on `klient`; `besitzer` owns it.
     FGrd_Titelspalte(QObject* besitzer, QWidget* klient);
 
     void Anzahl_zeigen(int n);

@@ -46,7 +46,7 @@ extern const Wortspalte_Art Rubrikspalte_Art;
 
 class FGrd_Wortspalte : public QObject {
 public:
-    // Builds the column on `klient`; `besitzer` owns the part.
+    // Builds the column on `klient`; `besitzer` owns it.
     FGrd_Wortspalte(QObject* besitzer, QWidget* klient, const Wortspalte_Art& art);
 
     const Wortspalte_Art& Art() const { return art; }

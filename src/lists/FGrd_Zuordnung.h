@@ -13,7 +13,7 @@ class QWidget;
 
 class FGrd_Zuordnung : public QObject {
 public:
-    // Builds the column on `klient`; `besitzer` owns the part.
+    // Builds the column on `klient`; `besitzer` owns it.
     FGrd_Zuordnung(QObject* besitzer, QWidget* klient);
 
     // The notice that the shown text has only the default keyword.
