@@ -344,13 +344,7 @@ void Listen_Aufrufe_Programm::SW_Gruppe_zeigen(const QPoint& ort)
 }
 void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort)
 {
-    TForm_SW_verbinden* f = Form_SW_verbinden;
-    f->Ed_SW_ID_zusammengefuehrt->clear();
-    f->Ed_SW_verschwindet->clear();
-    f->Ed_SW_ID_bleibt->setText(schlagwort_id);
-    f->Ed_Zus_bleibt->setText(schlagwort);
-    zeigen(f);
-    f->Ed_SW_verschwindet->setFocus();
+    Form_SW_verbinden->Oeffnen_mit_bleibendem(schlagwort_id, schlagwort);
 }
 
 void Listen_Aufrufe_Programm::Programm_sofort_beenden() { ::Programm_sofort_beenden(); }
