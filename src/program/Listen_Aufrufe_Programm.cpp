@@ -293,14 +293,7 @@ void Listen_Aufrufe_Programm::DB_wechseln_zeigen()
 }
 void Listen_Aufrufe_Programm::Neue_DatBank_Maske_zeigen()
 {
-    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
-    f->setGeometry(F_Text->x() + 100, F_Text->y() + 100, 440, 416);
-    f->Pn_Deckblatt_Leerfeld->move(f->Pn_Deckblatt_Leerfeld->x(), 4200);
-    f->Pn_NeueDB_anlegen->setGeometry(10, 10, f->width() - 20, f->height() - 20);
-    f->Edit_neueDB->clear();
-    f->Bt_ganz_neue_DB->setEnabled(false);
-    f->show();
-    f->raise();
+    Form_Start_Deckblatt->Neue_Datenbank_anbieten({F_Text->x() + 100, F_Text->y() + 100});
 }
 void Listen_Aufrufe_Programm::Pfade_zeigen() { Form_Pfade->show(); }
 void Listen_Aufrufe_Programm::Links_zeigen() { zeigen(Links_Form); }

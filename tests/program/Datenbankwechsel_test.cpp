@@ -2,6 +2,7 @@
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
+#include "platform/Komponente.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Start_Deckblatt.h"
@@ -16,6 +17,10 @@
 #include <functional>
 
 namespace {
+
+// The new-database window's name field and create button.
+QLineEdit* neuer_name() { return Komponente<QLineEdit>(Form_Start_Deckblatt, "Edit_neueDB"); }
+QPushButton* anlegen_knopf() { return Komponente<QPushButton>(Form_Start_Deckblatt, "Bt_ganz_neue_DB"); }
 
 class Datenbankwechsel : public Sicherung_Fixture {
 protected:
@@ -142,8 +147,8 @@ TEST_F(Neue_aktuelle_Datenbank, AfterAQuickSwitch)
 TEST_F(Neue_aktuelle_Datenbank, AfterCreatingOne)
 {
     Pruefen(Pfad_Dt + "Projekt_2.reza", andere, [] {
-        Form_Start_Deckblatt->Edit_neueDB->setText("Projekt_2");
-        Form_Start_Deckblatt->Bt_ganz_neue_DBClick();
+        neuer_name()->setText("Projekt_2");
+        anlegen_knopf()->click();
     });
 }
 
@@ -348,24 +353,23 @@ TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
 
 TEST_F(Datenbankwechsel, NameFieldTakesOnlySafeCharactersTypedOrPasted)
 {
-    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
-    f->Edit_neueDB->clear();
-    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+    neuer_name()->clear();
+    EXPECT_FALSE(anlegen_knopf()->isEnabled());
 
-    QTest::keyClicks(f->Edit_neueDB, "a b./-_9");
-    EXPECT_EQ(f->Edit_neueDB->text(), "ab-_9");
-    EXPECT_TRUE(f->Bt_ganz_neue_DB->isEnabled());
+    QTest::keyClicks(neuer_name(), "a b./-_9");
+    EXPECT_EQ(neuer_name()->text(), "ab-_9");
+    EXPECT_TRUE(anlegen_knopf()->isEnabled());
 
-    f->Edit_neueDB->setCursorPosition(2);
-    f->Edit_neueDB->insert("/../x y"); // as a paste does
-    EXPECT_EQ(f->Edit_neueDB->text(), "abxy-_9");
-    EXPECT_EQ(f->Edit_neueDB->cursorPosition(), 4);
+    neuer_name()->setCursorPosition(2);
+    neuer_name()->insert("/../x y"); // as a paste does
+    EXPECT_EQ(neuer_name()->text(), "abxy-_9");
+    EXPECT_EQ(neuer_name()->cursorPosition(), 4);
 
-    f->Edit_neueDB->setText("../");
-    EXPECT_EQ(f->Edit_neueDB->text(), "");
-    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+    neuer_name()->setText("../");
+    EXPECT_EQ(neuer_name()->text(), "");
+    EXPECT_FALSE(anlegen_knopf()->isEnabled());
 
-    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return); // empty: nothing happens
+    QTest::keyClick(neuer_name(), Qt::Key_Return); // empty: nothing happens
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
     EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
 }
@@ -374,8 +378,8 @@ TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
 {
     TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
     f->show();
-    f->Edit_neueDB->setText("Projekt_1");
-    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return);
+    neuer_name()->setText("Projekt_1");
+    QTest::keyClick(neuer_name(), Qt::Key_Return);
 
     const QString neu = Pfad_Dt + "Projekt_1.reza";
     Aktuell_offen(neu);
@@ -386,8 +390,8 @@ TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
 
     // The same name again is refused; the database stays current.
     f->show();
-    f->Edit_neueDB->setText("Projekt_1");
-    f->Bt_ganz_neue_DB->click();
+    neuer_name()->setText("Projekt_1");
+    anlegen_knopf()->click();
     EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
     Aktuell_offen(neu);
 }
