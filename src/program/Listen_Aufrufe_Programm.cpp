@@ -305,12 +305,7 @@ void Listen_Aufrufe_Programm::Links_laden()
 void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
 void Listen_Aufrufe_Programm::Wort_austauschen_zeigen()
 {
-    TForm_Wort_austauschen* w = Form_Wort_austauschen;
-    w->Ed_Worttausch_altes_Wort->clear();
-    w->Ed_Worttausch_neues_Wort->clear();
-    w->Lb_Worttausch_altes_Wort->clear();
-    w->Lb_Worttausch_neues_Wort->clear();
-    zeigen(w);
+    Form_Wort_austauschen->Oeffnen(QString());
 }
 void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
 void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
