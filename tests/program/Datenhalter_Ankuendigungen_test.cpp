@@ -7,6 +7,7 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "platform/Verbindung.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
@@ -81,7 +82,7 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
         {FGrd->DBGridRubrik, db->DSRubrik},
         {FGrd->DBGridSchlagok, db->DSSchlagok},
         {FGrd->DBGridTitelok, db->DSTextok},
-        {Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl},
+        {Komponente<DatenGrid>(Form_SW_Gruppe, "DBGrid_Schlagw_Gruppe_alle"), db->DSSchlag_mn_Auswahl},
     };
     for (const auto& [grid, quelle] : bindungen)
         grid->setDatenquelle(nullptr);

@@ -18,6 +18,8 @@ namespace {
 // The merge window's fields and its ok button.
 QLineEdit* verbinden_feld(const char* name) { return Komponente<QLineEdit>(Form_SW_verbinden, name); }
 QPushButton* verbinden_ok() { return Komponente<QPushButton>(Form_SW_verbinden, "BtZusok"); }
+// The group window's list of all keywords.
+DatenGrid* alle_schlagworte() { return Komponente<DatenGrid>(Form_SW_Gruppe, "DBGrid_Schlagw_Gruppe_alle"); }
 
 } // namespace
 
@@ -36,7 +38,7 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
 
     for (const QString& mitglied : {apfel, birne, apfel}) {
         waehlen(Form_DB_Init->QSchlag_mn_Auswahl, "rID", mitglied);
-        QTest::keyClick(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, Qt::Key_Return);
+        QTest::keyClick(alle_schlagworte(), Qt::Key_Return);
     }
     EXPECT_EQ(gruppen(), obst + ">" + apfel + " " + obst + ">" + birne); // the repeat removed
     EXPECT_FALSE(gelb->isHidden());
@@ -64,7 +66,7 @@ TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
     Schlagworte_laden();
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
     liste->MN_SWortgruppe_erstellen->trigger();
-    DatenGrid* grid = Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle;
+    DatenGrid* grid = alle_schlagworte();
     QStringList gezeigt;
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         gezeigt << grid->model()->index(r, 0).data().toString();
@@ -72,7 +74,7 @@ TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
     const int zeile = int(gezeigt.indexOf("Birne"));
     ASSERT_GE(zeile, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(zeile, 0)).center());
-    QTest::mouseClick(Form_SW_Gruppe->Bt_SWGrp_add, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QPushButton>(Form_SW_Gruppe, "Bt_SWGrp_add"), Qt::LeftButton);
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" | ").toStdString();
     EXPECT_EQ(gruppen(), obst + ">" + birne);
     Form_SW_Gruppe->hide();
