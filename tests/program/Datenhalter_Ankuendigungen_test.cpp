@@ -151,13 +151,15 @@ TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 {
     F_Autokeys->DBGrid_Word_allg->setDatenquelle(nullptr);
     Form_Haeufige_Suchworte->DBGrid_Suchworte->setDatenquelle(nullptr);
-    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(true);
-    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(true);
+    QPushButton* alle = Komponente<QPushButton>(Form_Import, "Bt_Alle_Files_in_DB_einlesen");
+    QPushButton* eine = Komponente<QPushButton>(Form_Import, "Bt_Nur_ein_File_in_DB_einlesen");
+    alle->setEnabled(true);
+    eine->setEnabled(true);
     F_Autokeys->Autokeys_DB_initialisieren(); // makes the file, then opens it
     EXPECT_EQ(F_Autokeys->DBGrid_Word_allg->DataSource(), Form_DB_Init->DSWords);
     EXPECT_EQ(Form_Haeufige_Suchworte->DBGrid_Suchworte->DataSource(), Form_DB_Init->DSWords_3);
-    EXPECT_FALSE(Form_Import->Bt_Alle_Files_in_DB_einlesen->isEnabled());
-    EXPECT_FALSE(Form_Import->Bt_Nur_ein_File_in_DB_einlesen->isEnabled());
+    EXPECT_FALSE(alle->isEnabled());
+    EXPECT_FALSE(eine->isEnabled());
 }
 
 TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
