@@ -113,14 +113,15 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
 
     // Another row of the title list closes the analysis, the word replacement
     // and the text window's link panel.
-    F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->addItem("Wort");
+    auto* worte = Komponente<QListWidget>(F_Autokeys, "ListBx_im_akt_Text_vorkommende_Worte");
+    worte->addItem("Wort");
     for (QWidget* w : {static_cast<QWidget*>(F_Autokeys), static_cast<QWidget*>(Form_Wort_austauschen),
                        static_cast<QWidget*>(F_Text->Pn_Bild_Link)})
         w->show();
     db->QText->First();
     db->QText->Next();
     EXPECT_TRUE(F_Autokeys->isHidden());
-    EXPECT_EQ(F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->count(), 0);
+    EXPECT_EQ(worte->count(), 0);
     EXPECT_TRUE(Form_Wort_austauschen->isHidden());
     EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
 
@@ -149,14 +150,15 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
 
 TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 {
-    F_Autokeys->DBGrid_Word_allg->setDatenquelle(nullptr);
+    auto* allgemein = Komponente<DatenGrid>(F_Autokeys, "DBGrid_Word_allg");
+    allgemein->setDatenquelle(nullptr);
     Form_Haeufige_Suchworte->DBGrid_Suchworte->setDatenquelle(nullptr);
     QPushButton* alle = Komponente<QPushButton>(Form_Import, "Bt_Alle_Files_in_DB_einlesen");
     QPushButton* eine = Komponente<QPushButton>(Form_Import, "Bt_Nur_ein_File_in_DB_einlesen");
     alle->setEnabled(true);
     eine->setEnabled(true);
     F_Autokeys->Autokeys_DB_initialisieren(); // makes the file, then opens it
-    EXPECT_EQ(F_Autokeys->DBGrid_Word_allg->DataSource(), Form_DB_Init->DSWords);
+    EXPECT_EQ(allgemein->DataSource(), Form_DB_Init->DSWords);
     EXPECT_EQ(Form_Haeufige_Suchworte->DBGrid_Suchworte->DataSource(), Form_DB_Init->DSWords_3);
     EXPECT_FALSE(alle->isEnabled());
     EXPECT_FALSE(eine->isEnabled());
