@@ -21,6 +21,8 @@ namespace {
 // The new-database window's name field and create button.
 QLineEdit* neuer_name() { return Komponente<QLineEdit>(Form_Start_Deckblatt, "Edit_neueDB"); }
 QPushButton* anlegen_knopf() { return Komponente<QPushButton>(Form_Start_Deckblatt, "Bt_ganz_neue_DB"); }
+// A button of the switch window.
+QPushButton* wechsel_knopf(const char* name) { return Komponente<QPushButton>(Form_DB_wechseln, name); }
 
 class Datenbankwechsel : public Sicherung_Fixture {
 protected:
@@ -112,7 +114,7 @@ protected:
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
             {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
             {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
-            {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
+            {"switch", [] { wechsel_knopf("Bt_Open_PersDB")->click(); }},
             {"program end", [] { Programm_beenden(); }},
         };
         for (const auto& [name, ausloesen] : speichern) {
@@ -132,7 +134,7 @@ TEST_F(Neue_aktuelle_Datenbank, AfterASwitch)
 {
     Pruefen(andere, andere, [this] {
         dialoge.dateien = {andere};
-        Form_DB_wechseln->Datenbank_wechseln("0");
+        wechsel_knopf("Bt_Open_DB")->click();
     });
 }
 
@@ -155,7 +157,7 @@ TEST_F(Neue_aktuelle_Datenbank, AfterCreatingOne)
 TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
 {
     dialoge.dateien = {andere};
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
 
     Aktuell_offen(andere);
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"),
@@ -179,7 +181,7 @@ TEST_F(Datenbankwechsel, ASwitchWithoutTextsToEncryptWarnsOfNoFailedSearch)
         const char* weg;
         std::function<void()> wechseln;
     } faelle[] = {
-        {"button", [] { QTest::mouseClick(Form_DB_wechseln->Bt_Open_PersDB, Qt::LeftButton); }},
+        {"button", [] { QTest::mouseClick(wechsel_knopf("Bt_Open_PersDB"), Qt::LeftButton); }},
         {"F6", [] { QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); }},
     };
     for (const auto& f : faelle) {
@@ -281,7 +283,7 @@ TEST_F(Datenbankwechsel, DatabaseInUseKeepsTheCurrentOneAndASwitchFreesTheOld)
 
 TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)
 {
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(persoenlich);
     EXPECT_EQ(Sicherungsdateien().size(), 3);
     EXPECT_TRUE(dialoge.meldungen().last().contains("- - > ZttDaten.reza\nwird nun neu aufgerufen."));
@@ -291,7 +293,7 @@ TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
 {
     Sicherungsordner_versperren();
     dialoge.dateien = {andere};
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(andere);
     EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
     EXPECT_TRUE(dialoge.meldungen().last().startsWith(
@@ -327,13 +329,14 @@ TEST_F(Datenbankwechsel, MissingDefaultDatabaseIsNeitherCreatedNorMadeCurrent)
     QFile::remove(Datei_Demo_DB);
     Datenbank_oeffnen(Aktuelle_Datenbank);
 
-    Form_DB_wechseln->Default_DB_waehlen(0);
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F7);
     EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
     EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
     Aktuell_offen(persoenlich);
 
     // The button of the switch takes the same check.
-    Form_DB_wechseln->Bt_DBUrsprung->click();
+    wechsel_knopf("Bt_DBUrsprung")->click();
     EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
     EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
     Aktuell_offen(persoenlich);
@@ -344,7 +347,7 @@ TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     Form_DB_wechseln->show();
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
-    QTest::keyClick(Form_DB_wechseln->Bt_Open_DB, Qt::Key_F8);
+    QTest::keyClick(wechsel_knopf("Bt_Open_DB"), Qt::Key_F8);
     EXPECT_EQ(geoeffnet, QStringList{Programmordner});
     QTest::keyClick(Form_DB_wechseln, Qt::Key_Escape);
     EXPECT_FALSE(Form_DB_wechseln->isVisible());
