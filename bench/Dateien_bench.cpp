@@ -5,6 +5,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
+#include "platform/Komponente.h"
 #include "texts/F_Autokeys.h"
 #include "texts/Form_Import.h"
 #include "texts/Textexport_Operationen.h"
@@ -13,12 +14,14 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Yes to every question but the offer to open the print folder.
+// Yes to every question but the offer to open the print folder; the folder
+// chooser answers the folder set here.
 class Ja_Dialoge : public Dialoge {
 public:
     Ja_Dialoge() : vorher(&dialoge()) { Dialoge_setzen(this); }
@@ -27,14 +30,19 @@ public:
     void Fehler(const QString& t) override { std::fprintf(stderr, "error: %s\n", qPrintable(t)); }
     bool Sicherheitsabfrage(const QString& t) override { return !t.contains("Verzeichnis nun öffnen"); }
     QString Datei_oeffnen(const QString&, const QString&, const QString&) override { return {}; }
-    QString Ordner_waehlen(const QString&, const QString&) override { return {}; }
+    QString Ordner_waehlen(const QString&, const QString&) override { return ordner; }
     QString Datei_speichern(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QFont> Schrift_waehlen(const QFont&) override { return std::nullopt; }
     std::optional<QDate> Datum_waehlen(Kalender_Dialog*, const QDate&) override { return std::nullopt; }
 
+    QString ordner;
+
 private:
     Dialoge* vorher;
 };
+
+// Clicks a button of the import window.
+void klicken(const char* knopf) { Komponente<QPushButton>(Form_Import, knopf)->click(); }
 
 void Ordner_leeren(const QString& ordner)
 {
@@ -55,6 +63,7 @@ Dateien_ms Dateien_messen(int anzahl, const QString& ordner, int laeufe)
     Pfad_Druck = ordner + "/Print_Files/";
     const QString quelle = ordner + "/import/";
     QDir().mkpath(quelle);
+    ja.ordner = quelle;
     const QByteArray inhalt = QByteArray("Eine kleine Notiz mit einigen Zeilen Text.\n").repeated(24);
     for (int i = 0; i < n; ++i) {
         QFile f(quelle + QString("Notiz %1.txt").arg(i));
@@ -74,9 +83,9 @@ Dateien_ms Dateien_messen(int anzahl, const QString& ordner, int laeufe)
     qint64 summe = 0;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
         iw.push_back(Messen([&] {
-            Form_Import->BT_Datei_Liste_leerenClick();
-            Form_Import->Ordner_auflisten(quelle);
-            Form_Import->Bt_Alle_Files_in_DB_einlesenClick();
+            klicken("BT_Datei_Liste_leeren");
+            klicken("Bt_Importverzeichnis_waehlen"); // the chooser answers the source folder
+            klicken("Bt_Alle_Files_in_DB_einlesen");
         }));
         db.ExecuteDirect(QString("DELETE FROM tC WHERE rFKText > %1; DELETE FROM tText WHERE rID > %1").arg(hoechste));
         ir.push_back(Messen([&] {

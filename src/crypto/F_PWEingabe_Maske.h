@@ -22,6 +22,17 @@ public:
     QString PW_Eingabe_1Feld_n();
     QString PW_Eingabe_PIN();
 
+    // The accepted entry until the entry call hands it over (and empties it).
+    QString PW_Ergebnis;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* o, QEvent* e);
     // Ten new random digits on the pad labels, left to right.
     void Zahl_Eingabe_init();
     // Empties the edits, disables the OK buttons, hides and ends the modal state.
@@ -31,7 +42,6 @@ public:
     int Nur_Zahlen = 0;
     int Mindest_Zeichen = 0;
     QString Eingabe_Titel;
-    QString PW_Ergebnis;
 
     QWidget* Pn_cry;
     QLabel* Lb_PW_neu;
@@ -58,14 +68,6 @@ public:
     QPushButton* Bt_Zahlen_Eingabe_Abbrechen;
     QPlainTextEdit* Memo1;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-    // What eventFilter does, under the error boundary.
-    bool Eingabe_filtern(QObject* o, QEvent* e);
-
-private:
     QString modal_zeigen(int modus, int nur_zahlen, int mindest, const QString& titel);
     void FormShow();
     void Verschluesseln_abschliessen();

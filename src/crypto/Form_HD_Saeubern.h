@@ -17,6 +17,10 @@ public:
     static constexpr int Breite = 632, Hoehe = 717;
     explicit TForm_HD_Saeubern(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
     void FormShow();
     // The wipe run.
     void Bt_Vorgang_startenClick();
@@ -32,10 +36,6 @@ public:
     QLineEdit *Ed_Ordner_Intermitt, *ED_Wipe_verzeichnis;
     QPushButton *Bt_Vorgang_abbrechen, *Bt_Vorgang_starten, *Bt_Wipe_Verzeichnis_sehen, *Bt_Saeubern_verlassen;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
     // The buttons while a run goes on (true) or as FormShow leaves them.
     void Knoepfe_im_Lauf(bool lauf);
     // Removes the files of a run and the folder; says so when the folder stays.

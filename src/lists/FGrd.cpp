@@ -74,6 +74,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     System_Menue_fuellen();
     Eingaben_verbinden();
     Datenhalter_folgen();
+    Titelliste_folgen();
     Schlagwortfelder_verbinden();
     Suchfelder_verbinden();
     Extras_Menue_fuellen();

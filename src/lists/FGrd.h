@@ -280,6 +280,10 @@ private:
     void Eingaben_verbinden();
     // Answers to the data holder's announcements.
     void Datenhalter_folgen();
+    // Answers to the title-list engine (FGrd_Titelliste.cpp): the title search
+    // emptied, the red warning and flash of an empty result, the layout.
+    void Titelliste_folgen();
+    void Keine_Treffer_zeigen();
     void Suchfelder_verbinden();
     void Zeilenhoehe(int listen, int gelb);
     void Bedienelemente_aufbauen();

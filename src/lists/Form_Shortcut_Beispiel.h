@@ -11,6 +11,7 @@ class TForm_Shortcut_Beispiel : public QWidget {
 public:
     explicit TForm_Shortcut_Beispiel(QWidget* parent = nullptr);
 
+private:
     void Bt_Shortcut_Erklaerung_schliessenClick();
 
     QPlainTextEdit* Memo1;

@@ -13,6 +13,11 @@ class TForm_Suchlogik_Schlagwort : public QWidget {
 public:
     explicit TForm_Suchlogik_Schlagwort(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
     // The search over the keyword links.
     void Analyse_Schlagworte_nn();
     // A double click: an empty field takes the current keyword of the list
@@ -34,10 +39,6 @@ public:
     // The eight keyword fields and their id fields, in the same order.
     QList<QLineEdit*> Felder() const;
     QList<QLineEdit*> ID_Felder() const;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TForm_Suchlogik_Schlagwort* Form_Suchlogik_Schlagwort;

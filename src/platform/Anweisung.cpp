@@ -2,6 +2,12 @@
 
 #include "platform/Verbindung.h"
 
+DbFehler SQLite_Fehler(sqlite3* db, int rc)
+{
+    const char* meldung = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return DbFehler(QStringLiteral("SQLite-Fehler %1: %2").arg(rc).arg(QString::fromUtf8(meldung)), rc);
+}
+
 Anweisung::Anweisung(sqlite3* verbindung, const char* sql, int laenge, const char** rest) : db(verbindung)
 {
     const int rc = sqlite3_prepare_v2(db, sql, laenge, &st, rest);

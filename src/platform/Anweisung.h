@@ -14,6 +14,9 @@
 
 class Verbindung;
 
+// The error SQLite reported for rc on db: "SQLite-Fehler <rc>: <message>".
+DbFehler SQLite_Fehler(sqlite3* db, int rc);
+
 class Anweisung {
 public:
     // Prepares the first statement of sql; rest (when given) receives the

@@ -4,8 +4,6 @@
 #include <QString>
 #include <stdexcept>
 
-struct sqlite3;
-
 // A database error; reaches the application's error handler when uncaught.
 class DbFehler : public std::runtime_error {
 public:
@@ -17,6 +15,3 @@ public:
 private:
     int sqlite_code;
 };
-
-// The error SQLite reported for rc on db: "SQLite-Fehler <rc>: <message>".
-DbFehler SQLite_Fehler(sqlite3* db, int rc);

@@ -1,7 +1,8 @@
 // The one lookup of a component by object name, for the settings tables that
-// walk windows and components by name. Everything else reaches a component
-// through its window's typed members. A missing window or component, or one
-// of another type, is a programming error and throws.
+// walk windows and components by name, and for tests, which reach the private
+// widgets of a window through it. Everything else reaches a component through
+// its window's typed members and methods. A missing window or component, or
+// one of another type, is a programming error and throws.
 #pragma once
 
 #include <QObject>

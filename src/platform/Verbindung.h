@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 class Verbindung : public QObject {
     Q_OBJECT
 public:

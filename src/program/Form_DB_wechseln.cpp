@@ -141,6 +141,8 @@ TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)
     verbinden(Bt_Ende_DB_Wechsel, &QPushButton::clicked, this, "Datenbank-Wechsel abbrechen", [this] { close(); });
 }
 
+void TForm_DB_wechseln::Panel_einpassen() { Pn_Andere_DB->resize(width(), height()); }
+
 void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
 {
     const QString alt = Dateiname(Aktuelle_Datenbank);

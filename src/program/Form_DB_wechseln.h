@@ -14,6 +14,14 @@ class TForm_DB_wechseln : public QWidget {
 public:
     explicit TForm_DB_wechseln(QWidget* parent = nullptr);
 
+    // Lays the panel over the whole window.
+    void Panel_einpassen();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
     // Switches to the file p after a backup; "0" asks with the open dialog.
     void Datenbank_wechseln(const QString& p);
     // Quick switch: 0 demonstration database, 1 personal database.
@@ -26,10 +34,6 @@ public:
     QLabel *Label13, *Label1, *Label16, *Label24, *Label22, *Label23, *Label11, *Label17;
     QPlainTextEdit* Mm_DB1;
     QPushButton *Bt_Open_DB, *Bt_Open_PersDB, *Bt_DBUrsprung, *Bt_Ende_DB_Wechsel;
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 };
 
 extern TForm_DB_wechseln* Form_DB_wechseln;

@@ -13,6 +13,10 @@ class TForm_Pfade : public QWidget {
 public:
     explicit TForm_Pfade(QWidget* parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
     void FormShow();
     void Bt_Prg_Pfad_oeffnenClick();
     void Bt_Pers_Pfad_oeffnenClick();
@@ -26,9 +30,6 @@ public:
         *Ed_Pfad_zu_InitTxt, *Ed_Pfad_zu_Datensicherung;
     QPushButton *Bt_Prg_Pfad_oeffnen1, *Bt_Prg_Pfad_oeffnen, *Bt_Pers_Pfad_oeffnen, *Bt_Default_DB_Pfad_oeffnen,
         *Bt_Init_Pfad_oeffnen, *Bt_Pfad_ZttDaSi, *Bt_Pfad_Fenster_Schliessen;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TForm_Pfade* Form_Pfade;

@@ -71,6 +71,17 @@ TForm_Start_Deckblatt::TForm_Start_Deckblatt(QWidget* parent) : QWidget(parent)
               [this] { Bt_DB_neu_AbbruchClick(); });
 }
 
+void TForm_Start_Deckblatt::Neue_Datenbank_anbieten(const QPoint& ort)
+{
+    setGeometry(ort.x(), ort.y(), 440, 416);
+    Pn_Deckblatt_Leerfeld->move(Pn_Deckblatt_Leerfeld->x(), 4200);
+    Pn_NeueDB_anlegen->setGeometry(10, 10, width() - 20, height() - 20);
+    Edit_neueDB->clear();
+    Bt_ganz_neue_DB->setEnabled(false);
+    show();
+    raise();
+}
+
 void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }
 
 void TForm_Start_Deckblatt::showEvent(QShowEvent* e)

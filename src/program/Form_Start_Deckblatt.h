@@ -14,6 +14,14 @@ class TForm_Start_Deckblatt : public QWidget {
 public:
     explicit TForm_Start_Deckblatt(QWidget* parent = nullptr);
 
+    // Shows the window uncovered at this place, with an empty name and the
+    // button off.
+    void Neue_Datenbank_anbieten(const QPoint& ort);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
     void FormShow();
     // Keeps only letters, digits, "-" and "_" (typed or pasted) and enables
     // Bt_ganz_neue_DB exactly when the name is not empty.
@@ -28,9 +36,6 @@ public:
     QLineEdit* Edit_neueDB;
     QPushButton *Bt_ganz_neue_DB, *Bt_DB_neu_Abbruch;
     QPlainTextEdit* Memo1;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TForm_Start_Deckblatt* Form_Start_Deckblatt;

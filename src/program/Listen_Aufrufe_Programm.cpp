@@ -293,14 +293,7 @@ void Listen_Aufrufe_Programm::DB_wechseln_zeigen()
 }
 void Listen_Aufrufe_Programm::Neue_DatBank_Maske_zeigen()
 {
-    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
-    f->setGeometry(F_Text->x() + 100, F_Text->y() + 100, 440, 416);
-    f->Pn_Deckblatt_Leerfeld->move(f->Pn_Deckblatt_Leerfeld->x(), 4200);
-    f->Pn_NeueDB_anlegen->setGeometry(10, 10, f->width() - 20, f->height() - 20);
-    f->Edit_neueDB->clear();
-    f->Bt_ganz_neue_DB->setEnabled(false);
-    f->show();
-    f->raise();
+    Form_Start_Deckblatt->Neue_Datenbank_anbieten({F_Text->x() + 100, F_Text->y() + 100});
 }
 void Listen_Aufrufe_Programm::Pfade_zeigen() { Form_Pfade->show(); }
 void Listen_Aufrufe_Programm::Links_zeigen() { zeigen(Links_Form); }
@@ -312,12 +305,7 @@ void Listen_Aufrufe_Programm::Links_laden()
 void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
 void Listen_Aufrufe_Programm::Wort_austauschen_zeigen()
 {
-    TForm_Wort_austauschen* w = Form_Wort_austauschen;
-    w->Ed_Worttausch_altes_Wort->clear();
-    w->Ed_Worttausch_neues_Wort->clear();
-    w->Lb_Worttausch_altes_Wort->clear();
-    w->Lb_Worttausch_neues_Wort->clear();
-    zeigen(w);
+    Form_Wort_austauschen->Oeffnen(QString());
 }
 void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
 void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
@@ -344,13 +332,7 @@ void Listen_Aufrufe_Programm::SW_Gruppe_zeigen(const QPoint& ort)
 }
 void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort)
 {
-    TForm_SW_verbinden* f = Form_SW_verbinden;
-    f->Ed_SW_ID_zusammengefuehrt->clear();
-    f->Ed_SW_verschwindet->clear();
-    f->Ed_SW_ID_bleibt->setText(schlagwort_id);
-    f->Ed_Zus_bleibt->setText(schlagwort);
-    zeigen(f);
-    f->Ed_SW_verschwindet->setFocus();
+    Form_SW_verbinden->Oeffnen_mit_bleibendem(schlagwort_id, schlagwort);
 }
 
 void Listen_Aufrufe_Programm::Programm_sofort_beenden() { ::Programm_sofort_beenden(); }

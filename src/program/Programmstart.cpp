@@ -86,7 +86,7 @@ void Fenster_erzeugen()
     // The command box is parked out of sight.
     Form_Shortcut->hide();
     Form_Shortcut->move(Form_Shortcut->x(), 5000);
-    Form_DB_wechseln->Pn_Andere_DB->resize(Form_DB_wechseln->width(), Form_DB_wechseln->height());
+    Form_DB_wechseln->Panel_einpassen();
 
     QApplication::setApplicationName("Zettora");
     einmal(Form_Pfade);

@@ -23,11 +23,18 @@ public:
     // Makes sure the word database exists (created with the general words
     // and the search word "Zettora" when missing or never filled) and is open.
     void Autokeys_DB_initialisieren();
+    // The count of the general words shown on the window.
+    void Anzahl_Listen_Eintraege();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
     // modus 0: the one word; modus 1: the built-in words (only at creation).
     void Wort_allg_einfuegen(const QString& text, int modus);
     // The text analysis of the text window's fields.
     void Memo_Worte_in_Liste(int minimum);
-    void Anzahl_Listen_Eintraege();
     void Alle_Allg_Words_zeigen();
     void ZuZeileWordsAllgspringen(const QString& wort);
     void VorkWort_in_Allgemeinliste_uebertragen();
@@ -53,11 +60,6 @@ public:
     QPushButton *Bt_Haeufige_Suchw_oeffnen, *Bt_Worte_auflisten, *Bt_Wort_zufuegen, *Bt_Wort_loeschen, *BT__Hilfe,
         *Bt__Beenden, *Bt_Key_Fenster_schliessen;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* objekt, QEvent* e) override;
-
-private:
     void aufbauen();
     void verbinden_alle();
     bool Wortliste_Ereignis(QEvent* e);

@@ -63,10 +63,6 @@ int TF_Text::Recall_Liste_zu_Beginn_zeigen_n()
     if (e.antwort == 0)
         return 0;
 
-    TForm_Recall_exist* f = Form_Recall_exist;
-    f->move(x() + 90, y() + 40);
-    f->show();
-    f->Mm_Recall_exist->setPlainText(e.zeilen.join('\n'));
-    Hintergrund_setzen(f->Mm_Recall_exist, e.antwort == 2 ? Farbe_Rot : Farbe_Recall_Liste);
+    Form_Recall_exist->Recalls_zeigen(pos() + QPoint(90, 40), e.zeilen, e.antwort == 2);
     return e.antwort;
 }

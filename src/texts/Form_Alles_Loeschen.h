@@ -14,6 +14,10 @@ class TForm_Alles_Loeschen : public QWidget {
 public:
     explicit TForm_Alles_Loeschen(QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     // modus 1: the listed texts; 0: the texts not listed.
     void Datensaetze_loeschen(int modus);
     // Empties the fields, enables and hides the window.
@@ -24,10 +28,6 @@ public:
     QLabel *Label1, *Label2;
     QPushButton* BT_Ende;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     // The key release that completes "JA" in a field.
     void Ausloesen(QLineEdit* feld, int modus);
 };

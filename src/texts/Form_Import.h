@@ -26,6 +26,13 @@ public:
     // Writes the text into the backup folder with a stamp of now, without the print lines.
     QString Reza_Text_in_den_Sicherungsordner_legen(const QString& titel, const QString& text, const QString& hinweis);
 
+    // The analysis of one file with this window's key word and box.
+    Funktions_Rueck_globl0 Datei_pruefen(const QString& pfad, const QString& stempel);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
     // The folder dialog and the listing of its files.
     void Alle_Import_Files_auflisten();
     // Lists the files of the folder (with sub-folders when the box is ticked) into w_pfad.
@@ -38,9 +45,6 @@ public:
     void CheckBox_mit_UnterordnerChange();
     void Maske_schliessen();
 
-    // The analysis of one file with this window's key word and box.
-    Funktions_Rueck_globl0 Datei_pruefen(const QString& pfad, const QString& stempel);
-
     // The collected files (QWords_File).
     DatenGrid* DBGrid_ImpExp;
     QLineEdit *DBEd_File, *DBEd_Pfad, *Ed_Kennung;
@@ -50,10 +54,6 @@ public:
     QPushButton *Bt_Importverzeichnis_waehlen, *BT_Datei_Liste_leeren, *Bt_Nur_ein_File_in_DB_einlesen,
         *Bt_Alle_Files_in_DB_einlesen, *Bt_sel_Import, *Bt_sel_loeschen, *Bt_ImpExp_Hilfe, *Bt_impexp;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
     void aufbauen();
     void verbinden_alle();
     // The controls, which take no input while files are listed or imported.

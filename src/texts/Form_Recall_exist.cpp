@@ -27,6 +27,14 @@ TForm_Recall_exist::TForm_Recall_exist(QWidget* parent) : QWidget(parent)
               &TForm_Recall_exist::Bt_Recall_exist_exitClick);
 }
 
+void TForm_Recall_exist::Recalls_zeigen(const QPoint& ort, const QStringList& zeilen, bool faellige)
+{
+    move(ort);
+    show();
+    Mm_Recall_exist->setPlainText(zeilen.join('\n'));
+    Hintergrund_setzen(Mm_Recall_exist, faellige ? Farbe_Rot : Farbe_Recall_Liste);
+}
+
 void TForm_Recall_exist::Bt_Recalls_zeigenClick()
 {
     Texte_neu_abfragen(Sort_Recall, 0, "0");

@@ -11,6 +11,11 @@ class TForm_Recall_exist : public QWidget {
 public:
     explicit TForm_Recall_exist(QWidget* parent = nullptr);
 
+    // Shows the notice at this place with the recall lines, on red when
+    // recalls are due.
+    void Recalls_zeigen(const QPoint& ort, const QStringList& zeilen, bool faellige);
+
+private:
     void Bt_Recalls_zeigenClick();
     void Bt_Recall_exist_exitClick();
 

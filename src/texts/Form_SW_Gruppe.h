@@ -13,18 +13,20 @@ class TForm_SW_Gruppe : public QWidget {
 public:
     explicit TForm_SW_Gruppe(QWidget* parent = nullptr);
 
-    // Adds the keyword chosen here to the group of the list window's keyword.
-    void SchlagwortzurGruppehinzufuegen_n();
     // Removes the yellow list's keyword from the group after a question.
     void SchlagwortvonGruppeloesen_n();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Adds the keyword chosen here to the group of the list window's keyword.
+    void SchlagwortzurGruppehinzufuegen_n();
 
     // All keywords to choose a group member from (QSchlag_mn_Auswahl).
     DatenGrid* DBGrid_Schlagw_Gruppe_alle;
     QPushButton *Bt_SWGrp_add, *BtPnEEnde;
     QLabel *Lb_Schlagwort_Gruppe, *Lb_Hinweis;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 extern TForm_SW_Gruppe* Form_SW_Gruppe;

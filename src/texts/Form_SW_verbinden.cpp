@@ -78,6 +78,17 @@ bool TForm_SW_verbinden::eventFilter(QObject* o, QEvent* e)
     });
 }
 
+void TForm_SW_verbinden::Oeffnen_mit_bleibendem(const QString& schlagwort_id, const QString& schlagwort)
+{
+    Ed_SW_ID_zusammengefuehrt->clear();
+    Ed_SW_verschwindet->clear();
+    Ed_SW_ID_bleibt->setText(schlagwort_id);
+    Ed_Zus_bleibt->setText(schlagwort);
+    show();
+    raise();
+    Ed_SW_verschwindet->setFocus();
+}
+
 void TForm_SW_verbinden::SW_verbinden_Meldung()
 {
     BtZusok->setEnabled(true);

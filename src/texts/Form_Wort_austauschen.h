@@ -17,6 +17,8 @@ public:
 
     // Shows the window with wort in both fields and empty display labels.
     void Oeffnen(const QString& wort);
+
+private:
     // Replaces in one column: 1 body, 2 hint, 3 title.
     void Wort_Tauschen(int feld);
 

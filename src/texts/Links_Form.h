@@ -20,6 +20,17 @@ public:
     void Links_laden();
     // Writes the memo to "Links.txt" (atomically; a failure is ignored).
     void Links_speichern();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    // Dropped files are accepted and ignored.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
     // Opens the link at the caret with the desktop's handler; an empty one is not opened.
     void Link_oeffnen();
     // Saves and hides (Esc, Bt_Links_ende).
@@ -34,16 +45,6 @@ public:
     QLineEdit* Ed_Wort_suchen_cry;
     QPushButton *Bt_Wort__suchen, *Bt_Wort__suchen_Ende;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    // Dropped files are accepted and ignored.
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-private:
     // Esc and Ctrl+F anywhere, F4 in the memo; true when consumed.
     bool Taste(QObject* o, QKeyEvent* e);
 };

@@ -3,6 +3,7 @@
 #include "Wachhund.h"
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/logik/Lotto.h"
+#include "platform/Komponente.h"
 #include "support/Skript_Dialoge.h"
 
 #include <QClipboard>
@@ -30,17 +31,26 @@ void tippen(QWidget* w, const QString& text)
     }
 }
 
-QString pad(const TF_PWEingabe_Maske& f)
+// The ten digit labels of the pad, left to right.
+QList<QLabel*> tasten(TF_PWEingabe_Maske& f)
+{
+    QList<QLabel*> t;
+    for (int i = 1; i <= 10; ++i)
+        t << Komponente<QLabel>(&f, QStringLiteral("Lb_zahl%1").arg(i));
+    return t;
+}
+
+QString pad(TF_PWEingabe_Maske& f)
 {
     QString s;
-    for (const QLabel* l : f.Lb_zahl)
+    for (const QLabel* l : tasten(f))
         s += l->text();
     return s;
 }
 
-QLabel* taste_fuer(const TF_PWEingabe_Maske& f, QChar ziffer)
+QLabel* taste_fuer(TF_PWEingabe_Maske& f, QChar ziffer)
 {
-    for (QLabel* l : f.Lb_zahl)
+    for (QLabel* l : tasten(f))
         if (l->text() == QString(ziffer))
             return l;
     return nullptr;
@@ -51,6 +61,12 @@ protected:
     Wachhund wachhund{60};
     Skript_Dialoge dialoge;
     TF_PWEingabe_Maske f;
+
+    // The dialog's real controls.
+    QLineEdit* feld(const char* name) { return Komponente<QLineEdit>(&f, name); }
+    QPushButton* knopf(const char* name) { return Komponente<QPushButton>(&f, name); }
+    QLabel* beschriftung(const char* name) { return Komponente<QLabel>(&f, name); }
+    QWidget* panel(const char* name) { return Komponente<QWidget>(&f, name); }
 
     // Runs one modal entry; the script drives the open dialog. A dialog that
     // is still open after 10 s is cancelled, so the test fails, not hangs.
@@ -70,7 +86,7 @@ protected:
         notbremse.setSingleShot(true);
         QObject::connect(&notbremse, &QTimer::timeout, &f, [this] {
             ADD_FAILURE() << "dialog still open";
-            f.Bt_close->click();
+            knopf("Bt_close")->click();
         });
         notbremse.start(10000);
         return (f.*aufruf)();
@@ -84,7 +100,7 @@ TEST_F(PWEingabe, WindowIsFramelessAndEveryFieldShowsStars)
     EXPECT_EQ(f.objectName(), "F_PWEingabe_Maske");
     EXPECT_TRUE(f.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(f.isVisible());
-    for (QLineEdit* ed : {f.Ed_PW1, f.Ed_PW2, f.Ed_PW_decry, f.Ed_ZahlZeigen}) {
+    for (QLineEdit* ed : {feld("Ed_PW1"), feld("Ed_PW2"), feld("Ed_PW_decry"), feld("Ed_ZahlZeigen")}) {
         ed->setText(QStringLiteral("ab€"));
         EXPECT_EQ(ed->displayText(), "***") << ed->objectName().toStdString();
         ed->clear();
@@ -98,50 +114,50 @@ TEST_F(PWEingabe, TwoFieldEntryNeedsFiveCharactersTypedTwiceAlike)
                     [&] {
                         EXPECT_EQ(f.height(), 184);
                         EXPECT_EQ(f.width(), 312);
-                        EXPECT_EQ(f.Pn_cry->geometry(), QRect(8, 8, 296, 168));
-                        EXPECT_GT(f.Pn_Decry->x(), 5000);
-                        EXPECT_GT(f.Pn_Zahleingabe->x(), 5000);
-                        EXPECT_EQ(f.Lb_PW_neu->text(), "Passwort-Eingabe  Verschlüsselung");
-                        EXPECT_EQ(f.Lb_Eingabezahl_1->text(), "5");
-                        EXPECT_EQ(f.focusWidget(), f.Ed_PW1);
-                        tippen(f.Ed_PW1, QStringLiteral("äö€ 1"));
-                        QTest::keyClick(f.Ed_PW1, Qt::Key_Return);
-                        EXPECT_EQ(f.focusWidget(), f.Ed_PW2);
-                        tippen(f.Ed_PW2, QStringLiteral("äö€ 1"));
-                        EXPECT_TRUE(f.Bt_PW_cry_ok->isEnabled());
-                        QTest::keyClick(f.Ed_PW2, Qt::Key_Return);
+                        EXPECT_EQ(panel("Pn_cry")->geometry(), QRect(8, 8, 296, 168));
+                        EXPECT_GT(panel("Pn_Decry")->x(), 5000);
+                        EXPECT_GT(panel("Pn_Zahleingabe")->x(), 5000);
+                        EXPECT_EQ(beschriftung("Lb_PW_neu")->text(), "Passwort-Eingabe  Verschlüsselung");
+                        EXPECT_EQ(beschriftung("Lb_Eingabezahl_1")->text(), "5");
+                        EXPECT_EQ(f.focusWidget(), feld("Ed_PW1"));
+                        tippen(feld("Ed_PW1"), QStringLiteral("äö€ 1"));
+                        QTest::keyClick(feld("Ed_PW1"), Qt::Key_Return);
+                        EXPECT_EQ(f.focusWidget(), feld("Ed_PW2"));
+                        tippen(feld("Ed_PW2"), QStringLiteral("äö€ 1"));
+                        EXPECT_TRUE(knopf("Bt_PW_cry_ok")->isEnabled());
+                        QTest::keyClick(feld("Ed_PW2"), Qt::Key_Return);
                     }),
               "äö€ 1");
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(f.Ed_PW1->text().isEmpty() && f.Ed_PW2->text().isEmpty());
+    EXPECT_TRUE(feld("Ed_PW1")->text().isEmpty() && feld("Ed_PW2")->text().isEmpty());
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 
     // Too short, then different, then accepted by the OK button.
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n,
                     [&] {
-                        tippen(f.Ed_PW1, QStringLiteral("abcd"));
-                        QTest::keyClick(f.Ed_PW1, Qt::Key_Tab);
+                        tippen(feld("Ed_PW1"), QStringLiteral("abcd"));
+                        QTest::keyClick(feld("Ed_PW1"), Qt::Key_Tab);
                         EXPECT_EQ(dialoge.meldungen(), QStringList{"Ihre Eingabe hat zu wenig Zeichen!"});
-                        EXPECT_TRUE(f.Ed_PW1->text().isEmpty());
-                        tippen(f.Ed_PW1, QStringLiteral("abcde"));
-                        QTest::keyClick(f.Ed_PW1, Qt::Key_Down);
-                        tippen(f.Ed_PW2, QStringLiteral("abcdf"));
-                        EXPECT_TRUE(f.Bt_PW_cry_ok->isEnabled()) << "equal lengths enable ok";
-                        f.Bt_PW_cry_ok->click();
+                        EXPECT_TRUE(feld("Ed_PW1")->text().isEmpty());
+                        tippen(feld("Ed_PW1"), QStringLiteral("abcde"));
+                        QTest::keyClick(feld("Ed_PW1"), Qt::Key_Down);
+                        tippen(feld("Ed_PW2"), QStringLiteral("abcdf"));
+                        EXPECT_TRUE(knopf("Bt_PW_cry_ok")->isEnabled()) << "equal lengths enable ok";
+                        knopf("Bt_PW_cry_ok")->click();
                         EXPECT_EQ(dialoge.meldungen().last(), "Die Passworte sind nicht identisch");
-                        EXPECT_TRUE(f.Ed_PW1->text().isEmpty() && f.Ed_PW2->text().isEmpty());
-                        EXPECT_FALSE(f.Bt_PW_cry_ok->isEnabled());
-                        EXPECT_EQ(f.focusWidget(), f.Ed_PW1);
+                        EXPECT_TRUE(feld("Ed_PW1")->text().isEmpty() && feld("Ed_PW2")->text().isEmpty());
+                        EXPECT_FALSE(knopf("Bt_PW_cry_ok")->isEnabled());
+                        EXPECT_EQ(f.focusWidget(), feld("Ed_PW1"));
                         // Both messages when the entries differ and the first is short.
-                        tippen(f.Ed_PW1, QStringLiteral("ab"));
-                        QTest::keyClick(f.Ed_PW2, Qt::Key_Return);
+                        tippen(feld("Ed_PW1"), QStringLiteral("ab"));
+                        QTest::keyClick(feld("Ed_PW2"), Qt::Key_Return);
                         EXPECT_EQ(dialoge.meldungen().mid(2), (QStringList{"Die Passworte sind nicht identisch",
                                                                            "Ihre Eingabe hat zu wenig Zeichen!"}));
-                        tippen(f.Ed_PW1, QStringLiteral("xyz12"));
-                        tippen(f.Ed_PW2, QStringLiteral("xyz1"));
-                        EXPECT_FALSE(f.Bt_PW_cry_ok->isEnabled());
-                        tippen(f.Ed_PW2, QStringLiteral("2"));
-                        f.Bt_PW_cry_ok->click();
+                        tippen(feld("Ed_PW1"), QStringLiteral("xyz12"));
+                        tippen(feld("Ed_PW2"), QStringLiteral("xyz1"));
+                        EXPECT_FALSE(knopf("Bt_PW_cry_ok")->isEnabled());
+                        tippen(feld("Ed_PW2"), QStringLiteral("2"));
+                        knopf("Bt_PW_cry_ok")->click();
                     }),
               "xyz12");
 }
@@ -151,18 +167,18 @@ TEST_F(PWEingabe, OneFieldEntryTakesFiveCharactersAndShowsNoMessage)
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n,
                     [&] {
                         EXPECT_EQ(f.height(), 144);
-                        EXPECT_EQ(f.Pn_Decry->geometry(), QRect(8, 8, 296, 128));
-                        EXPECT_GT(f.Pn_cry->x(), 5000);
-                        EXPECT_EQ(f.Lb_PW_eingeben->text(), "Passwort-Eingabe  Entschlüsselung");
-                        EXPECT_EQ(f.Lb_Eingabezahl_2->text(), "5");
-                        EXPECT_EQ(f.focusWidget(), f.Ed_PW_decry);
-                        tippen(f.Ed_PW_decry, QStringLiteral("ab"));
-                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Return); // too short: ordinary effect only
+                        EXPECT_EQ(panel("Pn_Decry")->geometry(), QRect(8, 8, 296, 128));
+                        EXPECT_GT(panel("Pn_cry")->x(), 5000);
+                        EXPECT_EQ(beschriftung("Lb_PW_eingeben")->text(), "Passwort-Eingabe  Entschlüsselung");
+                        EXPECT_EQ(beschriftung("Lb_Eingabezahl_2")->text(), "5");
+                        EXPECT_EQ(f.focusWidget(), feld("Ed_PW_decry"));
+                        tippen(feld("Ed_PW_decry"), QStringLiteral("ab"));
+                        QTest::keyClick(feld("Ed_PW_decry"), Qt::Key_Return); // too short: ordinary effect only
                         EXPECT_TRUE(f.isVisible());
-                        EXPECT_FALSE(f.Bt_PW_decry_ok->isEnabled());
-                        tippen(f.Ed_PW_decry, QStringLiteral("cßé"));
-                        EXPECT_TRUE(f.Bt_PW_decry_ok->isEnabled());
-                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Tab);
+                        EXPECT_FALSE(knopf("Bt_PW_decry_ok")->isEnabled());
+                        tippen(feld("Ed_PW_decry"), QStringLiteral("cßé"));
+                        EXPECT_TRUE(knopf("Bt_PW_decry_ok")->isEnabled());
+                        QTest::keyClick(feld("Ed_PW_decry"), Qt::Key_Tab);
                     }),
               "abcßé");
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
@@ -174,10 +190,10 @@ TEST_F(PWEingabe, PinEntryTakesDigitsFromAPadShuffledAfterEachDigit)
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
                     [&] {
                         EXPECT_EQ(f.height(), 344);
-                        EXPECT_EQ(f.Pn_Zahleingabe->geometry(), QRect(8, 8, 296, 328));
-                        EXPECT_EQ(f.Lb_PIN_Eingabe->text(), "Pin-Eingabe");
-                        EXPECT_EQ(f.Lb_Eingabezahl_3->text(), "4");
-                        EXPECT_EQ(f.focusWidget(), f.Ed_ZahlZeigen);
+                        EXPECT_EQ(panel("Pn_Zahleingabe")->geometry(), QRect(8, 8, 296, 328));
+                        EXPECT_EQ(beschriftung("Lb_PIN_Eingabe")->text(), "Pin-Eingabe");
+                        EXPECT_EQ(beschriftung("Lb_Eingabezahl_3")->text(), "4");
+                        EXPECT_EQ(f.focusWidget(), feld("Ed_ZahlZeigen"));
                         // Clicked digits: the pad holds every digit once and changes after each.
                         for (const QChar z : QStringLiteral("90210")) {
                             const QString vorher = pad(f);
@@ -187,16 +203,16 @@ TEST_F(PWEingabe, PinEntryTakesDigitsFromAPadShuffledAfterEachDigit)
                             EXPECT_EQ(sortiert, "0123456789");
                             QTest::mouseClick(taste_fuer(f, z), Qt::LeftButton);
                         }
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "90210");
-                        EXPECT_EQ(f.Ed_ZahlZeigen->cursorPosition(), 5);
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "90210");
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->cursorPosition(), 5);
                         // Typed: letters are dropped, digits count and shuffle too.
-                        tippen(f.Ed_ZahlZeigen, QStringLiteral("a7ä"));
+                        tippen(feld("Ed_ZahlZeigen"), QStringLiteral("a7ä"));
                         reihenfolgen << pad(f);
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "902107");
-                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Backspace);
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "90210");
-                        EXPECT_TRUE(f.Bt_Zahlen_Eingabe_ok->isEnabled());
-                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "902107");
+                        QTest::keyClick(feld("Ed_ZahlZeigen"), Qt::Key_Backspace);
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "90210");
+                        EXPECT_TRUE(knopf("Bt_Zahlen_Eingabe_ok")->isEnabled());
+                        QTest::keyClick(feld("Ed_ZahlZeigen"), Qt::Key_Return);
                     }),
               "90210");
     EXPECT_GE(reihenfolgen.size(), 5) << "the order changes after each digit";
@@ -204,19 +220,19 @@ TEST_F(PWEingabe, PinEntryTakesDigitsFromAPadShuffledAfterEachDigit)
     // Too few digits: "OK !" refuses and shuffles; "Nochmal ..." empties.
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
                     [&] {
-                        tippen(f.Ed_ZahlZeigen, QStringLiteral("12"));
-                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                        tippen(feld("Ed_ZahlZeigen"), QStringLiteral("12"));
+                        QTest::keyClick(feld("Ed_ZahlZeigen"), Qt::Key_Return);
                         EXPECT_TRUE(f.isVisible());
-                        EXPECT_FALSE(f.Bt_Zahlen_Eingabe_ok->isEnabled());
-                        f.Bt_Zahlen_Eingabe_ok->setEnabled(true);
+                        EXPECT_FALSE(knopf("Bt_Zahlen_Eingabe_ok")->isEnabled());
+                        knopf("Bt_Zahlen_Eingabe_ok")->setEnabled(true);
                         const QString vorher = pad(f);
-                        f.Bt_Zahlen_Eingabe_ok->click();
+                        knopf("Bt_Zahlen_Eingabe_ok")->click();
                         EXPECT_EQ(dialoge.meldungen(), QStringList{"Ihre Eingabe muss mindesten 4 Zahlen beinhalten!"});
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "12");
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "12");
                         EXPECT_NE(pad(f), vorher) << "refusing shuffles the pad";
-                        f.BT_Zahl_Eingabe->click();
-                        EXPECT_TRUE(f.Ed_ZahlZeigen->text().isEmpty());
-                        f.Bt_Zahlen_Eingabe_Abbrechen->click();
+                        knopf("BT_Zahl_Eingabe")->click();
+                        EXPECT_TRUE(feld("Ed_ZahlZeigen")->text().isEmpty());
+                        knopf("Bt_Zahlen_Eingabe_Abbrechen")->click();
                     }),
               QString());
 }
@@ -228,26 +244,27 @@ TEST_F(PWEingabe, PastedTextPassesTheSameFilterAsTypedText)
     QGuiApplication::clipboard()->setText(zwischenablage);
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_PIN,
                     [&] {
-                        tippen(f.Ed_ZahlZeigen, QStringLiteral("9"));
-                        f.Ed_ZahlZeigen->setCursorPosition(0);
+                        tippen(feld("Ed_ZahlZeigen"), QStringLiteral("9"));
+                        feld("Ed_ZahlZeigen")->setCursorPosition(0);
                         const QString vorher = pad(f);
-                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_V, Qt::ControlModifier);
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249");
-                        EXPECT_EQ(f.Ed_ZahlZeigen->cursorPosition(), 3) << "the caret stays after the pasted digits";
+                        QTest::keyClick(feld("Ed_ZahlZeigen"), Qt::Key_V, Qt::ControlModifier);
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "1249");
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->cursorPosition(), 3)
+                            << "the caret stays after the pasted digits";
                         EXPECT_NE(pad(f), vorher) << "a paste changes the field and shuffles the pad";
-                        f.Ed_ZahlZeigen->end(false);
-                        f.Ed_ZahlZeigen->paste(); // the context menu's way
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249124");
-                        f.Ed_ZahlZeigen->insert(QStringLiteral("x")); // dropped or composed text
-                        EXPECT_EQ(f.Ed_ZahlZeigen->text(), "1249124");
-                        QTest::keyClick(f.Ed_ZahlZeigen, Qt::Key_Return);
+                        feld("Ed_ZahlZeigen")->end(false);
+                        feld("Ed_ZahlZeigen")->paste(); // the context menu's way
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "1249124");
+                        feld("Ed_ZahlZeigen")->insert(QStringLiteral("x")); // dropped or composed text
+                        EXPECT_EQ(feld("Ed_ZahlZeigen")->text(), "1249124");
+                        QTest::keyClick(feld("Ed_ZahlZeigen"), Qt::Key_Return);
                     }),
               "1249124");
     // Passwords take pasted text as it is.
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n,
                     [&] {
-                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_V, Qt::ControlModifier);
-                        QTest::keyClick(f.Ed_PW_decry, Qt::Key_Return);
+                        QTest::keyClick(feld("Ed_PW_decry"), Qt::Key_V, Qt::ControlModifier);
+                        QTest::keyClick(feld("Ed_PW_decry"), Qt::Key_Return);
                     }),
               zwischenablage);
 }
@@ -255,31 +272,30 @@ TEST_F(PWEingabe, PastedTextPassesTheSameFilterAsTypedText)
 TEST_F(PWEingabe, CancelGivesEmptyEvenAfterAnEarlierEntry)
 {
     const auto annehmen = [&] {
-        tippen(f.Ed_PW_decry, QStringLiteral("geheim"));
-        f.Bt_PW_decry_ok->click();
+        tippen(feld("Ed_PW_decry"), QStringLiteral("geheim"));
+        knopf("Bt_PW_decry_ok")->click();
     };
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, annehmen), "geheim");
     EXPECT_TRUE(f.PW_Ergebnis.isEmpty()) << "the window keeps no copy of the password";
     struct Fall {
         QString (TF_PWEingabe_Maske::*aufruf)();
-        QPushButton* TF_PWEingabe_Maske::*knopf;
-        QLineEdit* TF_PWEingabe_Maske::*feld;
+        const char* knopf;
+        const char* feld;
     } const faelle[] = {
-        {&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n, &TF_PWEingabe_Maske::Bt_close, &TF_PWEingabe_Maske::Ed_PW1},
-        {&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, &TF_PWEingabe_Maske::Bt_close1, &TF_PWEingabe_Maske::Ed_PW_decry},
-        {&TF_PWEingabe_Maske::PW_Eingabe_PIN, &TF_PWEingabe_Maske::Bt_Zahlen_Eingabe_Abbrechen,
-         &TF_PWEingabe_Maske::Ed_ZahlZeigen},
+        {&TF_PWEingabe_Maske::PW_Eingabe_2Felder_n, "Bt_close", "Ed_PW1"},
+        {&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, "Bt_close1", "Ed_PW_decry"},
+        {&TF_PWEingabe_Maske::PW_Eingabe_PIN, "Bt_Zahlen_Eingabe_Abbrechen", "Ed_ZahlZeigen"},
     };
     for (const Fall& c : faelle) {
         EXPECT_EQ(modal(c.aufruf,
                         [&] {
-                            EXPECT_TRUE((f.*c.feld)->text().isEmpty()) << "edits emptied on show";
-                            tippen(f.*c.feld, QStringLiteral("123456"));
-                            (f.*c.knopf)->click();
+                            EXPECT_TRUE(feld(c.feld)->text().isEmpty()) << "edits emptied on show";
+                            tippen(feld(c.feld), QStringLiteral("123456"));
+                            knopf(c.knopf)->click();
                         }),
                   QString());
         EXPECT_FALSE(f.isVisible());
-        EXPECT_TRUE((f.*c.feld)->text().isEmpty());
+        EXPECT_TRUE(feld(c.feld)->text().isEmpty());
     }
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "crypto/logik/Wipe.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
@@ -55,7 +56,7 @@ protected:
     {
         Fenster_erzeugen();
         w = Form_HD_Saeubern;
-        w->Ed_Ordner_Intermitt->setText(Ordnername);
+        feld("Ed_Ordner_Intermitt")->setText(Ordnername);
         w->show();
         // Bytes gpg cannot compress, so the armour has many lines.
         QByteArray demo;
@@ -80,6 +81,10 @@ protected:
     }
 
     QString wipe_ordner() const { return ziel + Ordnername + "/"; }
+    // The window's real controls.
+    QPushButton* knopf(const char* name) const { return Komponente<QPushButton>(w, name); }
+    QLineEdit* feld(const char* name) const { return Komponente<QLineEdit>(w, name); }
+    QLabel* zaehler() const { return Komponente<QLabel>(w, "Lb_zaehler"); }
 
     Wachhund wachhund{120};
     Feste_Uhr uhr_fest{QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7))};
@@ -107,10 +112,10 @@ TEST_F(WipeTest, FullDiskAtFile137EndsTheRunAndYesRemovesTheFolder)
 {
     schreiber.fehler_bei = 137;
     dialoge.antworten = {true};
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
 
     EXPECT_EQ(schreiber.aufrufe, 137);
-    EXPECT_EQ(w->Lb_zaehler->text(), "137      Fertig!  :-) ");
+    EXPECT_EQ(zaehler()->text(), "137      Fertig!  :-) ");
     EXPECT_TRUE(dialoge.meldungen().contains("Festplatte voll! :-)")) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_FALSE(schreiber.daten.contains("PGP"));
     EXPECT_GT(schreiber.daten.size(), 32 * 3000);
@@ -123,40 +128,40 @@ TEST_F(WipeTest, FullDiskAtFile137EndsTheRunAndYesRemovesTheFolder)
 TEST_F(WipeTest, NoKeepsTheFolderUnderAStampedNameAndOpensIt)
 {
     schreiber.fehler_bei = 12;
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
     const QString behalten = ziel + "A" + Ordnername + "__261215_0905/";
     EXPECT_FALSE(QFileInfo::exists(wipe_ordner()));
     EXPECT_TRUE(QFileInfo::exists(behalten + "Wipe_me_.txt_11"));
     EXPECT_EQ(geoeffnet, QStringList{behalten});
-    EXPECT_EQ(w->ED_Wipe_verzeichnis->text(), behalten);
-    EXPECT_TRUE(w->Ed_Ordner_Intermitt->text().isEmpty());
+    EXPECT_EQ(feld("ED_Wipe_verzeichnis")->text(), behalten);
+    EXPECT_TRUE(feld("Ed_Ordner_Intermitt")->text().isEmpty());
 }
 
 TEST_F(WipeTest, OtherWriteErrorIsNoFullDisk)
 {
     schreiber.fehler_bei = 5;
     schreiber.fehler_art = Wipe_Schreibergebnis::Fehler;
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
 
     EXPECT_FALSE(dialoge.meldungen().contains("Festplatte voll! :-)"));
     EXPECT_EQ(dialoge.meldungen().filter("Keine Berechtigung").size(), 1)
         << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.fragen().isEmpty());
-    EXPECT_FALSE(w->Lb_zaehler->text().contains("Fertig"));
+    EXPECT_FALSE(zaehler()->text().contains("Fertig"));
     EXPECT_FALSE(QFileInfo::exists(wipe_ordner()));
-    EXPECT_TRUE(w->Bt_Vorgang_starten->isEnabled());
+    EXPECT_TRUE(knopf("Bt_Vorgang_starten")->isEnabled());
 }
 
 TEST_F(WipeTest, CancelOpensThenRemovesTheFolderAtTheNextTenth)
 {
     schreiber.vorher = [this](int n) {
         if (n == 25)
-            w->Bt_Vorgang_abbrechen->click();
+            knopf("Bt_Vorgang_abbrechen")->click();
     };
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
 
     EXPECT_EQ(schreiber.aufrufe, 30);
-    EXPECT_EQ(w->Lb_zaehler->text(), "Geschriebene Files: 30   ..... bitte warten Sie!");
+    EXPECT_EQ(zaehler()->text(), "Geschriebene Files: 30   ..... bitte warten Sie!");
     EXPECT_EQ(geoeffnet, QStringList{wipe_ordner()});
     EXPECT_FALSE(QFileInfo::exists(wipe_ordner()));
     EXPECT_EQ(dialoge.meldungen().last(), "Das intermittierend angelegte Verzeichnis sollte nun wieder gelöscht sein.");
@@ -166,7 +171,7 @@ TEST_F(WipeTest, CancelOpensThenRemovesTheFolderAtTheNextTenth)
 TEST_F(WipeTest, ExistingFolderIsRefusedAndNothingIsWritten)
 {
     QDir().mkdir(wipe_ordner());
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
     EXPECT_EQ(schreiber.aufrufe, 0);
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Der Ordner : \n" + wipe_ordner()
                                                + "\nexistiert bereits. Löschen Sie diesen Ordner bitte zunächst diesen "
@@ -182,16 +187,16 @@ TEST_F(WipeTest, RemovingTheFolderSparesFilesTheRunDidNotMake)
             QFile::copy(Datei_Demo_DB, wipe_ordner() + "fremd.txt");
     };
     dialoge.antworten = {true};
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
     EXPECT_EQ(QDir(wipe_ordner()).entryList(QDir::Files), QStringList{"fremd.txt"});
 }
 
 TEST_F(WipeTest, CancelledFolderChoiceChangesNothing)
 {
     dialoge.dateien.clear();
-    w->Bt_Vorgang_starten->click();
+    knopf("Bt_Vorgang_starten")->click();
     EXPECT_EQ(schreiber.aufrufe, 0);
-    EXPECT_TRUE(w->Bt_Vorgang_starten->isEnabled());
-    EXPECT_FALSE(w->Bt_Vorgang_abbrechen->isEnabled());
+    EXPECT_TRUE(knopf("Bt_Vorgang_starten")->isEnabled());
+    EXPECT_FALSE(knopf("Bt_Vorgang_abbrechen")->isEnabled());
     EXPECT_EQ(QDir(ziel).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
 }

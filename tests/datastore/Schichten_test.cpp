@@ -4,7 +4,9 @@
 // zettora_kern or zettora_daten includes only headers of its own library or
 // of one below it and no Qt header outside Qt Core, every file of the data
 // store belongs to one of them, every file of a logik/ or daten/ folder to
-// zettora_kern or zettora_daten, and the libraries link downwards only.
+// zettora_kern or zettora_daten, and the libraries link downwards only. No
+// folder or library defines what a header below it declares: a call into it
+// would be a hidden call upwards.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -134,6 +136,150 @@ QStringList Dateien_ausser_ihrer_Bibliothek(const QStringList& dateien, const st
     return aus;
 }
 
+// What a source text declares and defines at namespace scope, read without a
+// compiler: comments, literals and preprocessor lines are dropped, braces are
+// followed. Classes declared with a body, free functions declared with a ';'
+// and functions defined with a body (their qualified name).
+struct Namen {
+    QStringList klassen, funktionen, definitionen;
+};
+
+QString Ohne_Kommentare_und_Literale(const QString& text)
+{
+    QString aus;
+    aus.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const QChar n = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (c == '/' && n == '/') {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+            aus += '\n';
+        } else if (c == '/' && n == '*') {
+            i += 2;
+            while (i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'))
+                ++i;
+            ++i;
+            aus += ' ';
+        } else if (c == '"' || c == '\'') {
+            for (++i; i < text.size() && text[i] != c; ++i)
+                if (text[i] == '\\')
+                    ++i;
+            aus += "0";
+        } else if (c == '#' && aus.mid(aus.lastIndexOf('\n') + 1).trimmed().isEmpty()) {
+            while (i < text.size() && text[i] != '\n') {
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+                ++i;
+            }
+            aus += '\n';
+        } else
+            aus += c;
+    }
+    return aus;
+}
+
+Namen Namen_im_Text(const QString& quelltext)
+{
+    static const QRegularExpression klasse(QStringLiteral("\\b(?:class|struct|union)\\s+(\\w+)[^()]*$"));
+    static const QRegularExpression name_vor_klammer(QStringLiteral("([\\w:~]+)\\s*$"));
+    static const QRegularExpression keine_funktion(
+        QStringLiteral("^\\s*(?:using|typedef|friend|static_assert|template\\s*<[^>]*>\\s*(?:class|struct))\\b"));
+    enum Art { Namensraum, Anonym, Klasse, Anderes };
+    Namen aus;
+    const QString text = Ohne_Kommentare_und_Literale(quelltext);
+    std::vector<Art> stapel;
+    QString satz;
+    const auto aussen = [&] {
+        return std::all_of(stapel.begin(), stapel.end(), [](Art a) { return a == Namensraum; });
+    };
+    const auto name_der_funktion = [&](const QString& s) -> QString {
+        const qsizetype klammer = s.indexOf('(');
+        if (klammer < 0 || s.left(klammer).contains('=') || keine_funktion.match(s).hasMatch())
+            return {};
+        const auto m = name_vor_klammer.match(s.left(klammer));
+        return m.hasMatch() && !m.captured(1).contains("operator") ? m.captured(1) : QString();
+    };
+    for (const QChar c : text) {
+        if (c == '{') {
+            const QString s = satz.simplified();
+            Art art = Anderes;
+            if (QRegularExpression(QStringLiteral("\\bnamespace\\s*$")).match(s).hasMatch())
+                art = Anonym;
+            else if (QRegularExpression(QStringLiteral("\\bnamespace\\s+[\\w:]+\\s*$")).match(s).hasMatch()
+                     || s.startsWith("extern 0"))
+                art = Namensraum;
+            else if (const auto m = klasse.match(s); m.hasMatch()) {
+                art = Klasse;
+                if (aussen())
+                    aus.klassen << m.captured(1);
+            } else if (aussen() && !s.startsWith("static ")) {
+                if (const QString name = name_der_funktion(s); !name.isEmpty())
+                    aus.definitionen << name;
+            }
+            stapel.push_back(art);
+            satz.clear();
+        } else if (c == '}') {
+            if (!stapel.empty())
+                stapel.pop_back();
+            satz.clear();
+        } else if (c == ';') {
+            const QString s = satz.simplified();
+            if (aussen() && !s.startsWith("static "))
+                if (const QString name = name_der_funktion(s); !name.isEmpty() && !name.contains("::"))
+                    aus.funktionen << name;
+            satz.clear();
+        } else
+            satz += c;
+    }
+    return aus;
+}
+
+// A file with the rank of its folder and of its library (0 kern, 1 daten,
+// 2 the window library).
+struct Datei_mit_Rang {
+    QString pfad, text;
+    int ordner = 0, bibliothek = 2;
+};
+
+// The definitions that implement a declaration of a header ranked lower by
+// folder or by library, as "file: name (header's folder/library)".
+QStringList Definitionen_von_unten(const std::vector<Datei_mit_Rang>& dateien)
+{
+    struct Erklaert {
+        int ordner, bibliothek;
+    };
+    QHash<QString, QList<Erklaert>> klassen, funktionen;
+    for (const Datei_mit_Rang& d : dateien)
+        if (d.pfad.endsWith(".h")) {
+            const Namen n = Namen_im_Text(d.text);
+            for (const QString& k : n.klassen)
+                klassen[k] << Erklaert{d.ordner, d.bibliothek};
+            for (const QString& f : n.funktionen)
+                funktionen[f] << Erklaert{d.ordner, d.bibliothek};
+        }
+    const auto tiefer = [](const QList<Erklaert>& erklaert, const Datei_mit_Rang& d) {
+        // Declared at the file's own rank as well: an overload, not a call upwards.
+        if (erklaert.isEmpty() || std::any_of(erklaert.begin(), erklaert.end(), [&](const Erklaert& e) {
+                return e.ordner == d.ordner && e.bibliothek == d.bibliothek;
+            }))
+            return false;
+        return std::any_of(erklaert.begin(), erklaert.end(),
+                           [&](const Erklaert& e) { return e.ordner < d.ordner || e.bibliothek < d.bibliothek; });
+    };
+    QStringList aus;
+    for (const Datei_mit_Rang& d : dateien) {
+        if (!d.pfad.endsWith(".cpp"))
+            continue;
+        for (const QString& name : Namen_im_Text(d.text).definitionen) {
+            const QStringList teile = name.split("::", Qt::SkipEmptyParts);
+            const QString klasse = teile.size() > 1 ? teile[teile.size() - 2] : QString();
+            if (klassen.contains(klasse) ? tiefer(klassen.value(klasse), d) : tiefer(funktionen.value(teile.last()), d))
+                aus << d.pfad + ": " + name;
+        }
+    }
+    return aus;
+}
 } // namespace
 
 TEST(Schichten, AForbiddenIncludeIsFound)
@@ -281,4 +427,56 @@ TEST(Schichten, EveryFileOfALogikOrDatenFolderBelongsToTheLibraryOfItsFolder)
             in_ordnern << datei;
     EXPECT_GT(in_ordnern.size(), 0);
     EXPECT_EQ(Dateien_ausser_ihrer_Bibliothek(dateien, bibliotheken), QStringList());
+}
+
+TEST(Schichten, ADefinitionOfADeclarationBelowIsFound)
+{
+    // Headers: the data store declares a free function, a class and an
+    // overloaded name; the list folder declares its own overload.
+    const std::vector<Datei_mit_Rang> dateien = {
+        {"datastore/A.h",
+         "// void Kommentar();\n#include \"x.h\"\nclass TA : public QObject {\n    void m();\n};\n"
+         "void Nach_oben();\nint Beide(int);\nnamespace N {\nvoid Im_Namensraum(const QString& s = \"(\");\n}\n"
+         "extern const char* const Meldung;\n",
+         1, 1},
+        {"lists/B.h", "int Beide(double);\nstruct Lokal {\n    int x;\n};\n", 2, 2},
+        {"lists/B.cpp",
+         "#include \"datastore/A.h\"\nnamespace {\nvoid Nach_oben() {}\n}\nstatic void Beide() {}\n"
+         "void TA::m()\n{\n    auto f = [] { return Nach_oben(); };\n}\nvoid Nach_oben()\n{\n}\n"
+         "int Beide(double d) { return int(d); }\nvoid N::Im_Namensraum(const QString&) {}\n"
+         "const char* const Meldung = \"a{\";\nTA::TA(QObject* p) : QObject(p), x(\"}\") {}\n",
+         2, 2},
+        {"datastore/A.cpp", "void TA::m() {}\nvoid Nach_oben() {}\nint Beide(int i) { return i; }\n", 1, 1},
+        {"datastore/C.cpp", "#include \"datastore/A.h\"\nvoid Nach_oben() {}\n", 1, 2},
+    };
+    EXPECT_EQ(Definitionen_von_unten(dateien),
+              QStringList({"lists/B.cpp: TA::m", "lists/B.cpp: Nach_oben", "lists/B.cpp: N::Im_Namensraum",
+                           "lists/B.cpp: TA::TA", "datastore/C.cpp: Nach_oben"}));
+}
+
+TEST(Schichten, NoFolderOrLibraryDefinesWhatAHeaderBelowItDeclares)
+{
+    const std::vector<Bibliothek> bibliotheken = Bibliotheken();
+    ASSERT_EQ(bibliotheken.size(), 2u) << SCHICHTEN_DATEI;
+    std::vector<Datei_mit_Rang> dateien;
+    for (int ordner = 0; ordner < int(std::size(Ordnerfolge)); ++ordner) {
+        QDirIterator it(Wurzel + Ordnerfolge[ordner].ordner, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            Datei_mit_Rang d;
+            d.pfad = it.next().mid(Wurzel.size());
+            d.text = Zeilen(Wurzel + d.pfad).join('\n');
+            d.ordner = ordner;
+            for (int b = 0; b < int(bibliotheken.size()); ++b)
+                if (bibliotheken[size_t(b)].dateien.contains(d.pfad))
+                    d.bibliothek = std::min(d.bibliothek, b);
+            dateien.push_back(d);
+        }
+    }
+    // The check reads the tree: it sees the window classes and the routines
+    // the data store declares.
+    const Namen daten = Namen_im_Text(Zeilen(Wurzel + "datastore/Form_DB_Init.h").join('\n'));
+    EXPECT_TRUE(daten.klassen.contains("TForm_DB_Init"));
+    EXPECT_GT(dateien.size(), 100u);
+    EXPECT_EQ(Definitionen_von_unten(dateien), QStringList());
 }

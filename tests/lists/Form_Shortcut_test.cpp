@@ -7,6 +7,7 @@
 #include "lists/logik/Shortcut_Tabelle.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
@@ -267,8 +268,9 @@ TEST_F(ShortcutTest, TheExamplesWindowReplacesTheBoxAndClosesWithItsButton)
     ASSERT_TRUE(Form_Shortcut_Beispiel->isVisible());
     const int breite = QGuiApplication::primaryScreen()->size().width();
     EXPECT_EQ(Form_Shortcut_Beispiel->pos(), QPoint(breite - Form_Arbbla->width() - 30, 20));
-    EXPECT_TRUE(Form_Shortcut_Beispiel->Memo1->toPlainText().startsWith(
+    const QString beispiele = Komponente<QPlainTextEdit>(Form_Shortcut_Beispiel, "Memo1")->toPlainText();
+    EXPECT_TRUE(beispiele.startsWith(
         " Viele Funktionen in \"Zettora\" lassen sich sehr einfach und besonders schnell mit der Tastatur \n"));
-    Form_Shortcut_Beispiel->Bt_Shortcut_Erklaerung_schliessen->click();
+    Komponente<QPushButton>(Form_Shortcut_Beispiel, "Bt_Shortcut_Erklaerung_schliessen")->click();
     EXPECT_FALSE(Form_Shortcut_Beispiel->isVisible());
 }

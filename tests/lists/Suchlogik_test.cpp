@@ -6,9 +6,11 @@
 #include "lists/Form_Suchlogik_Schlagwort.h"
 #include "lists/Wortsuchen.h"
 #include "lists/logik/Suchmuster.h"
+#include "platform/Komponente.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -49,13 +51,16 @@ protected:
             {"vier", "", "", {"A"}},
             {"fuenf", "", "", {}},
         });
-        Form_Suchlogik_Schlagwort->BtOderleerClick();
+        knopf("BtOderleer")->click();
     }
-    void Feld(QLineEdit* feld, const char* schlagwort)
+    // The keyword window's real controls.
+    static QLineEdit* feld(const QString& name) { return Komponente<QLineEdit>(Form_Suchlogik_Schlagwort, name); }
+    static QPushButton* knopf(const char* name) { return Komponente<QPushButton>(Form_Suchlogik_Schlagwort, name); }
+    // A keyword field "Ed_<x>" and its id field "Ed_ID_<x>".
+    void Feld(const QString& name, const char* schlagwort)
     {
-        Form_Suchlogik_Schlagwort->ID_Felder()[Form_Suchlogik_Schlagwort->Felder().indexOf(feld)]->setText(
-            Schlagwort_ID(schlagwort));
-        feld->setText(schlagwort);
+        feld("Ed_ID_" + name.mid(3))->setText(Schlagwort_ID(schlagwort));
+        feld(name)->setText(schlagwort);
     }
 };
 
@@ -152,25 +157,24 @@ TEST_F(WortlogikTest, FunctionKeysSearchWithTheWordField)
 
 TEST_F(SchlagwortlogikTest, OrAndNotOverTheKeywordLinks)
 {
-    TForm_Suchlogik_Schlagwort* f = Form_Suchlogik_Schlagwort;
     const struct {
-        std::vector<std::pair<QLineEdit*, const char*>> felder;
+        std::vector<std::pair<QString, const char*>> felder;
         QSet<int> ids;
     } faelle[] = {
-        {{{f->Ed_Oder1, "A"}, {f->Ed_Oder3, "B"}, {f->Ed_Nicht_Oder2, "C"}}, Ids({2, 3, 4})},
-        {{{f->Ed_Oder1, "A"}, {f->Ed_Und_Oder1, "B"}, {f->Ed_Und_Oder2, "D"}}, Ids({3})},
+        {{{"Ed_Oder1", "A"}, {"Ed_Oder3", "B"}, {"Ed_Nicht_Oder2", "C"}}, Ids({2, 3, 4})},
+        {{{"Ed_Oder1", "A"}, {"Ed_Und_Oder1", "B"}, {"Ed_Und_Oder2", "D"}}, Ids({3})},
         // NOT wins over OR.
-        {{{f->Ed_Oder2, "A"}, {f->Ed_Nicht_Oder1, "A"}}, {}},
-        {{{f->Ed_Und_Oder1, "B"}}, {}},
+        {{{"Ed_Oder2", "A"}, {"Ed_Nicht_Oder1", "A"}}, {}},
+        {{{"Ed_Und_Oder1", "B"}}, {}},
         {{}, {}},
     };
     for (const auto& c : faelle) {
-        f->BtOderleerClick();
+        knopf("BtOderleer")->click();
         for (const auto& [feld, name] : c.felder)
             Feld(feld, name);
         dialoge.protokoll.clear();
         Alle_Texte_laden();
-        f->Analyse_Schlagworte_nn();
+        knopf("Bt_Analyse_SW")->click();
         if (c.ids.isEmpty()) {
             EXPECT_EQ(dialoge.meldungen(), QStringList{"Ihre Suche ergab keine Treffer!\nEs werden deshalb wieder alle "
                                                        "Titel aufgelistet."});
@@ -186,14 +190,13 @@ TEST_F(SchlagwortlogikTest, OrAndNotOverTheKeywordLinks)
 
 TEST_F(SchlagwortlogikTest, DoubleClickFillsAndEmptiesAField)
 {
-    TForm_Suchlogik_Schlagwort* f = Form_Suchlogik_Schlagwort;
     Form_DB_Init->QSchlag->Locate("rSchlagw", "B");
-    QTest::mouseDClick(f->Ed_Und_Oder2, Qt::LeftButton);
-    EXPECT_EQ(f->Ed_Und_Oder2->text(), "B");
-    EXPECT_EQ(f->Ed_ID_Und_Oder2->text(), Schlagwort_ID("B"));
-    QTest::keyClick(f->Ed_Und_Oder2, Qt::Key_Space);
+    QTest::mouseDClick(feld("Ed_Und_Oder2"), Qt::LeftButton);
+    EXPECT_EQ(feld("Ed_Und_Oder2")->text(), "B");
+    EXPECT_EQ(feld("Ed_ID_Und_Oder2")->text(), Schlagwort_ID("B"));
+    QTest::keyClick(feld("Ed_Und_Oder2"), Qt::Key_Space);
     EXPECT_EQ(protokoll.log.last(), "Texte_zum_Schlagwort(" + Schlagwort_ID("B") + ")");
-    QTest::mouseDClick(f->Ed_Und_Oder2, Qt::LeftButton);
-    EXPECT_TRUE(f->Ed_Und_Oder2->text().isEmpty());
-    EXPECT_TRUE(f->Ed_ID_Und_Oder2->text().isEmpty());
+    QTest::mouseDClick(feld("Ed_Und_Oder2"), Qt::LeftButton);
+    EXPECT_TRUE(feld("Ed_Und_Oder2")->text().isEmpty());
+    EXPECT_TRUE(feld("Ed_ID_Und_Oder2")->text().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "Listen_Fixture.h"
 
 #include "lists/Texte_neu_abfragen.h"
+#include "lists/daten/Titelliste.h"
 #include "platform/DatenGrid.h"
 
 #include <QApplication>
@@ -172,4 +173,28 @@ TEST_F(EngineTest, SelectionOfOnlyTheGuardIdFallsBack)
     EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, 0, " 99999889"), 0);
     EXPECT_EQ(Titel().size(), 4);
     EXPECT_EQ(uhr_fest.gewartet, 300);
+}
+
+// The window steps keep their places among the calls: the title search is
+// emptied before the fallback, the layout follows it, then the text is
+// located and shown.
+TEST_F(EngineTest, AnnouncementsKeepTheirPlaceAmongTheSteps)
+{
+    QObject zeuge;
+    Titelliste_verbinden(&Titelliste::Titelliste_neu, &zeuge, "Zeuge",
+                         [this](int n) { protokoll.log << QString("Titelliste_neu(%1)").arg(n); });
+    Titelliste_verbinden(&Titelliste::Keine_Treffer, &zeuge, "Zeuge", [this] { protokoll.log << "Keine_Treffer"; });
+    Titelliste_verbinden(&Titelliste::Titelliste_bereit, &zeuge, "Zeuge",
+                         [this] { protokoll.log << "Titelliste_bereit"; });
+    const int id = Form_DB_Init->QText->AsInteger("rID");
+
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, id, "0"), 4);
+    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(4)", "Titelliste_bereit",
+                                          QString("Text_finden_ID(%1,1)").arg(id), "Datensatz_anzeigen(0)"}));
+
+    protokoll.log.clear();
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
+    EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
+    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(0)", "Keine_Treffer", "Alle_Texte_laden",
+                                          "Datensatz_anzeigen(0)", "Titelliste_bereit", "Datensatz_anzeigen(0)"}));
 }

@@ -2,6 +2,7 @@
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
+#include "platform/Komponente.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Start_Deckblatt.h"
@@ -16,6 +17,12 @@
 #include <functional>
 
 namespace {
+
+// The new-database window's name field and create button.
+QLineEdit* neuer_name() { return Komponente<QLineEdit>(Form_Start_Deckblatt, "Edit_neueDB"); }
+QPushButton* anlegen_knopf() { return Komponente<QPushButton>(Form_Start_Deckblatt, "Bt_ganz_neue_DB"); }
+// A button of the switch window.
+QPushButton* wechsel_knopf(const char* name) { return Komponente<QPushButton>(Form_DB_wechseln, name); }
 
 class Datenbankwechsel : public Sicherung_Fixture {
 protected:
@@ -107,7 +114,7 @@ protected:
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
             {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
             {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
-            {"switch", [this] { Form_DB_wechseln->Datenbank_wechseln(persoenlich); }},
+            {"switch", [] { wechsel_knopf("Bt_Open_PersDB")->click(); }},
             {"program end", [] { Programm_beenden(); }},
         };
         for (const auto& [name, ausloesen] : speichern) {
@@ -127,7 +134,7 @@ TEST_F(Neue_aktuelle_Datenbank, AfterASwitch)
 {
     Pruefen(andere, andere, [this] {
         dialoge.dateien = {andere};
-        Form_DB_wechseln->Datenbank_wechseln("0");
+        wechsel_knopf("Bt_Open_DB")->click();
     });
 }
 
@@ -142,15 +149,15 @@ TEST_F(Neue_aktuelle_Datenbank, AfterAQuickSwitch)
 TEST_F(Neue_aktuelle_Datenbank, AfterCreatingOne)
 {
     Pruefen(Pfad_Dt + "Projekt_2.reza", andere, [] {
-        Form_Start_Deckblatt->Edit_neueDB->setText("Projekt_2");
-        Form_Start_Deckblatt->Bt_ganz_neue_DBClick();
+        neuer_name()->setText("Projekt_2");
+        anlegen_knopf()->click();
     });
 }
 
 TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
 {
     dialoge.dateien = {andere};
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
 
     Aktuell_offen(andere);
     EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260304_050607_ZttDaten.reza"),
@@ -174,7 +181,7 @@ TEST_F(Datenbankwechsel, ASwitchWithoutTextsToEncryptWarnsOfNoFailedSearch)
         const char* weg;
         std::function<void()> wechseln;
     } faelle[] = {
-        {"button", [] { QTest::mouseClick(Form_DB_wechseln->Bt_Open_PersDB, Qt::LeftButton); }},
+        {"button", [] { QTest::mouseClick(wechsel_knopf("Bt_Open_PersDB"), Qt::LeftButton); }},
         {"F6", [] { QTest::keyClick(Form_DB_wechseln, Qt::Key_F6); }},
     };
     for (const auto& f : faelle) {
@@ -276,7 +283,7 @@ TEST_F(Datenbankwechsel, DatabaseInUseKeepsTheCurrentOneAndASwitchFreesTheOld)
 
 TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)
 {
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(persoenlich);
     EXPECT_EQ(Sicherungsdateien().size(), 3);
     EXPECT_TRUE(dialoge.meldungen().last().contains("- - > ZttDaten.reza\nwird nun neu aufgerufen."));
@@ -286,7 +293,7 @@ TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
 {
     Sicherungsordner_versperren();
     dialoge.dateien = {andere};
-    Form_DB_wechseln->Datenbank_wechseln("0");
+    wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(andere);
     EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
     EXPECT_TRUE(dialoge.meldungen().last().startsWith(
@@ -322,13 +329,14 @@ TEST_F(Datenbankwechsel, MissingDefaultDatabaseIsNeitherCreatedNorMadeCurrent)
     QFile::remove(Datei_Demo_DB);
     Datenbank_oeffnen(Aktuelle_Datenbank);
 
-    Form_DB_wechseln->Default_DB_waehlen(0);
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F7);
     EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
     EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
     Aktuell_offen(persoenlich);
 
     // The button of the switch takes the same check.
-    Form_DB_wechseln->Bt_DBUrsprung->click();
+    wechsel_knopf("Bt_DBUrsprung")->click();
     EXPECT_EQ(dialoge.meldungen().last(), "Diese Datenbank gibt es in diesem Ordner nicht.");
     EXPECT_FALSE(QFile::exists(Datei_Demo_DB));
     Aktuell_offen(persoenlich);
@@ -339,7 +347,7 @@ TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     Form_DB_wechseln->show();
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
-    QTest::keyClick(Form_DB_wechseln->Bt_Open_DB, Qt::Key_F8);
+    QTest::keyClick(wechsel_knopf("Bt_Open_DB"), Qt::Key_F8);
     EXPECT_EQ(geoeffnet, QStringList{Programmordner});
     QTest::keyClick(Form_DB_wechseln, Qt::Key_Escape);
     EXPECT_FALSE(Form_DB_wechseln->isVisible());
@@ -348,24 +356,23 @@ TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
 
 TEST_F(Datenbankwechsel, NameFieldTakesOnlySafeCharactersTypedOrPasted)
 {
-    TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
-    f->Edit_neueDB->clear();
-    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+    neuer_name()->clear();
+    EXPECT_FALSE(anlegen_knopf()->isEnabled());
 
-    QTest::keyClicks(f->Edit_neueDB, "a b./-_9");
-    EXPECT_EQ(f->Edit_neueDB->text(), "ab-_9");
-    EXPECT_TRUE(f->Bt_ganz_neue_DB->isEnabled());
+    QTest::keyClicks(neuer_name(), "a b./-_9");
+    EXPECT_EQ(neuer_name()->text(), "ab-_9");
+    EXPECT_TRUE(anlegen_knopf()->isEnabled());
 
-    f->Edit_neueDB->setCursorPosition(2);
-    f->Edit_neueDB->insert("/../x y"); // as a paste does
-    EXPECT_EQ(f->Edit_neueDB->text(), "abxy-_9");
-    EXPECT_EQ(f->Edit_neueDB->cursorPosition(), 4);
+    neuer_name()->setCursorPosition(2);
+    neuer_name()->insert("/../x y"); // as a paste does
+    EXPECT_EQ(neuer_name()->text(), "abxy-_9");
+    EXPECT_EQ(neuer_name()->cursorPosition(), 4);
 
-    f->Edit_neueDB->setText("../");
-    EXPECT_EQ(f->Edit_neueDB->text(), "");
-    EXPECT_FALSE(f->Bt_ganz_neue_DB->isEnabled());
+    neuer_name()->setText("../");
+    EXPECT_EQ(neuer_name()->text(), "");
+    EXPECT_FALSE(anlegen_knopf()->isEnabled());
 
-    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return); // empty: nothing happens
+    QTest::keyClick(neuer_name(), Qt::Key_Return); // empty: nothing happens
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
     EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
 }
@@ -374,8 +381,8 @@ TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
 {
     TForm_Start_Deckblatt* f = Form_Start_Deckblatt;
     f->show();
-    f->Edit_neueDB->setText("Projekt_1");
-    QTest::keyClick(f->Edit_neueDB, Qt::Key_Return);
+    neuer_name()->setText("Projekt_1");
+    QTest::keyClick(neuer_name(), Qt::Key_Return);
 
     const QString neu = Pfad_Dt + "Projekt_1.reza";
     Aktuell_offen(neu);
@@ -386,8 +393,8 @@ TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
 
     // The same name again is refused; the database stays current.
     f->show();
-    f->Edit_neueDB->setText("Projekt_1");
-    f->Bt_ganz_neue_DB->click();
+    neuer_name()->setText("Projekt_1");
+    anlegen_knopf()->click();
     EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
     Aktuell_offen(neu);
 }

@@ -7,6 +7,7 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "platform/Verbindung.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
@@ -81,7 +82,7 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
         {FGrd->DBGridRubrik, db->DSRubrik},
         {FGrd->DBGridSchlagok, db->DSSchlagok},
         {FGrd->DBGridTitelok, db->DSTextok},
-        {Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, db->DSSchlag_mn_Auswahl},
+        {Komponente<DatenGrid>(Form_SW_Gruppe, "DBGrid_Schlagw_Gruppe_alle"), db->DSSchlag_mn_Auswahl},
     };
     for (const auto& [grid, quelle] : bindungen)
         grid->setDatenquelle(nullptr);
@@ -112,14 +113,15 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
 
     // Another row of the title list closes the analysis, the word replacement
     // and the text window's link panel.
-    F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->addItem("Wort");
+    auto* worte = Komponente<QListWidget>(F_Autokeys, "ListBx_im_akt_Text_vorkommende_Worte");
+    worte->addItem("Wort");
     for (QWidget* w : {static_cast<QWidget*>(F_Autokeys), static_cast<QWidget*>(Form_Wort_austauschen),
                        static_cast<QWidget*>(F_Text->Pn_Bild_Link)})
         w->show();
     db->QText->First();
     db->QText->Next();
     EXPECT_TRUE(F_Autokeys->isHidden());
-    EXPECT_EQ(F_Autokeys->ListBx_im_akt_Text_vorkommende_Worte->count(), 0);
+    EXPECT_EQ(worte->count(), 0);
     EXPECT_TRUE(Form_Wort_austauschen->isHidden());
     EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
 
@@ -148,15 +150,18 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
 
 TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 {
-    F_Autokeys->DBGrid_Word_allg->setDatenquelle(nullptr);
+    auto* allgemein = Komponente<DatenGrid>(F_Autokeys, "DBGrid_Word_allg");
+    allgemein->setDatenquelle(nullptr);
     Form_Haeufige_Suchworte->DBGrid_Suchworte->setDatenquelle(nullptr);
-    Form_Import->Bt_Alle_Files_in_DB_einlesen->setEnabled(true);
-    Form_Import->Bt_Nur_ein_File_in_DB_einlesen->setEnabled(true);
+    QPushButton* alle = Komponente<QPushButton>(Form_Import, "Bt_Alle_Files_in_DB_einlesen");
+    QPushButton* eine = Komponente<QPushButton>(Form_Import, "Bt_Nur_ein_File_in_DB_einlesen");
+    alle->setEnabled(true);
+    eine->setEnabled(true);
     F_Autokeys->Autokeys_DB_initialisieren(); // makes the file, then opens it
-    EXPECT_EQ(F_Autokeys->DBGrid_Word_allg->DataSource(), Form_DB_Init->DSWords);
+    EXPECT_EQ(allgemein->DataSource(), Form_DB_Init->DSWords);
     EXPECT_EQ(Form_Haeufige_Suchworte->DBGrid_Suchworte->DataSource(), Form_DB_Init->DSWords_3);
-    EXPECT_FALSE(Form_Import->Bt_Alle_Files_in_DB_einlesen->isEnabled());
-    EXPECT_FALSE(Form_Import->Bt_Nur_ein_File_in_DB_einlesen->isEnabled());
+    EXPECT_FALSE(alle->isEnabled());
+    EXPECT_FALSE(eine->isEnabled());
 }
 
 TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)

@@ -74,7 +74,7 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
     EXPECT_TRUE(FGrd->DBGridGruppe_B->font().italic());
     for (QWidget* w : {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok, FGrd->DBGridTitelok})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
-    EXPECT_EQ(Form_Import->DBGrid_ImpExp->font().family(), "DejaVu Sans");
+    EXPECT_EQ(Komponente<DatenGrid>(Form_Import, "DBGrid_ImpExp")->font().family(), "DejaVu Sans");
     EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);
     EXPECT_EQ(Form_Vorschau->Mm__Vorschau->font().family(), "DejaVu Serif");
 

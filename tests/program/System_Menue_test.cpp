@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
+#include "platform/Komponente.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
@@ -55,13 +56,14 @@ TEST(System_Menue, EntriesOpenTheirWindows)
 TEST(System_Menue, NewDatabasePageStartsEmptyWithTheButtonOff)
 {
     Fenster_erzeugen();
-    Form_Start_Deckblatt->Edit_neueDB->setText("alt");
+    auto* name = Komponente<QLineEdit>(Form_Start_Deckblatt, "Edit_neueDB");
+    name->setText("alt");
     menuepunkt("Mn_Neue__DB1")->trigger();
     EXPECT_TRUE(Form_Start_Deckblatt->isVisible());
     EXPECT_EQ(Form_Start_Deckblatt->size(), QSize(440, 416));
-    EXPECT_TRUE(Form_Start_Deckblatt->Edit_neueDB->text().isEmpty());
-    EXPECT_FALSE(Form_Start_Deckblatt->Bt_ganz_neue_DB->isEnabled());
-    EXPECT_EQ(Form_Start_Deckblatt->Pn_Deckblatt_Leerfeld->y(), 4200);
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_FALSE(Komponente<QPushButton>(Form_Start_Deckblatt, "Bt_ganz_neue_DB")->isEnabled());
+    EXPECT_EQ(Komponente<QWidget>(Form_Start_Deckblatt, "Pn_Deckblatt_Leerfeld")->y(), 4200);
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     Form_Start_Deckblatt->hide();
 }

@@ -1,10 +1,20 @@
 #include "support/Testordner.h"
 
+#include "datastore/Datenbank_Sperre.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 Testordner::Testordner() : dir(QDir::tempPath() + "/ztt-XXXXXX") {}
+
+Testordner::~Testordner()
+{
+    QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        Datenbank_entsperren(it.next());
+}
 
 QString Testordner::pfad() const { return dir.path() + "/"; }
 

@@ -7,6 +7,9 @@
 class Testordner {
 public:
     Testordner();
+    // Releases the database locks this program holds on files below the
+    // folder before the folder goes.
+    ~Testordner();
     // Folder path with a trailing "/".
     QString pfad() const;
     QString datei(const QString& name) const { return pfad() + name; }

@@ -1,11 +1,13 @@
 // Listing a folder's files and importing them as texts.
 #include "Wortdatenbank_Fixture.h"
+#include "platform/Komponente.h"
 #include "texts/Form_Import.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <fcntl.h>
@@ -18,9 +20,9 @@ protected:
     {
         WortdatenbankTest::SetUp();
         fenster = Form_Import;
-        fenster->CheckBox_mit_Unterordner->setChecked(false);
-        fenster->CheckBox_nur_Textdateien->setChecked(false);
-        fenster->Ed_Kennung->setText("1Key_001");
+        box("CheckBox_mit_Unterordner")->setChecked(false);
+        box("CheckBox_nur_Textdateien")->setChecked(false);
+        feld("Ed_Kennung")->setText("1Key_001");
         quelle = ordner.datei("quelle/");
         QDir().mkpath(quelle + "unter");
     }
@@ -42,6 +44,18 @@ protected:
 
     int texte() { return wert("SELECT count(*) FROM tText").toInt(); }
 
+    // The window's real controls.
+    QPushButton* knopf(const char* name) const { return Komponente<QPushButton>(fenster, name); }
+    QCheckBox* box(const char* name) const { return Komponente<QCheckBox>(fenster, name); }
+    QLineEdit* feld(const char* name) const { return Komponente<QLineEdit>(fenster, name); }
+    QLabel* zahl(const char* name) const { return Komponente<QLabel>(fenster, name); }
+    // Lists a folder through the folder button and its dialog.
+    void auflisten(const QString& pfad)
+    {
+        dialoge.dateien = {pfad};
+        knopf("Bt_Importverzeichnis_waehlen")->click();
+    }
+
     TForm_Import* fenster = nullptr;
     QString quelle;
 };
@@ -54,25 +68,24 @@ TEST_F(Import, FolderListsRegularFilesOnlyAndEachPathOnce)
     ASSERT_EQ(mkfifo((quelle + "rohr").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(quelle + "a.txt", quelle + "verweis.txt"));
 
-    dialoge.dateien = {quelle};
-    fenster->Alle_Import_Files_auflisten();
+    auflisten(quelle);
     EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt"}));
-    EXPECT_EQ(fenster->Lb_ImpExp_Zahl->text(), "2");
-    EXPECT_TRUE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
-    EXPECT_TRUE(fenster->Bt_Importverzeichnis_waehlen->isEnabled());
+    EXPECT_EQ(zahl("Lb_ImpExp_Zahl")->text(), "2");
+    EXPECT_TRUE(knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled());
+    EXPECT_TRUE(knopf("Bt_Importverzeichnis_waehlen")->isEnabled());
 
     dialoge.antworten = {};
-    fenster->CheckBox_mit_Unterordner->setChecked(true);
+    box("CheckBox_mit_Unterordner")->setChecked(true);
     EXPECT_EQ(dialoge.meldungen().value(0), QStringLiteral("Sicher? Das können evtl. sehr, sehr viele Dateien sein!"));
-    fenster->Ordner_auflisten(quelle);
+    auflisten(quelle);
     EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt", "c.txt"}));
     EXPECT_EQ(wort_wert("SELECT rw_FilePfad FROM w_pfad WHERE rw_FileName = 'c.txt'"), quelle + "unter/c.txt");
 
-    fenster->Alle_Import_Files_auflisten(); // cancelled
+    knopf("Bt_Importverzeichnis_waehlen")->click(); // cancelled
     EXPECT_EQ(dialoge.meldungen().last(), "Eingabe abgebrochen...");
-    fenster->BT_Datei_Liste_leerenClick();
+    knopf("BT_Datei_Liste_leeren")->click();
     EXPECT_TRUE(gelistet().isEmpty());
-    EXPECT_FALSE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
+    EXPECT_FALSE(knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled());
 }
 
 TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
@@ -81,21 +94,21 @@ TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
         datei(QString("t%1.txt").arg(i, 3, 10, QChar('0')), "Text " + QByteArray::number(i));
     datei("leer.txt", "");
     QDir().mkdir(quelle + "ordner.txt");
-    fenster->Ordner_auflisten(quelle);
+    auflisten(quelle);
     // A path that cannot be read (here a folder) is skipped and counted.
     Form_DB_Init->ZWords->ExecuteDirect("INSERT INTO w_pfad (rw_FileName, rw_FilePfad) VALUES ('ordner.txt', '" + quelle
                                         + "ordner.txt')");
-    fenster->Ordner_auflisten(ordner.datei("leer/"));
-    ASSERT_EQ(fenster->Lb_ImpExp_Zahl->text(), "122");
+    auflisten(ordner.datei("leer/"));
+    ASSERT_EQ(zahl("Lb_ImpExp_Zahl")->text(), "122");
 
     const int vorher = texte();
     bool gesperrt = false;
     dialoge.bei_eintrag = [&](const QString& e) {
         if (e.contains("fortfahren"))
-            gesperrt = !fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled() && !fenster->Bt_sel_Import->isEnabled();
+            gesperrt = !knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled() && !knopf("Bt_sel_Import")->isEnabled();
     };
     dialoge.antworten = {true, true, true};
-    fenster->Bt_Alle_Files_in_DB_einlesenClick();
+    knopf("Bt_Alle_Files_in_DB_einlesen")->click();
     EXPECT_EQ(texte() - vorher, 120);
     EXPECT_EQ(dialoge.fragen(),
               QStringList({QStringLiteral("Es sind 122 Dateien für den Eintrag in die Datenbank vorgesehen.\r\nDies "
@@ -104,9 +117,9 @@ TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
     EXPECT_EQ(dialoge.meldungen(),
               QStringList{QStringLiteral("1 Datei(en) konnte(n) nicht gelesen werden und wurde(n) übersprungen.")});
     EXPECT_TRUE(gesperrt);
-    EXPECT_TRUE(fenster->Bt_Alle_Files_in_DB_einlesen->isEnabled());
-    EXPECT_EQ(fenster->Lb_ImpExp_zaehlen->text(), "122");
-    EXPECT_EQ(fenster->Lb_ImpExp_zaehlen2->text(), "120");
+    EXPECT_TRUE(knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled());
+    EXPECT_EQ(zahl("Lb_ImpExp_zaehlen")->text(), "122");
+    EXPECT_EQ(zahl("Lb_ImpExp_zaehlen2")->text(), "120");
     // Every new text carries the default keyword, the key word and the stamp.
     EXPECT_EQ(wert("SELECT count(*) FROM tText JOIN tC ON tC.rFKText = tText.rID AND tC.rFKSchlagw = 1 "
                    "WHERE rTitel LIKE '0_t%'"),
@@ -121,10 +134,10 @@ TEST_F(Import, NoAfter50FilesKeepsThe50Texts)
 {
     for (int i = 0; i < 120; ++i)
         datei(QString("t%1.txt").arg(i, 3, 10, QChar('0')), "Text");
-    fenster->Ordner_auflisten(quelle);
+    auflisten(quelle);
     const int vorher = texte();
     dialoge.antworten = {true, false};
-    fenster->Bt_Alle_Files_in_DB_einlesenClick();
+    knopf("Bt_Alle_Files_in_DB_einlesen")->click();
     EXPECT_EQ(texte() - vorher, 50);
     EXPECT_EQ(dialoge.fragen().size(), 2);
 }
@@ -133,16 +146,16 @@ TEST_F(Import, OneFileIsImportedAndShown)
 {
     datei("notiz.txt", "Inhalt der Notiz");
     datei("bild.png", QByteArray(300, '\x01'));
-    fenster->Ordner_auflisten(quelle);
-    fenster->CheckBox_nur_Textdateien->setChecked(true);
+    auflisten(quelle);
+    box("CheckBox_nur_Textdateien")->setChecked(true);
     ASSERT_TRUE(Form_DB_Init->QWords_File->Locate("rw_FileName", "bild.png"));
     const int vorher = texte();
-    fenster->Nur_ein_File_in_DB_einlesen();
+    knopf("Bt_Nur_ein_File_in_DB_einlesen")->click();
     EXPECT_EQ(texte(), vorher);
 
     ASSERT_TRUE(Form_DB_Init->QWords_File->Locate("rw_FileName", "notiz.txt"));
-    EXPECT_EQ(fenster->DBEd_Pfad->text(), quelle + "notiz.txt");
-    fenster->Nur_ein_File_in_DB_einlesen();
+    EXPECT_EQ(feld("DBEd_Pfad")->text(), quelle + "notiz.txt");
+    knopf("Bt_Nur_ein_File_in_DB_einlesen")->click();
     EXPECT_EQ(texte(), vorher + 1);
     EXPECT_EQ(F_Text->NEditTitel->text(), "0_notiz.txt__260304_0506");
     EXPECT_EQ(Aktuelle_Text_ID, wert("SELECT max(rID) FROM tText"));
@@ -159,8 +172,8 @@ TEST_F(Import, ARunIsListedAgainByItsKeyWord)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kennwort);
         Alle_Texte_laden();
-        fenster->Ed_Kennung->setText(QString::fromUtf8(f.kennwort));
-        fenster->Bt_sel_ImportClick();
+        feld("Ed_Kennung")->setText(QString::fromUtf8(f.kennwort));
+        knopf("Bt_sel_Import")->click();
         EXPECT_EQ(Form_DB_Init->QText->RecordCount(), f.treffer == 0 ? texte() : f.treffer);
     }
 }
@@ -194,11 +207,11 @@ TEST_F(Import, FilesWhoseNamesAreNoUtf8AreCountedInAMessage)
     for (const Fall& f : {Fall{false, {"gut.txt"}, "1 Datei(en) wurde(n) nicht aufgelistet"},
                           Fall{true, {"gut.txt"}, "3 Datei(en) wurde(n) nicht aufgelistet"}}) {
         SCOPED_TRACE(f.unterordner);
-        fenster->BT_Datei_Liste_leerenClick();
-        fenster->CheckBox_mit_Unterordner->setChecked(f.unterordner);
+        knopf("BT_Datei_Liste_leeren")->click();
+        box("CheckBox_mit_Unterordner")->setChecked(f.unterordner);
         dialoge.protokoll.clear();
         dialoge.dateien = {quelle};
-        QTest::mouseClick(fenster->Bt_Importverzeichnis_waehlen, Qt::LeftButton);
+        QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
         EXPECT_EQ(gelistet(), f.gelistet);
         ASSERT_EQ(dialoge.meldungen().size(), 1);
         EXPECT_TRUE(dialoge.meldungen()[0].startsWith(f.meldung)) << qPrintable(dialoge.meldungen()[0]);
@@ -209,6 +222,6 @@ TEST_F(Import, FilesWhoseNamesAreNoUtf8AreCountedInAMessage)
     ::rmdir((q + "ordner\xfe").constData());
     dialoge.protokoll.clear();
     dialoge.dateien = {quelle};
-    QTest::mouseClick(fenster->Bt_Importverzeichnis_waehlen, Qt::LeftButton);
+    QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }

@@ -1,6 +1,7 @@
 // The link list: its file and opening the link at the caret.
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
@@ -19,12 +20,16 @@
 
 namespace {
 
+// The link window's real controls.
+QPushButton* knopf(const char* name) { return Komponente<QPushButton>(Links_Form, name); }
+QWidget* suchleiste() { return Komponente<QWidget>(Links_Form, "Pn_Wortsuche_Links"); }
+
 class LinklisteTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        memo = Links_Form->Mm_Links;
+        memo = Komponente<QPlainTextEdit>(Links_Form, "Mm_Links");
         Pfad_Dt = ordner.pfad();
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;
@@ -84,7 +89,7 @@ TEST_F(LinklisteTest, TheListSurvivesEscAndALoadAndAMissingFileIsWrittenFromTheM
     {
         Schreibgrenze grenze(8);
         ASSERT_TRUE(grenze.gesetzt);
-        Links_Form->Bt_Links_ende->click();
+        knopf("Bt_Links_ende")->click();
     }
     EXPECT_FALSE(Links_Form->isVisible());
     EXPECT_EQ(dialoge.protokoll, QStringList());
@@ -113,15 +118,15 @@ TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
 {
     memo->setPlainText("Alpha beta ALPHA");
     Wortsuche_Position = 1; // the search position the text window shares
-    EXPECT_FALSE(Links_Form->Pn_Wortsuche_Links->isVisible());
+    EXPECT_FALSE(suchleiste()->isVisible());
     QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
-    EXPECT_TRUE(Links_Form->Pn_Wortsuche_Links->isVisible());
-    Links_Form->Ed_Wort_suchen_cry->setText("alpha");
-    Links_Form->Bt_Wort__suchen->click();
+    EXPECT_TRUE(suchleiste()->isVisible());
+    Komponente<QLineEdit>(Links_Form, "Ed_Wort_suchen_cry")->setText("alpha");
+    knopf("Bt_Wort__suchen")->click();
     const int erster = memo->textCursor().selectionStart();
-    Links_Form->Bt_Wort__suchen->click();
+    knopf("Bt_Wort__suchen")->click();
     EXPECT_EQ(memo->textCursor().selectedText(), "ALPHA");
     EXPECT_GT(memo->textCursor().selectionStart(), erster);
-    Links_Form->Bt_Wort__suchen_Ende->click();
-    EXPECT_FALSE(Links_Form->Pn_Wortsuche_Links->isVisible());
+    knopf("Bt_Wort__suchen_Ende")->click();
+    EXPECT_FALSE(suchleiste()->isVisible());
 }

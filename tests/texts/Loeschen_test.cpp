@@ -3,14 +3,31 @@
 
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
+#include "platform/Komponente.h"
 #include "texts/Form_Alles_Loeschen.h"
 #include "texts/Text_loeschen.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
 
 void ausfuehren(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
+
+// The delete window's red fields: 1 the listed texts, 2 the others.
+QLineEdit* feld(int nummer)
+{
+    return Komponente<QLineEdit>(Form_Alles_Loeschen, QStringLiteral("Edit_Loe%1").arg(nummer));
+}
+
+// Types "JA" into the field of the mode: 1 the listed texts, 0 the others.
+void ja_tippen(int modus)
+{
+    Form_Alles_Loeschen->show();
+    QLineEdit* f = feld(modus == 1 ? 1 : 2);
+    f->clear();
+    QTest::keyClicks(f, "JA");
+}
 
 } // namespace
 
@@ -139,7 +156,7 @@ TEST_F(LoeschenTest, TheLastTextIsNeverDeleted)
                                                "Der Löschvorgang wird abgebrochen"});
 
     dialoge.protokoll.clear();
-    Form_Alles_Loeschen->Datensaetze_loeschen(1);
+    ja_tippen(1);
     EXPECT_EQ(ids(), "3");
     EXPECT_EQ(dialoge.protokoll,
               QStringList{"Meldung: Mindestens 1 Datensatz muss erhalten bleiben!\nLöschvorgang wird abgebrochen"});
@@ -180,7 +197,7 @@ TEST_F(LoeschenTest, MassDeleteRemovesTheListedOrTheOtherTexts)
         Form_Arbbla->Ed_Arbla_ID->setText(f.arbeitsblatt);
         dialoge.protokoll.clear();
         dialoge.antworten = {false}; // no backup
-        Form_Alles_Loeschen->Datensaetze_loeschen(f.modus);
+        ja_tippen(f.modus);
         EXPECT_EQ(ids(), f.ids_danach);
         EXPECT_EQ(links(), f.ids_danach);
         EXPECT_EQ(wert("SELECT COUNT(*) FROM tSchlagw WHERE rID = 2"), "1"); // keywords stay
@@ -211,8 +228,7 @@ TEST_F(LoeschenTest, ABackupThatDidNotHappenDeletesNothing)
         auswahl({"2", "3"});
         dialoge.protokoll.clear();
         dialoge.antworten = f.antworten;
-        Form_Alles_Loeschen->show();
-        Form_Alles_Loeschen->Datensaetze_loeschen(1);
+        ja_tippen(1);
         EXPECT_EQ(ids(), "1,2,3,4");
         EXPECT_FALSE(Form_Alles_Loeschen->isVisible());
         ASSERT_FALSE(dialoge.meldungen().isEmpty());
@@ -226,22 +242,22 @@ TEST_F(LoeschenTest, OnlyTypedCapitalJaTriggers)
     Form_Alles_Loeschen->show();
     dialoge.antworten = {false, false};
     for (const char* getippt : {"ja", "Ja", "jA"}) {
-        Form_Alles_Loeschen->Edit_Loe1->clear();
-        QTest::keyClicks(Form_Alles_Loeschen->Edit_Loe1, getippt);
+        feld(1)->clear();
+        QTest::keyClicks(feld(1), getippt);
         EXPECT_TRUE(Form_Alles_Loeschen->isVisible()) << getippt;
     }
     EXPECT_EQ(ids(), "1,2,3,4");
     EXPECT_EQ(dialoge.fragen(), QStringList());
 
-    Form_Alles_Loeschen->Edit_Loe1->clear();
-    QTest::keyClicks(Form_Alles_Loeschen->Edit_Loe1, "JA");
+    feld(1)->clear();
+    QTest::keyClicks(feld(1), "JA");
     EXPECT_EQ(ids(), "1,4");
     EXPECT_FALSE(Form_Alles_Loeschen->isVisible());
     EXPECT_TRUE(Form_Alles_Loeschen->isEnabled());
-    EXPECT_EQ(Form_Alles_Loeschen->Edit_Loe1->text(), "");
+    EXPECT_EQ(feld(1)->text(), "");
 
     Form_Alles_Loeschen->show();
     auswahl({"4"});
-    QTest::keyClicks(Form_Alles_Loeschen->Edit_Loe2, "JA");
+    QTest::keyClicks(feld(2), "JA");
     EXPECT_EQ(ids(), "4");
 }

@@ -4,6 +4,7 @@
 
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Gemerkte_Texte.h"
 #include "texts/Markierungen.h"
@@ -11,9 +12,13 @@
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <stdexcept>
 
 namespace {
+
+// The recall notice's list.
+QPlainTextEdit* recall_liste() { return Komponente<QPlainTextEdit>(Form_Recall_exist, "Mm_Recall_exist"); }
 
 void setzen(const QString& sql) { Form_DB_Init->ZConn1->ExecuteDirect(sql); }
 
@@ -175,8 +180,8 @@ TEST_F(TextfensterTest, DeletingARecallAsksAndRefreshesTheNotice)
     EXPECT_EQ(spalte("T2", "2"), "0");
     EXPECT_EQ(spalte("T2", "3"), "20260301");
     EXPECT_EQ(dialoge.meldungen().last(), "Recall gelöscht");
-    EXPECT_TRUE(Form_Recall_exist->Mm_Recall_exist->toPlainText().contains(" !!! 01.03.2026 : Beta !!!"));
-    EXPECT_FALSE(Form_Recall_exist->Mm_Recall_exist->toPlainText().contains("Alpha"));
+    EXPECT_TRUE(recall_liste()->toPlainText().contains(" !!! 01.03.2026 : Beta !!!"));
+    EXPECT_FALSE(recall_liste()->toPlainText().contains("Alpha"));
 }
 
 // After each mark or recall entry the shown text's two fields tell what is
@@ -217,27 +222,26 @@ TEST_F(TextfensterTest, RecallNoticeAtStart)
 {
     TForm_Recall_exist* f = Form_Recall_exist;
     f->hide();
-    f->Mm_Recall_exist->setPlainText("alt");
+    recall_liste()->setPlainText("alt");
     EXPECT_EQ(F_Text->Recall_Liste_zu_Beginn_zeigen_n(), 0);
     EXPECT_TRUE(f->isHidden());
-    EXPECT_EQ(f->Mm_Recall_exist->toPlainText(), "alt");
+    EXPECT_EQ(recall_liste()->toPlainText(), "alt");
 
     setzen("UPDATE tText SET T2 = '20260304', rTitel = '  Heute ' WHERE rID = 2");
     EXPECT_EQ(F_Text->Recall_Liste_zu_Beginn_zeigen_n(), 1);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->pos(), F_Text->pos() + QPoint(90, 40));
-    EXPECT_EQ(f->Mm_Recall_exist->toPlainText(),
-              "\n  Ihre Recalls:\n\n     04.03.2026 : Heute\n\n"
-              "  Es sind Recalls eingetragen. Fällige Recalls gibt es aber noch nicht");
-    EXPECT_EQ(f->Mm_Recall_exist->palette().color(QPalette::Base), Farbe(Farbe_Recall_Liste));
+    EXPECT_EQ(recall_liste()->toPlainText(), "\n  Ihre Recalls:\n\n     04.03.2026 : Heute\n\n"
+                                             "  Es sind Recalls eingetragen. Fällige Recalls gibt es aber noch nicht");
+    EXPECT_EQ(recall_liste()->palette().color(QPalette::Base), Farbe(Farbe_Recall_Liste));
 
     setzen("UPDATE tText SET T2 = '20260303' WHERE rID = 4");
     EXPECT_EQ(F_Text->Recall_Liste_zu_Beginn_zeigen_n(), 2);
-    EXPECT_TRUE(f->Mm_Recall_exist->toPlainText().startsWith(
+    EXPECT_TRUE(recall_liste()->toPlainText().startsWith(
         "\n  Ihre Recalls:\n\n !!! 03.03.2026 : Gamma !!!\n     04.03.2026 : Heute\n"));
-    EXPECT_EQ(f->Mm_Recall_exist->palette().color(QPalette::Base), Farbe(Farbe_Rot));
+    EXPECT_EQ(recall_liste()->palette().color(QPalette::Base), Farbe(Farbe_Rot));
 
-    f->Bt_Recalls_zeigen->click();
+    Komponente<QPushButton>(f, "Bt_Recalls_zeigen")->click();
     EXPECT_TRUE(f->isHidden());
     EXPECT_EQ(Titelliste(), QStringList({"Gamma", "  Heute "}));
 }

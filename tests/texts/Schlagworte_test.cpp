@@ -2,6 +2,7 @@
 // removal, deleting with its cascades, linking to and unlinking from all
 // listed texts, and every refusal with its message.
 #include "Schlagwort_Fixture.h"
+#include "platform/Komponente.h"
 
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
@@ -240,7 +241,7 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
         return [=] {
             ASSERT_TRUE(schlag->Locate("rID", kopf));
             ASSERT_TRUE(Form_DB_Init->QSchlag_mn_Auswahl->Locate("rID", mitglied));
-            Form_SW_Gruppe->SchlagwortzurGruppehinzufuegen_n();
+            Komponente<QPushButton>(Form_SW_Gruppe, "Bt_SWGrp_add")->click();
         };
     };
     auto verbinden = [](const QString& weg, const QString& bleibt) {

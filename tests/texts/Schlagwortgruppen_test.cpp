@@ -2,6 +2,7 @@
 #include "Schlagwort_Fixture.h"
 
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Schlagworte.h"
@@ -11,6 +12,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+
+// The merge window's fields and its ok button.
+QLineEdit* verbinden_feld(const char* name) { return Komponente<QLineEdit>(Form_SW_verbinden, name); }
+QPushButton* verbinden_ok() { return Komponente<QPushButton>(Form_SW_verbinden, "BtZusok"); }
+// The group window's list of all keywords.
+DatenGrid* alle_schlagworte() { return Komponente<DatenGrid>(Form_SW_Gruppe, "DBGrid_Schlagw_Gruppe_alle"); }
+
+} // namespace
 
 TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
 {
@@ -27,7 +38,7 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
 
     for (const QString& mitglied : {apfel, birne, apfel}) {
         waehlen(Form_DB_Init->QSchlag_mn_Auswahl, "rID", mitglied);
-        QTest::keyClick(Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle, Qt::Key_Return);
+        QTest::keyClick(alle_schlagworte(), Qt::Key_Return);
     }
     EXPECT_EQ(gruppen(), obst + ">" + apfel + " " + obst + ">" + birne); // the repeat removed
     EXPECT_FALSE(gelb->isHidden());
@@ -55,7 +66,7 @@ TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
     Schlagworte_laden();
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
     liste->MN_SWortgruppe_erstellen->trigger();
-    DatenGrid* grid = Form_SW_Gruppe->DBGrid_Schlagw_Gruppe_alle;
+    DatenGrid* grid = alle_schlagworte();
     QStringList gezeigt;
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         gezeigt << grid->model()->index(r, 0).data().toString();
@@ -63,7 +74,7 @@ TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
     const int zeile = int(gezeigt.indexOf("Birne"));
     ASSERT_GE(zeile, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(zeile, 0)).center());
-    QTest::mouseClick(Form_SW_Gruppe->Bt_SWGrp_add, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QPushButton>(Form_SW_Gruppe, "Bt_SWGrp_add"), Qt::LeftButton);
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join(" | ").toStdString();
     EXPECT_EQ(gruppen(), obst + ">" + birne);
     Form_SW_Gruppe->hide();
@@ -85,25 +96,25 @@ TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
 
     TForm_SW_verbinden* f = Form_SW_verbinden;
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Cox");
-    QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
+    QTest::mouseClick(verbinden_feld("Ed_SW_verschwindet"), Qt::LeftButton);
     // The list window's menu opens it with the chosen keyword as the one that stays.
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Apfel");
     liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
-    EXPECT_EQ(f->Ed_Zus_bleibt->text(), "Apfel");
-    EXPECT_EQ(f->Ed_SW_verschwindet->text(), "");
+    EXPECT_EQ(verbinden_feld("Ed_Zus_bleibt")->text(), "Apfel");
+    EXPECT_EQ(verbinden_feld("Ed_SW_verschwindet")->text(), "");
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Boskop");
-    QTest::mouseClick(f->Ed_SW_verschwindet, Qt::LeftButton);
-    ASSERT_EQ(f->Ed_SW_ID_bleibt->text(), a);
-    ASSERT_EQ(f->Ed_SW_ID_zusammengefuehrt->text(), b);
-    ASSERT_TRUE(f->BtZusok->isEnabled());
+    QTest::mouseClick(verbinden_feld("Ed_SW_verschwindet"), Qt::LeftButton);
+    ASSERT_EQ(verbinden_feld("Ed_SW_ID_bleibt")->text(), a);
+    ASSERT_EQ(verbinden_feld("Ed_SW_ID_zusammengefuehrt")->text(), b);
+    ASSERT_TRUE(verbinden_ok()->isEnabled());
 
     // Declined: nothing changes and the window stays.
-    QTest::mouseClick(f->BtZusok, Qt::LeftButton);
+    QTest::mouseClick(verbinden_ok(), Qt::LeftButton);
     EXPECT_EQ(links("3"), a + "," + b);
     EXPECT_TRUE(f->isVisible());
 
     dialoge.antworten = {true};
-    QTest::mouseClick(f->BtZusok, Qt::LeftButton);
+    QTest::mouseClick(verbinden_ok(), Qt::LeftButton);
     EXPECT_EQ(links("3"), a);
     EXPECT_EQ(links("4"), a);
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tSchlagw WHERE rID = " + b), "0");
@@ -114,7 +125,7 @@ TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
     EXPECT_EQ(dialoge.meldungen().last(),
               "Die Texte, die soeben im Schlagwort \"Apfel\" zusammengeführt worden sind, sind nun selektiert");
     EXPECT_FALSE(f->isVisible());
-    EXPECT_FALSE(f->BtZusok->isEnabled());
+    EXPECT_FALSE(verbinden_ok()->isEnabled());
 }
 
 TEST_F(SchlagwortTest, AMergeThatFailsHalfwayChangesNothing)
@@ -148,13 +159,12 @@ TEST_F(SchlagwortTest, AfterAMergeTheDeleteButtonDeletesTheShownText)
         Alle_Texte_laden();
         zeige("3");
 
-        TForm_SW_verbinden* m = Form_SW_verbinden;
         waehlen(Form_DB_Init->QSchlag, "rId", bleibt);
         liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
         waehlen(Form_DB_Init->QSchlag, "rSchlagw", QString("Weg%1").arg(f.bleibt_mit_text));
-        QTest::mouseClick(m->Ed_SW_verschwindet, Qt::LeftButton);
+        QTest::mouseClick(verbinden_feld("Ed_SW_verschwindet"), Qt::LeftButton);
         dialoge.antworten = {true};
-        QTest::mouseClick(m->BtZusok, Qt::LeftButton);
+        QTest::mouseClick(verbinden_ok(), Qt::LeftButton);
 
         Abfrage* q = Form_DB_Init->QText;
         const QString zeile = q->AsString("rID"), titel = q->AsString("rTitel");

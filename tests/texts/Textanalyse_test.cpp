@@ -2,9 +2,13 @@
 #include "Wortdatenbank_Fixture.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +25,18 @@ QSet<QString> eintraege(const QListWidget* l)
     return s;
 }
 
+// The analysis window's real controls.
+template <typename T>
+T* teil(const char* name)
+{
+    return Komponente<T>(F_Autokeys, name);
+}
+QPushButton* knopf(const char* name) { return teil<QPushButton>(name); }
+QLineEdit* feld(const char* name) { return teil<QLineEdit>(name); }
+QLabel* anzahl(const char* name) { return teil<QLabel>(name); }
+// The popup entry that moves the picked word into the general words.
+void zu_allgemeinwoertern() { teil<QAction>("Mn_Wort_zu_Allgemeinwoertern")->trigger(); }
+
 } // namespace
 
 using Textanalyse = WortdatenbankTest;
@@ -32,7 +48,7 @@ TEST_F(Textanalyse, MissingWordDatabaseIsCreatedWithTheGeneralWordsAndTheSearchW
     EXPECT_EQ(wort_wert("SELECT group_concat(rw_key) FROM w_key"), "Zettora");
     EXPECT_EQ(wort_wert("SELECT count(*) FROM w_pfad"), "0");
     EXPECT_EQ(Form_DB_Init->QWords->RecordCount(), 413);
-    EXPECT_EQ(F_Autokeys->Lb_Allg_Worte->text(), "413");
+    EXPECT_EQ(anzahl("Lb_Allg_Worte")->text(), "413");
 }
 
 TEST_F(Textanalyse, AnOldOrEmptyFileIsCompletedAndAnEmptiedListStaysEmpty)
@@ -86,59 +102,57 @@ TEST_F(Textanalyse, WordsOfTheShownTextWithAndWithoutTheGeneralWords)
     F_Text->NEditTitel->setText("Test");
     F_Text->NMemoText->setPlainText("Das Haus das (Haus) 2026 3fach ok.");
     F_Text->NMemoHinweis->setPlainText("");
-    TF_Autokeys* a = F_Autokeys;
-    QListWidget* liste = a->ListBx_im_akt_Text_vorkommende_Worte;
+    QListWidget* liste = teil<QListWidget>("ListBx_im_akt_Text_vorkommende_Worte");
 
-    a->CheckBox_Worte_bereinigen->setChecked(false);
-    a->Memo_Worte_in_Liste(3);
+    teil<QCheckBox>("CheckBox_Worte_bereinigen")->setChecked(false);
+    knopf("Bt_Worte_auflisten")->click();
     EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "das", "Haus", "Test"}));
-    EXPECT_EQ(a->Lb_Anzahl_Wortextrakte->text(), "4");
+    EXPECT_EQ(anzahl("Lb_Anzahl_Wortextrakte")->text(), "4");
 
     // "das" is a general word; "Das" at the start of a sentence is not.
-    a->CheckBox_Worte_bereinigen->setChecked(true);
-    a->Memo_Worte_in_Liste(3);
+    teil<QCheckBox>("CheckBox_Worte_bereinigen")->setChecked(true);
+    knopf("Bt_Worte_auflisten")->click();
     EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Haus", "Test"}));
 
     // Moving the picked word into the general words takes it out of the list.
     liste->setCurrentItem(liste->findItems("Haus", Qt::MatchExactly).value(0));
-    a->Ed_Vorkommende_Worte->setText("Haus");
-    a->VorkWort_in_Allgemeinliste_uebertragen();
+    feld("Ed_Vorkommende_Worte")->setText("Haus");
+    zu_allgemeinwoertern();
     EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Test"}));
     EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg WHERE rw_allg = 'Haus'"), "1");
     EXPECT_EQ(Form_DB_Init->QWords->AsString("rw_allg"), "Haus");
-    a->Memo_Worte_in_Liste(3);
+    knopf("Bt_Worte_auflisten")->click();
     EXPECT_EQ(eintraege(liste), QSet<QString>({"Das", "Test"}));
 
     // Nothing picked: a message, nothing moved.
     liste->setCurrentItem(nullptr);
-    a->Ed_Vorkommende_Worte->clear();
-    a->VorkWort_in_Allgemeinliste_uebertragen();
+    feld("Ed_Vorkommende_Worte")->clear();
+    zu_allgemeinwoertern();
     EXPECT_EQ(dialoge.meldungen(), QStringList{QStringLiteral("Bitte wählen Sie erst ein Wort an.")});
 }
 
 TEST_F(Textanalyse, GeneralWordsAreAddedOnceFilteredAndDeleted)
 {
-    TF_Autokeys* a = F_Autokeys;
     Abfrage* q = Form_DB_Init->QWords;
 
-    a->Ed_AllgWords_such->setText("der");
-    a->Bt_Wort_zufuegenClick();
+    feld("Ed_AllgWords_such")->setText("der");
+    knopf("Bt_Wort_zufuegen")->click();
     EXPECT_EQ(wort_wert("SELECT group_concat(rID) FROM w_allg WHERE rw_allg = 'der'"), "1");
     EXPECT_EQ(q->AsString("rw_allg"), "der");
-    EXPECT_EQ(a->Ed_AllgWords_such->text(), "");
+    EXPECT_EQ(feld("Ed_AllgWords_such")->text(), "");
 
-    a->Ed_AllgWords_such->setText("Zettelkasten");
-    a->Bt_Wort_zufuegenClick();
-    EXPECT_EQ(a->Lb_Allg_Worte->text(), "414");
+    feld("Ed_AllgWords_such")->setText("Zettelkasten");
+    knopf("Bt_Wort_zufuegen")->click();
+    EXPECT_EQ(anzahl("Lb_Allg_Worte")->text(), "414");
     EXPECT_EQ(q->AsString("rw_allg"), "Zettelkasten");
 
     // Typing filters by the beginning, ASCII letters without regard to case.
-    a->Ed_AllgWords_such->setText("ZETT");
+    feld("Ed_AllgWords_such")->setText("ZETT");
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->AsString("rw_allg"), "Zettelkasten");
-    a->Bt_Wort_loeschenClick();
+    knopf("Bt_Wort_loeschen")->click();
     EXPECT_EQ(wort_wert("SELECT count(*) FROM w_allg WHERE rw_allg = 'Zettelkasten'"), "0");
-    EXPECT_EQ(a->Lb_Allg_Worte->text(), "413");
+    EXPECT_EQ(anzahl("Lb_Allg_Worte")->text(), "413");
     EXPECT_EQ(q->RecordCount(), 413);
 }
 
@@ -146,11 +160,11 @@ TEST_F(Textanalyse, ADoubleClickOnTheFilterListsAllGeneralWordsAgain)
 {
     TF_Autokeys* a = F_Autokeys;
     a->show();
-    QTest::keyClicks(a->Ed_AllgWords_such, "zw");
+    QTest::keyClicks(feld("Ed_AllgWords_such"), "zw");
     ASSERT_LT(Form_DB_Init->QWords->RecordCount(), 413);
-    QTest::mouseDClick(a->Ed_AllgWords_such, Qt::LeftButton);
+    QTest::mouseDClick(feld("Ed_AllgWords_such"), Qt::LeftButton);
     EXPECT_EQ(Form_DB_Init->QWords->RecordCount(), 413);
-    EXPECT_EQ(a->Ed_AllgWords_such->text(), "");
+    EXPECT_EQ(feld("Ed_AllgWords_such")->text(), "");
     a->hide();
 }
 

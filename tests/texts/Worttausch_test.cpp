@@ -1,10 +1,14 @@
 // Word replacement over the texts.
 #include "Textfenster_Fixture.h"
 
+#include "platform/Komponente.h"
 #include "texts/Form_Wort_austauschen.h"
 #include "texts/Worttausch.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -19,6 +23,21 @@ void setzen(const QString& spalte, const QStringList& werte)
         q.ParamByName("w", werte[i]);
         q.ExecSQL();
     }
+}
+
+// The replacement window's real controls.
+template <typename T>
+T* teil(const char* name)
+{
+    return Komponente<T>(Form_Wort_austauschen, name);
+}
+QLineEdit* neues_wort() { return teil<QLineEdit>("Ed_Worttausch_neues_Wort"); }
+// The button of each column: 1 body, 2 hint, 3 title.
+QPushButton* tauschen_in(int feld)
+{
+    const char* namen[] = {"", "Bt_Wort_tauschen_Haupttextfeld", "Bt_Wort_tauschen_Hinweisfeld",
+                           "Bt_Wort_tauschen_Titelfeld"};
+    return teil<QPushButton>(namen[feld]);
 }
 
 } // namespace
@@ -71,12 +90,12 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
         dialoge.protokoll.clear();
         dialoge.antworten = f.antworten;
         w->Oeffnen(f.alt);
-        w->Ed_Worttausch_neues_Wort->setText(f.neu);
-        w->CheckBox_Tauschen->setChecked(f.nur_auswahl);
+        neues_wort()->setText(f.neu);
+        teil<QCheckBox>("CheckBox_Tauschen")->setChecked(f.nur_auswahl);
         const QString text1 = spalte(spalte_name, "1");
         const QString gezeigt = Aktuelle_Text_ID;
 
-        w->Wort_Tauschen(f.feld);
+        tauschen_in(f.feld)->click();
         EXPECT_EQ(dialoge.fragen(), f.antworten.empty() ? QStringList() : QStringList{frage});
         QStringList nachher;
         for (const char* id : {"2", "3", "4"})
@@ -102,8 +121,8 @@ TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
     F_Text->NMemoText->setPlainText("getippt: Text");
     ASSERT_TRUE(Text_geaendert);
     Form_Wort_austauschen->Oeffnen("Text");
-    Form_Wort_austauschen->Ed_Worttausch_neues_Wort->setText("Wort");
-    Form_Wort_austauschen->Bt_Wort_tauschen_Haupttextfeld->click();
+    neues_wort()->setText("Wort");
+    tauschen_in(1)->click();
     EXPECT_EQ(spalte("rText", "2"), "getippt: Wort");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "getippt: Wort");
     EXPECT_FALSE(Text_geaendert);
@@ -119,8 +138,9 @@ TEST_F(TextfensterTest, QuotesCannotBeTypedAndTheLabelsShowBlanks)
 {
     TForm_Wort_austauschen* w = Form_Wort_austauschen;
     w->Oeffnen("");
-    QTest::keyClicks(w->Ed_Worttausch_altes_Wort, " a\"b'c`d ");
-    EXPECT_EQ(w->Ed_Worttausch_altes_Wort->text(), " abcd ");
-    EXPECT_EQ(w->Lb_Worttausch_altes_Wort->text(), "> abcd <");
+    QLineEdit* alt = teil<QLineEdit>("Ed_Worttausch_altes_Wort");
+    QTest::keyClicks(alt, " a\"b'c`d ");
+    EXPECT_EQ(alt->text(), " abcd ");
+    EXPECT_EQ(teil<QLabel>("Lb_Worttausch_altes_Wort")->text(), "> abcd <");
     w->hide();
 }

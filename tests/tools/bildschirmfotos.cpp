@@ -4,6 +4,7 @@
 // show the program folder of the backup tests (a temporary folder).
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
+#include "platform/Komponente.h"
 #include "platform/Qt_Dialoge.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
@@ -49,8 +50,9 @@ int main(int argc, char** argv)
     }
 
     Aufbau aufbau;
-    Form_Start_Deckblatt->Pn_Deckblatt_Leerfeld->move(0, 4200); // as the list window's menu prepares it
-    Form_Start_Deckblatt->Edit_neueDB->clear();
+    // The new-database window as the list window's menu prepares it.
+    Komponente<QWidget>(Form_Start_Deckblatt, "Pn_Deckblatt_Leerfeld")->move(0, 4200);
+    Komponente<QLineEdit>(Form_Start_Deckblatt, "Edit_neueDB")->clear();
     Texte_neu_abfragen(Sort_Alphabet, 0, "0");
     FGrd->resize(1100, 700);
 

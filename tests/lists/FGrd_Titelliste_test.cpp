@@ -1,0 +1,97 @@
+#include "Listen_Fixture.h"
+
+#include "lists/Texte_neu_abfragen.h"
+#include "platform/DatenGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Runs the real re-query and notes what the list window shows when the
+// fallback lists all texts.
+struct Echte_Abfrage : Aufruf_Protokoll {
+    QString suchtext_beim_laden;
+    bool gruppe_beim_laden = false;
+    int Texte_neu_abfragen(Listenmodus m, int id, const QString& l) override
+    {
+        Aufruf_Protokoll::Texte_neu_abfragen(m, id, l);
+        return ::Texte_neu_abfragen(m, id, l);
+    }
+    void Alle_Texte_laden() override
+    {
+        suchtext_beim_laden = FGrd->EditSuchTitel->text();
+        gruppe_beim_laden = !FGrd->DBGridGruppe_B->isHidden();
+        Aufruf_Protokoll::Alle_Texte_laden();
+    }
+};
+
+class FGrdTitellisteTest : public ListenTest {
+protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        // title, changed, created, T2, T3, X1, X3, Z1, MC, body
+        Datenbank({
+            {"Alpha", "2024  01  01  10:00:00", "2020  01  03  10:00:00", "0", "2025010110", "0", "0", 1, "", "a"},
+            {"Bravo", "2024  01  02  10:00:00", "2020  01  02  10:00:00", "0", "0", "0", "0", 0, "", "b"},
+            {"charlie", "2024  01  03  10:00:00", "2020  01  01  10:00:00", "0", "0", "0", "0", 2, "", "c"},
+        });
+        Listen_Aufrufe_setzen(&echt);
+        FGrd->show();
+        QApplication::setActiveWindow(FGrd);
+        FGrd->Pn_Warnung->hide();
+    }
+    void TearDown() override
+    {
+        FGrd->hide();
+        ListenTest::TearDown();
+    }
+    // Searches a title by its first letters, shows the group list, then clicks the sort button of the important texts.
+    void Wichtige_Texte_anklicken()
+    {
+        FGrd->EditSuchTitel->clear();
+        QTest::keyClicks(FGrd->EditSuchTitel, "al");
+        ASSERT_EQ(FGrd->EditSuchTitel->text(), "al");
+        ASSERT_EQ(Titel(), QStringList{"Alpha"}) << "the title search lists the titles it begins";
+        FGrd->DBGridGruppe_B->show();
+        echt.log.clear();
+        QTest::mouseClick(FGrd->Bt_Sort_Wiedervorstellung__F2, Qt::LeftButton);
+        ASSERT_TRUE(echt.log.contains("Texte_neu_abfragen(3,0,0)"));
+    }
+
+    Echte_Abfrage echt;
+};
+
+} // namespace
+
+TEST_F(FGrdTitellisteTest, ANewTitleListEmptiesTheTitleSearchAndHidesTheGroupList)
+{
+    Wichtige_Texte_anklicken();
+    EXPECT_EQ(Titel(), QStringList{"Alpha"});
+    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_EQ(uhr_fest.gewartet, 0);
+}
+
+TEST_F(FGrdTitellisteTest, AnEmptyResultWarnsFlashesRedAndListsAllTexts)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
+    Wichtige_Texte_anklicken();
+    EXPECT_EQ(Titel(), (QStringList{"Alpha", "Bravo", "charlie"}));
+    EXPECT_TRUE(FGrd->Pn_Warnung->isVisible());
+    EXPECT_EQ(FGrd->LbWarnung->text(),
+              " Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet ");
+    EXPECT_EQ(FGrd->Pn_Warnung->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(uhr_fest.gewartet, 300);
+    EXPECT_EQ(FGrd->Panel_Links->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
+    // The search was emptied before the fallback; the group list went after it.
+    EXPECT_EQ(echt.suchtext_beim_laden, "");
+    EXPECT_TRUE(echt.gruppe_beim_laden);
+    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+}
