@@ -25,7 +25,7 @@
 
 namespace {
 
-bool Entschluesselter_Text_offen() { return !Form_decry->Ed_DeCry_Id->text().isEmpty(); }
+bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpty(); }
 
 } // namespace
 

@@ -47,6 +47,7 @@ void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QS
     Mm_decry2->setPlainText(klartext);
     Ed_Decry_Titel->setText(titel);
     Mm_Dec_Hinweis_Text->setPlainText(hinweis);
+    text_id = id;
     Ed_DeCry_Id->setText(id);
     show();
 }
@@ -76,7 +77,7 @@ void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
 
 void TForm_decry::Speichern_und_schliessen(const QString& body)
 {
-    const QString id = Ed_DeCry_Id->text();
+    const QString id = text_id;
     Alle_Texte_laden_ID();
     // The text window's fields belong to the text it shows.
     if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
@@ -104,7 +105,7 @@ void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
             "den entschlüsselten(!) Text in die Datenbank, so dass er wieder allgemein einsehbar wird!\n\nSind Sie "
             "sicher, dass Sie dies tun möchten?"))
         return;
-    const QString id = Ed_DeCry_Id->text();
+    const QString id = text_id;
     Text_speichern(Ed_Decry_Titel->text(), Mm_decry2->toPlainText(), Mm_Dec_Hinweis_Text->toPlainText(), id,
                    Eigener_Link(id));
     Alle_Texte_laden();
@@ -129,6 +130,7 @@ void TForm_decry::Unit_Decry_beenden()
     hide();
     FGrd->DBGridGruppe_B->hide();
     Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
+    text_id.clear();
     Ed_DeCry_Id->clear();
     // The pass phrase and the state go with the text.
     Geheimnis_loeschen(zustand.Decry_PW);

@@ -226,7 +226,7 @@ void Listen_Aufrufe_Programm::Textfeld_Farben()
     for (QWidget* w : {titel, memo, hinweis})
         if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
-    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
+    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Offene_Text_ID() : QString();
     if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         Hintergrund_setzen(titel, Farbe_Rot);
         Schriftfarbe_setzen(titel, Farbe_Gelb);

@@ -2,6 +2,7 @@
 // it holds, and keeping the words when that text is gone.
 #include "Textfenster_Fixture.h"
 
+#include "platform/Farben.h"
 #include "texts/Form_Arbbla.h"
 
 #include <QTest>
@@ -20,22 +21,12 @@ void oeffnen()
 QStringList felder()
 {
     return {blatt()->Ed_Arbla_Titel->text(), blatt()->Mm_Arbla_Text->toPlainText(),
-            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Ed_Arbla_ID->text()};
+            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Offene_Text_ID()};
 }
 
 } // namespace
 
-class ArbeitsblattTest : public TextfensterTest {
-protected:
-    void TearDown() override
-    {
-        blatt()->hide();
-        blatt()->Ed_Arbla_Titel->clear();
-        blatt()->Mm_Arbla_Text->clear();
-        blatt()->Ed_Arbla_ID->clear();
-        TextfensterTest::TearDown();
-    }
-};
+class ArbeitsblattTest : public TextfensterTest {};
 
 TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToTheShownOne)
 {
@@ -124,7 +115,7 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
         EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
         EXPECT_EQ(Aktuelle_Text_ID, neu);
         EXPECT_FALSE(blatt()->isVisible());
-        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "");
+        EXPECT_EQ(blatt()->Offene_Text_ID(), "");
     }
     EXPECT_EQ(spalte("rTitel || '|' || rText", "3"), "Fremd|x");
 }
@@ -152,10 +143,34 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         dialoge.protokoll.clear();
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
-        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), f.offen ? "2" : "");
+        EXPECT_EQ(blatt()->Offene_Text_ID(), f.offen ? "2" : "");
         Text_ist_PGP = false;
         blatt()->Arbeitsblatt_schliessen();
     }
+}
+
+TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShows)
+{
+    const QColor titel_vorher = farbe(F_Text->NEditTitel);
+    ASSERT_NE(titel_vorher, Farbe(Farbe_Rot));
+    arbeitsblatt_oeffnen("2");
+    EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "2");
+    blatt()->Ed_Arbla_ID->setText("3");
+
+    EXPECT_EQ(blatt()->Gehaltene_Text_ID(), "2");
+    EXPECT_TRUE(blatt()->Haelt_Text("2"));
+    EXPECT_FALSE(blatt()->Haelt_Text("3"));
+    Datensatz_anzeigen(0);
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_EQ(farbe(F_Text->NEditTitel), Farbe(Farbe_Rot));
+    zeige("3");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+
+    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
+    blatt()->Bt_ArbBla_speichern_beenden->click();
+    EXPECT_EQ(spalte("rText", "2"), "vom Blatt");
+    EXPECT_EQ(spalte("rText", "3"), "Zweiter Text");
+    EXPECT_EQ(blatt()->Offene_Text_ID(), "");
 }
 
 TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutTheQuestion)

@@ -17,6 +17,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -31,7 +32,8 @@ protected:
         liste = FGrd;
         krypto = Form_cry_Maske;
         krypto->hide();
-        Form_Arbbla->Ed_Arbla_ID->clear();
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
 
         const QString pfad = ordner.datei("t.reza");
         Schema_anlegen(pfad);
@@ -53,6 +55,8 @@ protected:
     void TearDown() override
     {
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), 0, nullptr, nullptr);
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
         Form_DB_Init->ZConn1->Disconnect();
     }
 
@@ -84,6 +88,14 @@ protected:
     {
         ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", id));
         Datensatz_anzeigen(0);
+    }
+
+    // Shows the text and opens the worksheet on it from the text window's menu.
+    void arbeitsblatt_oeffnen(const QString& id)
+    {
+        zeige(id);
+        F_Text->MN_Arbeitsblatt->trigger();
+        ASSERT_EQ(Form_Arbbla->Offene_Text_ID(), id);
     }
 
     // The title list shows only these texts, as after a search.
