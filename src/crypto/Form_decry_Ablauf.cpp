@@ -80,9 +80,10 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     const QString id = text_id;
     Alle_Texte_laden_ID();
     // The text window's fields belong to the text it shows.
-    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
-        Text_speichern(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
-                       F_Text->NMemoHinweis->toPlainText(), Aktuelle_Text_ID, F_Text->Ed_Bild_Link->text());
+    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id) {
+        const Texteingabe e = F_Text->Eingabe();
+        Text_speichern(e.Titel, e.Text, e.Hinweis, Aktuelle_Text_ID, e.Link);
+    }
     Text_speichern(Ed_Decry_Titel->text(), body, Mm_Dec_Hinweis_Text->toPlainText(), id, Eigener_Link(id));
 
     Abfrage* q = Form_DB_Init->QText;

@@ -112,8 +112,7 @@ bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
     return !text_id.isEmpty() && Gehaltene_Text_ID() == text_id;
 }
 
-void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
-                                           const QString& text_id, const QString& link)
+void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id)
 {
     if (Text_ist_PGP || isVisible()) {
         if (Text_ist_PGP)
@@ -131,15 +130,15 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& 
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     if (Mm_Arbla_Text->toPlainText().isEmpty() && Ed_Arbla_Titel->text().isEmpty()) {
-        Ed_Arbla_Titel->setText(titel);
-        Mm_Arbla_Text->setPlainText(text);
-        Mm_Arbbla_Hinweise->setPlainText(hinweis);
+        Ed_Arbla_Titel->setText(eingabe.Titel);
+        Mm_Arbla_Text->setPlainText(eingabe.Text);
+        Mm_Arbbla_Hinweise->setPlainText(eingabe.Hinweis);
         // The id belongs to the database open now.
         gehaltene_id = text_id;
-        gehaltener_link = link;
+        gehaltener_link = eingabe.Link;
         datenbank = text_id.isEmpty() ? QString() : Aktuelle_Datenbank;
         Ed_Arbla_ID->setText(text_id);
-        Ed_Arbla_Link->setText(link);
+        Ed_Arbla_Link->setText(eingabe.Link);
     }
     Arbbla_Felder_Groesse();
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();

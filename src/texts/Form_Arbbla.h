@@ -3,6 +3,8 @@
 // there.
 #pragma once
 
+#include "texts/Texteingabe.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -16,9 +18,8 @@ class TForm_Arbbla : public QWidget {
 public:
     explicit TForm_Arbbla(QWidget* parent = nullptr);
 
-    // Opens the worksheet on a text (the text window's fields, its rID and link).
-    void Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
-                                 const QString& text_id, const QString& link);
+    // Opens the worksheet on a text: the text window's fields and the text's rID.
+    void Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id);
     // Stores the text window and then the worksheet, closes, relocates.
     void Arbbla_beenden_und_Text_aendern();
     // Empties, hides and shows the current text again.

@@ -146,7 +146,10 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         QLineEdit* anzeige; // shows the id only
         const char* frage_anfang;
     } faelle[] = {
-        {"worksheet", [](const QString& id) { Form_Arbbla->Arbeitsblatt_oeffnen_nn("T", "x", "", id, ""); },
+        {"worksheet",
+         [](const QString& id) {
+             Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, id);
+         },
          Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
         {"decrypted text",
          [](const QString& id) { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", id, Decry_Zustand()); },
@@ -180,7 +183,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
     }
 
     // Yes ends the program.
-    Form_Arbbla->Arbeitsblatt_oeffnen_nn("T", "x", "", "1", "");
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, "1");
     dialoge.antworten = {true};
     Programm_beenden();
     EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(Sicherungsergebnis::Gemacht));

@@ -11,12 +11,7 @@ namespace {
 
 TForm_Arbbla* blatt() { return Form_Arbbla; }
 
-void oeffnen()
-{
-    TF_Text* f = F_Text;
-    blatt()->Arbeitsblatt_oeffnen_nn(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
-                                     Form_DB_Init->QText->AsString("rID"), f->Ed_Bild_Link->text());
-}
+void oeffnen() { blatt()->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID")); }
 
 QStringList felder()
 {
@@ -59,6 +54,20 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     EXPECT_EQ(spalte("rText", "2"), "zuletzt vom Blatt");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "zuletzt vom Blatt");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(ArbeitsblattTest, TheWorksheetOpensOnWhatTheUserTypedAndStoresItsLinkBack)
+{
+    QTest::keyClicks(F_Text->NEditTitel, " neu");
+    QTest::keyClicks(F_Text->NMemoHinweis, "x ");
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/b");
+    F_Text->MN_Arbeitsblatt->trigger();
+    EXPECT_EQ(felder(), QStringList({"Alpha neu", "Erster Text", "x h1", "2"}));
+
+    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
+    blatt()->Bt_ArbBla_speichern_beenden->click();
+    EXPECT_EQ(spalte("rTitel || '|' || rText || '|' || rHinweis || '|' || MC", "2"),
+              "Alpha neu|vom Blatt|x h1|http://a.example/b");
 }
 
 TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewText)
