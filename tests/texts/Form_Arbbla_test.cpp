@@ -153,8 +153,8 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(blatt()->Offene_Text_ID(), f.offen ? "2" : "");
-        Text_ist_PGP = false;
-        blatt()->Arbeitsblatt_schliessen();
+        blatt()->Arbeitsblatt_schliessen(); // shows text 3 again, which is not encrypted
+        EXPECT_FALSE(Text_ist_PGP);
     }
 }
 

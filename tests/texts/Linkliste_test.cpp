@@ -2,12 +2,12 @@
 #include "datastore/Globale_Routinen.h"
 #include "platform/Desktop.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Links_Form.h"
 #include "texts/logik/Linkliste.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -24,6 +24,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         memo = Links_Form->Mm_Links;
         Pfad_Dt = ordner.pfad();
         Desktop_Oeffner_setzen([this](const QString& ziel) {
@@ -36,6 +37,7 @@ protected:
     {
         Links_Form->hide();
         Desktop_Oeffner_setzen({});
+        Programmzustand_zuruecksetzen();
     }
     QByteArray datei() const
     {
@@ -111,8 +113,7 @@ TEST_F(LinklisteTest, F4AndADoubleClickOpenTheTokenAtTheCaretAndNothingForAnEmpt
 
 TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
 {
-    memo->setPlainText("Alpha beta ALPHA");
-    Wortsuche_Position = 1; // the search position the text window shares
+    memo->setPlainText("Alpha beta ALPHA"); // the search the text window shares starts at 1
     EXPECT_FALSE(Links_Form->Pn_Wortsuche_Links->isVisible());
     QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(Links_Form->Pn_Wortsuche_Links->isVisible());

@@ -39,8 +39,7 @@ protected:
         Form_Arbbla->Arbeitsblatt_leeren();
         Form_Alles_Loeschen->hide();
         Alle_Texte_laden();
-        Aktuelle_Text_ID.clear();
-        Text_geaendert = false;
+        startwerte();
         zeige("1");
         dialoge.protokoll.clear();
         dialoge.antworten.clear();

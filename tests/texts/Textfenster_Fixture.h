@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Programmzustand_zuruecksetzen();
+        startwerte();
         liste = FGrd;
         krypto = Form_cry_Maske;
         krypto->hide();
@@ -37,8 +37,6 @@ protected:
 
         const QString pfad = ordner.datei("t.reza");
         Schema_anlegen(pfad);
-        Datei_Demo_DB = ordner.datei("demo.reza");
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
         Datenbank_oeffnen(pfad);
         // rID 2..4 after the default text (rID 1).
         text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
@@ -46,7 +44,6 @@ protected:
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Handbuch_aktuell = true;
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);
@@ -58,6 +55,18 @@ protected:
         Form_Arbbla->hide();
         Form_Arbbla->Arbeitsblatt_leeren();
         Form_DB_Init->ZConn1->Disconnect();
+        Programmzustand_zuruecksetzen();
+    }
+
+    // The shared state this fixture starts from: the start values, the files
+    // of its folder, no handbook reminder and no text shown.
+    void startwerte()
+    {
+        Programmzustand_zuruecksetzen();
+        Datei_Demo_DB = ordner.datei("demo.reza");
+        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
+        Handbuch_aktuell = true;
+        Aktuelle_Text_ID.clear();
     }
 
     static int mitschreiben(unsigned, void* ctx, void* p, void*)
