@@ -203,13 +203,19 @@ TEST_F(ShortcutTest, TheCheckTakesTheInputItIsGivenNotTheEditsText)
 
 TEST_F(ShortcutTest, OpeningAtAPlaceBringsTheBoxBackEmptyAndPuttingItAsideParksIt)
 {
+    s->hide();
+    s->Ed_Screenshot->setText("x");
+    s->Oeffnen_bei(QPoint(100, 120));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->Ed_Screenshot->text(), "");
+    EXPECT_LE((s->pos() - QPoint(100, 120)).manhattanLength(), 8);
+
     s->Ed_Screenshot->setText("x");
     s->showMinimized();
     s->Oeffnen_bei(QPoint(100, 120));
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->isMinimized());
     EXPECT_EQ(s->Ed_Screenshot->text(), "");
-    EXPECT_LE((s->pos() - QPoint(100, 120)).manhattanLength(), 8);
 
     s->Beiseite_legen();
     EXPECT_FALSE(s->isVisible());
