@@ -25,7 +25,7 @@
 
 namespace {
 
-bool Entschluesselter_Text_offen() { return !Form_decry->Ed_DeCry_Id->text().isEmpty(); }
+bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpty(); }
 
 } // namespace
 
@@ -34,7 +34,7 @@ void TForm_cry_Maske::Form_cry_Maske_initialisieren()
     Datensatz_anzeigen(1);
     Cry_Richtung = Text_ist_PGP;
     Check_ob_PW_gemerkt__zeigen();
-    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->NMemoText->toPlainText());
+    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().Text);
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
 }
 
@@ -104,7 +104,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             }
         }
         GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
-        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->NEditTitel->text(),
+        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->Eingabe().Titel,
                                                           z.Cry_Modus, &fehlschlag);
         Geheimnis_loeschen(z.Decry_PW);
         if (body.isEmpty()) {
@@ -113,8 +113,8 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             return;
         }
         // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
-        Text_speichern(F_Text->NEditTitel->text(), body, F_Text->NMemoHinweis->toPlainText(), Aktuelle_Text_ID,
-                       F_Text->Ed_Bild_Link->text());
+        const Texteingabe e = F_Text->Eingabe();
+        Text_speichern(e.Titel, body, e.Hinweis, Aktuelle_Text_ID, e.Link);
         Feld_setzen(F_Text->NMemoText, body);
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
         Datensatz_anzeigen(1);
@@ -132,8 +132,9 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         return;
     }
     TForm_decry* d = Form_decry;
-    d->Entschluesselten_Text_zeigen(klartext, F_Text->NEditTitel->text(), F_Text->NMemoHinweis->toPlainText(),
-                                    Form_DB_Init->QText->AsString(QStringLiteral("rID")), std::move(z));
+    const Texteingabe e = F_Text->Eingabe();
+    d->Entschluesselten_Text_zeigen(klartext, e.Titel, e.Hinweis, Form_DB_Init->QText->AsString(QStringLiteral("rID")),
+                                    std::move(z));
     d->move(F_Text->x() - 20, F_Text->y() + 75);
     d->raise();
 }

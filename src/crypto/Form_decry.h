@@ -35,6 +35,8 @@ public:
     void Entschluesselten_Text_zeigen(const QString& klartext, const QString& titel, const QString& hinweis,
                                       const QString& id, Decry_Zustand zustand);
     const Decry_Zustand& Zustand() const { return zustand; }
+    // The rID of the decrypted text; not empty while one is open.
+    QString Offene_Text_ID() const { return text_id; }
     // Encrypts the text again with the pass phrase it was decrypted with, stores, closes.
     void Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     // Stores the text in plain after a question, closes.
@@ -61,7 +63,7 @@ public:
     QWidget* Pn_erklaerung_cry;
     QPlainTextEdit* Mm_erklaerung_cry;
     QPushButton* Bt_Hilfe_ausblenden;
-    // Outside the visible area: the rID of the decrypted text; not empty while one is open.
+    // Outside the visible area: shows the rID of the decrypted text.
     QLineEdit* Ed_DeCry_Id;
 
 protected:
@@ -73,6 +75,7 @@ protected:
 
 private:
     Decry_Zustand zustand;
+    QString text_id;
     // The labels from the open text's state.
     void Crypt_Modus_anzeigen();
     // True when the key was one of the window's own.

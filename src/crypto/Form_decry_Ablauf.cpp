@@ -47,6 +47,7 @@ void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QS
     Mm_decry2->setPlainText(klartext);
     Ed_Decry_Titel->setText(titel);
     Mm_Dec_Hinweis_Text->setPlainText(hinweis);
+    text_id = id;
     Ed_DeCry_Id->setText(id);
     show();
 }
@@ -76,12 +77,13 @@ void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
 
 void TForm_decry::Speichern_und_schliessen(const QString& body)
 {
-    const QString id = Ed_DeCry_Id->text();
+    const QString id = text_id;
     Alle_Texte_laden_ID();
     // The text window's fields belong to the text it shows.
-    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
-        Text_speichern(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
-                       F_Text->NMemoHinweis->toPlainText(), Aktuelle_Text_ID, F_Text->Ed_Bild_Link->text());
+    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id) {
+        const Texteingabe e = F_Text->Eingabe();
+        Text_speichern(e.Titel, e.Text, e.Hinweis, Aktuelle_Text_ID, e.Link);
+    }
     Text_speichern(Ed_Decry_Titel->text(), body, Mm_Dec_Hinweis_Text->toPlainText(), id, Eigener_Link(id));
 
     Abfrage* q = Form_DB_Init->QText;
@@ -104,7 +106,7 @@ void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
             "den entschlüsselten(!) Text in die Datenbank, so dass er wieder allgemein einsehbar wird!\n\nSind Sie "
             "sicher, dass Sie dies tun möchten?"))
         return;
-    const QString id = Ed_DeCry_Id->text();
+    const QString id = text_id;
     Text_speichern(Ed_Decry_Titel->text(), Mm_decry2->toPlainText(), Mm_Dec_Hinweis_Text->toPlainText(), id,
                    Eigener_Link(id));
     Alle_Texte_laden();
@@ -129,6 +131,7 @@ void TForm_decry::Unit_Decry_beenden()
     hide();
     FGrd->Gruppenliste_zeigen(false);
     Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
+    text_id.clear();
     Ed_DeCry_Id->clear();
     // The pass phrase and the state go with the text.
     Geheimnis_loeschen(zustand.Decry_PW);

@@ -7,6 +7,7 @@
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -50,6 +51,24 @@ TForm_Shortcut::TForm_Shortcut(QWidget* parent) : QWidget(parent)
     Esc_verbinden(this, QStringLiteral("Shortcut"), [this] { hide(); });
 }
 
+void TForm_Shortcut::Oeffnen_bei(const QPoint& ort)
+{
+    move(ort);
+    Ed_Screenshot->clear();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    Ed_Screenshot->setFocus();
+    QApplication::processEvents();
+}
+
+void TForm_Shortcut::Beiseite_legen()
+{
+    hide();
+    move(x(), 5000);
+}
+
 bool TForm_Shortcut::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Ed_Screenshot && e->type() == QEvent::KeyRelease) {
@@ -80,7 +99,7 @@ void TForm_Shortcut::Eingabe_checken(const QString& eingabe)
 {
     Schriftfarbe_setzen(Lb_ungueltig, Farbe_Rot);
     Lb_ungueltig->clear();
-    if (const Shortcut* s = Shortcut_finden(Ed_Screenshot->text())) {
+    if (const Shortcut* s = Shortcut_finden(eingabe)) {
         if (s->zuerst_schliessen) {
             hide();
             Ausfuehren(*s);

@@ -3,6 +3,7 @@
 // anything else of two bytes or more is rejected with a red notice.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 struct Shortcut;
@@ -16,8 +17,14 @@ class TForm_Shortcut : public QWidget {
 public:
     explicit TForm_Shortcut(QWidget* parent = nullptr);
 
-    // Checks the edit's text against the codes and runs the match; the input
-    // only counts by its length in bytes.
+    // Opens the box empty at a place: open, minimised or behind another
+    // window, it comes to the front and its edit takes the keyboard.
+    void Oeffnen_bei(const QPoint& ort);
+    // Hides the box and parks it out of sight (at start).
+    void Beiseite_legen();
+
+    // Checks the input (the edit's text) against the codes and runs the
+    // match; anything else only counts by its length in bytes.
     void Eingabe_checken(const QString& eingabe);
     void Ed_ScreenshotKeyUp(int taste);
     void Mm_ShortcutMouseUp();

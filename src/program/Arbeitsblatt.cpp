@@ -13,7 +13,7 @@
 #include "program/Einstellungen.h"
 #include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
-#include "texts/F_Text.h"
+#include "texts/logik/Textfenster_Texte.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -89,7 +89,7 @@ void TArbeitsblatt::FormShow()
     Titelok_gesperrt = false;
     Rubrikspalte_aus = false;
     Link_geaendert = false;
-    Lb_Shaped_ArbBlatt->setText(F_Text->Lb_Shaped->text());
+    Lb_Shaped_ArbBlatt->setText(Versionszeile());
     Ini_Liste.clear();
     Pfade_festlegen();
     Schriften_Standard_setzen();

@@ -73,7 +73,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Wichtig, 0, QStringLiteral("0"));
         break;
     case A::Schnell_cryptieren:
-        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 1);
         break;
     case A::PGP_Texte:
         PGP_Texte_auflisten();
@@ -120,7 +120,7 @@ void Ausfuehren(Tastenaktion aktion)
         break;
     case A::Cry_Fenster:
         if (Form_cry_Maske->isVisible())
-            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 0);
         else
             Form_cry_Maske->show();
         break;
@@ -132,9 +132,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
         break;
     case A::Arbeitsblatt:
-        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
-                                             F_Text->NMemoHinweis->toPlainText(), Form_DB_Init->QText->AsString("rID"),
-                                             F_Text->Ed_Bild_Link->text());
+        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID"));
         break;
     case A::Minimieren:
         Anwendung_minimieren();

@@ -144,8 +144,7 @@ void Listen_Aufrufe_Programm::Auswahl_merken() { ::Auswahl_merken(); }
 void Listen_Aufrufe_Programm::Gemerkte_zuruecksetzen() { ::Gemerkte_zuruecksetzen(); }
 void Listen_Aufrufe_Programm::Arbeitsblatt_oeffnen_nn(const QString& text_id)
 {
-    Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->NEditTitel->text(), F_Text->NMemoText->toPlainText(),
-                                         F_Text->NMemoHinweis->toPlainText(), text_id, F_Text->Ed_Bild_Link->text());
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), text_id);
 }
 void Listen_Aufrufe_Programm::Wortfragmentsuche(const QString& wort) { F_Text->Wortfragmentsuche(wort); }
 void Listen_Aufrufe_Programm::Text_markieren() { ::Text_markieren(); }
@@ -226,7 +225,7 @@ void Listen_Aufrufe_Programm::Textfeld_Farben()
     for (QWidget* w : {titel, memo, hinweis})
         if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
-    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Ed_Arbla_ID->text() : QString();
+    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Offene_Text_ID() : QString();
     if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         Hintergrund_setzen(titel, Farbe_Rot);
         Schriftfarbe_setzen(titel, Farbe_Gelb);
@@ -316,7 +315,7 @@ void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
 void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {
-    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 1);
 }
 void Listen_Aufrufe_Programm::HD_Saeubern_zeigen() { zeigen(Form_HD_Saeubern); }
 void Listen_Aufrufe_Programm::Hash_zeigen() { ::Hash_zeigen(); }

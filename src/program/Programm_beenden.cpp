@@ -65,7 +65,7 @@ void Programm_beenden()
     Aufrufzaehler = 0;
     Linkliste_speichern();
 
-    const QString arbla_id = Form_Arbbla->Ed_Arbla_ID->text();
+    const QString arbla_id = Form_Arbbla->Offene_Text_ID();
     if (!arbla_id.isEmpty()) {
         if (!Sicherheitsabfrage("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.\n\nMöchten Sie "
                                 "das Programm dennoch schließen?")) {
@@ -77,7 +77,7 @@ void Programm_beenden()
                 "Möglicherweise ist ein Text noch unverschlüsselt offen.\n\nMöchten Sie das Programm dennoch "
                 "schließen?\n\nIhre Datenbank wird diesen Text auf jeden Fall dennoch nur verschlüsselt "
                 "enthalten.\nEventuelle Änderungen am entschlüsselten Text werden aber bei \"ja\" verloren gehen.")) {
-            Text_wieder_zeigen(Form_decry->Ed_DeCry_Id->text());
+            Text_wieder_zeigen(Form_decry->Offene_Text_ID());
             return;
         }
     }

@@ -83,9 +83,7 @@ void Fenster_erzeugen()
     einmal(Form_Shortcut_Beispiel);
     einmal(Form_Wort_austauschen);
 
-    // The command box is parked out of sight.
-    Form_Shortcut->hide();
-    Form_Shortcut->move(Form_Shortcut->x(), 5000);
+    Form_Shortcut->Beiseite_legen();
     Form_DB_wechseln->Panel_einpassen();
 
     QApplication::setApplicationName("Zettora");

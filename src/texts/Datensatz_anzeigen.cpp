@@ -223,7 +223,7 @@ void Link_speichern()
     // set again when storing fails.
     Link_geaendert = false;
     try {
-        Spalte_setzen("MC", F_Text->Ed_Bild_Link->text(), Aktuelle_Text_ID, 0, 1, 0);
+        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID, 0, 1, 0);
     } catch (...) {
         Link_geaendert = true;
         throw;
@@ -232,4 +232,4 @@ void Link_speichern()
 
 bool Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----"); }
 
-void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->NMemoText->toPlainText()); }
+void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().Text); }

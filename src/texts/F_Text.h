@@ -5,6 +5,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
+#include "texts/Texteingabe.h"
 
 #include <QAction>
 
@@ -24,6 +25,9 @@ class TF_Text : public QWidget {
     Q_OBJECT
 public:
     explicit TF_Text(QWidget* parent = nullptr);
+
+    // The fields as the user has them now.
+    Texteingabe Eingabe() const;
 
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);

@@ -4,6 +4,7 @@
 #include "platform/Farben.h"
 #include "texts/F_Text.h"
 #include "texts/Titellaenge.h"
+#include "texts/logik/Textfenster_Texte.h"
 
 #include <limits>
 
@@ -105,8 +106,7 @@ void TF_Text::aufbauen()
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
     Lb_Font_Anzeige = Beschriftung_neu(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 235, 17));
-    // The version label; the start page shows its caption too.
-    Lb_Shaped = Beschriftung_neu(p, "Lb_Shaped", QString(), QRect(8, 566, 300, 14));
+    Lb_Shaped = Beschriftung_neu(p, "Lb_Shaped", Versionszeile(), QRect(8, 566, 300, 14));
 
     // Link panel (appears on demand).
     auto* l = Pn_Bild_Link = Tafel_neu(p, "Pn_Bild_Link", QRect(32, 136, 840, 128));

@@ -40,10 +40,8 @@ void TF_Text::Bedienung_verbinden()
     liste(MN__Alle_Texte_zeigen, Sort_Alphabet);
     ::verbinden(MN_Wortfragment_Suche, &QAction::triggered, this, "Wortfragment-Suche",
                 [this] { Wortfragmentsuche(Wort_extrahieren(NMemoText, NMemoText->textCursor().position())); });
-    ::verbinden(MN_Arbeitsblatt, &QAction::triggered, this, "Arbeitsblatt", [this] {
-        Form_Arbbla->Arbeitsblatt_oeffnen_nn(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(),
-                                             Aktuelle_Text_ID, Ed_Bild_Link->text());
-    });
+    ::verbinden(MN_Arbeitsblatt, &QAction::triggered, this, "Arbeitsblatt",
+                [this] { Form_Arbbla->Arbeitsblatt_oeffnen_nn(Eingabe(), Aktuelle_Text_ID); });
     ::verbinden(MN_Crypto, &QAction::triggered, this, "VER/ENTschlüsseln",
                 [] { programm_aufrufe().Verschluesselung_zeigen(); });
     ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords", [] {

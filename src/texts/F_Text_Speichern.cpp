@@ -43,11 +43,16 @@ void TF_Text::Schreibfehler_melden(const DbFehler& e)
                    e.code());
 }
 
+Texteingabe TF_Text::Eingabe() const
+{
+    return {NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), Ed_Bild_Link->text()};
+}
+
 bool TF_Text::Felder_speichern(const QString& id)
 {
     try {
-        const bool vorhanden = Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(),
-                                              id, Ed_Bild_Link->text());
+        const Texteingabe e = Eingabe();
+        const bool vorhanden = Text_speichern(e.Titel, e.Text, e.Hinweis, id, e.Link);
         speichern_ausgesetzt = !vorhanden;
         return vorhanden;
     } catch (const DbFehler& e) {
@@ -71,7 +76,7 @@ QString TF_Text::Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein)
                                                ? QStringLiteral("\n\nBei \"Nein\" werden Ihre Eingaben verworfen.")
                                                : QStringLiteral("\n\nBei \"Nein\" bleiben Ihre Eingaben ungespeichert "
                                                                 "im Textfenster stehen.")),
-                                    NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText());
+                                    Eingabe().Titel, Eingabe().Text, Eingabe().Hinweis);
 }
 
 void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
@@ -128,9 +133,10 @@ void Speichern_wenn_geaendert()
 
 void Undo_Inhalt_merken()
 {
-    Undo_Titel = F_Text->NEditTitel->text();
-    Undo_Text = F_Text->NMemoText->toPlainText();
-    Undo_Hinweis = F_Text->NMemoHinweis->toPlainText();
+    const Texteingabe e = F_Text->Eingabe();
+    Undo_Titel = e.Titel;
+    Undo_Text = e.Text;
+    Undo_Hinweis = e.Hinweis;
 }
 
 void TF_Text::UnDo_gemerkten_Inhalt_einlesen()

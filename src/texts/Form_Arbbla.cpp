@@ -98,10 +98,6 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     verbinden(Bt_Hilfe_Arbeitsblatt_Ende, &QPushButton::clicked, this, "Hilfetext schließen",
               [this] { Pn_Hilfe_Arbeitsblatt->move(Pn_Hilfe_Arbeitsblatt->x(), Ausser_Sicht); });
 
-    // The id of the text held belongs to the database open when it was written.
-    verbinden(Ed_Arbla_ID, &QLineEdit::textChanged, this, "Arbeitsblatt",
-              [this](const QString& id) { datenbank = id.isEmpty() ? QString() : Aktuelle_Datenbank; });
-
     for (QWidget* w :
          std::initializer_list<QWidget*>{Ed_Arbla_Titel, Mm_Arbla_Text, Mm_Arbbla_Hinweise, Bt_ArbBla_speichern_beenden,
                                          Bt_ArbBla_abbrechen, Bt_Arbbla_Schrift_groesser, Bt_Arbbla_Schrift_kleiner,
@@ -109,23 +105,19 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
         w->installEventFilter(this);
 }
 
-QString TForm_Arbbla::Gehaltene_Text_ID() const
-{
-    return datenbank == Aktuelle_Datenbank ? Ed_Arbla_ID->text() : QString();
-}
+QString TForm_Arbbla::Gehaltene_Text_ID() const { return datenbank == Aktuelle_Datenbank ? gehaltene_id : QString(); }
 
 bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
 {
     return !text_id.isEmpty() && Gehaltene_Text_ID() == text_id;
 }
 
-void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
-                                           const QString& text_id, const QString& link)
+void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id)
 {
     if (Text_ist_PGP || isVisible()) {
         if (Text_ist_PGP)
             ShowMessage(QStringLiteral("Sie können eine verschlüsselte Datei nicht bearbeiten!"));
-        if (!Ed_Arbla_ID->text().isEmpty())
+        if (!gehaltene_id.isEmpty())
             ShowMessage(QStringLiteral(
                 "Das Arbeitsblatt ist bereits offen!\r\nBitte schließen Sie erst das geöffnete Arbeitsblatt"));
         return;
@@ -138,11 +130,15 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& 
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     if (Mm_Arbla_Text->toPlainText().isEmpty() && Ed_Arbla_Titel->text().isEmpty()) {
-        Ed_Arbla_Titel->setText(titel);
-        Mm_Arbla_Text->setPlainText(text);
-        Mm_Arbbla_Hinweise->setPlainText(hinweis);
+        Ed_Arbla_Titel->setText(eingabe.Titel);
+        Mm_Arbla_Text->setPlainText(eingabe.Text);
+        Mm_Arbbla_Hinweise->setPlainText(eingabe.Hinweis);
+        // The id belongs to the database open now.
+        gehaltene_id = text_id;
+        gehaltener_link = eingabe.Link;
+        datenbank = text_id.isEmpty() ? QString() : Aktuelle_Datenbank;
         Ed_Arbla_ID->setText(text_id);
-        Ed_Arbla_Link->setText(link);
+        Ed_Arbla_Link->setText(eingabe.Link);
     }
     Arbbla_Felder_Groesse();
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
@@ -158,10 +154,10 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     // The text window's words go to the text it shows.
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
-    const QString id = Ed_Arbla_ID->text();
-    const bool gespeichert = !id.isEmpty() && datenbank == Aktuelle_Datenbank
+    const QString id = Gehaltene_Text_ID();
+    const bool gespeichert = !id.isEmpty()
                              && Text_speichern(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
-                                               Mm_Arbbla_Hinweise->toPlainText(), id, Ed_Arbla_Link->text());
+                                               Mm_Arbbla_Hinweise->toPlainText(), id, gehaltener_link);
     if (!gespeichert) {
         if (!Als_neuen_Text_anbieten())
             return;
@@ -198,11 +194,18 @@ void TForm_Arbbla::Abbrechen_fragen()
         Arbeitsblatt_schliessen();
 }
 
-void TForm_Arbbla::Arbeitsblatt_schliessen()
+void TForm_Arbbla::Arbeitsblatt_leeren()
 {
     Mm_Arbla_Text->clear();
     Ed_Arbla_Titel->clear();
+    gehaltene_id.clear();
+    datenbank.clear();
     Ed_Arbla_ID->clear();
+}
+
+void TForm_Arbbla::Arbeitsblatt_schliessen()
+{
+    Arbeitsblatt_leeren();
     QApplication::processEvents();
     hide();
     Datensatz_anzeigen(1);

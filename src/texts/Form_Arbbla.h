@@ -3,6 +3,8 @@
 // there.
 #pragma once
 
+#include "texts/Texteingabe.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -16,9 +18,8 @@ class TForm_Arbbla : public QWidget {
 public:
     explicit TForm_Arbbla(QWidget* parent = nullptr);
 
-    // Opens the worksheet on a text (the text window's fields, its rID and link).
-    void Arbeitsblatt_oeffnen_nn(const QString& titel, const QString& text, const QString& hinweis,
-                                 const QString& text_id, const QString& link);
+    // Opens the worksheet on a text: the text window's fields and the text's rID.
+    void Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id);
     // Stores the text window and then the worksheet, closes, relocates.
     void Arbbla_beenden_und_Text_aendern();
     // Empties, hides and shows the current text again.
@@ -28,13 +29,17 @@ public:
     // The question before leaving without storing; closes on Yes.
     void Abbrechen_fragen();
 
+    // The rID of the text held, of whichever database ("" when none).
+    QString Offene_Text_ID() const { return gehaltene_id; }
     // The rID of the text held, when it belongs to the open database ("" otherwise).
     QString Gehaltene_Text_ID() const;
     bool Haelt_Text(const QString& text_id) const;
+    // Empties title and body and lets go of the text held.
+    void Arbeitsblatt_leeren();
 
     QLineEdit* Ed_Arbla_Titel;
     QPlainTextEdit *Mm_Arbla_Text, *Mm_Arbbla_Hinweise;
-    // Outside the visible area: the rID of the text held ("" when none) and its link.
+    // Outside the visible area: show the rID of the text held and its link.
     QLineEdit *Ed_Arbla_ID, *Ed_Arbla_Link;
     QPushButton *Bt_ArbBla_speichern_beenden, *Bt_ArbBla_abbrechen, *Bt_Arbbla_Schrift_groesser,
         *Bt_Arbbla_Schrift_kleiner, *Bt_Hilfe_Arbeitsblatt, *Bt_Hilfe_Arbeitsblatt_Ende;
@@ -52,8 +57,8 @@ private:
     // The worksheet's words had no text to go to: offered as a new text.
     bool Als_neuen_Text_anbieten();
     bool Taste_im_Memo(QKeyEvent* e);
-    // The database file of the text held.
-    QString datenbank;
+    // The text held: its rID ("" when none), its link and its database file.
+    QString gehaltene_id, gehaltener_link, datenbank;
 };
 
 extern TForm_Arbbla* Form_Arbbla;

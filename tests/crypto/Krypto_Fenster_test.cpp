@@ -61,6 +61,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n");
     EXPECT_EQ(d->Ed_Decry_Titel->text(), "Alpha");
+    EXPECT_EQ(d->Offene_Text_ID(), "2");
     EXPECT_EQ(d->Ed_DeCry_Id->text(), "2");
     EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(paranoid));
     EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
@@ -71,6 +72,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
     const QString neu = spalte("rText", "2");
     EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->Offene_Text_ID().isEmpty());
     EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
     EXPECT_TRUE(d->Zustand().Decry_PW.isEmpty());
     EXPECT_TRUE(neu.startsWith("...\r\n_Titel_     :  Alpha neu\n"));
@@ -215,7 +217,8 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
     m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
     zeige("2");
     m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
-    ASSERT_EQ(d->Ed_DeCry_Id->text(), "2");
+    ASSERT_EQ(d->Offene_Text_ID(), "2");
+    d->Ed_DeCry_Id->clear(); // the hidden edit only shows the id; the window's state decides
     zeige("3");
 
     for (int quick : {0, 1}) {
@@ -226,7 +229,7 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
         EXPECT_EQ(dialoge.meldungen(), QStringList{Offen}) << quick;
         EXPECT_TRUE(dialoge.fragen().isEmpty()) << quick;
         EXPECT_TRUE(eingabe.anfragen.isEmpty()) << quick;
-        EXPECT_EQ(d->Ed_DeCry_Id->text(), "2") << quick;
+        EXPECT_EQ(d->Offene_Text_ID(), "2") << quick;
         EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n") << quick;
         EXPECT_FALSE(m->isVisible()) << quick;
     }
@@ -272,7 +275,7 @@ TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
     dialoge.antworten = {true};
     QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
+    EXPECT_TRUE(d->Offene_Text_ID().isEmpty());
     EXPECT_EQ(spalte("rText", "2"), body);
     EXPECT_EQ(spalte("rHinweis", "2"), "h1");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), datum);

@@ -343,7 +343,6 @@ TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
     EXPECT_EQ(FGrd->Panel_Rechts->width(), 0);
     FGrd->MN__Rubrik_ein_ausClick();
     EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
-    Spaltenmodus = 2;
 }
 
 TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
@@ -398,7 +397,6 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     EXPECT_EQ(FGrd->DBGridTitel->model()->rowCount(), 2);
 
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
-    Letzte_Text_ID = "0";
 }
 
 // A database error in a button's or a key's operation ends that operation with

@@ -188,6 +188,41 @@ TEST_F(ShortcutTest, OtherInputIsRejectedFromTheSecondByteOn)
     }
 }
 
+TEST_F(ShortcutTest, TheCheckTakesTheInputItIsGivenNotTheEditsText)
+{
+    s->Ed_Screenshot->setText("t");
+    s->Eingabe_checken("fh");
+    EXPECT_EQ(rekorder.log, QStringList({"Haupttext_Focus_geben"}));
+    EXPECT_FALSE(s->isVisible());
+
+    oeffnen();
+    s->Ed_Screenshot->setText("fh");
+    s->Eingabe_checken("t");
+    EXPECT_TRUE(rekorder.log.isEmpty());
+    EXPECT_TRUE(s->isVisible());
+}
+
+TEST_F(ShortcutTest, OpeningAtAPlaceBringsTheBoxBackEmptyAndPuttingItAsideParksIt)
+{
+    s->hide();
+    s->Ed_Screenshot->setText("x");
+    s->Oeffnen_bei(QPoint(100, 120));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->Ed_Screenshot->text(), "");
+    EXPECT_LE((s->pos() - QPoint(100, 120)).manhattanLength(), 8);
+
+    s->Ed_Screenshot->setText("x");
+    s->showMinimized();
+    s->Oeffnen_bei(QPoint(100, 120));
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_FALSE(s->isMinimized());
+    EXPECT_EQ(s->Ed_Screenshot->text(), "");
+
+    s->Beiseite_legen();
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_EQ(s->y(), 5000);
+}
+
 TEST_F(ShortcutTest, TypedLettersAreCheckedAsTheyAreReleasedAndEscCloses)
 {
     QTest::keyClick(s->Ed_Screenshot, Qt::Key_T);

@@ -10,6 +10,7 @@
 #include "platform/Uhr.h"
 #include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -133,6 +134,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         // The mouse rests outside every window: no hover handler runs unasked.
         QCursor::setPos(-5000, -5000);
         Pfad_Dt = ordner.pfad();
@@ -142,6 +144,7 @@ protected:
     {
         Listen_Aufrufe_setzen(vorher);
         Form_DB_Init->ZConn1->Disconnect();
+        Programmzustand_zuruecksetzen();
     }
 
     // Texts: title, change date, creation date, T2, T3, X1, X3, Z1, MC, body.

@@ -44,7 +44,11 @@ protected:
         }
         Bildschirmbereich_vorgeben(QRect(0, 0, 4000, 3000));
     }
-    void TearDown() override { Bildschirmbereich_vorgeben(QRect()); }
+    void TearDown() override
+    {
+        Bildschirmbereich_vorgeben(QRect());
+        Programmzustand_zuruecksetzen();
+    }
 
     QStringList zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)); }
     void zeilen_schreiben(const QStringList& z) { ordner.schreiben("RezA.ini", z.join('\n').toUtf8()); }
@@ -88,7 +92,6 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     EXPECT_EQ(F_Text->Ed_PinMe->text(), "0_");
     EXPECT_EQ(zeilen()[17], "0_"); // written back at once
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
-    Ohne_Groessenbegrenzung = false;
 }
 
 TEST_F(EinstellungenTest, FlagLinesReadAsBeforeAndAreWrittenAsZeroOrOne)
@@ -115,7 +118,6 @@ TEST_F(EinstellungenTest, FlagLinesReadAsBeforeAndAreWrittenAsZeroOrOne)
         EXPECT_EQ(zeilen()[9], f.zeile9) << f.tooltips;
         EXPECT_EQ(zeilen()[28], f.zeile28) << f.ohne_grenzen;
     }
-    Ohne_Groessenbegrenzung = false;
 }
 
 TEST_F(EinstellungenTest, OlderFormatResetsWindowPositions)

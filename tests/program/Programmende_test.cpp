@@ -6,10 +6,13 @@
 #include "platform/Datum.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
+#include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
 #include <QLineEdit>
+
+#include <functional>
 
 TEST(Programmende_Regeln, TwoWeeklyBackupIsDueAfterMoreThanElevenDays)
 {
@@ -63,9 +66,9 @@ protected:
     }
     void TearDown() override
     {
-        Form_Arbbla->Ed_Arbla_ID->clear();
-        Form_decry->Ed_DeCry_Id->clear();
-        Form_decry->hide();
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
+        Form_decry->Unit_Decry_beenden();
         FGrd->setMinimumSize(fgrd_mindestens); // the end shrinks the list window
         FGrd->setGeometry(fgrd_ort);
         Sicherung_Fixture::TearDown();
@@ -131,35 +134,56 @@ TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
 
 TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
 {
+    Text_anlegen("Zwei", "zwei"); // rID 2
+    const auto schliessen = [] {
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
+        Form_decry->Unit_Decry_beenden();
+    };
     struct Fall {
-        QLineEdit* feld;
+        const char* name;
+        std::function<void(const QString&)> oeffnen;
+        QLineEdit* anzeige; // shows the id only
         const char* frage_anfang;
     } faelle[] = {
-        {Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
-        {Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+        {"worksheet",
+         [](const QString& id) {
+             Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, id);
+         },
+         Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+        {"decrypted text",
+         [](const QString& id) { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", id, Decry_Zustand()); },
+         Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
     };
     for (const Fall& f : faelle) {
-        f.feld->setText("1");
-        if (f.feld == Form_decry->Ed_DeCry_Id)
-            Form_decry->show();
+        SCOPED_TRACE(f.name);
+        Text_finden_ID("1", 1);
+        f.oeffnen("1");
         dialoge.protokoll.clear();
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 
         Programm_beenden(); // answer No
 
-        ASSERT_EQ(dialoge.fragen().size(), 1) << f.feld->objectName().toStdString();
-        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang)))
-            << f.feld->objectName().toStdString();
+        ASSERT_EQ(dialoge.fragen().size(), 1);
+        EXPECT_TRUE(dialoge.fragen()[0].startsWith(QString::fromUtf8(f.frage_anfang)));
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
-        EXPECT_FALSE(QDir(Pfad_Sicherung).exists()) << f.feld->objectName().toStdString();
+        EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
         EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive()); // steps before the question are done
-        f.feld->clear();
-        Form_decry->hide();
+        schliessen();
+
+        // The open text is shown again by the window's own id, whatever its hidden edit shows.
+        f.oeffnen("2");
+        Alle_Texte_laden();
+        Text_finden_ID("1", 1);
+        f.anzeige->setText("1");
+        Programm_beenden(); // answer No
+        EXPECT_EQ(Aktuelle_Text_ID, "2");
+        schliessen();
     }
 
     // Yes ends the program.
-    Form_Arbbla->Ed_Arbla_ID->setText("1");
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, "1");
     dialoge.antworten = {true};
     Programm_beenden();
     EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(Sicherungsergebnis::Gemacht));

@@ -94,8 +94,9 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     const QSize schirm = QGuiApplication::primaryScreen()->size();
 
     Formular_Einstellungen_allg_initial();
-    EXPECT_EQ(Fenster_nach_Name("Form_Arbbla")->x(), schirm.width() - 692 - 50);
-    // Once shown, the platform may shift a window by its frame.
+    // Once shown (by an earlier test), the platform may shift a window by its frame.
+    QWidget* arbla = Fenster_nach_Name("Form_Arbbla");
+    EXPECT_LE(qAbs(arbla->x() - (schirm.width() - 692 - 50)), 8);
     EXPECT_EQ(blatt->size(), QSize(800, 742));
     EXPECT_LE((blatt->pos() - QPoint((schirm.width() - 800) / 2, (schirm.height() - 742) / 2)).manhattanLength(), 8);
     EXPECT_EQ(blatt->minimumSize(), QSize(800, 742));
@@ -105,7 +106,7 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
 
     Formular_Einstellungen_allg_initial();
-    EXPECT_EQ(Fenster_nach_Name("Form_Arbbla")->x(), schirm.width() - 800 - 50);
+    EXPECT_LE(qAbs(arbla->x() - (schirm.width() - 800 - 50)), 8);
 
     const struct {
         const char* fenster;

@@ -18,6 +18,7 @@
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/F_Text.h"
+#include "texts/logik/Textfenster_Texte.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -143,6 +144,15 @@ TEST_F(StartTest, PathsFollowTheRunningProgram)
     EXPECT_EQ(Datei_Wortdatenbank, p + "Dt/dbWords.reza");
     EXPECT_EQ(SQL_Insert_tC_Teil2, "(\"rFKText\",\"rFKSchlagw\")");
     EXPECT_EQ(Datum_heute, 240309);
+}
+
+TEST_F(StartTest, TheStartPageTakesTheVersionLineFromItsSourceNotFromTheTextWindowsLabel)
+{
+    EXPECT_EQ(F_Text->Lb_Shaped->text(), Versionszeile());
+    F_Text->Lb_Shaped->setText("fremd");
+    Arbeitsblatt->FormShow();
+    F_Text->Lb_Shaped->setText(Versionszeile());
+    EXPECT_EQ(Arbeitsblatt->Lb_Shaped_ArbBlatt->text(), Versionszeile());
 }
 
 TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)

@@ -144,7 +144,7 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     EXPECT_FALSE(Text_ist_PGP);
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
-    Form_Arbbla->Ed_Arbla_ID->setText("4");
+    arbeitsblatt_oeffnen("4");
     Datensatz_anzeigen(0);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());

@@ -2,6 +2,7 @@
 // it holds, and keeping the words when that text is gone.
 #include "Textfenster_Fixture.h"
 
+#include "platform/Farben.h"
 #include "texts/Form_Arbbla.h"
 
 #include <QTest>
@@ -10,32 +11,17 @@ namespace {
 
 TForm_Arbbla* blatt() { return Form_Arbbla; }
 
-void oeffnen()
-{
-    TF_Text* f = F_Text;
-    blatt()->Arbeitsblatt_oeffnen_nn(f->NEditTitel->text(), f->NMemoText->toPlainText(), f->NMemoHinweis->toPlainText(),
-                                     Form_DB_Init->QText->AsString("rID"), f->Ed_Bild_Link->text());
-}
+void oeffnen() { blatt()->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID")); }
 
 QStringList felder()
 {
     return {blatt()->Ed_Arbla_Titel->text(), blatt()->Mm_Arbla_Text->toPlainText(),
-            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Ed_Arbla_ID->text()};
+            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Offene_Text_ID()};
 }
 
 } // namespace
 
-class ArbeitsblattTest : public TextfensterTest {
-protected:
-    void TearDown() override
-    {
-        blatt()->hide();
-        blatt()->Ed_Arbla_Titel->clear();
-        blatt()->Mm_Arbla_Text->clear();
-        blatt()->Ed_Arbla_ID->clear();
-        TextfensterTest::TearDown();
-    }
-};
+class ArbeitsblattTest : public TextfensterTest {};
 
 TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToTheShownOne)
 {
@@ -68,6 +54,20 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     EXPECT_EQ(spalte("rText", "2"), "zuletzt vom Blatt");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "zuletzt vom Blatt");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+}
+
+TEST_F(ArbeitsblattTest, TheWorksheetOpensOnWhatTheUserTypedAndStoresItsLinkBack)
+{
+    QTest::keyClicks(F_Text->NEditTitel, " neu");
+    QTest::keyClicks(F_Text->NMemoHinweis, "x ");
+    QTest::keyClicks(F_Text->Ed_Bild_Link, "/b");
+    F_Text->MN_Arbeitsblatt->trigger();
+    EXPECT_EQ(felder(), QStringList({"Alpha neu", "Erster Text", "x h1", "2"}));
+
+    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
+    blatt()->Bt_ArbBla_speichern_beenden->click();
+    EXPECT_EQ(spalte("rTitel || '|' || rText || '|' || rHinweis || '|' || MC", "2"),
+              "Alpha neu|vom Blatt|x h1|http://a.example/b");
 }
 
 TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewText)
@@ -124,7 +124,7 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
         EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
         EXPECT_EQ(Aktuelle_Text_ID, neu);
         EXPECT_FALSE(blatt()->isVisible());
-        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "");
+        EXPECT_EQ(blatt()->Offene_Text_ID(), "");
     }
     EXPECT_EQ(spalte("rTitel || '|' || rText", "3"), "Fremd|x");
 }
@@ -152,10 +152,34 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         dialoge.protokoll.clear();
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
-        EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), f.offen ? "2" : "");
-        Text_ist_PGP = false;
-        blatt()->Arbeitsblatt_schliessen();
+        EXPECT_EQ(blatt()->Offene_Text_ID(), f.offen ? "2" : "");
+        blatt()->Arbeitsblatt_schliessen(); // shows text 3 again, which is not encrypted
+        EXPECT_FALSE(Text_ist_PGP);
     }
+}
+
+TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShows)
+{
+    const QColor titel_vorher = farbe(F_Text->NEditTitel);
+    ASSERT_NE(titel_vorher, Farbe(Farbe_Rot));
+    arbeitsblatt_oeffnen("2");
+    EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "2");
+    blatt()->Ed_Arbla_ID->setText("3");
+
+    EXPECT_EQ(blatt()->Gehaltene_Text_ID(), "2");
+    EXPECT_TRUE(blatt()->Haelt_Text("2"));
+    EXPECT_FALSE(blatt()->Haelt_Text("3"));
+    Datensatz_anzeigen(0);
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_EQ(farbe(F_Text->NEditTitel), Farbe(Farbe_Rot));
+    zeige("3");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+
+    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
+    blatt()->Bt_ArbBla_speichern_beenden->click();
+    EXPECT_EQ(spalte("rText", "2"), "vom Blatt");
+    EXPECT_EQ(spalte("rText", "3"), "Zweiter Text");
+    EXPECT_EQ(blatt()->Offene_Text_ID(), "");
 }
 
 TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutTheQuestion)

@@ -3,12 +3,12 @@
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/Links_Form.h"
 #include "texts/logik/Linkliste.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
+        Programmzustand_zuruecksetzen();
         memo = Komponente<QPlainTextEdit>(Links_Form, "Mm_Links");
         Pfad_Dt = ordner.pfad();
         Desktop_Oeffner_setzen([this](const QString& ziel) {
@@ -41,6 +42,7 @@ protected:
     {
         Links_Form->hide();
         Desktop_Oeffner_setzen({});
+        Programmzustand_zuruecksetzen();
     }
     QByteArray datei() const
     {
@@ -116,8 +118,7 @@ TEST_F(LinklisteTest, F4AndADoubleClickOpenTheTokenAtTheCaretAndNothingForAnEmpt
 
 TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
 {
-    memo->setPlainText("Alpha beta ALPHA");
-    Wortsuche_Position = 1; // the search position the text window shares
+    memo->setPlainText("Alpha beta ALPHA"); // the search the text window shares starts at 1
     EXPECT_FALSE(suchleiste()->isVisible());
     QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(suchleiste()->isVisible());

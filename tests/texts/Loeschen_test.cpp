@@ -52,11 +52,11 @@ protected:
                     .arg(titel[id - 1]));
         ausfuehren("DELETE FROM tC");
         ausfuehren("INSERT INTO tC (rFKText, rFKSchlagw) SELECT rID, 2 FROM tText");
-        Form_Arbbla->Ed_Arbla_ID->clear();
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
         Form_Alles_Loeschen->hide();
         Alle_Texte_laden();
-        Aktuelle_Text_ID.clear();
-        Text_geaendert = false;
+        startwerte();
         zeige("1");
         dialoge.protokoll.clear();
         dialoge.antworten.clear();
@@ -80,7 +80,7 @@ TEST_F(LoeschenTest, DeletingOneTextDeletesExactlyTheNamedOne)
         int gelistet;
     } faelle[] = {
         {"the worksheet holds it",
-         [] { Form_Arbbla->Ed_Arbla_ID->setText("3"); },
+         [this] { arbeitsblatt_oeffnen("3"); },
          {},
          {"Meldung: " + arbeitsblatt},
          "1,2,3,4",
@@ -192,9 +192,10 @@ TEST_F(LoeschenTest, MassDeleteRemovesTheListedOrTheOtherTexts)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         frisch();
+        if (!f.arbeitsblatt.isEmpty())
+            arbeitsblatt_oeffnen(f.arbeitsblatt);
         if (!f.gelistet.isEmpty())
             auswahl(f.gelistet);
-        Form_Arbbla->Ed_Arbla_ID->setText(f.arbeitsblatt);
         dialoge.protokoll.clear();
         dialoge.antworten = {false}; // no backup
         ja_tippen(f.modus);

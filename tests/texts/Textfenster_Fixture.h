@@ -17,6 +17,7 @@
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -27,16 +28,15 @@ protected:
     void SetUp() override
     {
         Fenster_erzeugen();
-        Programmzustand_zuruecksetzen();
+        startwerte();
         liste = FGrd;
         krypto = Form_cry_Maske;
         krypto->hide();
-        Form_Arbbla->Ed_Arbla_ID->clear();
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
 
         const QString pfad = ordner.datei("t.reza");
         Schema_anlegen(pfad);
-        Datei_Demo_DB = ordner.datei("demo.reza");
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
         Datenbank_oeffnen(pfad);
         // rID 2..4 after the default text (rID 1).
         text_anlegen("Alpha", "Erster Text", "h1", "http://a.example");
@@ -44,7 +44,6 @@ protected:
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
         Aktuelle_Text_ID.clear();
-        Handbuch_aktuell = true;
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);
@@ -53,7 +52,21 @@ protected:
     void TearDown() override
     {
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), 0, nullptr, nullptr);
+        Form_Arbbla->hide();
+        Form_Arbbla->Arbeitsblatt_leeren();
         Form_DB_Init->ZConn1->Disconnect();
+        Programmzustand_zuruecksetzen();
+    }
+
+    // The shared state this fixture starts from: the start values, the files
+    // of its folder, no handbook reminder and no text shown.
+    void startwerte()
+    {
+        Programmzustand_zuruecksetzen();
+        Datei_Demo_DB = ordner.datei("demo.reza");
+        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
+        Handbuch_aktuell = true;
+        Aktuelle_Text_ID.clear();
     }
 
     static int mitschreiben(unsigned, void* ctx, void* p, void*)
@@ -84,6 +97,14 @@ protected:
     {
         ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", id));
         Datensatz_anzeigen(0);
+    }
+
+    // Shows the text and opens the worksheet on it from the text window's menu.
+    void arbeitsblatt_oeffnen(const QString& id)
+    {
+        zeige(id);
+        F_Text->MN_Arbeitsblatt->trigger();
+        ASSERT_EQ(Form_Arbbla->Offene_Text_ID(), id);
     }
 
     // The title list shows only these texts, as after a search.

@@ -1,5 +1,6 @@
 // The word at the caret, the fragment search and the window layout.
 #include "support/Skript_Dialoge.h"
+#include "support/Startzustand.h"
 #include "texts/F_Text.h"
 #include "texts/logik/Allgemeinwoerter.h"
 #include "texts/logik/Text_Zustand.h"
@@ -56,7 +57,7 @@ TEST(Wortroutinen, FragmentSearchStepsThroughTheHits)
 {
     Skript_Dialoge dialoge;
     QPlainTextEdit memo(QString::fromUtf8("Bär und bär"));
-    Wortsuche_Position = 1;
+    const Startzustand zustand; // the search starts at position 1
     const auto markiert = [&] { return memo.textCursor().selectedText(); };
 
     TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));

@@ -9,6 +9,8 @@ QString Statuszeile_Text(const QString& zusatz, const QString& text)
 
 QString Statuszeile_Datenbank(const QString& datenbank) { return "Pfad zur DB: " + datenbank; }
 
+QString Versionszeile() { return QString(); }
+
 QString Fenstertitel(int v, const QString& datenbank)
 {
     return "Zettora:   " + (v == 1 ? QStringLiteral("Textfeld") : Statuszeile_Datenbank(datenbank));

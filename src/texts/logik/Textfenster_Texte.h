@@ -11,6 +11,10 @@ QString Statuszeile_Text(const QString& zusatz, const QString& text);
 // The status line without a hover text.
 QString Statuszeile_Datenbank(const QString& datenbank);
 
+// Caption of the text window's version label, which the start page shows
+// too (none is given).
+QString Versionszeile();
+
 // Window caption: "Textfeld" for v 1, otherwise the database path.
 QString Fenstertitel(int v, const QString& datenbank);
 
