@@ -130,6 +130,13 @@ void TForm_Datensicherung::Bt_DB_OrdnerClick() { Desktop_oeffnen(Ordnerteil(Aktu
 void TForm_Datensicherung::Bt_DaSi_OrdnerClick() { Desktop_oeffnen(Pfad_Sicherung); }
 void TForm_Datensicherung::Bt_Dasi_EndeClick() { close(); }
 
+void TForm_Datensicherung::Datensicherung_zeigen()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
 void TForm_Datensicherung::FormShow() { Lb_Dt_Pfad1->setText(Aktuelle_Datenbank); }
 
 void TForm_Datensicherung::showEvent(QShowEvent* e)
