@@ -16,6 +16,7 @@
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "platform/Komponente.h"
 #include "platform/Transaktion.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
@@ -24,6 +25,7 @@
 #include "texts/Text_speichern.h"
 #include "texts/daten/Schlagwort_Anweisungen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -501,11 +503,22 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         },
         Zeile::Roh);
     TForm_Haeufige_Suchworte* hs = Form_Haeufige_Suchworte;
-    const QStringList logik = {"Rezept999", "Urlaub77", "", "", "Haus12", "", "Steuer5", ""};
-    for (int i = 0; i < 8; ++i)
-        hs->Logikfelder()[i]->setText(logik[i]);
+    // The logic fields, filled by name, and the menu entry of F2.
+    const std::pair<const char*, const char*> logik[] = {
+        {"Ed_SuWo1", "Rezept999"},
+        {"Ed_SuWo2", "Urlaub77"},
+        {"Ed_SuWo3", ""},
+        {"Ed_SuWo4", ""},
+        {"Ed_SuWo_und_5", "Haus12"},
+        {"Ed_SuWo_und_6", ""},
+        {"Ed_SuWo_nicht_7", "Steuer5"},
+        {"Ed_SuWo_nicht_8", ""},
+    };
+    for (const auto& [feld, wort] : logik)
+        Komponente<QLineEdit>(hs, feld)->setText(wort);
+    QAction* logiksuche = Komponente<QAction>(hs, "MN_Logik_gesamte_DB");
     suche(
-        "logic search OR/AND/NOT (F2)", [&] { hs->Haeufige_Suchworte_suchen(0); },
+        "logic search OR/AND/NOT (F2)", [&] { logiksuche->trigger(); },
         [&](sqlite3* db) {
             // The head clause of each chain and the placeholder of the empty fields match no text.
             const QString kopf = " WHERE rTitel Like \"%euweuzt44599%\" ";

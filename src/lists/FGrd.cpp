@@ -418,12 +418,8 @@ void TFGrd::Preview_zeigen()
 {
     if (!Titelok_gesperrt && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
-        QPlainTextEdit* memo = Form_Vorschau->Mm__Vorschau;
-        aufrufe().Vorschau_ausrichten(Form_Vorschau, memo);
-        memo->setPlainText("\n" + q->AsString("rTitel") + "           erstellt:  " + q->AsString("rDatumerstellt")
-                           + "\r\n\r\n" + q->AsString("rText"));
-        Form_Vorschau->show();
-        Form_Vorschau->raise();
+        Form_Vorschau->Vorschau_zeigen("\n" + q->AsString("rTitel") + "           erstellt:  "
+                                       + q->AsString("rDatumerstellt") + "\r\n\r\n" + q->AsString("rText"));
     }
     DBGridTitelok->setFocus();
 }

@@ -65,8 +65,7 @@ void TFGrd::Suchfelder_verbinden()
     verbinden(EdSuch1_n, &QLineEdit::textChanged, this, "Suchwort übernehmen", [this] {
         if (!Form_Haeufige_Suchworte)
             return;
-        Form_Haeufige_Suchworte->Ed_SuWo4->setText(EdSuch1_n->text());
-        Form_Haeufige_Suchworte->Ed_Zwischenspeicher->setText(EdSuch1_n->text());
+        Form_Haeufige_Suchworte->Suchwort_uebernehmen(EdSuch1_n->text());
     });
     verbinden(BtUndverkn, &QPushButton::clicked, this, "UND-Suche", &TFGrd::BtUndverknClick);
     verbinden(BtODERVerkn, &QPushButton::clicked, this, "ODER-Suche", &TFGrd::BtODERVerknClick);

@@ -19,6 +19,20 @@ public:
     static constexpr int Breite = 500;
     explicit TForm_Assoz(QWidget* parent = nullptr);
 
+    // Loads the word groups, shows the window at the place given, the left
+    // list active and the memo focused.
+    void Assoz_oeffnen(const QPoint& ort);
+    // The memo from the association file.
+    void Memo_laden();
+    // The word groups as the memo shows them, one line each (for backups).
+    QStringList Wortgruppen() const;
+    // The three combining buttons work only when both lists have entries.
+    void Assoz_Button_En_Dis_abeln();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     // 0 = left list active, 1 = right list active.
     int Aktive_Assoz_Liste = 0;
 
@@ -26,15 +40,12 @@ public:
     void Liste_li_Focus();
     void Liste_re_Focus();
     void Memo_Liste_Focus();
-    // The three combining buttons work only when both lists have entries.
-    void Assoz_Button_En_Dis_abeln();
     // The memo line at the caret into the active list.
     void Assoz_AListe_fuellen();
     void Komma_am_Zeilenende_anfuegen();
     void Memo_Zeilen_sortieren();
     void Leere_MemoZeile_loeschen();
-    // The memo from and to the association file.
-    void Memo_laden();
+    // The memo to the association file.
     void Memo_speichern();
 
     // Searches.
@@ -67,10 +78,6 @@ public:
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Lb_DS_assoz_gesamt, *Lb_durchs_Textfelder,
         *Lb_Assoz_Textfelder, *Lb_Suchstrings, *Lb_Assoz_gefunden, *Lb_Suchzeit;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void Liste_Focus(int seite);
     void Aufbauen();
     void Verbinden();

@@ -161,15 +161,26 @@ void TForm_Assoz::Bt_Assoz_sortieren_leere_loeschenClick()
     Memo_Assoz_Worteingabe->moveCursor(QTextCursor::Start);
 }
 
+void TForm_Assoz::Assoz_oeffnen(const QPoint& ort)
+{
+    Memo_laden();
+    move(ort);
+    show();
+    Liste_li_Focus();
+    Memo_Liste_Focus();
+}
+
 void TForm_Assoz::Memo_laden()
 {
     Memo_Assoz_Worteingabe->setPlainText(Assoz_Zeilen_lesen(Datei_als_UTF8_lesen(Datei_Assoz)).join('\n'));
 }
 
+QStringList TForm_Assoz::Wortgruppen() const { return Zeilen_des_Textes(Memo_Assoz_Worteingabe->toPlainText()); }
+
 void TForm_Assoz::Memo_speichern()
 {
     // Through a temporary file, so a failed write keeps the old file.
-    if (!Zeilen_sicher_speichern(Zeilen_des_Textes(Memo_Assoz_Worteingabe->toPlainText()), Datei_Assoz))
+    if (!Zeilen_sicher_speichern(Wortgruppen(), Datei_Assoz))
         ShowMessage(
             QStringLiteral("Die Wortgruppen konnten nicht in der Datei \"%1\" gespeichert werden!").arg(Datei_Assoz));
 }

@@ -25,7 +25,24 @@ public:
     // Opening, and the word field from other windows.
     void Liste_Keywords_zeigen();
     void Wort_ins_Keywort_Textfeld_eintragen(const QString& wort);
+    // The word picked in another window goes into the word field; the window stays as it is.
+    void Wort_vormerken(const QString& wort);
+    // The list window's search word goes into the word field and the last OR field.
+    void Suchwort_uebernehmen(const QString& wort);
+    // The count of the search words shown beside their list.
+    void Anzahl_Suchworte_zeigen();
 
+    // The keyword sheets (files M_Key1.txt to M_Key9.txt in Pfad_Keywords).
+    void Keywords_laden();
+    // Every sheet is written (each file replaced at once); false when one failed, which is reported.
+    bool Keywords_speichern();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
     // The logic search: bereich 0 all texts, 1 the texts listed now.
     void Haeufige_Suchworte_suchen(int bereich);
     void Suchwortfelder_leeren();
@@ -40,10 +57,7 @@ public:
     void BtNeusKeywordClick();
     void BtKeyword_loeschenClick();
 
-    // The keyword sheets (files M_Key1.txt to M_Key9.txt in Pfad_Keywords).
-    void Keywords_laden();
-    // Every sheet is written (each file replaced at once); false when one failed, which is reported.
-    bool Keywords_speichern();
+    // The keyword sheets.
     void Wort_ins_Keywort_Blatt_eintragen(const QString& wort);
     void Keyword_Blatt_in_DB_sichern();
     // The part of one sheet in the stored text; empty for an empty sheet.
@@ -85,12 +99,6 @@ public:
     QList<QLineEdit*> Logikfelder() const;
     QList<QPlainTextEdit*> Blaetter() const;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
-private:
     void Aufbauen();
     void Menues_aufbauen();
     void Verbinden();

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -47,6 +48,19 @@ void TForm_Haeufige_Suchworte::Wort_ins_Keywort_Textfeld_eintragen(const QString
     show();
     raise();
     PageControl1->setCurrentIndex(0);
+}
+
+void TForm_Haeufige_Suchworte::Wort_vormerken(const QString& wort) { Ed_Zwischenspeicher->setText(Trimmen(wort)); }
+
+void TForm_Haeufige_Suchworte::Suchwort_uebernehmen(const QString& wort)
+{
+    Ed_SuWo4->setText(wort);
+    Ed_Zwischenspeicher->setText(wort);
+}
+
+void TForm_Haeufige_Suchworte::Anzahl_Suchworte_zeigen()
+{
+    Lb_Anzahl_Keywords->setText(QString::number(Form_DB_Init->QWords_3->RecordCount()));
 }
 
 void TForm_Haeufige_Suchworte::showEvent(QShowEvent* e)

@@ -1,5 +1,7 @@
 #include "lists/Form_Vorschau.h"
 
+#include "lists/Listen_Aufrufe.h"
+
 #include <QPlainTextEdit>
 
 TForm_Vorschau* Form_Vorschau = nullptr;
@@ -13,4 +15,12 @@ TForm_Vorschau::TForm_Vorschau(QWidget* parent) : QWidget(parent)
     Mm__Vorschau->setObjectName("Mm__Vorschau");
     Mm__Vorschau->setReadOnly(true);
     Mm__Vorschau->setGeometry(0, 0, 500, 400);
+}
+
+void TForm_Vorschau::Vorschau_zeigen(const QString& text)
+{
+    aufrufe().Vorschau_ausrichten(this, Mm__Vorschau);
+    Mm__Vorschau->setPlainText(text);
+    show();
+    raise();
 }

@@ -10,6 +10,10 @@ class TForm_Vorschau : public QWidget {
 public:
     explicit TForm_Vorschau(QWidget* parent = nullptr);
 
+    // Shows the text beside the text window, in the body's font one size smaller, and raises the window.
+    void Vorschau_zeigen(const QString& text);
+
+private:
     QPlainTextEdit* Mm__Vorschau;
 };
 

@@ -80,9 +80,7 @@ void Ausfuehren(Tastenaktion aktion)
         Datensatz_anzeigen(0);
         break;
     case A::Datensicherung:
-        Form_Datensicherung->setWindowModality(Qt::ApplicationModal);
-        Form_Datensicherung->show();
-        Form_Datensicherung->raise();
+        Form_Datensicherung->Datensicherung_zeigen();
         break;
     case A::Fragmentsuche: {
         QPlainTextEdit* memo = F_Text->NMemoText;

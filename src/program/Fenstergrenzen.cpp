@@ -176,8 +176,9 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
                  }});
     t.push_back({"Form_Haeufige_Suchworte", "PageControl1", [](QObject* o) { breite(o, 470); }});
     for (const char* blatt : Blaetter)
-        t.push_back({"Form_Haeufige_Suchworte", blatt,
-                     [](QObject* o) { breite(o, Form_Haeufige_Suchworte->PageControl1->width() - 20); }});
+        t.push_back({"Form_Haeufige_Suchworte", blatt, [](QObject* o) {
+                         breite(o, Komponente<QWidget>(Form_Haeufige_Suchworte, "PageControl1")->width() - 20);
+                     }});
     t.push_back({"Form_Haeufige_Suchworte", "Ed_SuWo1", [](QObject* o) {
                      if (QWidget* w = W(o))
                          w->setToolTip(QStringLiteral("test"));

@@ -130,6 +130,13 @@ void TForm_Datensicherung::Bt_DB_OrdnerClick() { Desktop_oeffnen(Ordnerteil(Aktu
 void TForm_Datensicherung::Bt_DaSi_OrdnerClick() { Desktop_oeffnen(Pfad_Sicherung); }
 void TForm_Datensicherung::Bt_Dasi_EndeClick() { close(); }
 
+void TForm_Datensicherung::Datensicherung_zeigen()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+}
+
 void TForm_Datensicherung::FormShow() { Lb_Dt_Pfad1->setText(Aktuelle_Datenbank); }
 
 void TForm_Datensicherung::showEvent(QShowEvent* e)
@@ -216,8 +223,8 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
     const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
 
     // The databases matter most: a failed association list is reported after them.
-    const bool assoziationen_gesichert = Zeilen_sicher_speichern(
-        Zeilen_des_Textes(Form_Assoz->Memo_Assoz_Worteingabe->toPlainText()), Pfad_Sicherung + namen.assoziationen);
+    const bool assoziationen_gesichert =
+        Zeilen_sicher_speichern(Form_Assoz->Wortgruppen(), Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");

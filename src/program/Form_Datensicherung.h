@@ -16,7 +16,14 @@ public:
 
     // Backup of the given kind.
     Sicherungsergebnis Datensicherung_n(Sicherungsart art);
+    // Shows the window modal to the whole program.
+    void Datensicherung_zeigen();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
     void BTSicherungDB3Click();
     void Bt_Sich_3Click();
     void Bt_DB_OrdnerClick();
@@ -30,11 +37,6 @@ public:
     QLabel *Label39, *Lb_Dt_Pfad1;
     QPlainTextEdit *Memo4, *Memo6, *Memo7, *Memo9, *Memo20;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
     Sicherungsergebnis Sicherung_im_Ordner(Sicherungsart art);
     Sicherungsergebnis Freie_Sicherung();
 };

@@ -279,12 +279,7 @@ void Listen_Aufrufe_Programm::Als_Text_speichern(const QString& titel_anfang, co
     ZttUnitdb4a->Neueingabe_via_Maske();
 }
 
-void Listen_Aufrufe_Programm::Datensicherung_zeigen()
-{
-    Form_Datensicherung->setWindowModality(Qt::ApplicationModal);
-    Form_Datensicherung->show();
-    Form_Datensicherung->raise();
-}
+void Listen_Aufrufe_Programm::Datensicherung_zeigen() { Form_Datensicherung->Datensicherung_zeigen(); }
 void Listen_Aufrufe_Programm::DB_wechseln_zeigen()
 {
     Form_DB_wechseln->show();
@@ -302,10 +297,7 @@ void Listen_Aufrufe_Programm::Links_laden()
         Links_Form->Links_laden();
 }
 void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
-void Listen_Aufrufe_Programm::Wort_austauschen_zeigen()
-{
-    Form_Wort_austauschen->Oeffnen(QString());
-}
+void Listen_Aufrufe_Programm::Wort_austauschen_zeigen() { Form_Wort_austauschen->Oeffnen(QString()); }
 void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
 void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
 {

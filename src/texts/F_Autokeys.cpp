@@ -189,7 +189,7 @@ void TF_Autokeys::Anzahl_Listen_Eintraege()
     Lb_Allg_Worte->setText(QString::number(Form_DB_Init->QWords->RecordCount()));
     Lb_Anzahl_Wortextrakte->setText(QString::number(ListBx_im_akt_Text_vorkommende_Worte->count()));
     if (Form_Haeufige_Suchworte)
-        Form_Haeufige_Suchworte->Lb_Anzahl_Keywords->setText(QString::number(Form_DB_Init->QWords_3->RecordCount()));
+        Form_Haeufige_Suchworte->Anzahl_Suchworte_zeigen();
 }
 
 void TF_Autokeys::Alle_Allg_Words_zeigen()

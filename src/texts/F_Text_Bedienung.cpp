@@ -44,13 +44,8 @@ void TF_Text::Bedienung_verbinden()
                 [this] { Form_Arbbla->Arbeitsblatt_oeffnen_nn(Eingabe(), Aktuelle_Text_ID); });
     ::verbinden(MN_Crypto, &QAction::triggered, this, "VER/ENTschlüsseln",
                 [] { programm_aufrufe().Verschluesselung_zeigen(); });
-    ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords", [] {
-        TForm_Haeufige_Suchworte* s = Form_Haeufige_Suchworte;
-        s->Ed_Zwischenspeicher->clear();
-        s->raise();
-        s->show();
-        s->PageControl1->setCurrentIndex(0);
-    });
+    ::verbinden(MN_Keywords_Suchworte, &QAction::triggered, this, "Suchworte/Keywords",
+                [] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(QString()); });
 
     ::verbinden(BtNeuerTextA1, &QPushButton::clicked, this, "Neuer Text", [] { Neueingabe_Maske_zeigen(); });
     ::verbinden(BtText_loeschen1, &QPushButton::clicked, this, "Text löschen", [] { Text_loeschen(Aktuelle_Text_ID); });

@@ -70,7 +70,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     const QString link = URL_extrahieren(m, caret);
     const bool ist_link = Ist_Link(link);
 
-    Form_Haeufige_Suchworte->Ed_Zwischenspeicher->setText(Trimmen(wort));
+    Form_Haeufige_Suchworte->Wort_vormerken(wort);
     FGrd->Erstes_Suchwort_setzen(wort);
     Gewaehltes_Wort = wort;
     Gewaehlter_Link = ist_link ? link : QString();

@@ -5,6 +5,7 @@
 #include "lists/Form_Assoz.h"
 #include "platform/Anweisung.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "support/Schreibgrenze.h"
 
 #include <QApplication>
@@ -58,16 +59,43 @@ protected:
         });
         Datei_Assoz = ordner.datei("Assoz.txt");
         f = Form_Assoz;
-        f->Memo_Assoz_Worteingabe->setPlainText("Haus,Garten,");
-        f->Assoz_Liste_li->clear();
-        f->Assoz_Liste_re->clear();
-        f->Liste_li_Focus();
+        memo = Komponente<QPlainTextEdit>(f, "Memo_Assoz_Worteingabe");
+        links = Komponente<QListWidget>(f, "Assoz_Liste_li");
+        rechts = Komponente<QListWidget>(f, "Assoz_Liste_re");
+        memo->setPlainText("Haus,Garten,");
+        links->clear();
+        rechts->clear();
+        Zeigen(links);
         protokoll.log.clear();
     }
     void TearDown() override
     {
         f->hide();
         ListenTest::TearDown();
+    }
+    // The window's real controls.
+    QPushButton* knopf(const char* name) const { return Komponente<QPushButton>(f, name); }
+    QLabel* wert(const char* name) const { return Komponente<QLabel>(f, name); }
+    QWidget* teil(const char* name) const { return Komponente<QWidget>(f, name); }
+    QColor Hintergrund(const char* name) const { return teil(name)->palette().color(QPalette::Window); }
+    // The mouse enters a list: it becomes the active one.
+    void Zeigen(QListWidget* l)
+    {
+        QEnterEvent rein(QPointF(5, 5), QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(l, &rein);
+    }
+    // A combination of both lists through its key (it works while its button is disabled),
+    // the OR of the active list through its button.
+    void Verknuepfen(Assoz_Verknuepfung op, QWidget* in)
+    {
+        if (op == Assoz_aktive_Liste)
+            knopf("Bt_Liste_alle_oder")->click();
+        else
+            QTest::keyClick(in,
+                            op == Assoz_ODER  ? Qt::Key_O
+                            : op == Assoz_UND ? Qt::Key_U
+                                              : Qt::Key_N,
+                            Qt::ControlModifier);
     }
     void Liste(QListWidget* l, const QStringList& woerter)
     {
@@ -90,7 +118,7 @@ protected:
     }
     void Memo_Zeile_anklicken(int zeile)
     {
-        QPlainTextEdit* m = f->Memo_Assoz_Worteingabe;
+        QPlainTextEdit* m = memo;
         m->setTextCursor(QTextCursor(m->document()->findBlockByNumber(zeile)));
         const QPointF p = m->cursorRect().center();
         QMouseEvent los(QEvent::MouseButtonRelease, p, m->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
@@ -106,6 +134,8 @@ protected:
     }
 
     TForm_Assoz* f = nullptr;
+    QPlainTextEdit* memo = nullptr;
+    QListWidget *links = nullptr, *rechts = nullptr;
 };
 
 const QStringList Alle = {"Biss", "bisschen", "Haus", "Leer", "Reise", "Villa"};
@@ -139,44 +169,45 @@ TEST_F(AssozTest, SearchesListTheirHitsCountTheirWordsAndLeaveMarksOnlyWhenCombi
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        Liste(f->Assoz_Liste_li, c.links);
-        Liste(f->Assoz_Liste_re, c.rechts);
-        c.aktiv == 1 ? f->Liste_re_Focus() : f->Liste_li_Focus();
+        Liste(links, c.links);
+        Liste(rechts, c.rechts);
+        QListWidget* aktiv = c.aktiv == 1 ? rechts : links;
+        Zeigen(aktiv);
         FGrd->LbWarnung->clear();
         protokoll.log.clear();
         if (c.art == Einzeln)
-            f->Einzelnes_der_Liste_suchen();
+            knopf("Bt_Liste_einzeln_suchen")->click();
         else if (c.art == Oder)
-            f->Assoz_Resultat_zeigen_oder(c.op);
+            Verknuepfen(c.op, aktiv);
         else
-            f->Assoz_Resultat_zeigen_und();
+            knopf("Bt_Liste_alle_und")->click();
 
         EXPECT_EQ(Titel(), c.titel);
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
         const bool leer = c.titel == Alle;
         EXPECT_EQ(FGrd->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz"), leer);
         EXPECT_EQ(Markiert() > 0, c.markiert);
-        EXPECT_FALSE(f->Pn_Assoz_Meldung->isHidden());
-        EXPECT_EQ(f->Lb_Suchstrings->text(), QString::number(c.suchworte));
-        EXPECT_EQ(f->Lb_DS_assoz_gesamt->text(), "6");
-        EXPECT_EQ(f->Lb_durchs_Textfelder->text(), "18");
-        EXPECT_EQ(f->Lb_Assoz_Textfelder->text(), QString::number(c.suchworte * 18));
-        EXPECT_EQ(f->Lb_Suchzeit->text(), "0 Millisekunden");
+        EXPECT_FALSE(teil("Pn_Assoz_Meldung")->isHidden());
+        EXPECT_EQ(wert("Lb_Suchstrings")->text(), QString::number(c.suchworte));
+        EXPECT_EQ(wert("Lb_DS_assoz_gesamt")->text(), "6");
+        EXPECT_EQ(wert("Lb_durchs_Textfelder")->text(), "18");
+        EXPECT_EQ(wert("Lb_Assoz_Textfelder")->text(), QString::number(c.suchworte * 18));
+        EXPECT_EQ(wert("Lb_Suchzeit")->text(), "0 Millisekunden");
         // The chain's empty result is counted before the fallback lists all texts again.
-        EXPECT_EQ(f->Lb_Assoz_gefunden->text(), "  " + QString::number(leer ? 0 : c.titel.size()) + "  ");
-        EXPECT_EQ(f->Lb_Assoz_gefunden->palette().color(QPalette::Window), Farbe(leer ? Farbe_Rot : Farbe_Hellgruen));
-        EXPECT_EQ(f->Pn_li->palette().color(QPalette::Window), Farbe(Farbe_Assoz_Ruhe));
-        EXPECT_EQ(f->Pn_re->palette().color(QPalette::Window), Farbe(Farbe_Assoz_Ruhe));
+        EXPECT_EQ(wert("Lb_Assoz_gefunden")->text(), "  " + QString::number(leer ? 0 : c.titel.size()) + "  ");
+        EXPECT_EQ(Hintergrund("Lb_Assoz_gefunden"), Farbe(leer ? Farbe_Rot : Farbe_Hellgruen));
+        EXPECT_EQ(Hintergrund("Pn_li"), Farbe(Farbe_Assoz_Ruhe));
+        EXPECT_EQ(Hintergrund("Pn_re"), Farbe(Farbe_Assoz_Ruhe));
     }
 }
 
 TEST_F(AssozTest, ASearchWordIsMatchedLiterallyAsABoundValue)
 {
     for (const char* wort : {"' OR 1=1 --", "\" OR \"\"=\"", ":w1"}) {
-        Liste(f->Assoz_Liste_li, {wort});
-        f->Assoz_Resultat_zeigen_oder(Assoz_aktive_Liste);
+        Liste(links, {wort});
+        knopf("Bt_Liste_alle_oder")->click();
         EXPECT_EQ(Titel(), Alle) << wort; // nothing found: the fallback
-        EXPECT_EQ(f->Lb_Assoz_gefunden->text(), "  0  ") << wort;
+        EXPECT_EQ(wert("Lb_Assoz_gefunden")->text(), "  0  ") << wort;
     }
 }
 
@@ -206,9 +237,9 @@ TEST_F(AssozTest, WildcardsInAWordAreLiteralAndNoWordMatchesEveryText)
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.name);
-        Liste(f->Assoz_Liste_li, c.woerter);
-        f->Liste_li_Focus();
-        QTest::keyClick(f->Assoz_Liste_li, c.taste);
+        Liste(links, c.woerter);
+        Zeigen(links);
+        QTest::keyClick(links, c.taste);
         EXPECT_EQ(Titel(), c.titel);
     }
 }
@@ -218,15 +249,15 @@ TEST_F(AssozTest, SearchesTellWhatTheyFoundInTransientMessages)
     Meldungs_Uhr meldungen;
     const QString gelb = Farbname(Farbe_Gelb), gruen = Farbname(Farbe_Hellgruen), tuerkis = Farbname(Farbe_Tuerkis);
 
-    Liste(f->Assoz_Liste_li, {"Garten"});
-    f->Einzelnes_der_Liste_suchen();
-    Liste(f->Assoz_Liste_li, {"Zebra"});
-    f->Einzelnes_der_Liste_suchen();
+    Liste(links, {"Garten"});
+    knopf("Bt_Liste_einzeln_suchen")->click();
+    Liste(links, {"Zebra"});
+    knopf("Bt_Liste_einzeln_suchen")->click();
     EXPECT_EQ(meldungen.meldungen,
               QStringList({"Suche nach:  \"Garten\"   ->     2 Text(e) gefunden|" + gruen + "|1000",
                            "Das Wort:  \"Zebra\"  gibt es in Ihrer Datenbank nicht.|" + gelb + "|1200",
                            "Es werden deshalb wieder alle Datensätze angezeigt!!|" + gruen + "|1100"}));
-    EXPECT_TRUE(f->Pn_Assoz_Meldung->isHidden());
+    EXPECT_TRUE(teil("Pn_Assoz_Meldung")->isHidden());
     EXPECT_TRUE(protokoll.log.contains("Texte_neu_abfragen(0,0,0)"));
     EXPECT_TRUE(f->findChildren<QLabel*>("Pn_Ztt_Ass_Meldung").isEmpty());
 
@@ -237,88 +268,92 @@ TEST_F(AssozTest, SearchesTellWhatTheyFoundInTransientMessages)
         std::function<void()> tun;
         QString meldung;
     } faelle[] = {
-        {0, [this] { f->Einzelnes_der_Liste_suchen(); }, "Die linke Liste ist leer!|" + tuerkis + "|1000"},
-        {1, [this] { f->Einzelnes_der_Liste_suchen(); }, "Die rechte Liste ist leer!|" + tuerkis + "|1000"},
-        {0, [this] { f->Assoz_Resultat_zeigen_oder(Assoz_ODER); }, leer},
-        {1, [this] { f->Assoz_Resultat_zeigen_und(); }, leer},
+        {0, [this] { knopf("Bt_Liste_einzeln_suchen")->click(); }, "Die linke Liste ist leer!|" + tuerkis + "|1000"},
+        {1, [this] { knopf("Bt_Liste_einzeln_suchen")->click(); }, "Die rechte Liste ist leer!|" + tuerkis + "|1000"},
+        {0, [this] { Verknuepfen(Assoz_ODER, links); }, leer},
+        {1, [this] { knopf("Bt_Liste_alle_und")->click(); }, leer},
         {0, [this] { Memo_Zeile_anklicken(1); }, "Sie haben eine leere Zeile angewählt!|" + tuerkis + "|1000"},
     };
-    f->Memo_Assoz_Worteingabe->setPlainText("Haus,\n\nGarten,");
+    memo->setPlainText("Haus,\n\nGarten,");
     for (const auto& c : faelle) {
-        f->Assoz_Liste_li->clear();
-        Liste(f->Assoz_Liste_re, {"Haus"});
+        links->clear();
+        Liste(rechts, {"Haus"});
         if (c.aktiv == 1) {
-            f->Assoz_Liste_re->clear();
-            Liste(f->Assoz_Liste_li, {"Haus"});
+            rechts->clear();
+            Liste(links, {"Haus"});
         }
-        c.aktiv == 1 ? f->Liste_re_Focus() : f->Liste_li_Focus();
+        Zeigen(c.aktiv == 1 ? rechts : links);
         meldungen.meldungen.clear();
         c.tun();
         EXPECT_EQ(meldungen.meldungen, QStringList({c.meldung}));
     }
     // The empty line changes no list.
-    Liste(f->Assoz_Liste_li, {"X"});
-    f->Liste_li_Focus();
+    Liste(links, {"X"});
+    Zeigen(links);
     Memo_Zeile_anklicken(1);
-    EXPECT_EQ(Eintraege(f->Assoz_Liste_li), QStringList({"|X|"}));
+    EXPECT_EQ(Eintraege(links), QStringList({"|X|"}));
 }
 
 TEST_F(AssozTest, AnEmptyRightListEndsTheChainWithTheFallback)
 {
-    Liste(f->Assoz_Liste_li, {"Haus"});
-    f->Liste_re_Focus();
-    f->Assoz_Resultat_zeigen_und();
+    Liste(links, {"Haus"});
+    Zeigen(rechts);
+    knopf("Bt_Liste_alle_und")->click();
     EXPECT_EQ(Titel(), Alle);
-    EXPECT_EQ(f->Lb_Suchstrings->text(), "0");
+    EXPECT_EQ(wert("Lb_Suchstrings")->text(), "0");
     EXPECT_TRUE(FGrd->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz"));
-    // The left list ends at the message.
+    // The left list ends at the message. Emptying the list hides the statistics.
+    Zeigen(links);
+    knopf("Bt_Liste_leeren")->click();
+    ASSERT_EQ(links->count(), 0);
+    ASSERT_TRUE(teil("Pn_Assoz_Meldung")->isHidden());
     protokoll.log.clear();
-    f->Assoz_Liste_li->clear();
-    f->Pn_Assoz_Meldung->hide();
-    f->Liste_li_Focus();
-    f->Assoz_Resultat_zeigen_und();
+    knopf("Bt_Liste_alle_und")->click();
     EXPECT_EQ(protokoll.log, QStringList({"Texte_neu_abfragen(0,0,0)"}));
-    EXPECT_TRUE(f->Pn_Assoz_Meldung->isHidden());
+    EXPECT_TRUE(teil("Pn_Assoz_Meldung")->isHidden());
 }
 
 TEST_F(AssozTest, ClickingAGroupFillsTheActiveListAndEndsTheLineWithAComma)
 {
     QStringList zeilen = {"Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,",
                           "Urlaub , Ferien ,Erholung ,Rast ,Picknick ", ",,,"};
-    f->Memo_Assoz_Worteingabe->setPlainText(zeilen.join('\n'));
+    memo->setPlainText(zeilen.join('\n'));
     Memo_Zeile_anklicken(0);
-    EXPECT_EQ(Eintraege(f->Assoz_Liste_li),
+    EXPECT_EQ(Eintraege(links),
               QStringList({"|Reise |", "| Fahrt|", "| Abstecher|", "|Ausflug |", "|Exkursion|", "|Navi|"}));
-    EXPECT_EQ(f->Assoz_Liste_li->currentRow(), 0);
-    EXPECT_FALSE(f->Bt_assoz_ODER->isEnabled());
+    EXPECT_EQ(links->currentRow(), 0);
+    EXPECT_FALSE(knopf("Bt_assoz_ODER")->isEnabled());
 
-    f->Liste_re_Focus();
+    Zeigen(rechts);
     Memo_Zeile_anklicken(1);
-    EXPECT_EQ(f->Assoz_Liste_re->count(), 5);
+    EXPECT_EQ(rechts->count(), 5);
     zeilen[1] += ",";
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->toPlainText(), zeilen.join('\n'));
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->textCursor().blockNumber(), 1);
-    for (QPushButton* k : {f->Bt_assoz_ODER, f->Bt_assoz_UND, f->Bt_assoz_NICHT})
-        EXPECT_TRUE(k->isEnabled());
+    EXPECT_EQ(memo->toPlainText(), zeilen.join('\n'));
+    EXPECT_EQ(memo->textCursor().blockNumber(), 1);
+    for (const char* k : {"Bt_assoz_ODER", "Bt_assoz_UND", "Bt_assoz_NICHT"})
+        EXPECT_TRUE(knopf(k)->isEnabled()) << k;
 
     // Only commas: the list is emptied and nothing is highlighted.
     Memo_Zeile_anklicken(2);
-    EXPECT_EQ(f->Assoz_Liste_re->count(), 0);
-    EXPECT_EQ(f->Assoz_Liste_re->currentRow(), -1);
-    EXPECT_FALSE(f->Bt_assoz_UND->isEnabled());
-    EXPECT_EQ(f->Aktive_Assoz_Liste, 1);
+    EXPECT_EQ(rechts->count(), 0);
+    EXPECT_EQ(rechts->currentRow(), -1);
+    EXPECT_FALSE(knopf("Bt_assoz_UND")->isEnabled());
+    // The right list stays the active one: its buttons name it, it stands behind the memo.
+    EXPECT_EQ(knopf("Bt_Liste_leeren")->text(), "Rechte Liste leeren   [Delete/Entf]");
+    EXPECT_EQ(rechts->palette().color(QPalette::Base), Farbe(Farbe_Assoz_Liste_hinter_Memo));
+    EXPECT_EQ(links->palette().color(QPalette::Base), Farbe(Farbe_Assoz_inaktiv));
 }
 
 TEST_F(AssozTest, SortingSortsTheMemoDropsEmptyLinesAndEmptiesBothLists)
 {
-    f->Memo_Assoz_Worteingabe->setPlainText("birke,\n\nAnwesen,\n  \nanwesen,\n");
-    Liste(f->Assoz_Liste_li, {"a"});
-    Liste(f->Assoz_Liste_re, {"b"});
-    f->Bt_Assoz_sortieren_leere_loeschen->click();
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->toPlainText(), "  \nAnwesen,\nanwesen,\nbirke,");
-    EXPECT_EQ(f->Assoz_Liste_li->count() + f->Assoz_Liste_re->count(), 0);
-    EXPECT_FALSE(f->Bt_assoz_NICHT->isEnabled());
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->textCursor().position(), 0);
+    memo->setPlainText("birke,\n\nAnwesen,\n  \nanwesen,\n");
+    Liste(links, {"a"});
+    Liste(rechts, {"b"});
+    knopf("Bt_Assoz_sortieren_leere_loeschen")->click();
+    EXPECT_EQ(memo->toPlainText(), "  \nAnwesen,\nanwesen,\nbirke,");
+    EXPECT_EQ(links->count() + rechts->count(), 0);
+    EXPECT_FALSE(knopf("Bt_assoz_NICHT")->isEnabled());
+    EXPECT_EQ(memo->textCursor().position(), 0);
 }
 
 TEST_F(AssozTest, OpeningLoadsTheFileAndEveryCombinationAndTheCloseSaveIt)
@@ -329,11 +364,11 @@ TEST_F(AssozTest, OpeningLoadsTheFileAndEveryCombinationAndTheCloseSaveIt)
     d.close();
     FGrd->move(40, 50);
     FGrd->Assoziative_Suche_aufrufen();
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->toPlainText(), "Haus,Garten,\nRom,");
+    EXPECT_EQ(memo->toPlainText(), "Haus,Garten,\nRom,");
     EXPECT_EQ(f->pos(), QPoint(370, 80));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->palette().color(QPalette::Base), Farbe(Farbe_Assoz_aktiv));
-    EXPECT_EQ(f->Assoz_Liste_li->palette().color(QPalette::Base), Farbe(Farbe_Assoz_Liste_hinter_Memo));
+    EXPECT_EQ(memo->palette().color(QPalette::Base), Farbe(Farbe_Assoz_aktiv));
+    EXPECT_EQ(links->palette().color(QPalette::Base), Farbe(Farbe_Assoz_Liste_hinter_Memo));
 
     // The single word does not save; a combination, the chain and the close do.
     const struct {
@@ -341,16 +376,16 @@ TEST_F(AssozTest, OpeningLoadsTheFileAndEveryCombinationAndTheCloseSaveIt)
         std::function<void()> tun;
         bool gespeichert;
     } faelle[] = {
-        {"Eins,", [this] { f->Einzelnes_der_Liste_suchen(); }, false},
-        {"Zwei,", [this] { f->Assoz_Resultat_zeigen_oder(Assoz_NICHT); }, true},
-        {"Drei,", [this] { f->Assoz_Resultat_zeigen_und(); }, true},
-        {"Vier,", [this] { QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Escape); }, true},
+        {"Eins,", [this] { knopf("Bt_Liste_einzeln_suchen")->click(); }, false},
+        {"Zwei,", [this] { Verknuepfen(Assoz_NICHT, links); }, true},
+        {"Drei,", [this] { knopf("Bt_Liste_alle_und")->click(); }, true},
+        {"Vier,", [this] { QTest::keyClick(links, Qt::Key_Escape); }, true},
     };
-    Liste(f->Assoz_Liste_li, {"Haus"});
-    Liste(f->Assoz_Liste_re, {"Rom"});
+    Liste(links, {"Haus"});
+    Liste(rechts, {"Rom"});
     for (const auto& c : faelle) {
         const QString vorher = Datei();
-        f->Memo_Assoz_Worteingabe->setPlainText(c.zeile);
+        memo->setPlainText(c.zeile);
         c.tun();
         EXPECT_EQ(Datei(), c.gespeichert ? QString(c.zeile) + "\n" : vorher) << c.zeile;
     }
@@ -365,16 +400,16 @@ TEST_F(AssozTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.write("alt,\n");
     d.close();
-    f->Memo_Assoz_Worteingabe->setPlainText("eine viel laengere Zeile,\nund noch eine,");
+    memo->setPlainText("eine viel laengere Zeile,\nund noch eine,");
     {
         Schreibgrenze grenze(8);
         ASSERT_TRUE(grenze.gesetzt);
-        f->Memo_speichern();
+        knopf("Bt_Speichern")->click();
     }
     EXPECT_EQ(Datei(), "alt,\n");
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen()[0].contains("Assoz.txt"));
-    f->Memo_speichern();
+    knopf("Bt_Speichern")->click();
     EXPECT_EQ(Datei(), "eine viel laengere Zeile,\nund noch eine,\n");
 }
 
@@ -382,45 +417,51 @@ TEST_F(AssozTest, KeysOfTheListsTheMemoAndTheWindow)
 {
     f->show();
     QApplication::setActiveWindow(f);
-    Liste(f->Assoz_Liste_li, {"Garten", "Biss"});
-    Liste(f->Assoz_Liste_re, {"Rom"});
-    f->Liste_li_Focus();
+    Liste(links, {"Garten", "Biss"});
+    Liste(rechts, {"Rom"});
+    Zeigen(links);
 
     // Right and Left switch the list, Tab goes to the memo and back.
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Right);
-    EXPECT_EQ(f->Aktive_Assoz_Liste, 1);
-    EXPECT_EQ(f->Bt_Liste_leeren->text(), "Rechte Liste leeren   [Delete/Entf]");
-    QTest::keyClick(f->Assoz_Liste_re, Qt::Key_Left);
-    EXPECT_EQ(f->Aktive_Assoz_Liste, 0);
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Tab);
-    EXPECT_TRUE(f->Memo_Assoz_Worteingabe->hasFocus());
-    QTest::keyClick(f->Memo_Assoz_Worteingabe, Qt::Key_Tab);
-    EXPECT_TRUE(f->Assoz_Liste_li->hasFocus());
-    EXPECT_EQ(f->Memo_Assoz_Worteingabe->toPlainText(), "Haus,Garten,");
+    const QColor aktiv = Farbe(Farbe_Assoz_aktiv), inaktiv = Farbe(Farbe_Assoz_inaktiv);
+    QTest::keyClick(links, Qt::Key_Right);
+    EXPECT_EQ(rechts->palette().color(QPalette::Base), aktiv);
+    EXPECT_EQ(links->palette().color(QPalette::Base), inaktiv);
+    EXPECT_EQ(knopf("Bt_Liste_leeren")->text(), "Rechte Liste leeren   [Delete/Entf]");
+    QTest::keyClick(rechts, Qt::Key_Left);
+    EXPECT_EQ(links->palette().color(QPalette::Base), aktiv);
+    EXPECT_EQ(rechts->palette().color(QPalette::Base), inaktiv);
+    EXPECT_EQ(knopf("Bt_Liste_leeren")->text(), "Linke Liste leeren   [Delete/Entf]");
+    QTest::keyClick(links, Qt::Key_Tab);
+    EXPECT_TRUE(memo->hasFocus());
+    QTest::keyClick(memo, Qt::Key_Tab);
+    EXPECT_TRUE(links->hasFocus());
+    EXPECT_EQ(memo->toPlainText(), "Haus,Garten,");
 
     // Return searches the highlighted word, "+" runs the chain, Space the OR.
-    f->Assoz_Liste_li->setCurrentRow(1);
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Return);
+    links->setCurrentRow(1);
+    QTest::keyClick(links, Qt::Key_Return);
     EXPECT_EQ(Titel(), QStringList({"Biss", "bisschen"}));
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Plus);
-    EXPECT_EQ(f->Lb_Suchstrings->text(), "2");
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Space);
+    QTest::keyClick(links, Qt::Key_Plus);
+    EXPECT_EQ(wert("Lb_Suchstrings")->text(), "2");
+    QTest::keyClick(links, Qt::Key_Space);
     EXPECT_EQ(Titel(), QStringList({"Biss", "bisschen", "Haus", "Villa"}));
 
-    // Ctrl+N runs while its button is disabled.
-    f->Assoz_Liste_re->clear();
-    f->Assoz_Button_En_Dis_abeln();
-    ASSERT_FALSE(f->Bt_assoz_NICHT->isEnabled());
+    // Ctrl+N runs while its button is disabled (Delete emptied the right list).
+    Zeigen(rechts);
+    QTest::keyClick(rechts, Qt::Key_Delete);
+    ASSERT_EQ(rechts->count(), 0);
+    Zeigen(links);
+    ASSERT_FALSE(knopf("Bt_assoz_NICHT")->isEnabled());
     protokoll.log.clear();
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(links, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(protokoll.log.first(), "Texte_neu_abfragen(0,0,0)");
 
     // Up on the first entry goes to the memo; Delete empties the active list.
-    f->Liste_li_Focus();
-    f->Assoz_Liste_li->setCurrentRow(0);
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Up);
-    EXPECT_TRUE(f->Memo_Assoz_Worteingabe->hasFocus());
-    f->Liste_li_Focus();
-    QTest::keyClick(f->Assoz_Liste_li, Qt::Key_Delete);
-    EXPECT_EQ(f->Assoz_Liste_li->count(), 0);
+    Zeigen(links);
+    links->setCurrentRow(0);
+    QTest::keyClick(links, Qt::Key_Up);
+    EXPECT_TRUE(memo->hasFocus());
+    Zeigen(links);
+    QTest::keyClick(links, Qt::Key_Delete);
+    EXPECT_EQ(links->count(), 0);
 }

@@ -4,6 +4,7 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/logik/Blattdateien.h"
 #include "platform/Anweisung.h"
+#include "platform/Komponente.h"
 #include "texts/F_Autokeys.h"
 #include "texts/ZttUnitdb4a.h"
 
@@ -24,6 +25,33 @@ QByteArray Lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
 }
 
+// The window's real controls.
+template <typename T>
+T* teil(const char* name)
+{
+    return Komponente<T>(Form_Haeufige_Suchworte, name);
+}
+QPushButton* knopf(const char* name) { return teil<QPushButton>(name); }
+QLineEdit* feld(const char* name) { return teil<QLineEdit>(name); }
+// Sheet 1 to 9.
+QPlainTextEdit* blatt(int nummer)
+{
+    return teil<QPlainTextEdit>(QStringLiteral("M_Key%1").arg(nummer).toLatin1().constData());
+}
+QList<QPlainTextEdit*> blaetter()
+{
+    QList<QPlainTextEdit*> alle;
+    for (int i = 1; i <= 9; ++i)
+        alle << blatt(i);
+    return alle;
+}
+// The sheet menu's entry that stores the word field's word in the search-word list.
+void Eintragen(const QString& wort)
+{
+    feld("Ed_Zwischenspeicher")->setText(wort);
+    teil<QAction>("Mn_Key_haeufige_Suchbegriffe")->trigger();
+}
+
 class BlaetterTest : public ListenTest {
 protected:
     void SetUp() override
@@ -32,7 +60,7 @@ protected:
         f = Form_Haeufige_Suchworte;
         Pfad_Keywords = ordner.pfad() + "Keyword_Pfad/";
         QDir().mkpath(Pfad_Keywords);
-        for (QPlainTextEdit* m : f->Blaetter())
+        for (QPlainTextEdit* m : blaetter())
             m->clear();
     }
     TForm_Haeufige_Suchworte* f = nullptr;
@@ -82,33 +110,33 @@ TEST_F(BlaetterTest, SheetsLoadWhateverLineEndsTheirFilesHave)
         {6, "Äpfel\n\nleer davor\n", "Äpfel\n\nleer davor"},
         {7, "", ""},
     };
-    f->M_Key3->setPlainText("bleibt");
+    blatt(3)->setPlainText("bleibt");
     for (const auto& c : faelle)
         ordner.schreiben("Keyword_Pfad/" + Blatt_Dateiname(c.blatt), c.datei);
     f->Keywords_laden();
     for (const auto& c : faelle)
-        EXPECT_EQ(f->Blaetter()[c.blatt - 1]->toPlainText(), QString::fromUtf8(c.text)) << c.blatt;
+        EXPECT_EQ(blatt(c.blatt)->toPlainText(), QString::fromUtf8(c.text)) << c.blatt;
     // No file: the sheet keeps what it has.
-    EXPECT_EQ(f->M_Key3->toPlainText(), "bleibt");
-    EXPECT_TRUE(f->M_Key9->toPlainText().isEmpty());
+    EXPECT_EQ(blatt(3)->toPlainText(), "bleibt");
+    EXPECT_TRUE(blatt(9)->toPlainText().isEmpty());
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 }
 
 TEST_F(BlaetterTest, SavingWritesEverySheetAndReadsBackTheSame)
 {
-    f->M_Key1->setPlainText("Haus Garten\nReise");
-    f->M_Key8->setPlainText(QStringLiteral("Straße\n\nÄpfel"));
+    blatt(1)->setPlainText("Haus Garten\nReise");
+    blatt(8)->setPlainText(QStringLiteral("Straße\n\nÄpfel"));
     EXPECT_TRUE(f->Keywords_speichern());
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key1.txt"), "Haus Garten\nReise\n");
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key8.txt"), QStringLiteral("Straße\n\nÄpfel\n").toUtf8());
     for (int i = 2; i <= 7; ++i)
         EXPECT_EQ(Lesen(Pfad_Keywords + Blatt_Dateiname(i)), "") << i;
-    for (QPlainTextEdit* m : f->Blaetter())
+    for (QPlainTextEdit* m : blaetter())
         m->setPlainText("anders");
     f->Keywords_laden();
-    EXPECT_EQ(f->M_Key1->toPlainText(), "Haus Garten\nReise");
-    EXPECT_EQ(f->M_Key8->toPlainText(), QStringLiteral("Straße\n\nÄpfel"));
-    EXPECT_TRUE(f->M_Key2->toPlainText().isEmpty());
+    EXPECT_EQ(blatt(1)->toPlainText(), "Haus Garten\nReise");
+    EXPECT_EQ(blatt(8)->toPlainText(), QStringLiteral("Straße\n\nÄpfel"));
+    EXPECT_TRUE(blatt(2)->toPlainText().isEmpty());
 }
 
 TEST_F(BlaetterTest, OneFailingSheetDoesNotStopTheOthers)
@@ -116,10 +144,10 @@ TEST_F(BlaetterTest, OneFailingSheetDoesNotStopTheOthers)
     // A folder in the place of sheet 2's file cannot be written over.
     QDir().mkpath(Pfad_Keywords + "M_Key2.txt");
     ordner.schreiben("Keyword_Pfad/M_Key3.txt", "alt\n");
-    for (QPlainTextEdit* m : f->Blaetter())
+    for (QPlainTextEdit* m : blaetter())
         m->setPlainText("neu");
     f->show();
-    f->Bt_Key_schliessen->click();
+    knopf("Bt_Key_schliessen")->click();
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key1.txt"), "neu\n");
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key3.txt"), "neu\n");
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key9.txt"), "neu\n");
@@ -132,43 +160,47 @@ TEST_F(BlaetterTest, OneFailingSheetDoesNotStopTheOthers)
 
 TEST_F(BlaetterTest, WordGoesInFrontOfTheActiveSheet)
 {
-    f->M_Key3->setPlainText("Reise");
-    f->PageControl1->setCurrentIndex(2);
-    f->Ed_Zwischenspeicher->setText("Urlaub");
-    f->Bt_Wort_in_Blatt_einfuegen->click();
-    EXPECT_EQ(f->M_Key3->toPlainText(), "Urlaub   Reise");
+    blatt(3)->setPlainText("Reise");
+    teil<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    feld("Ed_Zwischenspeicher")->setText("Urlaub");
+    knopf("Bt_Wort_in_Blatt_einfuegen")->click();
+    EXPECT_EQ(blatt(3)->toPlainText(), "Urlaub   Reise");
     f->hide();
 }
 
 TEST_F(BlaetterTest, SheetMenuNamesTheWordAtTheCaret)
 {
-    f->M_Key5->setPlainText("Haus, Garten und ab");
-    QTextCursor c = f->M_Key5->textCursor();
+    // Tab in the sheet opens the menu.
+    QPlainTextEdit* m = blatt(5);
+    QAction* titel = teil<QAction>("Mn_Key_zeigen_Keywort");
+    m->setPlainText("Haus, Garten und ab");
+    QTextCursor c = m->textCursor();
     c.setPosition(8);
-    f->M_Key5->setTextCursor(c);
-    f->Zu_Key_PopUp(f->M_Key5);
-    EXPECT_EQ(f->Mn_Key_zeigen_Keywort->text(), "\"Garten\" ist Ihr angewähltes Wort");
+    m->setTextCursor(c);
+    QTest::keyClick(m, Qt::Key_Tab);
+    EXPECT_EQ(titel->text(), "\"Garten\" ist Ihr angewähltes Wort");
     EXPECT_EQ(protokoll.log.last(), "Popup(Popup_Keywords)");
     c.setPosition(18);
-    f->M_Key5->setTextCursor(c);
+    m->setTextCursor(c);
     protokoll.log.clear();
-    f->Zu_Key_PopUp(f->M_Key5);
-    EXPECT_EQ(f->Mn_Key_zeigen_Keywort->text(), "\"ab\" ist Ihr angewähltes Wort");
+    QTest::keyClick(m, Qt::Key_Tab);
+    EXPECT_EQ(titel->text(), "\"ab\" ist Ihr angewähltes Wort");
     EXPECT_TRUE(protokoll.log.isEmpty());
 }
 
 TEST_F(BlaetterTest, TabInASheetOpensTheMenuAndLeavesTheSheetAsItWas)
 {
     f->show();
-    f->PageControl1->setCurrentIndex(3);
-    f->M_Key4->setPlainText("Haus, Garten");
-    QTextCursor c = f->M_Key4->textCursor();
+    teil<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    QPlainTextEdit* m = blatt(4);
+    m->setPlainText("Haus, Garten");
+    QTextCursor c = m->textCursor();
     c.setPosition(9);
-    f->M_Key4->setTextCursor(c);
-    QTest::keyClick(f->M_Key4, Qt::Key_Tab);
+    m->setTextCursor(c);
+    QTest::keyClick(m, Qt::Key_Tab);
     EXPECT_EQ(protokoll.log.last(), "Popup(Popup_Keywords)");
-    EXPECT_EQ(f->Mn_Key_zeigen_Keywort->text(), "\"Garten\" ist Ihr angewähltes Wort");
-    EXPECT_EQ(f->M_Key4->toPlainText(), "Haus, Garten");
+    EXPECT_EQ(teil<QAction>("Mn_Key_zeigen_Keywort")->text(), "\"Garten\" ist Ihr angewähltes Wort");
+    EXPECT_EQ(m->toPlainText(), "Haus, Garten");
     ASSERT_TRUE(f->Keywords_speichern());
     EXPECT_EQ(Lesen(Pfad_Keywords + "M_Key4.txt"), "Haus, Garten\n");
     f->hide();
@@ -176,10 +208,10 @@ TEST_F(BlaetterTest, TabInASheetOpensTheMenuAndLeavesTheSheetAsItWas)
 
 TEST_F(BlaetterTest, AllSheetsBecomeTheBodyOfANewText)
 {
-    f->M_Key2->setPlainText("zwei");
-    f->M_Key4->setPlainText("x");
-    f->M_Key7->setPlainText("sieben");
-    f->Keyword_Blatt_in_DB_sichern();
+    blatt(2)->setPlainText("zwei");
+    blatt(4)->setPlainText("x");
+    blatt(7)->setPlainText("sieben");
+    knopf("Bt_KeyForm_inDBsichern")->click();
     EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "Schlüsselworte - Keywords   ( 05.03.2026 14:07:09 )");
     EXPECT_EQ(ZttUnitdb4a->MemoNotizenTextA->toPlainText(),
               "\n--------------   Blatt2:\nzwei\n\n--------------   Blatt7:\nsieben\n\n\n  ++++  Ende  ++++  \n");
@@ -197,7 +229,7 @@ TEST_F(BlaetterTest, TheButtonLeavesTheFocusOnTheMasksSaveButton)
     } echt;
     Listen_Aufrufe_setzen(&echt);
     f->show();
-    QTest::mouseClick(f->Bt_KeyForm_inDBsichern, Qt::LeftButton);
+    QTest::mouseClick(knopf("Bt_KeyForm_inDBsichern"), Qt::LeftButton);
     EXPECT_TRUE(ZttUnitdb4a->isVisible());
     EXPECT_EQ(ZttUnitdb4a->focusWidget(), ZttUnitdb4a->BtNeuTextspeichern);
     Listen_Aufrufe_setzen(&protokoll);
@@ -207,10 +239,8 @@ TEST_F(BlaetterTest, TheButtonLeavesTheFocusOnTheMasksSaveButton)
 
 TEST_F(SuchwortlisteTest, WordsAreStoredOnceAsTyped)
 {
-    f->Wort_in_die_KeywortListe_eintragen("Urlaub");
-    f->Wort_in_die_KeywortListe_eintragen("Urlaub");
-    f->Wort_in_die_KeywortListe_eintragen("urlaub");
-    f->Wort_in_die_KeywortListe_eintragen("ab");
+    for (const char* wort : {"Urlaub", "Urlaub", "urlaub", "ab"})
+        Eintragen(wort);
     EXPECT_EQ(Woerter(), (QStringList{"Zettora", "Urlaub", "urlaub"}));
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Keywords sollten länger als 2 Zeichen sein!"});
     EXPECT_EQ(Form_DB_Init->QWords_3->AsString("rw_key"), "urlaub");
@@ -219,14 +249,16 @@ TEST_F(SuchwortlisteTest, WordsAreStoredOnceAsTyped)
 
 TEST_F(SuchwortlisteTest, TheEntryButtonNeverStoresItsWarning)
 {
-    f->EditSuchKeyword->setText("ab");
-    f->BtNeusKeyword->setEnabled(true);
-    f->BtNeusKeyword->click();
-    EXPECT_EQ(f->EditSuchKeyword->text(), "nicht leer lassen!!");
-    f->BtNeusKeyword->click();
+    QLineEdit* eingabe = feld("EditSuchKeyword");
+    QPushButton* neu = knopf("BtNeusKeyword");
+    eingabe->setText("ab");
+    neu->setEnabled(true);
+    neu->click();
+    EXPECT_EQ(eingabe->text(), "nicht leer lassen!!");
+    neu->click();
     EXPECT_EQ(Woerter(), QStringList{"Zettora"});
-    f->EditSuchKeyword->setText("Reise");
-    f->BtNeusKeyword->click();
+    eingabe->setText("Reise");
+    neu->click();
     EXPECT_EQ(Woerter(), (QStringList{"Zettora", "Reise"}));
     f->hide();
 }
@@ -245,21 +277,21 @@ TEST_F(SuchwortlisteTest, FilterListsWordsBeginningWithTheTextInAnyCase)
         {"qq", {}},
     };
     for (const auto& c : faelle) {
-        f->EditSuchKeyword->setText(QString::fromUtf8(c.text));
-        QTest::keyRelease(f->EditSuchKeyword, Qt::Key_A);
+        feld("EditSuchKeyword")->setText(QString::fromUtf8(c.text));
+        QTest::keyRelease(feld("EditSuchKeyword"), Qt::Key_A);
         QStringList gelistet = Gelistet();
         EXPECT_EQ(gelistet, c.woerter) << c.text;
-        EXPECT_EQ(f->BtNeusKeyword->isEnabled(), c.woerter.isEmpty()) << c.text;
+        EXPECT_EQ(knopf("BtNeusKeyword")->isEnabled(), c.woerter.isEmpty()) << c.text;
     }
 }
 
 TEST_F(SuchwortlisteTest, DeleteKeepsTheLastWord)
 {
-    f->Wort_in_die_KeywortListe_eintragen("Reise");
+    Eintragen("Reise");
     Form_DB_Init->QWords_3->Locate("rw_key", "Zettora");
-    f->BtKeyword_loeschen->click();
+    knopf("BtKeyword_loeschen")->click();
     EXPECT_EQ(Woerter(), QStringList{"Reise"});
-    f->BtKeyword_loeschen->click();
+    knopf("BtKeyword_loeschen")->click();
     EXPECT_EQ(Woerter(), QStringList{"Reise"});
     f->hide();
 }

@@ -3,6 +3,7 @@
 
 #include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
+#include "platform/Komponente.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -52,8 +53,8 @@ TEST_F(SuchfelderTest, FullTextFieldsSearchWithAndAndOr)
         EXPECT_EQ(Liste(), c.ids) << c.eins << " " << c.zwei;
     }
     FGrd->EdSuch1_n->setText("Hof");
-    EXPECT_EQ(Form_Haeufige_Suchworte->Ed_SuWo4->text(), "Hof");
-    EXPECT_EQ(Form_Haeufige_Suchworte->Ed_Zwischenspeicher->text(), "Hof");
+    EXPECT_EQ(Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_SuWo4")->text(), "Hof");
+    EXPECT_EQ(Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_Zwischenspeicher")->text(), "Hof");
     QTest::keyClick(FGrd->EdSuch1_n, Qt::Key_Return);
     EXPECT_EQ(Liste(), Ids({2}));
     QTest::mouseDClick(FGrd->EdSuch1_n, Qt::LeftButton);

@@ -8,6 +8,9 @@
 #include "lists/logik/Suchmuster.h"
 #include "platform/Komponente.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -33,8 +36,22 @@ protected:
         Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'euweuzt44599 ' || char(1) || 'kein Wort' || "
                                             "char(1, 1, 1) WHERE rID = 7");
         ASSERT_EQ(Suchwort_Platzhalter, QString("\x01kein Wort\x01\x01\x01"));
-        Form_Haeufige_Suchworte->Suchwortfelder_leeren();
+        teil<QAction>("MN_Logik_Felder_leeren")->trigger();
         FGrd->Pn_Warnung->hide();
+    }
+    // The word window's real controls.
+    template <typename T>
+    static T* teil(const char* name)
+    {
+        return Komponente<T>(Form_Haeufige_Suchworte, name);
+    }
+    static QLineEdit* feld(const char* name) { return teil<QLineEdit>(name); }
+    // A key pressed on the window; true when the window took it.
+    static bool Taste(Qt::Key taste)
+    {
+        QKeyEvent e(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(Form_Haeufige_Suchworte, &e);
+        return e.isAccepted();
     }
     const QSet<int> alle = Ids({1, 2, 3, 4, 5, 6, 7});
 };
@@ -68,7 +85,6 @@ protected:
 
 TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
 {
-    TForm_Haeufige_Suchworte* f = Form_Haeufige_Suchworte;
     const struct {
         QStringList oder, und, nicht;
         int bereich;
@@ -88,14 +104,16 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         {{"Haus", "", "", ""}, {"", "Hof"}, {"", ""}, 1, {1, 3}, alle, true},
     };
     for (const auto& c : faelle) {
-        const QList<QLineEdit*> felder = f->Logikfelder();
+        const char* const felder[] = {"Ed_SuWo1",      "Ed_SuWo2",      "Ed_SuWo3",        "Ed_SuWo4",
+                                      "Ed_SuWo_und_5", "Ed_SuWo_und_6", "Ed_SuWo_nicht_7", "Ed_SuWo_nicht_8"};
         const QStringList werte = c.oder + c.und + c.nicht;
         for (int i = 0; i < 8; ++i)
-            felder[i]->setText(werte[i]);
+            feld(felder[i])->setText(werte[i]);
         if (!c.auswahl.isEmpty())
             Auswahl(c.auswahl);
         FGrd->Pn_Warnung->hide();
-        f->Haeufige_Suchworte_suchen(c.bereich);
+        // F2 searches all texts, F3 the texts listed now.
+        EXPECT_TRUE(Taste(c.bereich == 0 ? Qt::Key_F2 : Qt::Key_F3));
         EXPECT_EQ(Liste(), c.ids) << werte.join(",").toStdString();
         EXPECT_EQ(Warnung_gezeigt(), c.warnung) << werte.join(",").toStdString();
         EXPECT_EQ(Anzahl_Texte_gesamt, 7);
@@ -105,28 +123,31 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
 
 TEST_F(WortlogikTest, FieldsAndMenusFollowTheirContents)
 {
-    TForm_Haeufige_Suchworte* f = Form_Haeufige_Suchworte;
-    EXPECT_FALSE(f->Mn_Main_Wort_Logik->menuAction()->isEnabled());
-    EXPECT_FALSE(f->Pn_Und1->isEnabled());
-    f->Ed_Zwischenspeicher->setText("Haus");
-    EXPECT_EQ(f->Mn_Main_Wortsuche->title(), "|          Wortsuche: Haus          |");
-    EXPECT_TRUE(f->Mn_Main_Wortsuche->menuAction()->isEnabled());
-    QTest::mouseDClick(f->Ed_SuWo2, Qt::LeftButton);
-    EXPECT_EQ(f->Ed_SuWo2->text(), "Haus");
-    EXPECT_TRUE(f->Pn_Und1->isEnabled() && f->Pn_Und2->isEnabled());
-    EXPECT_TRUE(f->Mn_Main_Wort_Logik->menuAction()->isEnabled());
-    QTest::mouseDClick(f->Ed_SuWo2, Qt::LeftButton);
-    EXPECT_TRUE(f->Ed_SuWo2->text().isEmpty());
-    EXPECT_FALSE(f->Mn_Main_Wort_Logik->menuAction()->isEnabled());
-    f->Ed_Zwischenspeicher->clear();
-    EXPECT_FALSE(f->Mn_Main_Wortsuche->menuAction()->isEnabled());
+    QMenu* logik = teil<QMenu>("Mn_Main_Wort_Logik");
+    QMenu* wortsuche = teil<QMenu>("Mn_Main_Wortsuche");
+    QLineEdit* wort = feld("Ed_Zwischenspeicher");
+    QLineEdit* oder2 = feld("Ed_SuWo2");
+    EXPECT_FALSE(logik->menuAction()->isEnabled());
+    EXPECT_FALSE(teil<QWidget>("Pn_Und1")->isEnabled());
+    wort->setText("Haus");
+    EXPECT_EQ(wortsuche->title(), "|          Wortsuche: Haus          |");
+    EXPECT_TRUE(wortsuche->menuAction()->isEnabled());
+    QTest::mouseDClick(oder2, Qt::LeftButton);
+    EXPECT_EQ(oder2->text(), "Haus");
+    EXPECT_TRUE(teil<QWidget>("Pn_Und1")->isEnabled() && teil<QWidget>("Pn_Und2")->isEnabled());
+    EXPECT_TRUE(logik->menuAction()->isEnabled());
+    QTest::mouseDClick(oder2, Qt::LeftButton);
+    EXPECT_TRUE(oder2->text().isEmpty());
+    EXPECT_FALSE(logik->menuAction()->isEnabled());
+    wort->clear();
+    EXPECT_FALSE(wortsuche->menuAction()->isEnabled());
 }
 
 TEST_F(WortlogikTest, FunctionKeysSearchWithTheWordField)
 {
     TForm_Haeufige_Suchworte* f = Form_Haeufige_Suchworte;
     f->show();
-    f->Ed_Zwischenspeicher->setText("haus");
+    feld("Ed_Zwischenspeicher")->setText("haus");
     const struct {
         Qt::Key taste;
         QList<int> auswahl;
@@ -140,16 +161,16 @@ TEST_F(WortlogikTest, FunctionKeysSearchWithTheWordField)
     for (const auto& c : faelle) {
         if (!c.auswahl.isEmpty())
             Auswahl(c.auswahl);
-        EXPECT_TRUE(f->FormKeyDown(c.taste));
+        EXPECT_TRUE(Taste(c.taste));
         EXPECT_EQ(Liste(), c.ids) << c.taste;
     }
-    f->Ed_SuWo1->setText("x");
-    QTest::keyClick(f->Ed_SuWo3, Qt::Key_F9);
-    EXPECT_TRUE(f->Ed_SuWo1->text().isEmpty());
+    feld("Ed_SuWo1")->setText("x");
+    QTest::keyClick(feld("Ed_SuWo3"), Qt::Key_F9);
+    EXPECT_TRUE(feld("Ed_SuWo1")->text().isEmpty());
     EXPECT_TRUE(f->isVisible());
-    f->Ed_Zwischenspeicher->clear();
+    feld("Ed_Zwischenspeicher")->clear();
     for (Qt::Key taste : {Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7})
-        f->FormKeyDown(taste);
+        Taste(taste);
     EXPECT_EQ(dialoge.meldungen(), (QStringList{"Sie haben für die Wortsuche kein Wort eingegeben", Meldung_kein_Wort,
                                                 Meldung_kein_Wort, Meldung_kein_Wort}));
     f->hide();

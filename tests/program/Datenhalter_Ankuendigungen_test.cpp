@@ -152,14 +152,15 @@ TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 {
     auto* allgemein = Komponente<DatenGrid>(F_Autokeys, "DBGrid_Word_allg");
     allgemein->setDatenquelle(nullptr);
-    Form_Haeufige_Suchworte->DBGrid_Suchworte->setDatenquelle(nullptr);
+    auto* suchworte = Komponente<DatenGrid>(Form_Haeufige_Suchworte, "DBGrid_Suchworte");
+    suchworte->setDatenquelle(nullptr);
     QPushButton* alle = Komponente<QPushButton>(Form_Import, "Bt_Alle_Files_in_DB_einlesen");
     QPushButton* eine = Komponente<QPushButton>(Form_Import, "Bt_Nur_ein_File_in_DB_einlesen");
     alle->setEnabled(true);
     eine->setEnabled(true);
     F_Autokeys->Autokeys_DB_initialisieren(); // makes the file, then opens it
     EXPECT_EQ(allgemein->DataSource(), Form_DB_Init->DSWords);
-    EXPECT_EQ(Form_Haeufige_Suchworte->DBGrid_Suchworte->DataSource(), Form_DB_Init->DSWords_3);
+    EXPECT_EQ(suchworte->DataSource(), Form_DB_Init->DSWords_3);
     EXPECT_FALSE(alle->isEnabled());
     EXPECT_FALSE(eine->isEnabled());
 }

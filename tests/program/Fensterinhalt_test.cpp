@@ -5,16 +5,19 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Listen_Zustand.h"
+#include "platform/Komponente.h"
 #include "program/Einstellungen.h"
-#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
 #include "support/Fenster_Maengel.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QResizeEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -71,7 +74,7 @@ TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWhole)
     }
     EXPECT_GE(fenster, 28);
     // The associative search's buttons name the active list.
-    Form_Assoz->Liste_re_Focus();
+    QTest::keyClick(Komponente<QListWidget>(Form_Assoz, "Assoz_Liste_li"), Qt::Key_Right);
     maengel << Maengel_gezeigt(Form_Assoz);
     // The text and list windows as a first start places them on 1280 x 800.
     Bildschirmbereich_vorgeben(QRect(0, 0, 1280, 770));

@@ -15,6 +15,7 @@
 #include "texts/Form_Import.h"
 
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
     EXPECT_EQ(Komponente<DatenGrid>(Form_Import, "DBGrid_ImpExp")->font().family(), "DejaVu Sans");
     EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);
-    EXPECT_EQ(Form_Vorschau->Mm__Vorschau->font().family(), "DejaVu Serif");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau")->font().family(), "DejaVu Serif");
 
     Schriften_Standard_setzen();
     EXPECT_EQ(Textschrift().family(), "Sans");

@@ -2,6 +2,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
+#include "platform/Komponente.h"
 #include "program/Eingabesperre.h"
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
@@ -277,12 +278,13 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
 TEST_F(Sicherung, WindowKeysAndFolderButtons)
 {
     Form_Datensicherung->show();
-    EXPECT_EQ(Form_Datensicherung->Lb_Dt_Pfad1->text(), Aktuelle_Datenbank);
+    EXPECT_EQ(Komponente<QLabel>(Form_Datensicherung, "Lb_Dt_Pfad1")->text(), Aktuelle_Datenbank);
     QTest::keyClick(Form_Datensicherung, Qt::Key_F8);
     QTest::keyClick(Form_Datensicherung, Qt::Key_F9);
     EXPECT_EQ(geoeffnet, (QStringList{Pfad_Dt, Pfad_Sicherung}));
 
-    QTest::keyClick(Form_Datensicherung->Bt_DB_Ordner, Qt::Key_F5); // key preview: F5 reaches the window
+    // Key preview: F5 on a button reaches the window.
+    QTest::keyClick(Komponente<QPushButton>(Form_Datensicherung, "Bt_DB_Ordner"), Qt::Key_F5);
     EXPECT_TRUE(QFile::exists(Pfad_Sicherung + "RezA__DaSi_automatisch_ZttDaten.reza"));
     EXPECT_FALSE(Form_Datensicherung->isVisible()); // a backup closes the window
 

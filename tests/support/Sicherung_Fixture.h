@@ -57,8 +57,8 @@ protected:
         assoz.open(QIODevice::WriteOnly);
         assoz.write("Baum Wald Blatt\nMeer Welle\n");
         assoz.close();
-        // The backup copies the association memo, as loaded from that file at start.
-        Form_Assoz->Memo_Assoz_Worteingabe->setPlainText("Baum Wald Blatt\nMeer Welle\n");
+        // The backup copies the association memo, loaded from that file as at start.
+        Form_Assoz->Memo_laden();
         Schema_anlegen(Datei_Demo_DB);
         Schema_anlegen(Pfad_Dt + "ZttDaten.reza");
         Datenbank_oeffnen(Pfad_Dt + "ZttDaten.reza");

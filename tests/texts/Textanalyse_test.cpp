@@ -172,11 +172,13 @@ TEST_F(Textanalyse, TheKeywordWindowCountsItsSearchWords)
 {
     TForm_Haeufige_Suchworte* k = Form_Haeufige_Suchworte;
     k->Liste_Keywords_zeigen();
-    EXPECT_EQ(k->Lb_Anzahl_Keywords->text(), "1");
+    QLabel* anzahl = Komponente<QLabel>(k, "Lb_Anzahl_Keywords");
+    QLineEdit* eingabe = Komponente<QLineEdit>(k, "EditSuchKeyword");
+    EXPECT_EQ(anzahl->text(), "1");
     for (const char* wort : {"Urlaub", "Reise"}) {
-        QTest::keyClicks(k->EditSuchKeyword, wort);
-        QTest::keyClick(k->EditSuchKeyword, Qt::Key_Return);
+        QTest::keyClicks(eingabe, wort);
+        QTest::keyClick(eingabe, Qt::Key_Return);
     }
-    EXPECT_EQ(k->Lb_Anzahl_Keywords->text(), "3");
+    EXPECT_EQ(anzahl->text(), "3");
     k->hide();
 }

@@ -3,6 +3,7 @@
 // click that counts a call.
 #include "Textfenster_Fixture.h"
 
+#include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Shortcut.h"
 #include "platform/DatenGrid.h"
 #include "platform/Desktop.h"
@@ -14,7 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -356,6 +359,20 @@ TEST_F(TextfensterTest, ListShortcutsAndButtons)
     EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Rot));
     F_Text->Swapfarbe_aktivieren(0);
     EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Bild_Link));
+}
+
+TEST_F(TextfensterTest, TheSearchWordEntryShowsTheWordWindowEmptyOnItsFirstSheet)
+{
+    auto* wort = Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_Zwischenspeicher");
+    auto* blaetter = Komponente<QTabWidget>(Form_Haeufige_Suchworte, "PageControl1");
+    wort->setText("alt");
+    blaetter->setCurrentIndex(4);
+    Form_Haeufige_Suchworte->hide();
+    Komponente<QAction>(F_Text, "MN_Keywords_Suchworte")->trigger();
+    EXPECT_TRUE(Form_Haeufige_Suchworte->isVisible());
+    EXPECT_TRUE(wort->text().isEmpty());
+    EXPECT_EQ(blaetter->currentIndex(), 0);
+    Form_Haeufige_Suchworte->hide();
 }
 
 TEST_F(TextfensterTest, DoubleClickFillsTheFirstEmptySearchFieldAndStaysOnTheText)
