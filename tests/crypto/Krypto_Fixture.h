@@ -11,6 +11,7 @@
 #include "crypto/logik/Passphrase.h"
 #include "crypto/logik/Zeilentausch.h"
 #include "platform/Digests.h"
+#include "platform/Komponente.h"
 #include "texts/Textfenster_Fixture.h"
 
 #include <QLineEdit>
@@ -79,6 +80,14 @@ protected:
         const QString datei = ordner.schreiben("gespeichert.asc", armour.toUtf8());
         return GPG_Umgebung::gpg_direkt(passphrase(code).toUtf8(), {"-q", "-d", datei});
     }
+
+    // The decrypted-text window's real controls.
+    template <typename T = QWidget>
+    T* entschluesselt(const char* name) const
+    {
+        return Komponente<T>(d, name);
+    }
+    QPlainTextEdit* klartext() const { return entschluesselt<QPlainTextEdit>("Mm_decry2"); }
 
     Wachhund wachhund{300};
     Skript_Passwort eingabe;

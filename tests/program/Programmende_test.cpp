@@ -4,6 +4,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
+#include "platform/Komponente.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -153,7 +154,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
          Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
         {"decrypted text",
          [](const QString& id) { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", id, Decry_Zustand()); },
-         Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+         Komponente<QLineEdit>(Form_decry, "Ed_DeCry_Id"), "Möglicherweise ist ein Text noch unverschlüsselt offen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
