@@ -120,14 +120,14 @@ TEST_P(KryptoDazwischen, ReencryptionKeepsTheOpenTextsOwnModeAndPassPhrase)
         m->show();
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("11");
         antworten_fuer("11", false);
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         ASSERT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "11");
         m->hide();
         break;
     case Dazwischen::Zweite_Entschluesselung:
         zeige("4");
         m->show();
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         ASSERT_EQ(dialoge.meldungen().last(), Offen);
         break;
     }
@@ -168,9 +168,9 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_EQ(m->Session_PW, passphrase("13"));
     EXPECT_EQ(m->Session_Modus, "13");
     EXPECT_EQ(m->Session_Schluesseldatei_Kennung, Schluesseldatei_Kennung_bilden(SHA256_Datei(schluesseldatei)));
-    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(),
+    EXPECT_EQ(krypto<QLabel>("Pn_PW_ist_gemerkt")->text(),
               " PW gemerkt - Kennung:  " + PW_Kennung_bilden(passphrase("13")) + "      \"paranoid!\"");
-    EXPECT_FALSE(m->Bt_Session_PW_merken->isEnabled());
+    EXPECT_FALSE(krypto_knopf("Bt_Session_PW_merken")->isEnabled());
 
     // Next text: Yes to the remembered password, classic controls notwithstanding.
     zeige("3");
@@ -197,7 +197,7 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
 
     m->Session_PW_loeschen_n();
     EXPECT_TRUE(m->Session_PW.isEmpty());
-    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(), "Session-PW: nicht hinterlegt");
+    EXPECT_EQ(krypto<QLabel>("Pn_PW_ist_gemerkt")->text(), "Session-PW: nicht hinterlegt");
 }
 
 TEST_F(KryptoTest, QuickCryptWithoutRememberedPasswordOpensTheWindow)
@@ -339,7 +339,7 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         m->show();
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
         eingabe.antworten = {antworten.begin(), antworten.end()};
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         m->hide();
         return dialoge.meldungen();
     };
@@ -383,8 +383,8 @@ TEST_F(KryptoTest, CryptMenuReachesTheWindows)
     FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->Cry_Richtung, 0);
-    EXPECT_EQ(m->Bt_Text_ver_ent_schluesseln->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
-    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_Escape);
+    EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_Escape);
     EXPECT_FALSE(m->isVisible());
 
     FGrd->findChild<QAction*>("MN_HD_clean1")->trigger();
@@ -404,7 +404,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     m->show();
     dialoge.dateien = {datei};
     eingabe.antworten = {Passwort};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F4);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F4);
     EXPECT_FALSE(m->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(geoeffnet, QStringList{QFileInfo(datei).absolutePath()});
     const QStringList aus = QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe"});
@@ -418,7 +418,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     dialoge.dateien = {ordner.datei(aus[0])};
     dialoge.antworten = {false};
     eingabe.antworten = {Passwort};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F6);
     EXPECT_EQ(dialoge.fragen().last(), Frage_Session_PW);
     EXPECT_EQ(eingabe.anfragen.last(), "1Feld");
     EXPECT_EQ(QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe_*__Ausgabe"}).size(), 1);
@@ -429,7 +429,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     dialoge.dateien = {ordner.datei(aus[0])};
     dialoge.antworten = {false};
     eingabe.antworten = {"falsch"};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F6);
     EXPECT_TRUE(m->isVisible());
     m->hide();
     Desktop_Oeffner_setzen({});
@@ -437,14 +437,14 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
 
 TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
 {
-    m->Bt_Text_Schluesseldatei->click();
-    EXPECT_EQ(m->Pn_Test->pos(), QPoint(224, 384));
+    krypto_knopf("Bt_Text_Schluesseldatei")->click();
+    EXPECT_EQ(krypto("Pn_Test")->pos(), QPoint(224, 384));
     dialoge.dateien = {schluesseldatei};
-    m->Bt_Kennung_zeigen->click();
-    EXPECT_EQ(m->Ed_Kennung->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
-    m->Bt_Kennung_beenden->click();
-    EXPECT_EQ(m->Ed_Kennung->text(), "---");
-    EXPECT_EQ(m->Pn_Test->y(), 3378);
+    krypto_knopf("Bt_Kennung_zeigen")->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
+    krypto_knopf("Bt_Kennung_beenden")->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "---");
+    EXPECT_EQ(krypto("Pn_Test")->y(), 3378);
 }
 
 // Opening a FIFO would wait for a writer for ever: the three places that read
@@ -467,12 +467,12 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
 
     // "Kennung zeigen".
     dialoge.protokoll.clear();
-    m->Bt_Text_Schluesseldatei->click();
+    krypto_knopf("Bt_Text_Schluesseldatei")->click();
     dialoge.dateien = {fifo};
-    m->Bt_Kennung_zeigen->click();
+    krypto_knopf("Bt_Kennung_zeigen")->click();
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(m->Ed_Kennung->text(), "---");
-    m->Bt_Kennung_beenden->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "---");
+    krypto_knopf("Bt_Kennung_beenden")->click();
 
     // The key file of the pass phrase.
     dialoge.protokoll.clear();
@@ -480,7 +480,7 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("13");
     eingabe.antworten = {Passwort};
     dialoge.dateien = {fifo};
-    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(dialoge.meldungen().last(), "Passworteingabe abgebrochen!");
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
@@ -490,7 +490,7 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
         dialoge.protokoll.clear();
         eingabe.antworten = {Passwort};
         dialoge.dateien = {fifo};
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, taste);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), taste);
         EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
         EXPECT_EQ(eingabe.antworten.size(), 1u) << "no password asked for a refused file";
     }
@@ -499,8 +499,8 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
 
 TEST_F(KryptoTest, NoticeSaysGpgIsOnlyCalledAndWhereItsLicenceIs)
 {
-    const QString text = m->Memo1->toPlainText();
-    EXPECT_TRUE(m->Memo1->isReadOnly());
+    const QString text = krypto<QPlainTextEdit>("Memo1")->toPlainText();
+    EXPECT_TRUE(krypto<QPlainTextEdit>("Memo1")->isReadOnly());
     EXPECT_TRUE(text.contains("eigenständiges Programm")) << text.toStdString();
     EXPECT_TRUE(text.contains("nur aufruft")) << text.toStdString();
     const QString lizenz = QStringLiteral("/usr/share/doc/gnupg/copyright");

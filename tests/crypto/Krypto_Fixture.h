@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 inline const QString Passwort = QStringLiteral("Geheimnis ä");
 inline const QString PIN = QStringLiteral("4711");
@@ -80,6 +81,14 @@ protected:
         const QString datei = ordner.schreiben("gespeichert.asc", armour.toUtf8());
         return GPG_Umgebung::gpg_direkt(passphrase(code).toUtf8(), {"-q", "-d", datei});
     }
+
+    // The crypto window's real controls.
+    template <typename T = QWidget>
+    T* krypto(const char* name) const
+    {
+        return Komponente<T>(m, name);
+    }
+    QPushButton* krypto_knopf(const char* name) const { return krypto<QPushButton>(name); }
 
     // The decrypted-text window's real controls.
     template <typename T = QWidget>
