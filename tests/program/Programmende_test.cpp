@@ -151,7 +151,8 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
          [](const QString& id) {
              Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, id);
          },
-         Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+         Komponente<QLineEdit>(Form_Arbbla, "Ed_Arbla_ID"),
+         "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
         {"decrypted text",
          [](const QString& id) { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", id, Decry_Zustand()); },
          Komponente<QLineEdit>(Form_decry, "Ed_DeCry_Id"), "Möglicherweise ist ein Text noch unverschlüsselt offen."},
