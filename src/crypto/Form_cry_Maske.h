@@ -39,8 +39,6 @@ public:
     // Empties the remembered password and shows that none is held.
     void Session_PW_loeschen_n();
 
-    // Identifier of the pass phrase last derived for the shown text.
-    QString PW_Kennung_aktuell;
     // The remembered password: the derived pass phrase, its identifier, the
     // code and the key-file identifier it was derived with. Memory only;
     // every use takes a copy, so only the clear button empties it.
@@ -88,6 +86,8 @@ private:
     QLineEdit* Ed_Kennung;
     QPushButton *Bt_Kennung_zeigen, *Bt_Kennung_beenden;
 
+    // Identifier of the pass phrase last derived for the shown text.
+    QString PW_Kennung_aktuell;
     QString letzte_Datei;
     void Timer_swapTimer();
     void Knoepfe_verbinden();
