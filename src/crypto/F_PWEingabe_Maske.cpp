@@ -358,7 +358,7 @@ void TF_PWEingabe_Maske::Verschluesseln_abschliessen()
     for (QLineEdit* f : {Ed_PW1, Ed_PW2, Ed_PW_decry, Ed_ZahlZeigen})
         f->clear();
     OK_Knoepfe_pruefen();
-    Geheimnis_loeschen(PW_Ergebnis);
+    Ergebnis_vergessen();
     Ed_PW1->setFocus();
 }
 
@@ -389,9 +389,11 @@ void TF_PWEingabe_Maske::Zahlen_Eingabe_ok()
 
 void TF_PWEingabe_Maske::Eingabe_abbrechen()
 {
-    Geheimnis_loeschen(PW_Ergebnis);
+    Ergebnis_vergessen();
     Passwort_Eingabe_schliessen();
 }
+
+void TF_PWEingabe_Maske::Ergebnis_vergessen() { Geheimnis_loeschen(PW_Ergebnis); }
 
 void TF_PWEingabe_Maske::Passwort_Eingabe_schliessen()
 {
@@ -408,7 +410,7 @@ void TF_PWEingabe_Maske::Passwort_Eingabe_schliessen()
 void TF_PWEingabe_Maske::closeEvent(QCloseEvent* e)
 {
     Fehlergrenze("Passwort-Eingabe schließen", [this] {
-        Geheimnis_loeschen(PW_Ergebnis);
+        Ergebnis_vergessen();
         Passwort_Eingabe_schliessen();
     });
     QWidget::closeEvent(e);

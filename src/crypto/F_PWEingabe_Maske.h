@@ -22,8 +22,10 @@ public:
     QString PW_Eingabe_1Feld_n();
     QString PW_Eingabe_PIN();
 
-    // The accepted entry until the entry call hands it over (and empties it).
-    QString PW_Ergebnis;
+    // Wipes an accepted entry not yet handed over.
+    void Ergebnis_vergessen();
+    // Whether an accepted entry is held; none is between two entry calls.
+    bool Ergebnis_gehalten() const { return !PW_Ergebnis.isEmpty(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -31,6 +33,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The accepted entry until the entry call hands it over (and empties it).
+    QString PW_Ergebnis;
+
     // What eventFilter does, under the error boundary.
     bool Eingabe_filtern(QObject* o, QEvent* e);
     // Ten new random digits on the pad labels, left to right.

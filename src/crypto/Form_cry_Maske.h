@@ -26,8 +26,6 @@ public:
     // 1: the text operation will decrypt; 0: it will encrypt.
     int Cry_Richtung = 0;
 
-    // Controls -> Cry_Modus_aktuell, shown in Lb_Cry_Modus_ZCode; Timer_Session off.
-    void Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
     // Code -> controls, text button, colour strips; ends with the code derived from them.
     void Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& code);
     // Mode code of the text window's body ("99" while the direction is encryption).
@@ -38,22 +36,32 @@ public:
     // Encrypts or decrypts the shown text; quick 1 takes the remembered
     // password without asking.
     void Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick);
-    // Any file: form 1 armoured, 2 binary.
-    void beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(int form);
-    void beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung();
-    void Session_PW_merken_n();
+    // Empties the remembered password and shows that none is held.
     void Session_PW_loeschen_n();
-    void Check_ob_PW_gemerkt__zeigen();
-    // Hides the window, then the text window's body-click handling.
-    void Cry_Maske_beenden();
-    void FormKeyDown(QKeyEvent* e);
 
-    // Identifier of the pass phrase last derived for the shown text.
-    QString PW_Kennung_aktuell;
     // The remembered password: the derived pass phrase, its identifier, the
     // code and the key-file identifier it was derived with. Memory only;
     // every use takes a copy, so only the clear button empties it.
     QString Session_PW, Session_PW_Kennung, Session_Modus, Session_Schluesseldatei_Kennung = QStringLiteral("*");
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Controls -> Cry_Modus_aktuell, shown in Lb_Cry_Modus_ZCode; Timer_Session off.
+    void Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+    // Any file: form 1 armoured, 2 binary.
+    void beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(int form);
+    void beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung();
+    void Session_PW_merken_n();
+    void Check_ob_PW_gemerkt__zeigen();
+    // Hides the window, then the text window's body-click handling.
+    void Cry_Maske_beenden();
+    void FormKeyDown(QKeyEvent* e);
 
     QRadioButton* RB_Cry_classic;
     QRadioButton* RB_Cry_paranoid;
@@ -78,14 +86,8 @@ public:
     QLineEdit* Ed_Kennung;
     QPushButton *Bt_Kennung_zeigen, *Bt_Kennung_beenden;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
+    // Identifier of the pass phrase last derived for the shown text.
+    QString PW_Kennung_aktuell;
     QString letzte_Datei;
     void Timer_swapTimer();
     void Knoepfe_verbinden();

@@ -187,12 +187,6 @@ bool TForm_decry::Taste(QKeyEvent* e)
     }
 }
 
-void TForm_decry::FormKeyDown(QKeyEvent* e)
-{
-    if (Taste(e))
-        e->accept();
-}
-
 void TForm_decry::keyPressEvent(QKeyEvent* e)
 {
     bool eigene = false;

@@ -37,16 +37,25 @@ public:
     const Decry_Zustand& Zustand() const { return zustand; }
     // The rID of the decrypted text; not empty while one is open.
     QString Offene_Text_ID() const { return text_id; }
+    // Hides the window and forgets the open record (title, hint and labels stay).
+    void Unit_Decry_beenden();
+    // Lays the panels and memos out for the window's size.
+    void Decry_Groesse_aendern();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
     // Encrypts the text again with the pass phrase it was decrypted with, stores, closes.
     void Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
     // Stores the text in plain after a question, closes.
     void UNverschluesselt_abspeichern_und_verlassen();
     // Closes without storing after a question.
     void DeCry_Seite_ohne_Sicherung_verlassen();
-    // Hides the window and forgets the open record (title, hint and labels stay).
-    void Unit_Decry_beenden();
-    void Decry_Groesse_aendern();
-    void FormKeyDown(QKeyEvent* e);
 
     QWidget *Panel_CryMemo, *Pn_decry_Einleitungstext, *Pn_decry_Hinweistext, *Pn_cry_decry_Modi, *Pn_Buttons_decry;
     QLineEdit* Ed_Decry_Titel;
@@ -66,14 +75,6 @@ public:
     // Outside the visible area: shows the rID of the decrypted text.
     QLineEdit* Ed_DeCry_Id;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
-
-private:
     Decry_Zustand zustand;
     QString text_id;
     // The labels from the open text's state.

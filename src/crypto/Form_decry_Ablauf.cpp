@@ -130,7 +130,7 @@ void TForm_decry::Unit_Decry_beenden()
     Mm_decry2->clear();
     hide();
     FGrd->Gruppenliste_zeigen(false);
-    Geheimnis_loeschen(F_PWEingabe_Maske->PW_Ergebnis);
+    F_PWEingabe_Maske->Ergebnis_vergessen();
     text_id.clear();
     Ed_DeCry_Id->clear();
     // The pass phrase and the state go with the text.

@@ -26,19 +26,21 @@ public:
     // Checks the input (the edit's text) against the codes and runs the
     // match; anything else only counts by its length in bytes.
     void Eingabe_checken(const QString& eingabe);
+    // Hides the box and shows the examples window at the screen's right edge.
+    void Bt_AnwendungsbeispielClick();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
     void Ed_ScreenshotKeyUp(int taste);
     void Mm_ShortcutMouseUp();
-    void Bt_AnwendungsbeispielClick();
 
     QLineEdit* Ed_Screenshot;
     QLabel *Lb_ungueltig, *Label1;
     QPushButton* Bt_Anwendungsbeispiel;
     QPlainTextEdit* Mm_Shortcut;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
     void Ausfuehren(const Shortcut& s);
 };
 

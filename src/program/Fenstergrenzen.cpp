@@ -258,7 +258,7 @@ std::vector<Fenster_Schritt> Tabelle_bauen()
     t.push_back({"Form_decry", "Ed_Decry_Titel", [](QObject* o) { lage(o, 8, 2); }});
     t.push_back({"Form_decry", "Pn_decry_Einleitungstext", [](QObject* o) { oben_setzen(o, 40); }});
     t.push_back({"Form_decry", "Mm_decry2", [](QObject* o) {
-                     const QWidget* p = Form_decry->Pn_decry_Einleitungstext;
+                     const QWidget* p = Komponente<QWidget>(Form_decry, "Pn_decry_Einleitungstext");
                      lage(o, 8, p->y() + p->height() + 8);
                  }});
     for (const char* name : {"Pn_decry_Hinweistext", "Mm_Dec_Hinweis_Text"})

@@ -20,14 +20,8 @@ public:
 
     // Opens the worksheet on a text: the text window's fields and the text's rID.
     void Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id);
-    // Stores the text window and then the worksheet, closes, relocates.
-    void Arbbla_beenden_und_Text_aendern();
-    // Empties, hides and shows the current text again.
-    void Arbeitsblatt_schliessen();
     // Lays the fields out for the window size.
     void Arbbla_Felder_Groesse();
-    // The question before leaving without storing; closes on Yes.
-    void Abbrechen_fragen();
 
     // The rID of the text held, of whichever database ("" when none).
     QString Offene_Text_ID() const { return gehaltene_id; }
@@ -36,6 +30,20 @@ public:
     bool Haelt_Text(const QString& text_id) const;
     // Empties title and body and lets go of the text held.
     void Arbeitsblatt_leeren();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // Stores the text window and then the worksheet, closes, relocates.
+    void Arbbla_beenden_und_Text_aendern();
+    // Empties, hides and shows the current text again.
+    void Arbeitsblatt_schliessen();
+    // The question before leaving without storing; closes on Yes.
+    void Abbrechen_fragen();
 
     QLineEdit* Ed_Arbla_Titel;
     QPlainTextEdit *Mm_Arbla_Text, *Mm_Arbbla_Hinweise;
@@ -46,13 +54,6 @@ public:
     QWidget *Pn_Erklaerung, *Pn_Hilfe_Arbeitsblatt;
     QPlainTextEdit* MM_Hilfe_Arbeitsplatz;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
     void Schrift_aendern(int schritt);
     // The worksheet's words had no text to go to: offered as a new text.
     bool Als_neuen_Text_anbieten();

@@ -4,6 +4,7 @@
 #include "crypto/logik/Cry_Text.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "program/Programmstart.h"
 
 #include <QCheckBox>
@@ -94,6 +95,17 @@ TEST(Cry_Modus, CodesAreClassifiedAsParanoidAndAsEncrypted)
         EXPECT_EQ(Modus_Check_ob_cry(c), 0) << c;
 }
 
+namespace {
+
+// A real control of the crypto window.
+template <typename T>
+T* teil(TForm_cry_Maske& f, const char* name)
+{
+    return Komponente<T>(&f, name);
+}
+
+} // namespace
+
 TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
 {
     Fenster_erzeugen(); // the crypto window answers the text window
@@ -114,18 +126,20 @@ TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
             SCOPED_TRACE(std::string(c.code) + " richtung " + std::to_string(richtung));
             f.Cry_Richtung = richtung;
             f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QString::fromLatin1(c.code));
-            EXPECT_EQ(f.RB_Cry_classic->isChecked(), c.classic);
-            EXPECT_EQ(f.RB_Cry_paranoid->isChecked(), !c.classic);
-            EXPECT_EQ(f.CB_Pin_zusaetzlich->isChecked(), c.pin);
-            EXPECT_EQ(f.CB_schluesseldatei->isChecked(), c.datei);
-            EXPECT_EQ(f.PN_Wahl_Verschluesselung->isEnabled(), !c.classic);
+            EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_classic")->isChecked(), c.classic);
+            EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_paranoid")->isChecked(), !c.classic);
+            EXPECT_EQ(teil<QCheckBox>(f, "CB_Pin_zusaetzlich")->isChecked(), c.pin);
+            EXPECT_EQ(teil<QCheckBox>(f, "CB_schluesseldatei")->isChecked(), c.datei);
+            EXPECT_EQ(teil<QWidget>(f, "PN_Wahl_Verschluesselung")->isEnabled(), !c.classic);
             EXPECT_EQ(Cry_Modus_aktuell, c.ergebnis);
-            EXPECT_EQ(f.Lb_Cry_Modus_ZCode->text(), c.ergebnis);
-            EXPECT_EQ(f.Bt_Text_ver_ent_schluesseln->text(), richtung == 1
-                                                                 ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
-                                                                 : "aktuell aufgerufenen Text VERschlüsseln [F8]");
-            EXPECT_EQ(f.PN_Cry_Farbe->palette().color(QPalette::Window), Farbe(richtung == 1 ? 0x00FF00 : 0x0000FF));
-            EXPECT_EQ(f.Pn_Farbe_paranoid2->palette().color(QPalette::Window), Farbe(c.classic ? 0x00FF00 : 0x0000FF));
+            EXPECT_EQ(teil<QLabel>(f, "Lb_Cry_Modus_ZCode")->text(), c.ergebnis);
+            EXPECT_EQ(teil<QPushButton>(f, "Bt_Text_ver_ent_schluesseln")->text(),
+                      richtung == 1 ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
+                                    : "aktuell aufgerufenen Text VERschlüsseln [F8]");
+            EXPECT_EQ(teil<QWidget>(f, "PN_Cry_Farbe")->palette().color(QPalette::Window),
+                      Farbe(richtung == 1 ? 0x00FF00 : 0x0000FF));
+            EXPECT_EQ(teil<QWidget>(f, "Pn_Farbe_paranoid2")->palette().color(QPalette::Window),
+                      Farbe(c.classic ? 0x00FF00 : 0x0000FF));
         }
     }
 }
@@ -136,14 +150,14 @@ TEST(Form_cry_Maske, AClickOnAModeDerivesTheCodeByTheTimerNotAtOnce)
     TForm_cry_Maske f;
     f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QStringLiteral("88"));
     f.show();
-    QTest::mouseClick(f.RB_Cry_paranoid, Qt::LeftButton);
+    QTest::mouseClick(teil<QRadioButton>(f, "RB_Cry_paranoid"), Qt::LeftButton);
     EXPECT_EQ(Cry_Modus_aktuell, "88") << "derived by the timer, not at once";
-    EXPECT_TRUE(f.Timer_Session->isActive());
+    EXPECT_TRUE(teil<QTimer>(f, "Timer_Session")->isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "12"; }, 2000));
-    EXPECT_FALSE(f.Timer_Session->isActive());
-    QTest::mouseClick(f.CB_schluesseldatei, Qt::LeftButton);
+    EXPECT_FALSE(teil<QTimer>(f, "Timer_Session")->isActive());
+    QTest::mouseClick(teil<QCheckBox>(f, "CB_schluesseldatei"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "14"; }, 2000));
-    QTest::mouseClick(f.CB_Pin_zusaetzlich, Qt::LeftButton);
+    QTest::mouseClick(teil<QCheckBox>(f, "CB_Pin_zusaetzlich"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "13"; }, 2000));
     EXPECT_EQ(f.Cry_Modus_aus_Memo_auslesen(Cry_Text_Header_n("x", Armour, Cry_Modus_aktuell)), "99");
     f.Cry_Richtung = 1;

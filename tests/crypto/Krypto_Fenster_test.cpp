@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -59,21 +61,21 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     entschluesseln(code);
     EXPECT_EQ(Cry_Modus_aktuell, code);
     ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n");
-    EXPECT_EQ(d->Ed_Decry_Titel->text(), "Alpha");
+    EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n");
+    EXPECT_EQ(entschluesselt<QLineEdit>("Ed_Decry_Titel")->text(), "Alpha");
     EXPECT_EQ(d->Offene_Text_ID(), "2");
-    EXPECT_EQ(d->Ed_DeCry_Id->text(), "2");
-    EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(paranoid));
-    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
+    EXPECT_EQ(entschluesselt<QLineEdit>("Ed_DeCry_Id")->text(), "2");
+    EXPECT_EQ(entschluesselt<QLabel>("Lb_Paranoid_1_oder_0")->text(), QString::number(paranoid));
+    EXPECT_EQ(entschluesselt<QLabel>("Lb_Cry_Modus")->text(), code);
     EXPECT_EQ(spalte("rText", "2"), body) << "the database keeps the encrypted form";
 
-    d->Mm_decry2->setPlainText("Geänderter Text");
-    d->Ed_Decry_Titel->setText("Alpha neu");
-    QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+    klartext()->setPlainText("Geänderter Text");
+    entschluesselt<QLineEdit>("Ed_Decry_Titel")->setText("Alpha neu");
+    QTest::keyClick(klartext(), Qt::Key_F8);
     const QString neu = spalte("rText", "2");
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(d->Offene_Text_ID().isEmpty());
-    EXPECT_TRUE(d->Ed_DeCry_Id->text().isEmpty());
+    EXPECT_TRUE(entschluesselt<QLineEdit>("Ed_DeCry_Id")->text().isEmpty());
     EXPECT_TRUE(d->Zustand().Decry_PW.isEmpty());
     EXPECT_TRUE(neu.startsWith("...\r\n_Titel_     :  Alpha neu\n"));
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
@@ -105,7 +107,7 @@ TEST_P(KryptoDazwischen, ReencryptionKeepsTheOpenTextsOwnModeAndPassPhrase)
     verschluesseln(code);
     entschluesseln(code);
     ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
-    d->Mm_decry2->setPlainText("Neu");
+    klartext()->setPlainText("Neu");
 
     switch (fall) {
     case Dazwischen::Quick_ohne_Passwort:
@@ -118,28 +120,28 @@ TEST_P(KryptoDazwischen, ReencryptionKeepsTheOpenTextsOwnModeAndPassPhrase)
         m->show();
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("11");
         antworten_fuer("11", false);
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         ASSERT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "11");
         m->hide();
         break;
     case Dazwischen::Zweite_Entschluesselung:
         zeige("4");
         m->show();
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         ASSERT_EQ(dialoge.meldungen().last(), Offen);
         break;
     }
-    EXPECT_EQ(d->Lb_Cry_Modus->text(), code);
-    EXPECT_EQ(d->Lb_Paranoid_1_oder_0->text(), QString::number(Check_ob_paranoid(code)));
+    EXPECT_EQ(entschluesselt<QLabel>("Lb_Cry_Modus")->text(), code);
+    EXPECT_EQ(entschluesselt<QLabel>("Lb_Paranoid_1_oder_0")->text(), QString::number(Check_ob_paranoid(code)));
 
-    QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+    QTest::keyClick(klartext(), Qt::Key_F8);
     ASSERT_FALSE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
     const QString neu = spalte("rText", "2");
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
     EXPECT_EQ(mit_gpg(neu, code), QByteArray("Neu\n"));
     zeige("2");
     entschluesseln(code);
-    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Neu\n");
+    EXPECT_EQ(klartext()->toPlainText(), "Neu\n");
     EXPECT_EQ(eingabe.antworten.size(), 0u);
 }
 
@@ -166,9 +168,9 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     EXPECT_EQ(m->Session_PW, passphrase("13"));
     EXPECT_EQ(m->Session_Modus, "13");
     EXPECT_EQ(m->Session_Schluesseldatei_Kennung, Schluesseldatei_Kennung_bilden(SHA256_Datei(schluesseldatei)));
-    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(),
+    EXPECT_EQ(krypto<QLabel>("Pn_PW_ist_gemerkt")->text(),
               " PW gemerkt - Kennung:  " + PW_Kennung_bilden(passphrase("13")) + "      \"paranoid!\"");
-    EXPECT_FALSE(m->Bt_Session_PW_merken->isEnabled());
+    EXPECT_FALSE(krypto_knopf("Bt_Session_PW_merken")->isEnabled());
 
     // Next text: Yes to the remembered password, classic controls notwithstanding.
     zeige("3");
@@ -185,17 +187,17 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     eingabe.anfragen.clear();
     dialoge.protokoll.clear();
     m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
-    EXPECT_EQ(d->Mm_decry2->toPlainText(), "Zweiter Text\n");
+    EXPECT_EQ(klartext()->toPlainText(), "Zweiter Text\n");
     EXPECT_TRUE(eingabe.anfragen.isEmpty());
     EXPECT_TRUE(dialoge.fragen().isEmpty());
     EXPECT_EQ(m->Session_PW, passphrase("13")) << "no use empties the remembered password";
     EXPECT_EQ(d->Zustand().Decry_PW, passphrase("13"));
     // The decrypted text shows the key-file identifier stored with the remembered password.
-    EXPECT_EQ(d->Lb_Cry_File_Hash->text(), m->Session_Schluesseldatei_Kennung);
+    EXPECT_EQ(entschluesselt<QLabel>("Lb_Cry_File_Hash")->text(), m->Session_Schluesseldatei_Kennung);
 
     m->Session_PW_loeschen_n();
     EXPECT_TRUE(m->Session_PW.isEmpty());
-    EXPECT_EQ(m->Pn_PW_ist_gemerkt->text(), "Session-PW: nicht hinterlegt");
+    EXPECT_EQ(krypto<QLabel>("Pn_PW_ist_gemerkt")->text(), "Session-PW: nicht hinterlegt");
 }
 
 TEST_F(KryptoTest, QuickCryptWithoutRememberedPasswordOpensTheWindow)
@@ -218,7 +220,7 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
     zeige("2");
     m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
     ASSERT_EQ(d->Offene_Text_ID(), "2");
-    d->Ed_DeCry_Id->clear(); // the hidden edit only shows the id; the window's state decides
+    entschluesselt<QLineEdit>("Ed_DeCry_Id")->clear(); // the hidden edit only shows the id; the window's state decides
     zeige("3");
 
     for (int quick : {0, 1}) {
@@ -230,7 +232,7 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
         EXPECT_TRUE(dialoge.fragen().isEmpty()) << quick;
         EXPECT_TRUE(eingabe.anfragen.isEmpty()) << quick;
         EXPECT_EQ(d->Offene_Text_ID(), "2") << quick;
-        EXPECT_EQ(d->Mm_decry2->toPlainText(), "Erster Text\n") << quick;
+        EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n") << quick;
         EXPECT_FALSE(m->isVisible()) << quick;
     }
 }
@@ -243,10 +245,10 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     zeige("3"); // the text window now shows a record with another link
     F_Text->Ed_Bild_Link->setText("http://fremd.example");
     Link_geaendert = false;
-    d->Mm_decry2->setPlainText("Klartext wieder");
+    klartext()->setPlainText("Klartext wieder");
 
     dialoge.antworten = {true};
-    QTest::keyClick(d->Mm_decry2, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(spalte("rText", "2"), "Klartext wieder");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
@@ -263,17 +265,17 @@ TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
     const QString datum = spalte("rDatumgeaendert", "2");
     uhr_fest.zeit = uhr_fest.zeit.addDays(1);
     entschluesseln("88");
-    d->Mm_decry2->setPlainText("verworfen");
-    d->Mm_Dec_Hinweis_Text->setPlainText("auch verworfen");
+    klartext()->setPlainText("verworfen");
+    entschluesselt<QPlainTextEdit>("Mm_Dec_Hinweis_Text")->setPlainText("auch verworfen");
 
     EXPECT_FALSE(d->close());
     EXPECT_TRUE(d->isVisible()) << "the title bar cannot close it";
     dialoge.antworten = {false};
-    QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
+    QTest::keyClick(klartext(), Qt::Key_Escape);
     EXPECT_TRUE(d->isVisible()) << "No keeps the window";
 
     dialoge.antworten = {true};
-    QTest::keyClick(d->Mm_decry2, Qt::Key_Escape);
+    QTest::keyClick(klartext(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(d->Offene_Text_ID().isEmpty());
     EXPECT_EQ(spalte("rText", "2"), body);
@@ -286,11 +288,11 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
     verschluesseln("11");
     const QString body = spalte("rText", "2");
     entschluesseln("11");
-    d->Mm_decry2->setPlainText("Neu");
+    klartext()->setPlainText("Neu");
     {
         Skript_Warten warten;
         warten.abbrechen_wenn = [] { return true; };
-        d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
+        entschluesselt<QPushButton>("Bt_cry_sichern_neu_verschluesseln_und_verlassen")->click();
     }
     EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-1"}) << "a cancelled run blames no password";
     EXPECT_TRUE(d->isVisible());
@@ -300,7 +302,7 @@ TEST_F(KryptoTest, FailedReencryptionStoresNothingAndCanBeRepeated)
     // The title list shows a selection (the encrypted texts) and keeps it.
     Texte_neu_abfragen(Sort_PGP, 0, "0");
     ASSERT_EQ(Form_DB_Init->QText->RecordCount(), 1);
-    d->Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu();
+    entschluesselt<QPushButton>("Bt_cry_sichern_neu_verschluesseln_und_verlassen")->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(mit_gpg(spalte("rText", "2"), "11"), QByteArray("Neu\n"));
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
@@ -337,7 +339,7 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         m->show();
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
         eingabe.antworten = {antworten.begin(), antworten.end()};
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
         m->hide();
         return dialoge.meldungen();
     };
@@ -369,7 +371,7 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         warten.abbrechen_wenn = [] { return true; };
         qputenv("PATH", gpg_fehlt ? ordner.datei("leer").toUtf8() : alter_pfad);
         dialoge.protokoll.clear();
-        QTest::keyClick(d->Mm_decry2, Qt::Key_F8);
+        QTest::keyClick(klartext(), Qt::Key_F8);
         EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "1-0" + (gpg_fehlt ? fehlt : QString())});
         EXPECT_TRUE(d->isVisible());
     }
@@ -381,8 +383,8 @@ TEST_F(KryptoTest, CryptMenuReachesTheWindows)
     FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->Cry_Richtung, 0);
-    EXPECT_EQ(m->Bt_Text_ver_ent_schluesseln->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
-    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_Escape);
+    EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_Escape);
     EXPECT_FALSE(m->isVisible());
 
     FGrd->findChild<QAction*>("MN_HD_clean1")->trigger();
@@ -402,7 +404,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     m->show();
     dialoge.dateien = {datei};
     eingabe.antworten = {Passwort};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F4);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F4);
     EXPECT_FALSE(m->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(geoeffnet, QStringList{QFileInfo(datei).absolutePath()});
     const QStringList aus = QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe"});
@@ -416,7 +418,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     dialoge.dateien = {ordner.datei(aus[0])};
     dialoge.antworten = {false};
     eingabe.antworten = {Passwort};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F6);
     EXPECT_EQ(dialoge.fragen().last(), Frage_Session_PW);
     EXPECT_EQ(eingabe.anfragen.last(), "1Feld");
     EXPECT_EQ(QDir(ordner.pfad()).entryList({"notiz_txt_*__Ausgabe_*__Ausgabe"}).size(), 1);
@@ -427,7 +429,7 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
     dialoge.dateien = {ordner.datei(aus[0])};
     dialoge.antworten = {false};
     eingabe.antworten = {"falsch"};
-    QTest::keyClick(m->Bt_Datei_entschluesseln, Qt::Key_F6);
+    QTest::keyClick(krypto_knopf("Bt_Datei_entschluesseln"), Qt::Key_F6);
     EXPECT_TRUE(m->isVisible());
     m->hide();
     Desktop_Oeffner_setzen({});
@@ -435,14 +437,14 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
 
 TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
 {
-    m->Bt_Text_Schluesseldatei->click();
-    EXPECT_EQ(m->Pn_Test->pos(), QPoint(224, 384));
+    krypto_knopf("Bt_Text_Schluesseldatei")->click();
+    EXPECT_EQ(krypto("Pn_Test")->pos(), QPoint(224, 384));
     dialoge.dateien = {schluesseldatei};
-    m->Bt_Kennung_zeigen->click();
-    EXPECT_EQ(m->Ed_Kennung->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
-    m->Bt_Kennung_beenden->click();
-    EXPECT_EQ(m->Ed_Kennung->text(), "---");
-    EXPECT_EQ(m->Pn_Test->y(), 3378);
+    krypto_knopf("Bt_Kennung_zeigen")->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));
+    krypto_knopf("Bt_Kennung_beenden")->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "---");
+    EXPECT_EQ(krypto("Pn_Test")->y(), 3378);
 }
 
 // Opening a FIFO would wait for a writer for ever: the three places that read
@@ -465,12 +467,12 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
 
     // "Kennung zeigen".
     dialoge.protokoll.clear();
-    m->Bt_Text_Schluesseldatei->click();
+    krypto_knopf("Bt_Text_Schluesseldatei")->click();
     dialoge.dateien = {fifo};
-    m->Bt_Kennung_zeigen->click();
+    krypto_knopf("Bt_Kennung_zeigen")->click();
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(m->Ed_Kennung->text(), "---");
-    m->Bt_Kennung_beenden->click();
+    EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "---");
+    krypto_knopf("Bt_Kennung_beenden")->click();
 
     // The key file of the pass phrase.
     dialoge.protokoll.clear();
@@ -478,7 +480,7 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("13");
     eingabe.antworten = {Passwort};
     dialoge.dateien = {fifo};
-    QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, Qt::Key_F8);
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(dialoge.meldungen().last(), "Passworteingabe abgebrochen!");
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
@@ -488,7 +490,7 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
         dialoge.protokoll.clear();
         eingabe.antworten = {Passwort};
         dialoge.dateien = {fifo};
-        QTest::keyClick(m->Bt_Text_ver_ent_schluesseln, taste);
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), taste);
         EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
         EXPECT_EQ(eingabe.antworten.size(), 1u) << "no password asked for a refused file";
     }
@@ -497,8 +499,8 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
 
 TEST_F(KryptoTest, NoticeSaysGpgIsOnlyCalledAndWhereItsLicenceIs)
 {
-    const QString text = m->Memo1->toPlainText();
-    EXPECT_TRUE(m->Memo1->isReadOnly());
+    const QString text = krypto<QPlainTextEdit>("Memo1")->toPlainText();
+    EXPECT_TRUE(krypto<QPlainTextEdit>("Memo1")->isReadOnly());
     EXPECT_TRUE(text.contains("eigenständiges Programm")) << text.toStdString();
     EXPECT_TRUE(text.contains("nur aufruft")) << text.toStdString();
     const QString lizenz = QStringLiteral("/usr/share/doc/gnupg/copyright");
@@ -510,11 +512,11 @@ TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
 {
     d->resize(700, 800);
     d->Decry_Groesse_aendern();
-    EXPECT_EQ(d->Panel_CryMemo->size(), QSize(690, 790));
-    EXPECT_EQ(d->Mm_decry2->size().width(), 674);
+    EXPECT_EQ(entschluesselt("Panel_CryMemo")->size(), QSize(690, 790));
+    EXPECT_EQ(klartext()->size().width(), 674);
     // The memo leaves room for the mode line below the buttons.
-    EXPECT_EQ(d->Mm_decry2->height(), 450);
-    EXPECT_EQ(d->Pn_decry_Hinweistext->y(), d->Mm_decry2->geometry().bottom() + 1 + 8);
-    EXPECT_EQ(d->Pn_cry_decry_Modi->y(), d->Pn_Buttons_decry->y() + 74);
-    EXPECT_LT(d->Pn_cry_decry_Modi->geometry().bottom(), d->Panel_CryMemo->height());
+    EXPECT_EQ(klartext()->height(), 450);
+    EXPECT_EQ(entschluesselt("Pn_decry_Hinweistext")->y(), klartext()->geometry().bottom() + 1 + 8);
+    EXPECT_EQ(entschluesselt("Pn_cry_decry_Modi")->y(), entschluesselt("Pn_Buttons_decry")->y() + 74);
+    EXPECT_LT(entschluesselt("Pn_cry_decry_Modi")->geometry().bottom(), entschluesselt("Panel_CryMemo")->height());
 }

@@ -11,10 +11,12 @@
 #include "crypto/logik/Passphrase.h"
 #include "crypto/logik/Zeilentausch.h"
 #include "platform/Digests.h"
+#include "platform/Komponente.h"
 #include "texts/Textfenster_Fixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 inline const QString Passwort = QStringLiteral("Geheimnis ä");
 inline const QString PIN = QStringLiteral("4711");
@@ -79,6 +81,22 @@ protected:
         const QString datei = ordner.schreiben("gespeichert.asc", armour.toUtf8());
         return GPG_Umgebung::gpg_direkt(passphrase(code).toUtf8(), {"-q", "-d", datei});
     }
+
+    // The crypto window's real controls.
+    template <typename T = QWidget>
+    T* krypto(const char* name) const
+    {
+        return Komponente<T>(m, name);
+    }
+    QPushButton* krypto_knopf(const char* name) const { return krypto<QPushButton>(name); }
+
+    // The decrypted-text window's real controls.
+    template <typename T = QWidget>
+    T* entschluesselt(const char* name) const
+    {
+        return Komponente<T>(d, name);
+    }
+    QPlainTextEdit* klartext() const { return entschluesselt<QPlainTextEdit>("Mm_decry2"); }
 
     Wachhund wachhund{300};
     Skript_Passwort eingabe;

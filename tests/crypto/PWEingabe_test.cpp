@@ -276,7 +276,7 @@ TEST_F(PWEingabe, CancelGivesEmptyEvenAfterAnEarlierEntry)
         knopf("Bt_PW_decry_ok")->click();
     };
     EXPECT_EQ(modal(&TF_PWEingabe_Maske::PW_Eingabe_1Feld_n, annehmen), "geheim");
-    EXPECT_TRUE(f.PW_Ergebnis.isEmpty()) << "the window keeps no copy of the password";
+    EXPECT_FALSE(f.Ergebnis_gehalten()) << "the window keeps no copy of the password";
     struct Fall {
         QString (TF_PWEingabe_Maske::*aufruf)();
         const char* knopf;

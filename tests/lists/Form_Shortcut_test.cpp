@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -66,17 +69,21 @@ protected:
     }
     void oeffnen()
     {
-        s->Ed_Screenshot->clear();
+        feld()->clear();
         s->show();
         QApplication::setActiveWindow(s);
-        s->Ed_Screenshot->setFocus();
+        feld()->setFocus();
         rekorder.log.clear();
     }
     void eingeben(const QString& code)
     {
-        s->Ed_Screenshot->setText(code);
+        feld()->setText(code);
         s->Eingabe_checken(code);
     }
+    // The box's real controls.
+    QLineEdit* feld() const { return Komponente<QLineEdit>(s, "Ed_Screenshot"); }
+    QLabel* hinweis() const { return Komponente<QLabel>(s, "Lb_ungueltig"); }
+
     Shortcut_Protokoll rekorder;
     TForm_Shortcut* s = nullptr;
 };
@@ -141,9 +148,9 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         eingeben(code);
         EXPECT_EQ(rekorder.log, f.log);
         EXPECT_FALSE(s->isVisible());
-        EXPECT_EQ(s->Ed_Screenshot->text(), code);
-        EXPECT_EQ(s->Lb_ungueltig->text(), "");
-        EXPECT_EQ(s->Lb_ungueltig->palette().color(QPalette::WindowText), Farbe(Farbe_Rot));
+        EXPECT_EQ(feld()->text(), code);
+        EXPECT_EQ(hinweis()->text(), "");
+        EXPECT_EQ(hinweis()->palette().color(QPalette::WindowText), Farbe(Farbe_Rot));
     }
     EXPECT_EQ(dialoge.meldungen(), QStringList({"File-Locking ab Version 6.x deaktiviert"}));
 }
@@ -181,22 +188,22 @@ TEST_F(ShortcutTest, OtherInputIsRejectedFromTheSecondByteOn)
         eingeben(QString::fromUtf8(f.eingabe));
         EXPECT_TRUE(rekorder.log.isEmpty());
         EXPECT_TRUE(s->isVisible());
-        EXPECT_EQ(s->Ed_Screenshot->text(), f.abgelehnt ? QString() : QString::fromUtf8(f.eingabe));
-        EXPECT_EQ(s->Lb_ungueltig->text(), f.abgelehnt ? "kein gültiger Shortcut!" : "");
-        EXPECT_EQ(s->Lb_ungueltig->palette().color(QPalette::WindowText), Farbe(Farbe_Rot));
-        EXPECT_TRUE(s->Ed_Screenshot->hasFocus());
+        EXPECT_EQ(feld()->text(), f.abgelehnt ? QString() : QString::fromUtf8(f.eingabe));
+        EXPECT_EQ(hinweis()->text(), f.abgelehnt ? "kein gültiger Shortcut!" : "");
+        EXPECT_EQ(hinweis()->palette().color(QPalette::WindowText), Farbe(Farbe_Rot));
+        EXPECT_TRUE(feld()->hasFocus());
     }
 }
 
 TEST_F(ShortcutTest, TheCheckTakesTheInputItIsGivenNotTheEditsText)
 {
-    s->Ed_Screenshot->setText("t");
+    feld()->setText("t");
     s->Eingabe_checken("fh");
     EXPECT_EQ(rekorder.log, QStringList({"Haupttext_Focus_geben"}));
     EXPECT_FALSE(s->isVisible());
 
     oeffnen();
-    s->Ed_Screenshot->setText("fh");
+    feld()->setText("fh");
     s->Eingabe_checken("t");
     EXPECT_TRUE(rekorder.log.isEmpty());
     EXPECT_TRUE(s->isVisible());
@@ -205,18 +212,18 @@ TEST_F(ShortcutTest, TheCheckTakesTheInputItIsGivenNotTheEditsText)
 TEST_F(ShortcutTest, OpeningAtAPlaceBringsTheBoxBackEmptyAndPuttingItAsideParksIt)
 {
     s->hide();
-    s->Ed_Screenshot->setText("x");
+    feld()->setText("x");
     s->Oeffnen_bei(QPoint(100, 120));
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->Ed_Screenshot->text(), "");
+    EXPECT_EQ(feld()->text(), "");
     EXPECT_LE((s->pos() - QPoint(100, 120)).manhattanLength(), 8);
 
-    s->Ed_Screenshot->setText("x");
+    feld()->setText("x");
     s->showMinimized();
     s->Oeffnen_bei(QPoint(100, 120));
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->isMinimized());
-    EXPECT_EQ(s->Ed_Screenshot->text(), "");
+    EXPECT_EQ(feld()->text(), "");
 
     s->Beiseite_legen();
     EXPECT_FALSE(s->isVisible());
@@ -225,24 +232,24 @@ TEST_F(ShortcutTest, OpeningAtAPlaceBringsTheBoxBackEmptyAndPuttingItAsideParksI
 
 TEST_F(ShortcutTest, TypedLettersAreCheckedAsTheyAreReleasedAndEscCloses)
 {
-    QTest::keyClick(s->Ed_Screenshot, Qt::Key_T);
+    QTest::keyClick(feld(), Qt::Key_T);
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(rekorder.log.isEmpty());
-    QTest::keyClick(s->Ed_Screenshot, Qt::Key_A);
+    QTest::keyClick(feld(), Qt::Key_A);
     EXPECT_FALSE(s->isVisible());
     EXPECT_EQ(rekorder.log.value(0), "Texte_neu_abfragen(0,0,0)");
 
     oeffnen();
-    QTest::keyClick(s->Ed_Screenshot, Qt::Key_G);
-    QTest::keyClick(s->Ed_Screenshot, Qt::Key_Escape);
+    QTest::keyClick(feld(), Qt::Key_G);
+    QTest::keyClick(feld(), Qt::Key_Escape);
     EXPECT_FALSE(s->isVisible());
-    EXPECT_EQ(s->Lb_ungueltig->text(), "");
+    EXPECT_EQ(hinweis()->text(), "");
     EXPECT_TRUE(rekorder.log.isEmpty());
 }
 
 TEST_F(ShortcutTest, ClickingAWordOfTheListChecksIt)
 {
-    QPlainTextEdit* m = s->Mm_Shortcut;
+    QPlainTextEdit* m = Komponente<QPlainTextEdit>(s, "Mm_Shortcut");
     auto klicken = [&](const QString& zeile, int spalte) {
         const QTextBlock b = m->document()->findBlockByNumber(int(Shortcut_Liste_Zeilen().indexOf(zeile)));
         QTextCursor c(b);
@@ -261,7 +268,7 @@ TEST_F(ShortcutTest, ClickingAWordOfTheListChecksIt)
     klicken(" fh    Haupttextfeld fokussieren", 9);
     EXPECT_TRUE(rekorder.log.isEmpty());
     EXPECT_TRUE(s->isVisible());
-    EXPECT_EQ(s->Lb_ungueltig->text(), "kein gültiger Shortcut!");
+    EXPECT_EQ(hinweis()->text(), "kein gültiger Shortcut!");
 }
 
 TEST_F(ShortcutTest, CodesThatReadTheRowOfAnEmptyListOnlySaySo)
@@ -298,7 +305,7 @@ TEST_F(ShortcutTest, CodesThatReadTheRowOfAnEmptyListOnlySaySo)
 
 TEST_F(ShortcutTest, TheExamplesWindowReplacesTheBoxAndClosesWithItsButton)
 {
-    s->Bt_Anwendungsbeispiel->click();
+    Komponente<QPushButton>(s, "Bt_Anwendungsbeispiel")->click();
     EXPECT_FALSE(s->isVisible());
     ASSERT_TRUE(Form_Shortcut_Beispiel->isVisible());
     const int breite = QGuiApplication::primaryScreen()->size().width();

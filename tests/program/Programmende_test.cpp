@@ -4,6 +4,7 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
+#include "platform/Komponente.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -150,10 +151,11 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
          [](const QString& id) {
              Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, id);
          },
-         Form_Arbbla->Ed_Arbla_ID, "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
+         Komponente<QLineEdit>(Form_Arbbla, "Ed_Arbla_ID"),
+         "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
         {"decrypted text",
          [](const QString& id) { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", id, Decry_Zustand()); },
-         Form_decry->Ed_DeCry_Id, "Möglicherweise ist ein Text noch unverschlüsselt offen."},
+         Komponente<QLineEdit>(Form_decry, "Ed_DeCry_Id"), "Möglicherweise ist ein Text noch unverschlüsselt offen."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

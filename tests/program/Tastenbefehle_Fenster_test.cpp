@@ -2,6 +2,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Form_Shortcut.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
@@ -39,11 +40,11 @@ TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
     EXPECT_EQ(geoeffnet, QStringList{Programmordner + "REZA_Handbuch.pdf"});
 
     F_Text->move(100, 60);
-    Form_Shortcut->Ed_Screenshot->setText("xy");
+    Komponente<QLineEdit>(Form_Shortcut, "Ed_Screenshot")->setText("xy");
     EXPECT_TRUE(taste(Qt::AltModifier, Qt::Key_Y));
     EXPECT_TRUE(Form_Shortcut->isVisible());
     EXPECT_EQ(Form_Shortcut->pos(), F_Text->pos() + QPoint(20, 20));
-    EXPECT_TRUE(Form_Shortcut->Ed_Screenshot->text().isEmpty());
+    EXPECT_TRUE(Komponente<QLineEdit>(Form_Shortcut, "Ed_Screenshot")->text().isEmpty());
     Form_Shortcut->hide();
 
     {

@@ -3,20 +3,29 @@
 #include "Textfenster_Fixture.h"
 
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "texts/Form_Arbbla.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
 
 TForm_Arbbla* blatt() { return Form_Arbbla; }
 
+// The worksheet's real controls.
+QLineEdit* titel() { return Komponente<QLineEdit>(blatt(), "Ed_Arbla_Titel"); }
+QPlainTextEdit* memo(const char* name = "Mm_Arbla_Text") { return Komponente<QPlainTextEdit>(blatt(), name); }
+QPushButton* knopf(const char* name) { return Komponente<QPushButton>(blatt(), name); }
+
 void oeffnen() { blatt()->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID")); }
 
 QStringList felder()
 {
-    return {blatt()->Ed_Arbla_Titel->text(), blatt()->Mm_Arbla_Text->toPlainText(),
-            blatt()->Mm_Arbbla_Hinweise->toPlainText(), blatt()->Offene_Text_ID()};
+    return {titel()->text(), memo()->toPlainText(), memo("Mm_Arbbla_Hinweise")->toPlainText(),
+            blatt()->Offene_Text_ID()};
 }
 
 } // namespace
@@ -30,13 +39,13 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     EXPECT_EQ(felder(), QStringList({"Alpha", "Erster Text", "h1", "2"}));
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
 
-    blatt()->Mm_Arbla_Text->setPlainText("Alpha vom Blatt");
+    memo()->setPlainText("Alpha vom Blatt");
     zeige("3");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     F_Text->NMemoText->setPlainText("Beta im Textfenster");
     ASSERT_TRUE(Text_geaendert);
 
-    blatt()->Bt_ArbBla_speichern_beenden->click();
+    knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rText", "2"), "Alpha vom Blatt");
     EXPECT_EQ(spalte("rText", "3"), "Beta im Textfenster");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2026  03  04  05:06:07");
@@ -49,8 +58,8 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     // On the same text the worksheet's words are what remains.
     zeige("2");
     oeffnen();
-    blatt()->Mm_Arbla_Text->setPlainText("zuletzt vom Blatt");
-    blatt()->Arbbla_beenden_und_Text_aendern();
+    memo()->setPlainText("zuletzt vom Blatt");
+    knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rText", "2"), "zuletzt vom Blatt");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "zuletzt vom Blatt");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
@@ -64,8 +73,8 @@ TEST_F(ArbeitsblattTest, TheWorksheetOpensOnWhatTheUserTypedAndStoresItsLinkBack
     F_Text->MN_Arbeitsblatt->trigger();
     EXPECT_EQ(felder(), QStringList({"Alpha neu", "Erster Text", "x h1", "2"}));
 
-    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
-    blatt()->Bt_ArbBla_speichern_beenden->click();
+    memo()->setPlainText("vom Blatt");
+    knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rTitel || '|' || rText || '|' || rHinweis || '|' || MC", "2"),
               "Alpha neu|vom Blatt|x h1|http://a.example/b");
 }
@@ -104,20 +113,20 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
         SCOPED_TRACE(f.fall);
         zeige(f.id);
         oeffnen();
-        blatt()->Mm_Arbla_Text->setPlainText("meine Worte");
+        memo()->setPlainText("meine Worte");
         f.weg();
         const QString texte = wert("SELECT COUNT(*) FROM tText");
 
         dialoge.protokoll.clear();
         dialoge.antworten = {false};
-        blatt()->Arbbla_beenden_und_Text_aendern();
+        knopf("Bt_ArbBla_speichern_beenden")->click();
         EXPECT_EQ(dialoge.protokoll, QStringList{"Frage: " + frage});
         EXPECT_TRUE(blatt()->isVisible());
         EXPECT_EQ(felder(), f.felder);
         EXPECT_EQ(wert("SELECT COUNT(*) FROM tText"), texte);
 
         dialoge.antworten = {true};
-        blatt()->Arbbla_beenden_und_Text_aendern();
+        knopf("Bt_ArbBla_speichern_beenden")->click();
         const QString neu = wert("SELECT MAX(rID) FROM tText");
         EXPECT_EQ(wert("SELECT COUNT(*) FROM tText"), QString::number(texte.toInt() + 1));
         EXPECT_EQ(spalte("rTitel || '|' || rText || '|' || rHinweis", neu), f.felder.mid(0, 3).join("|"));
@@ -153,7 +162,8 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(blatt()->Offene_Text_ID(), f.offen ? "2" : "");
-        blatt()->Arbeitsblatt_schliessen(); // shows text 3 again, which is not encrypted
+        dialoge.antworten = {true};
+        knopf("Bt_ArbBla_abbrechen")->click(); // Yes: shows text 3 again, which is not encrypted
         EXPECT_FALSE(Text_ist_PGP);
     }
 }
@@ -163,8 +173,8 @@ TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShow
     const QColor titel_vorher = farbe(F_Text->NEditTitel);
     ASSERT_NE(titel_vorher, Farbe(Farbe_Rot));
     arbeitsblatt_oeffnen("2");
-    EXPECT_EQ(blatt()->Ed_Arbla_ID->text(), "2");
-    blatt()->Ed_Arbla_ID->setText("3");
+    EXPECT_EQ(Komponente<QLineEdit>(blatt(), "Ed_Arbla_ID")->text(), "2");
+    Komponente<QLineEdit>(blatt(), "Ed_Arbla_ID")->setText("3");
 
     EXPECT_EQ(blatt()->Gehaltene_Text_ID(), "2");
     EXPECT_TRUE(blatt()->Haelt_Text("2"));
@@ -175,8 +185,8 @@ TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShow
     zeige("3");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
-    blatt()->Mm_Arbla_Text->setPlainText("vom Blatt");
-    blatt()->Bt_ArbBla_speichern_beenden->click();
+    memo()->setPlainText("vom Blatt");
+    knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rText", "2"), "vom Blatt");
     EXPECT_EQ(spalte("rText", "3"), "Zweiter Text");
     EXPECT_EQ(blatt()->Offene_Text_ID(), "");
@@ -185,12 +195,12 @@ TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShow
 TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutTheQuestion)
 {
     oeffnen();
-    blatt()->Mm_Arbla_Text->setPlainText("verworfen");
+    memo()->setPlainText("verworfen");
     dialoge.antworten = {false};
     blatt()->close();
     EXPECT_TRUE(blatt()->isVisible());
     dialoge.antworten = {false};
-    blatt()->Bt_ArbBla_abbrechen->click();
+    knopf("Bt_ArbBla_abbrechen")->click();
     EXPECT_TRUE(blatt()->isVisible());
     EXPECT_EQ(dialoge.fragen().size(), 2);
 
@@ -204,13 +214,13 @@ TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutT
 TEST_F(ArbeitsblattTest, AltGRaisesAndAltKLowersTheThreeFonts)
 {
     oeffnen();
-    const int vorher = blatt()->Mm_Arbla_Text->font().pointSize();
+    const int vorher = memo()->font().pointSize();
     for (int i = 0; i < 3; ++i)
-        QTest::keyClick(blatt()->Mm_Arbla_Text, Qt::Key_G, Qt::AltModifier);
-    for (QWidget* w : {static_cast<QWidget*>(blatt()->Ed_Arbla_Titel), static_cast<QWidget*>(blatt()->Mm_Arbla_Text),
-                       static_cast<QWidget*>(blatt()->Mm_Arbbla_Hinweise)})
+        QTest::keyClick(memo(), Qt::Key_G, Qt::AltModifier);
+    for (QWidget* w : {static_cast<QWidget*>(titel()), static_cast<QWidget*>(memo()),
+                       static_cast<QWidget*>(memo("Mm_Arbbla_Hinweise"))})
         EXPECT_EQ(w->font().pointSize(), vorher + 3) << w->objectName().toStdString();
-    QTest::keyClick(blatt()->Mm_Arbbla_Hinweise, Qt::Key_K, Qt::AltModifier);
-    EXPECT_EQ(blatt()->Mm_Arbla_Text->font().pointSize(), vorher + 2);
-    EXPECT_EQ(blatt()->Mm_Arbla_Text->toPlainText(), "Erster Text"); // the keys were consumed
+    QTest::keyClick(memo("Mm_Arbbla_Hinweise"), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(memo()->font().pointSize(), vorher + 2);
+    EXPECT_EQ(memo()->toPlainText(), "Erster Text"); // the keys were consumed
 }

@@ -1,4 +1,5 @@
 // The seam through which the text windows reach the program level.
+#include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "texts/F_Text.h"
@@ -78,7 +79,8 @@ TEST(Programm_Aufrufe, TheTextWindowsHandTheirKeysToTheInstalledDispatcher)
         std::function<QString()> inhalt;
     } faelle[] = {
         {"text window", F_Text->NEditTitel, [] { return F_Text->NEditTitel->text(); }},
-        {"worksheet", Form_Arbbla->Mm_Arbla_Text, [] { return Form_Arbbla->Mm_Arbla_Text->toPlainText(); }},
+        {"worksheet", Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text"),
+         [] { return Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text")->toPlainText(); }},
         {"new-text mask", ZttUnitdb4a->MemoNotizenTextA, [] { return ZttUnitdb4a->MemoNotizenTextA->toPlainText(); }},
     };
     for (const auto& f : faelle) {

@@ -185,7 +185,7 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         {"closed", [box] { box->hide(); }},
         {"open after an invalid code",
          [box] {
-             QTest::keyClicks(box->Ed_Screenshot, "xy");
+             QTest::keyClicks(Komponente<QLineEdit>(box, "Ed_Screenshot"), "xy");
              ASSERT_TRUE(box->isVisible());
          }},
         {"minimised by Esc",
@@ -214,7 +214,7 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         QTest::keyClick(F_Text->NMemoText, Qt::Key_Y, Qt::AltModifier);
         EXPECT_FALSE(box->isMinimized());
         EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
-        EXPECT_EQ(QApplication::focusWidget(), box->Ed_Screenshot);
+        EXPECT_EQ(QApplication::focusWidget(), Komponente<QLineEdit>(box, "Ed_Screenshot"));
         if (QApplication::focusWidget())
             QTest::keyClicks(QApplication::focusWidget(), "ts");
         EXPECT_FALSE(box->isVisible()); // the code ran
