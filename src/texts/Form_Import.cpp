@@ -327,7 +327,7 @@ void TForm_Import::Bt_sel_ImportClick() { Texte_suchen_Import(Ed_Kennung->text()
 
 void TForm_Import::Bt_sel_loeschenClick()
 {
-    Form_Alles_Loeschen->move(F_Text->x() + 50, F_Text->y() + 40);
+    Form_Alles_Loeschen->move(F_Text->Ort_versetzt(50, 40));
     Form_Alles_Loeschen->show();
     Form_Alles_Loeschen->raise();
 }
