@@ -78,7 +78,7 @@ void Ausfuehren(Tastenaktion aktion)
         Form_Datensicherung->raise();
         break;
     case A::Fragmentsuche:
-        F_Text->Wortfragmentsuche(F_Text->Wort_am_Cursor());
+        F_Text->Fragmentsuche_am_Cursor();
         break;
     case A::Linkliste:
         Links_Form->show();

@@ -279,11 +279,7 @@ void Listen_Aufrufe_Programm::Links_laden()
 void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
 void Listen_Aufrufe_Programm::Wort_austauschen_zeigen() { Form_Wort_austauschen->Oeffnen(QString()); }
 void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
-void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
-{
-    Form_Alles_Loeschen->move(F_Text->Ort_versetzt(50, 40));
-    zeigen(Form_Alles_Loeschen);
-}
+void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen() { Form_Alles_Loeschen->Oeffnen(); }
 void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {

@@ -88,6 +88,8 @@ public:
     QFont Haupttext_Schrift() const;
     void Haupttext_Schrift_setzen(const QFont& f);
     QString Wort_am_Cursor() const;
+    // The fragment search with the word at the body's caret.
+    void Fragmentsuche_am_Cursor();
     void Haupttext_Auswahl_aufheben();
     // Opens the link at the caret of the body or the hint, whichever has the focus.
     void Link_am_Cursor_oeffnen();

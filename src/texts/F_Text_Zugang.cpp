@@ -18,6 +18,8 @@ void TF_Text::Haupttext_Schrift_setzen(const QFont& f) { NMemoText->setFont(f); 
 
 QString TF_Text::Wort_am_Cursor() const { return Wort_extrahieren(NMemoText, NMemoText->textCursor().position()); }
 
+void TF_Text::Fragmentsuche_am_Cursor() { Wortfragmentsuche(Wort_am_Cursor()); }
+
 void TF_Text::Haupttext_Auswahl_aufheben()
 {
     QTextCursor c = NMemoText->textCursor();
