@@ -189,7 +189,7 @@ void TForm_cry_Maske::showEvent(QShowEvent* e)
     if (this != Form_cry_Maske)
         return;
     Fehlergrenze("Verschlüsselung: Fenster zeigen", [this] {
-        move(F_Text->x() + 200, F_Text->y() - 30);
+        move(F_Text->Ort_versetzt(200, -30));
         Form_cry_Maske_initialisieren();
     });
 }
@@ -241,6 +241,6 @@ QString TForm_cry_Maske::Cry_Modus_aus_Memo_auslesen(const QString& body) const
 void TForm_cry_Maske::Timer_swapTimer()
 {
     if (F_Text)
-        Hintergrund_setzen(F_Text->Pn__Bild_Link_oeffnen, Farbe_Bild_Link);
+        F_Text->Swapfarbe_aktivieren(0);
     Timer_swap->stop();
 }

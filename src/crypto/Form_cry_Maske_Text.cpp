@@ -115,7 +115,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
         const Texteingabe e = F_Text->Eingabe();
         Text_speichern(e.Titel, body, e.Hinweis, Aktuelle_Text_ID, e.Link);
-        Feld_setzen(F_Text->NMemoText, body);
+        F_Text->Haupttext_setzen(body);
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
         Datensatz_anzeigen(1);
         return;
@@ -135,7 +135,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
     const Texteingabe e = F_Text->Eingabe();
     d->Entschluesselten_Text_zeigen(klartext, e.Titel, e.Hinweis, Form_DB_Init->QText->AsString(QStringLiteral("rID")),
                                     std::move(z));
-    d->move(F_Text->x() - 20, F_Text->y() + 75);
+    d->move(F_Text->Ort_versetzt(-20, 75));
     d->raise();
 }
 

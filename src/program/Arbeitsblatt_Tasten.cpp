@@ -7,7 +7,6 @@
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
-#include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "program/Anwendung.h"
 #include "program/Form_Datensicherung.h"
@@ -28,12 +27,6 @@ namespace {
 void Liste_per_Taste(Hauptliste liste)
 {
     FGrd->Liste_fokussieren(liste, Farbe_Liste_per_Taste, Farbe_Liste_per_Taste_Schrift);
-}
-
-void Link_am_Cursor_oeffnen(QPlainTextEdit* memo)
-{
-    if (memo->hasFocus())
-        Desktop_oeffnen(TF_Text::URL_extrahieren(memo, memo->textCursor().position()));
 }
 
 void Ausfuehren(Tastenaktion aktion)
@@ -82,11 +75,9 @@ void Ausfuehren(Tastenaktion aktion)
     case A::Datensicherung:
         Form_Datensicherung->Datensicherung_zeigen();
         break;
-    case A::Fragmentsuche: {
-        QPlainTextEdit* memo = F_Text->NMemoText;
-        F_Text->Wortfragmentsuche(TF_Text::Wort_extrahieren(memo, memo->textCursor().position()));
+    case A::Fragmentsuche:
+        F_Text->Fragmentsuche_am_Cursor();
         break;
-    }
     case A::Linkliste:
         Links_Form->show();
         Links_Form->raise();
@@ -107,8 +98,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Recall, 0, QStringLiteral("0"));
         break;
     case A::Link_oeffnen:
-        Link_am_Cursor_oeffnen(F_Text->NMemoText);
-        Link_am_Cursor_oeffnen(F_Text->NMemoHinweis);
+        F_Text->Link_am_Cursor_oeffnen();
         break;
     case A::Tooltips:
         Tooltips_umschalten();

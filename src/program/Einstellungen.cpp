@@ -36,7 +36,7 @@ void Anfang_anwenden(const Ini_Werte& w)
     Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
     Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
     Letzte_Text_ID = QString::number(w.letzte_text_id);
-    F_Text->Ed_PinMe->setText(w.pin);
+    F_Text->Pin_setzen(w.pin);
     FGrd->Groessenfelder_setzen(w.button_groesse, w.texte_groesse);
     Arbeitsblatt->Letzten_Programmstart_setzen(w.letzter_start);
 }
@@ -71,7 +71,7 @@ Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
     w.listenschrift = Schrift_als_Ini(Listenschrift());
     w.datum_letzte_sicherung = Datum_letzte_Sicherung.toInt();
     w.letzte_text_id = Letzte_Text_ID.toInt();
-    w.pin = F_Text->Ed_PinMe->text();
+    w.pin = F_Text->Pin();
     const Neue_Groessen groessen = FGrd->Groessenfelder();
     w.button_groesse = groessen.button;
     w.texte_groesse = groessen.texte;

@@ -61,9 +61,7 @@ bool Datenbank_pruefen_und_oeffnen(const QString& f)
 void Datenbank_im_Textfenster_nennen()
 {
     if (F_Text)
-        F_Text->Top_Info(0);
-    if (F_Text)
-        F_Text->Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);
+        F_Text->Datenbank_nennen();
 }
 
 TForm_DB_wechseln::TForm_DB_wechseln(QWidget* parent) : QWidget(parent)

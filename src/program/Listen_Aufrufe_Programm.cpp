@@ -12,7 +12,6 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
-#include "platform/Farben.h"
 #include "platform/Uhr.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
@@ -47,8 +46,6 @@
 #include "texts/logik/Textexport.h"
 
 #include <QCursor>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -196,14 +193,13 @@ void Listen_Aufrufe_Programm::Textfenster_heben()
 void Listen_Aufrufe_Programm::Textfenster_ohne_Groessengrenze()
 {
     if (F_Text) {
-        F_Text->setMaximumHeight(4000);
-        F_Text->setMaximumWidth(4000);
+        F_Text->Ohne_Groessengrenze();
     }
 }
 void Listen_Aufrufe_Programm::Textfenster_Auswahl_heben()
 {
     if (F_Text)
-        F_Text->Pn_Auswahl->raise();
+        F_Text->Auswahl_heben();
 }
 void Listen_Aufrufe_Programm::Textfenster_Filter_setzen(QObject* filter)
 {
@@ -213,51 +209,30 @@ void Listen_Aufrufe_Programm::Textfenster_Filter_setzen(QObject* filter)
 void Listen_Aufrufe_Programm::Andere_Rubrik_freigeben(bool an)
 {
     if (F_Text)
-        F_Text->BtAndereRubrik->setEnabled(an);
+        F_Text->Andere_Rubrik_freigeben(an);
 }
 void Listen_Aufrufe_Programm::Textfeld_Farben()
 {
-    if (!F_Text)
-        return;
-    QWidget* titel = F_Text->NEditTitel;
-    QWidget* memo = F_Text->NMemoText;
-    QWidget* hinweis = F_Text->NMemoHinweis;
-    for (QWidget* w : {titel, memo, hinweis})
-        if (w->hasFocus())
-            Hintergrund_setzen(w, Farbe_Blassgruen);
-    const QString arbla_id = Form_Arbbla ? Form_Arbbla->Offene_Text_ID() : QString();
-    if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
-        Hintergrund_setzen(titel, Farbe_Rot);
-        Schriftfarbe_setzen(titel, Farbe_Gelb);
-        for (QWidget* w : {memo, hinweis})
-            Hintergrund_setzen(w, Farbe_Blassrosa);
-    }
+    if (F_Text)
+        F_Text->Eingabefelder_faerben();
 }
 void Listen_Aufrufe_Programm::Haeufigkeit_hochzaehlen()
 {
-    if (F_Text) {
-        QLabel* l = F_Text->LB_X2_Haeufigkeit;
-        bool zahl = false;
-        const int n = l->text().trimmed().toInt(&zahl);
-        l->setText(QString::number(zahl ? n + 1 : 1));
-    }
+    if (F_Text)
+        F_Text->Haeufigkeit_hochzaehlen();
 }
 void Listen_Aufrufe_Programm::Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo)
 {
     if (!F_Text)
         return;
     QFont f = memo->font();
-    f.setPointSize(qMax(1, F_Text->NMemoText->font().pointSize() - 1));
+    f.setPointSize(qMax(1, Textschrift().pointSize() - 1));
     memo->setFont(f);
     vorschau->move(F_Text->pos() + QPoint(50, 50));
 }
-QFont Listen_Aufrufe_Programm::Haupttext_Schrift() { return F_Text->NMemoText->font(); }
-void Listen_Aufrufe_Programm::Haupttext_Schrift_setzen(const QFont& schrift) { F_Text->NMemoText->setFont(schrift); }
-QString Listen_Aufrufe_Programm::Wort_am_Textcursor()
-{
-    QPlainTextEdit* body = F_Text->NMemoText;
-    return TF_Text::Wort_extrahieren(body, body->textCursor().position());
-}
+QFont Listen_Aufrufe_Programm::Haupttext_Schrift() { return Textschrift(); }
+void Listen_Aufrufe_Programm::Haupttext_Schrift_setzen(const QFont& schrift) { Textschrift_setzen(schrift); }
+QString Listen_Aufrufe_Programm::Wort_am_Textcursor() { return F_Text->Wort_am_Cursor(); }
 QString Listen_Aufrufe_Programm::Wort_extrahieren(QWidget* feld, int position)
 {
     return TF_Text::Wort_extrahieren(feld, position);
@@ -287,7 +262,7 @@ void Listen_Aufrufe_Programm::DB_wechseln_zeigen()
 }
 void Listen_Aufrufe_Programm::Neue_DatBank_Maske_zeigen()
 {
-    Form_Start_Deckblatt->Neue_Datenbank_anbieten({F_Text->x() + 100, F_Text->y() + 100});
+    Form_Start_Deckblatt->Neue_Datenbank_anbieten(F_Text->Ort_versetzt(100, 100));
 }
 void Listen_Aufrufe_Programm::Pfade_zeigen() { Form_Pfade->show(); }
 void Listen_Aufrufe_Programm::Links_zeigen() { zeigen(Links_Form); }
@@ -299,11 +274,7 @@ void Listen_Aufrufe_Programm::Links_laden()
 void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
 void Listen_Aufrufe_Programm::Wort_austauschen_zeigen() { Form_Wort_austauschen->Oeffnen(QString()); }
 void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
-void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen()
-{
-    Form_Alles_Loeschen->move(F_Text->x() + 50, F_Text->y() + 40);
-    zeigen(Form_Alles_Loeschen);
-}
+void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen() { Form_Alles_Loeschen->Oeffnen(); }
 void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {

@@ -11,7 +11,6 @@
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/Dialoge.h"
-#include "platform/Farben.h"
 #include "platform/Uhr.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Eingabesperre.h"
@@ -37,10 +36,8 @@ bool Entschluesselter_Text_offen() { return Form_decry && Form_decry->isVisible(
 
 void Abschied_zeigen()
 {
-    Hintergrund_setzen(F_Text->NEditTitel, Farbe_Blassgruen);
-    Hintergrund_setzen(F_Text->NMemoText, Farbe_Blassgruen);
-    F_Text->NEditTitel->setText(QStringLiteral("Auf Wiedersehen!"));
-    F_Text->NMemoText->setPlainText(
+    F_Text->Abschied_zeigen(
+        QStringLiteral("Auf Wiedersehen!"),
         QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
     Text_geaendert = false;

@@ -32,9 +32,9 @@ QFont Schrift_aus_Ini(const Ini_Schrift& s)
 
 Ini_Schrift Schrift_als_Ini(const QFont& f) { return Ini_Schrift{f.family(), f.pointSize(), Schriftstil_als_Zahl(f)}; }
 
-QFont Textschrift() { return F_Text->NMemoText->font(); }
+QFont Textschrift() { return F_Text->Haupttext_Schrift(); }
 QFont Listenschrift() { return FGrd->Listenschrift(); }
-void Textschrift_setzen(const QFont& f) { F_Text->NMemoText->setFont(f); }
+void Textschrift_setzen(const QFont& f) { F_Text->Haupttext_Schrift_setzen(f); }
 void Listenschrift_setzen(const QFont& f) { FGrd->Listenschrift_setzen(f); }
 
 void Schriften_Standard_setzen()

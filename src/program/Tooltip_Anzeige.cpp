@@ -2,8 +2,6 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
-#include "platform/Beschriftung.h"
-#include "platform/Farben.h"
 #include "texts/F_Text.h"
 
 #include <QAction>
@@ -38,12 +36,8 @@ bool Tooltips_sichtbar() { return !sperre()->aus; }
 void Tooltip_Anzeige_anwenden(bool an)
 {
     sperre()->aus = !an;
-    if (F_Text) {
-        QWidget* panel = F_Text->PnTooltipsanzeige;
-        Hintergrund_setzen(panel, an ? Farbe_Tooltips_an : Farbe_Tooltips_aus);
-        Schriftfarbe_setzen(panel, an ? Farbe_Blau : Farbe_Weiss);
-        Beschriftung_setzen(panel, an ? " Tooltips sind an " : " Tooltips sind aus ");
-    }
+    if (F_Text)
+        F_Text->Tooltip_Anzeige_zeigen(an);
     if (FGrd)
         FGrd->Tooltip_Menue_beschriften(an);
 }

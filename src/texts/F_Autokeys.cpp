@@ -368,9 +368,7 @@ bool TF_Autokeys::Grid_Ereignis(QEvent* e)
             Bt_Wort_loeschenClick();
         return false;
     case QEvent::Enter: {
-        QTextCursor c = F_Text->NMemoText->textCursor();
-        c.clearSelection();
-        F_Text->NMemoText->setTextCursor(c);
+        F_Text->Haupttext_Auswahl_aufheben();
         Hinweis(QStringLiteral("[re.Maustaste]:Der Eintrag wird gelöscht"));
         return false;
     }

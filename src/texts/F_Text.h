@@ -9,16 +9,20 @@
 
 #include <QAction>
 
+#include <QDate>
 #include <QDialog>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 
 class TF_Text : public QWidget {
@@ -76,6 +80,47 @@ public:
     void Mache_Shortcut_visible();
     // Fills and shows the recall notice: 0 no recall, 1 none due, 2 some due.
     int Recall_Liste_zu_Beginn_zeigen_n();
+
+    // What other windows ask of the text window (F_Text_Zugang.cpp).
+    // The body as the program sets it (only a change is written), its font,
+    // the word at its caret, its selection dropped (the caret stays).
+    void Haupttext_setzen(const QString& text);
+    QFont Haupttext_Schrift() const;
+    void Haupttext_Schrift_setzen(const QFont& f);
+    QString Wort_am_Cursor() const;
+    // The fragment search with the word at the body's caret.
+    void Fragmentsuche_am_Cursor();
+    void Haupttext_Auswahl_aufheben();
+    // Opens the link at the caret of the body or the hint, whichever has the focus.
+    void Link_am_Cursor_oeffnen();
+    // A place this far from the window's top-left corner.
+    QPoint Ort_versetzt(int dx, int dy) const;
+    // The pin value.
+    QString Pin() const;
+    void Pin_setzen(const QString& pin);
+    // Caption and hover-help edit name the open database.
+    void Datenbank_nennen();
+    void Speicheranzeige_faerben(quint32 bbggrr);
+    // Title, body and hint: the focused one pale green; an encrypted text or
+    // one the worksheet holds red and pink.
+    void Eingabefelder_faerben();
+    // Title, body and hint in their own colours.
+    void Eingabefelder_Grundfarben();
+    // The farewell in title and body.
+    void Abschied_zeigen(const QString& titel, const QString& text);
+    // The recall and mark fields of the shown text.
+    void Recallfeld_zeigen(const QString& text, quint32 bbggrr);
+    void Markerfeld_zeigen(const QString& text, quint32 bbggrr);
+    // A date from the window's calendar; nothing when cancelled.
+    std::optional<QDate> Datum_waehlen(const QDate& start);
+    // The panel that tells whether the tooltips are on.
+    void Tooltip_Anzeige_zeigen(bool an);
+    // The call counter of the shown text, one up.
+    void Haeufigkeit_hochzaehlen();
+    // The selection panel in front.
+    void Auswahl_heben();
+    void Andere_Rubrik_freigeben(bool an);
+    void Ohne_Groessengrenze();
 
     // Handlers.
     void Bt__ursprung_UndoClick();

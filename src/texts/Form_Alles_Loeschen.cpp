@@ -8,6 +8,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Markierungen.h"
 #include "texts/Programm_Aufrufe.h"
@@ -136,6 +137,13 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
                                                    : "  DELETE from \"tText\" WHERE \"Y1\" <>  998877");
     Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
     Ende_loeschen();
+}
+
+void TForm_Alles_Loeschen::Oeffnen()
+{
+    move(F_Text->Ort_versetzt(50, 40));
+    show();
+    raise();
 }
 
 void TForm_Alles_Loeschen::Ende_loeschen()

@@ -13,6 +13,8 @@ class TForm_Alles_Loeschen : public QWidget {
     Q_OBJECT
 public:
     explicit TForm_Alles_Loeschen(QWidget* parent = nullptr);
+    // Shows the window in front, beside the text window.
+    void Oeffnen();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

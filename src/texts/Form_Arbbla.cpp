@@ -122,7 +122,7 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QSt
                 "Das Arbeitsblatt ist bereits offen!\r\nBitte schließen Sie erst das geöffnete Arbeitsblatt"));
         return;
     }
-    const int punkte = F_Text->NMemoText->font().pointSize() - 1;
+    const int punkte = F_Text->Haupttext_Schrift().pointSize() - 1;
     for (QWidget* w : {static_cast<QWidget*>(Ed_Arbla_Titel), static_cast<QWidget*>(Mm_Arbla_Text),
                        static_cast<QWidget*>(Mm_Arbbla_Hinweise)})
         Schriftgroesse_setzen(w, punkte);

@@ -13,7 +13,6 @@
 #include "platform/Transaktion.h"
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
-#include "texts/F_Text.h"
 #include "texts/Form_Alles_Loeschen.h"
 #include "texts/Texte_einfuegen.h"
 #include "texts/Ungueltige_Dateinamen.h"
@@ -325,12 +324,7 @@ void Texte_suchen_Import(const QString& kennwort)
 
 void TForm_Import::Bt_sel_ImportClick() { Texte_suchen_Import(Ed_Kennung->text()); }
 
-void TForm_Import::Bt_sel_loeschenClick()
-{
-    Form_Alles_Loeschen->move(F_Text->x() + 50, F_Text->y() + 40);
-    Form_Alles_Loeschen->show();
-    Form_Alles_Loeschen->raise();
-}
+void TForm_Import::Bt_sel_loeschenClick() { Form_Alles_Loeschen->Oeffnen(); }
 
 void TForm_Import::Maske_schliessen()
 {

@@ -16,8 +16,6 @@
 #include "texts/F_Text.h"
 #include "texts/Textfenster_Nachbarn.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <stdexcept>
 
 namespace {
@@ -81,14 +79,10 @@ namespace {
 int Recallfeld_setzen(const QString& t2)
 {
     const int stufe = Recall_Stufe(t2, Datum_formatieren("yyyymmdd", uhr().jetzt()));
-    QLineEdit* feld = F_Text->Ed_Recall;
-    if (stufe == 0) {
-        feld->setText("  kein Recall");
-        Hintergrund_setzen(feld, Farbe_Tuerkis);
-    } else {
-        feld->setText(Recall_Datum_aus(t2));
-        Hintergrund_setzen(feld, stufe == 1 ? Farbe_Hellgruen : Farbe_Rot);
-    }
+    F_Text->Recallfeld_zeigen(stufe == 0 ? QStringLiteral("  kein Recall") : Recall_Datum_aus(t2),
+                              stufe == 0   ? Farbe_Tuerkis
+                              : stufe == 1 ? Farbe_Hellgruen
+                                           : Farbe_Rot);
     return stufe;
 }
 
@@ -98,10 +92,9 @@ int Recall_Status() { return Recallfeld_setzen(Form_DB_Init->QText->AsString("T2
 
 void Markerfeld_setzen(const QString& t3)
 {
-    QLineEdit* feld = F_Text->Ed_Marker;
     const bool wichtig = t3.size() >= 6;
-    Hintergrund_setzen(feld, wichtig ? Farbe_Rot : Farbe_Hellgelb);
-    feld->setText(wichtig ? "\"wichtig\" markiert" : "nicht markiert");
+    F_Text->Markerfeld_zeigen(wichtig ? "\"wichtig\" markiert" : "nicht markiert",
+                              wichtig ? Farbe_Rot : Farbe_Hellgelb);
 }
 
 void Markierungsfelder_zeigen()
@@ -114,10 +107,7 @@ void Markierungsfelder_zeigen()
 
 void Recall_Farben()
 {
-    Schriftfarbe_setzen(F_Text->NEditTitel, Farbe_Titel_Schrift);
-    for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
-                       static_cast<QWidget*>(F_Text->NMemoHinweis)})
-        Hintergrund_setzen(w, Farbe_Textfelder);
+    F_Text->Eingabefelder_Grundfarben();
     FGrd->Suchfelder_faerben(Farbe_Suchfeld);
 }
 
@@ -183,7 +173,7 @@ void Recall_setzen()
         return;
     const QString id = Aktuelle_Text_ID;
     const QDate heute = uhr().jetzt().date();
-    const std::optional<QDate> gewaehlt = dialoge().Datum_waehlen(F_Text->Kalender, heute);
+    const std::optional<QDate> gewaehlt = F_Text->Datum_waehlen(heute);
     if (!gewaehlt) {
         Warnzeile("Eingabe abgebrochen!", 1);
         return;

@@ -1,12 +1,10 @@
 #include "texts/Textfenster_Nachbarn.h"
 
 #include "lists/FGrd.h"
-#include "platform/Farben.h"
 #include "platform/Tafel.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 void Listenfilter_pruefen()
@@ -39,7 +37,7 @@ void Speicheranzeigen_faerben(quint32 bbggrr)
     if (FGrd)
         FGrd->Speicheranzeige_faerben(bbggrr);
     if (F_Text)
-        Hintergrund_setzen(F_Text->Pn_Gespeichert2, bbggrr);
+        F_Text->Speicheranzeige_faerben(bbggrr);
 }
 
 void Komponente_zeigen(QWidget* w, bool zeigen)

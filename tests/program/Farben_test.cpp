@@ -3,14 +3,21 @@
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Form_decry.h"
+#include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Programmstart.h"
+#include "program/Programmzustand.h"
+#include "texts/F_Text.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 TEST(Farben, WindowsAndTheirComponentsHaveTheirDesignColours)
@@ -55,5 +62,31 @@ TEST(Farben, WindowsAndTheirComponentsHaveTheirDesignColours)
             w = memo->viewport();
         EXPECT_EQ(w->palette().color(f.rolle), Farbe(f.bbggrr))
             << f.fenster->objectName().toStdString() << " " << f.komponente;
+    }
+}
+
+// When the list window recolours, the text window's fields tell whether the
+// shown text may be edited: an encrypted one is red and pink.
+TEST(Farben, TheTextFieldsShowWhetherTheShownTextIsEncrypted)
+{
+    Fenster_erzeugen();
+    Programmzustand_zuruecksetzen();
+    const struct {
+        bool pgp;
+        quint32 titel, titelschrift, felder;
+    } faelle[] = {
+        {true, Farbe_Rot, Farbe_Gelb, Farbe_Blassrosa},
+        {false, Farbe_Textfelder, Farbe_Titel_Schrift, Farbe_Textfelder},
+    };
+    for (const auto& f : faelle) {
+        Text_ist_PGP = f.pgp;
+        Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
+        auto* titel = Komponente<QLineEdit>(F_Text, "NEditTitel");
+        EXPECT_EQ(titel->palette().color(QPalette::Base), Farbe(f.titel)) << f.pgp;
+        EXPECT_EQ(titel->palette().color(QPalette::Text), Farbe(f.titelschrift)) << f.pgp;
+        for (const char* memo : {"NMemoText", "NMemoHinweis"})
+            EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, memo)->viewport()->palette().color(QPalette::Base),
+                      Farbe(f.felder))
+                << memo << " " << f.pgp;
     }
 }
