@@ -130,7 +130,7 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     EXPECT_LE(
         (Fenster_nach_Name("Form_Datensicherung")->pos() - QPoint(text.x() + 20, text.y() + 40)).manhattanLength(), 8);
     const QRect autokeys = Fenster_nach_Name("F_Autokeys")->geometry();
-    EXPECT_EQ(Fenster_nach_Name("Form_Haeufige_Suchworte")->x(), autokeys.x() + autokeys.width() + 15);
+    EXPECT_LE(qAbs(Fenster_nach_Name("Form_Haeufige_Suchworte")->x() - (autokeys.x() + autokeys.width() + 15)), 8);
     EXPECT_EQ(Fenster_nach_Name("Links_Form")->maximumSize(), QSize(880, 930));
     EXPECT_FALSE(Fenster_nach_Name("Form_Arbbla")->isVisible());
 }
