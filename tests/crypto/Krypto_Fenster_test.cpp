@@ -18,7 +18,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -44,6 +46,12 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
 {
     const QString code = QString::fromLatin1(GetParam());
     const int paranoid = Check_ob_paranoid(code);
+    // The red of a line swap lasts one interval of this timer; a slow gpg run
+    // must not let it end before the colour is checked.
+    QTimer* swap = krypto<QTimer>("Timer_swap");
+    const int intervall = swap->interval();
+    swap->setInterval(600000);
+    const auto zurueck = qScopeGuard([&] { swap->setInterval(intervall); });
 
     verschluesseln(code);
     const QString body = spalte("rText", "2");
