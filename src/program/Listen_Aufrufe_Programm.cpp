@@ -267,11 +267,9 @@ int Listen_Aufrufe_Programm::Arbeitsblatt_Breite() { return Form_Arbbla->width()
 void Listen_Aufrufe_Programm::Neueingabe_Maske_fuellen(const QString& titel, const QString& text,
                                                        const QString& hinweis)
 {
-    ZttUnitdb4a->EdNotizenTitelA->setText(titel);
-    ZttUnitdb4a->MemoNotizenTextA->setPlainText(text);
-    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText(hinweis);
+    ZttUnitdb4a->Felder_fuellen(titel, text, hinweis);
 }
-void Listen_Aufrufe_Programm::Maske_Speichern_fokussieren() { ZttUnitdb4a->BtNeuTextspeichern->setFocus(); }
+void Listen_Aufrufe_Programm::Maske_Speichern_fokussieren() { ZttUnitdb4a->Speichern_fokussieren(); }
 void Listen_Aufrufe_Programm::Als_Text_speichern(const QString& titel_anfang, const QString& liste)
 {
     const QString jetzt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
