@@ -327,12 +327,8 @@ void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, 
 void Listen_Aufrufe_Programm::Programm_sofort_beenden() { ::Programm_sofort_beenden(); }
 void Listen_Aufrufe_Programm::Startseite_ausblenden()
 {
-    if (Arbeitsblatt) {
-        Arbeitsblatt->hide();
-        // The consent panel is hidden, not freed: the start form keeps its pointer.
-        Arbeitsblatt->Pn_ErsterStart_Zustimmung->hide();
-        Arbeitsblatt->Pn_ErsterStart_Leerfeld->move(3660, Arbeitsblatt->Pn_ErsterStart_Leerfeld->y());
-    }
+    if (Arbeitsblatt)
+        Arbeitsblatt->Startseite_ausblenden();
 }
 void Listen_Aufrufe_Programm::Tooltips_anwenden() { ::Tooltips_anwenden(); }
 void Listen_Aufrufe_Programm::Ini_Datei_schreiben() { ::Ini_Datei_schreiben(); }
