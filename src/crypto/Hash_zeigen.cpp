@@ -31,11 +31,9 @@ void Hash_zeigen()
     const Pruefsummen_Bericht b = Pruefsummen_Bericht_bilden(datei, QFileInfo(datei).size(), digests, jetzt);
 
     TZttUnitdb4a* m = ZttUnitdb4a;
-    m->EdNotizenTitelA->setText(b.titel);
-    m->MemoNotizenHinweisA->setPlainText(b.hinweis.join(QLatin1Char('\n')));
-    m->MemoNotizenTextA->setPlainText(b.text.join(QLatin1Char('\n')));
+    m->Felder_fuellen(b.titel, b.text.join(QLatin1Char('\n')), b.hinweis.join(QLatin1Char('\n')));
     m->show();
     m->raise();
     m->activateWindow();
-    m->BtNeuTextspeichern->setFocus();
+    m->Speichern_fokussieren();
 }

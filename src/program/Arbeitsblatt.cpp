@@ -169,6 +169,14 @@ void TArbeitsblatt::Bt____neinClick()
 
 void TArbeitsblatt::Bt_aufgehtsClick() { Pn_aufgehts->hide(); }
 
+void TArbeitsblatt::Startseite_ausblenden()
+{
+    hide();
+    // The consent panel is hidden, not freed: the start form keeps its pointer.
+    Pn_ErsterStart_Zustimmung->hide();
+    Pn_ErsterStart_Leerfeld->move(3660, Pn_ErsterStart_Leerfeld->y());
+}
+
 void TArbeitsblatt::Bt_okokClick()
 {
     FGrd->FGrd_Resizen();

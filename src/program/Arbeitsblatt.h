@@ -13,11 +13,6 @@ class TArbeitsblatt : public QWidget {
 public:
     explicit TArbeitsblatt(QWidget* parent = nullptr);
 
-    // Start page.
-    QWidget* Pn_ErsterStart_Leerfeld;
-    QPlainTextEdit* Mm_Eingangstext;
-    QPushButton* Bt_okok;
-    QLabel* Lb_letzter_Programmstart;
     // The stamp of the last program start as the settings file keeps it; the
     // label shows it only once a program end has written a real one.
     const QString& Letzter_Programmstart() const { return Startstempel; }
@@ -26,6 +21,27 @@ public:
     // demonstration database when that file cannot be used.
     const QString& Startdatenbank() const { return Start_DB; }
     void Startdatenbank_setzen(const QString& pfad) { Start_DB = pfad; }
+    // Hides the window with its consent page once the list window took over.
+    void Startseite_ausblenden();
+
+    // The hot-key dispatcher of every window; true when the key is taken
+    // from the focused control.
+    bool FormKeyDown(QKeyEvent* taste);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // FormCloseQuery: the main form never closes through the window manager.
+    void closeEvent(QCloseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    // Start page.
+    QWidget* Pn_ErsterStart_Leerfeld;
+    QPlainTextEdit* Mm_Eingangstext;
+    QPushButton* Bt_okok;
+    QLabel* Lb_letzter_Programmstart;
     QLabel* Lb_Shaped_ArbBlatt;
 
     // First-start consent page with its greeting panel on top.
@@ -48,19 +64,6 @@ public:
     void Bt_aufgehtsClick();
     void FormMouseEnter();
 
-    // The hot-key dispatcher of every window; true when the key is taken
-    // from the focused control.
-    bool FormKeyDown(QKeyEvent* taste);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    // FormCloseQuery: the main form never closes through the window manager.
-    void closeEvent(QCloseEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* objekt, QEvent* e) override;
-
-private:
     QString Startstempel;
     QString Start_DB;
 

@@ -242,11 +242,9 @@ int Listen_Aufrufe_Programm::Arbeitsblatt_Breite() { return Form_Arbbla->width()
 void Listen_Aufrufe_Programm::Neueingabe_Maske_fuellen(const QString& titel, const QString& text,
                                                        const QString& hinweis)
 {
-    ZttUnitdb4a->EdNotizenTitelA->setText(titel);
-    ZttUnitdb4a->MemoNotizenTextA->setPlainText(text);
-    ZttUnitdb4a->MemoNotizenHinweisA->setPlainText(hinweis);
+    ZttUnitdb4a->Felder_fuellen(titel, text, hinweis);
 }
-void Listen_Aufrufe_Programm::Maske_Speichern_fokussieren() { ZttUnitdb4a->BtNeuTextspeichern->setFocus(); }
+void Listen_Aufrufe_Programm::Maske_Speichern_fokussieren() { ZttUnitdb4a->Speichern_fokussieren(); }
 void Listen_Aufrufe_Programm::Als_Text_speichern(const QString& titel_anfang, const QString& liste)
 {
     const QString jetzt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
@@ -300,12 +298,8 @@ void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, 
 void Listen_Aufrufe_Programm::Programm_sofort_beenden() { ::Programm_sofort_beenden(); }
 void Listen_Aufrufe_Programm::Startseite_ausblenden()
 {
-    if (Arbeitsblatt) {
-        Arbeitsblatt->hide();
-        // The consent panel is hidden, not freed: the start form keeps its pointer.
-        Arbeitsblatt->Pn_ErsterStart_Zustimmung->hide();
-        Arbeitsblatt->Pn_ErsterStart_Leerfeld->move(3660, Arbeitsblatt->Pn_ErsterStart_Leerfeld->y());
-    }
+    if (Arbeitsblatt)
+        Arbeitsblatt->Startseite_ausblenden();
 }
 void Listen_Aufrufe_Programm::Tooltips_anwenden() { ::Tooltips_anwenden(); }
 void Listen_Aufrufe_Programm::Ini_Datei_schreiben() { ::Ini_Datei_schreiben(); }

@@ -133,10 +133,17 @@ void TZttUnitdb4a::File_Laden()
     if (pfad.isEmpty())
         return;
     const Funktions_Rueck_globl0 r = Form_Import->Datei_pruefen(pfad, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()));
-    EdNotizenTitelA->setText(r.Titel);
-    MemoNotizenTextA->setPlainText(r.Text);
-    MemoNotizenHinweisA->setPlainText(r.Hinweis);
+    Felder_fuellen(r.Titel, r.Text, r.Hinweis);
 }
+
+void TZttUnitdb4a::Felder_fuellen(const QString& titel, const QString& text, const QString& hinweis)
+{
+    EdNotizenTitelA->setText(titel);
+    MemoNotizenTextA->setPlainText(text);
+    MemoNotizenHinweisA->setPlainText(hinweis);
+}
+
+void TZttUnitdb4a::Speichern_fokussieren() { BtNeuTextspeichern->setFocus(); }
 
 void TZttUnitdb4a::Neueingabefelder_leeren()
 {

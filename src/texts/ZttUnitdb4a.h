@@ -18,6 +18,21 @@ public:
 
     // Checks, stores, shows the new text and offers a keyword link.
     void Neueingabe_via_Maske();
+    // Fills title, text and hint; stores nothing.
+    void Felder_fuellen(const QString& titel, const QString& text, const QString& hinweis);
+    // The focus on the save button, so one key stores what was filled in.
+    void Speichern_fokussieren();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+
+private:
+    friend void Neueingabe_Maske_zeigen();
+
     // 0 ok; +1 title, +2 text shorter than 3 bytes (UTF-8); shows the message.
     int Text_Speichern__Check(const QString& titel, const QString& text);
     // Fills the fields from a chosen file; stores nothing.
@@ -35,14 +50,6 @@ public:
     QPushButton *BtNeuTextspeichern, *BtFileLaden, *BtNotizenleeren, *BTFensterzu;
     QLabel *Lb_Titel, *Lb_Hinweise, *Lb_Neueingabe, *Lb_Verschlagworten;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void enterEvent(QEnterEvent* e) override;
-
-private:
     // Key preview: true when the key was the mask's own or the dispatcher took it.
     bool Taste(QKeyEvent* e);
 };

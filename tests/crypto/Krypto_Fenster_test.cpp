@@ -9,6 +9,7 @@
 #include "crypto/logik/Cry_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
 #include "texts/ZttUnitdb4a.h"
 #include "texts/logik/Feldinhalt.h"
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -467,11 +469,11 @@ TEST_F(KryptoTest, AFifoIsRefusedWhereverAFileIsChosenForReading)
     };
 
     // The checksum report.
-    ZttUnitdb4a->EdNotizenTitelA->setText("vorher");
+    Komponente<QLineEdit>(ZttUnitdb4a, "EdNotizenTitelA")->setText("vorher");
     dialoge.dateien = {fifo};
     FGrd->findChild<QAction*>("MenCry_Pruefsummen1")->trigger();
     EXPECT_TRUE(verweigert()) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "vorher");
+    EXPECT_EQ(Komponente<QLineEdit>(ZttUnitdb4a, "EdNotizenTitelA")->text(), "vorher");
 
     // "Kennung zeigen".
     dialoge.protokoll.clear();

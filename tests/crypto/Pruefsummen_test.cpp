@@ -3,6 +3,7 @@
 #include "crypto/Hash_zeigen.h"
 #include "crypto/logik/Pruefsummen.h"
 #include "platform/Digests.h"
+#include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The new-text mask's real fields.
+QLineEdit* maske_titel() { return Komponente<QLineEdit>(ZttUnitdb4a, "EdNotizenTitelA"); }
+QPlainTextEdit* maske_memo(const char* name) { return Komponente<QPlainTextEdit>(ZttUnitdb4a, name); }
 
 const QStringList Leere_Digests{"d41d8cd98f00b204e9800998ecf8427e", "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709",
                                 "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855",
@@ -28,7 +33,7 @@ protected:
     {
         Fenster_erzeugen();
         ZttUnitdb4a->hide();
-        ZttUnitdb4a->EdNotizenTitelA->setText("vorher");
+        maske_titel()->setText("vorher");
         Digest_Fehlermelder_setzen([this](const QString& t) { dialoge.Meldung(t); });
     }
     void TearDown() override
@@ -36,7 +41,7 @@ protected:
         Digest_Fehlermelder_setzen([](const QString&) {});
     }
 
-    QStringList zeilen() const { return ZttUnitdb4a->MemoNotizenTextA->toPlainText().split('\n'); }
+    QStringList zeilen() const { return maske_memo("MemoNotizenTextA")->toPlainText().split('\n'); }
 
     Feste_Uhr uhr_fest{QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7))};
     Skript_Dialoge dialoge;
@@ -52,7 +57,7 @@ TEST_F(PruefsummenTest, EmptyFileGivesTheDigestsOfTheEmptyMessage)
     Hash_zeigen();
 
     EXPECT_TRUE(ZttUnitdb4a->isVisible());
-    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "Prüfsummen   ( 15.12.2026 09:05:07 )");
+    EXPECT_EQ(maske_titel()->text(), "Prüfsummen   ( 15.12.2026 09:05:07 )");
     const QStringList z = zeilen();
     ASSERT_GE(z.size(), 19);
     EXPECT_EQ(z.mid(0, 4), (QStringList{".", "   Prüfsummen (Hash-Codes) der Datei:", "   -> " + datei,
@@ -62,7 +67,7 @@ TEST_F(PruefsummenTest, EmptyFileGivesTheDigestsOfTheEmptyMessage)
     EXPECT_EQ(z.last(), "");
     EXPECT_EQ(z[z.size() - 2], "  (Nach dem Abspeichern können Sie die genannten Wikipedia-Artikel einfach mit [F4] "
                                "aufrufen. [sh. Handbuch])");
-    const QStringList hinweis = ZttUnitdb4a->MemoNotizenHinweisA->toPlainText().split('\n');
+    const QStringList hinweis = maske_memo("MemoNotizenHinweisA")->toPlainText().split('\n');
     ASSERT_EQ(hinweis.size(), 4);
     EXPECT_EQ(hinweis[0], "  Links:           (Mit Maus-Cursor anwählen und dann -> [F4])");
     EXPECT_TRUE(hinweis[1].contains("Pr%C3%BCfsumme ")) << hinweis[1].toStdString();
@@ -86,7 +91,7 @@ TEST_F(PruefsummenTest, CancelledChoiceLeavesTheMaskAlone)
 {
     Hash_zeigen();
     EXPECT_EQ(dialoge.meldungen().last(), "Dateiwahl abgebrochen!");
-    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "vorher");
+    EXPECT_EQ(maske_titel()->text(), "vorher");
     EXPECT_FALSE(ZttUnitdb4a->isVisible());
 }
 

@@ -212,10 +212,11 @@ TEST_F(BlaetterTest, AllSheetsBecomeTheBodyOfANewText)
     blatt(4)->setPlainText("x");
     blatt(7)->setPlainText("sieben");
     knopf("Bt_KeyForm_inDBsichern")->click();
-    EXPECT_EQ(ZttUnitdb4a->EdNotizenTitelA->text(), "Schlüsselworte - Keywords   ( 05.03.2026 14:07:09 )");
-    EXPECT_EQ(ZttUnitdb4a->MemoNotizenTextA->toPlainText(),
+    EXPECT_EQ(Komponente<QLineEdit>(ZttUnitdb4a, "EdNotizenTitelA")->text(),
+              "Schlüsselworte - Keywords   ( 05.03.2026 14:07:09 )");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(ZttUnitdb4a, "MemoNotizenTextA")->toPlainText(),
               "\n--------------   Blatt2:\nzwei\n\n--------------   Blatt7:\nsieben\n\n\n  ++++  Ende  ++++  \n");
-    EXPECT_EQ(ZttUnitdb4a->MemoNotizenHinweisA->toPlainText(),
+    EXPECT_EQ(Komponente<QPlainTextEdit>(ZttUnitdb4a, "MemoNotizenHinweisA")->toPlainText(),
               "\n  Datensicherung aller aktuell gespeicherten Schlüsselworte vom: 05.03.2026 14:07:09");
     ZttUnitdb4a->hide();
 }
@@ -231,7 +232,7 @@ TEST_F(BlaetterTest, TheButtonLeavesTheFocusOnTheMasksSaveButton)
     f->show();
     QTest::mouseClick(knopf("Bt_KeyForm_inDBsichern"), Qt::LeftButton);
     EXPECT_TRUE(ZttUnitdb4a->isVisible());
-    EXPECT_EQ(ZttUnitdb4a->focusWidget(), ZttUnitdb4a->BtNeuTextspeichern);
+    EXPECT_EQ(ZttUnitdb4a->focusWidget(), Komponente<QPushButton>(ZttUnitdb4a, "BtNeuTextspeichern"));
     Listen_Aufrufe_setzen(&protokoll);
     ZttUnitdb4a->hide();
     f->hide();

@@ -42,7 +42,7 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
     } faelle[] = {
         {18, 12, 18, 12}, {8, 5, 8, 5}, {19, 9, 13, 9}, {4, 9, 13, 9}, {13, 13, 13, 9}, {13, 4, 13, 9},
     };
-    QWidget* knopf = Arbeitsblatt->Bt____ja_einverstanden;
+    QWidget* knopf = Komponente<QWidget>(Arbeitsblatt, "Bt____ja_einverstanden");
     QWidget* memo = Komponente<QWidget>(Arbeitsblatt, "Mm_Zustimmung_Info");
     for (int erster : {0, 1}) {
         Erster_Start = erster;
@@ -102,9 +102,9 @@ TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)
     EXPECT_LE((blatt->pos() - QPoint((schirm.width() - 800) / 2, (schirm.height() - 742) / 2)).manhattanLength(), 8);
     EXPECT_EQ(blatt->minimumSize(), QSize(800, 742));
     EXPECT_EQ(blatt->maximumSize(), QSize(800, 742));
-    EXPECT_EQ(Arbeitsblatt->Pn_ErsterStart_Leerfeld->geometry(), QRect(10, 10, 780, 722));
-    EXPECT_EQ(Arbeitsblatt->Pn_ErsterStart_Zustimmung->geometry(), QRect(20, 20, 760, 702));
-    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
+    EXPECT_EQ(Komponente<QWidget>(Arbeitsblatt, "Pn_ErsterStart_Leerfeld")->geometry(), QRect(10, 10, 780, 722));
+    EXPECT_EQ(Komponente<QWidget>(Arbeitsblatt, "Pn_ErsterStart_Zustimmung")->geometry(), QRect(20, 20, 760, 702));
+    EXPECT_EQ(Komponente<QWidget>(Arbeitsblatt, "Pn_Windows10")->x(), 4322);
 
     Formular_Einstellungen_allg_initial();
     EXPECT_LE(qAbs(arbla->x() - (schirm.width() - 800 - 50)), 8);

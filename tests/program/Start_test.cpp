@@ -8,6 +8,7 @@
 #include "lists/FGrd.h"
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
+#include "platform/Komponente.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
 #include "program/Arbeitsblatt.h"
@@ -38,6 +39,18 @@ namespace {
 
 const QString Meldung_umgezogen = QStringLiteral("Das \"ini\"-File ist nicht korrekt!");
 
+// The start window's real controls.
+QPushButton* knopf(const char* name) { return Komponente<QPushButton>(Arbeitsblatt, name); }
+QLabel* beschriftung(const char* name) { return Komponente<QLabel>(Arbeitsblatt, name); }
+QWidget* teil(const char* name) { return Komponente<QWidget>(Arbeitsblatt, name); }
+
+// Shows the start window afresh: showing it runs the start sequence.
+void start_zeigen()
+{
+    Arbeitsblatt->hide();
+    Arbeitsblatt->show();
+}
+
 class StartTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,14 +66,15 @@ protected:
     }
     void TearDown() override
     {
+        Arbeitsblatt->hide();
         Programmdatei_vorgeben(QString());
         Bildschirmbereich_vorgeben(QRect());
     }
 
     QString ini() const { return ordner.datei("Dt/RezA.ini"); }
     QStringList ini_zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(ini())); }
-    bool zustimmung_sichtbar() const { return Arbeitsblatt->Pn_ErsterStart_Zustimmung->isVisibleTo(Arbeitsblatt); }
-    QString eingangstext() const { return Arbeitsblatt->Mm_Eingangstext->toPlainText(); }
+    bool zustimmung_sichtbar() const { return teil("Pn_ErsterStart_Zustimmung")->isVisibleTo(Arbeitsblatt); }
+    QString eingangstext() const { return Komponente<QPlainTextEdit>(Arbeitsblatt, "Mm_Eingangstext")->toPlainText(); }
     static QByteArray Datei_lesen(const QString& pfad)
     {
         QFile f(pfad);
@@ -93,7 +107,7 @@ protected:
     // The start page's button; afterwards the windows are put away again.
     void starten()
     {
-        Arbeitsblatt->Bt_okok->click();
+        knopf("Bt_okok")->click();
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
     }
     void aufraeumen()
@@ -127,7 +141,7 @@ protected:
 
 TEST_F(StartTest, PathsFollowTheRunningProgram)
 {
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     const QString p = ordner.pfad();
     EXPECT_EQ(Programmdatei, p + "zettora");
     EXPECT_EQ(Programmordner, p);
@@ -150,23 +164,23 @@ TEST_F(StartTest, TheStartPageTakesTheVersionLineFromItsSourceNotFromTheTextWind
 {
     EXPECT_EQ(F_Text->Lb_Shaped->text(), Versionszeile());
     F_Text->Lb_Shaped->setText("fremd");
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     F_Text->Lb_Shaped->setText(Versionszeile());
-    EXPECT_EQ(Arbeitsblatt->Lb_Shaped_ArbBlatt->text(), Versionszeile());
+    EXPECT_EQ(beschriftung("Lb_Shaped_ArbBlatt")->text(), Versionszeile());
 }
 
 TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
 {
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     EXPECT_TRUE(Erster_Start);
     EXPECT_TRUE(zustimmung_sichtbar());
-    EXPECT_TRUE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
+    EXPECT_TRUE(teil("Pn_aufgehts")->isVisibleTo(Arbeitsblatt));
     EXPECT_FALSE(QFile::exists(ini()));
 
-    Arbeitsblatt->Bt_aufgehts->click();
-    EXPECT_FALSE(Arbeitsblatt->Pn_aufgehts->isVisibleTo(Arbeitsblatt));
+    knopf("Bt_aufgehts")->click();
+    EXPECT_FALSE(teil("Pn_aufgehts")->isVisibleTo(Arbeitsblatt));
 
-    Arbeitsblatt->Bt____ja_einverstanden->click();
+    knopf("Bt____ja_einverstanden")->click();
     EXPECT_FALSE(zustimmung_sichtbar());
     const QStringList z = ini_zeilen();
     ASSERT_EQ(z.size(), 56);
@@ -181,13 +195,13 @@ TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)
 
 TEST_F(StartTest, NoLastStartIsShownUntilAProgramEndStampedOne)
 {
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->Bt____ja_einverstanden->click();
-    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "");
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
+    EXPECT_EQ(beschriftung("Lb_letzter_Programmstart")->text(), "");
     EXPECT_EQ(ini_zeilen().value(20), "Lb_letzter_Programmstart");
 
-    Arbeitsblatt->FormShow(); // the next start reads that file
-    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "");
+    start_zeigen(); // the next start reads that file
+    EXPECT_EQ(beschriftung("Lb_letzter_Programmstart")->text(), "");
     EXPECT_EQ(ini_zeilen().value(20), "Lb_letzter_Programmstart");
 }
 
@@ -195,7 +209,7 @@ TEST_F(StartTest, RefusedConsentEndsTheProgramAndWritesNothing)
 {
     Arbeitsblatt->show(); // runs the start sequence: the consent page
     ASSERT_TRUE(zustimmung_sichtbar());
-    EXPECT_TRUE(beendet_das_Programm([] { Arbeitsblatt->Bt____nein->click(); }));
+    EXPECT_TRUE(beendet_das_Programm([] { knopf("Bt____nein")->click(); }));
     aufraeumen();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"Schade!  :-(  "}));
     EXPECT_FALSE(QFile::exists(ini()));
@@ -205,8 +219,8 @@ TEST_F(StartTest, RefusedConsentEndsTheProgramAndWritesNothing)
 TEST_F(StartTest, FirstStartShowsTheDemonstrationNoticeInView)
 {
     datenbank("bt.b");
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->Bt____ja_einverstanden->click();
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
     starten();
     EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
@@ -220,7 +234,7 @@ TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
     datenbank("bt.b");
     const QString meine = datenbank("Meine.reza");
     ini_schreiben({{8, meine}});
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     starten();
     EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, meine);
@@ -241,7 +255,7 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
 
     // Yes: on with the demonstration database.
     dialoge.antworten = {true};
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     starten();
     ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
     const QString frage = dialoge.fragen()[0];
@@ -259,8 +273,7 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
     // No: the program ends.
     dialoge.protokoll.clear();
     dialoge.antworten = {false};
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->show();
+    start_zeigen();
     EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
     EXPECT_EQ(dialoge.fragen().size(), 1);
     EXPECT_FALSE(FGrd->isVisible());
@@ -293,9 +306,8 @@ TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
         ini_schreiben({{8, datei}});
         dialoge.protokoll.clear();
         dialoge.antworten = {true};
-        Arbeitsblatt->FormShow();
-        Arbeitsblatt->show();
-        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        start_zeigen();
+        QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
 
         ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
@@ -320,9 +332,8 @@ TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
         QLockFile anderes_programm(Sperrdatei(meine));
         ASSERT_TRUE(anderes_programm.tryLock(0));
         dialoge.antworten = {true};
-        Arbeitsblatt->FormShow();
-        Arbeitsblatt->show();
-        QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+        start_zeigen();
+        QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
         FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
 
         ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
@@ -352,9 +363,8 @@ TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
     ordner.schreiben("Dt/ZttDaten.reza.lock", inhalt);
     ASSERT_EQ(Sperrdatei(meine), ordner.datei("Dt/ZttDaten.reza.lock"));
     dialoge.protokoll.clear();
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->show();
-    QTest::mouseClick(Arbeitsblatt->Bt_okok, Qt::LeftButton);
+    start_zeigen();
+    QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
@@ -365,8 +375,7 @@ TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
 {
     datenbank("ZttDaten.reza");
     ini_schreiben(); // line 8: Dt/bt.b, which holds no database here
-    Arbeitsblatt->FormShow();
-    Arbeitsblatt->show();
+    start_zeigen();
     EXPECT_TRUE(beendet_das_Programm([this] { starten(); }));
     ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(dialoge.meldungen()[0], "Die Demonstrations-Datenbank\n\n   " + ordner.datei("Dt/bt.b")
@@ -380,11 +389,11 @@ TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
 TEST_F(StartTest, SoundFileStartsWithoutConsentOrMessage)
 {
     ini_schreiben({{20, "01.03.24   17:05 Uhr"}});
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     EXPECT_FALSE(Erster_Start);
     EXPECT_FALSE(zustimmung_sichtbar());
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_EQ(Arbeitsblatt->Lb_letzter_Programmstart->text(), "01.03.24   17:05 Uhr");
+    EXPECT_EQ(beschriftung("Lb_letzter_Programmstart")->text(), "01.03.24   17:05 Uhr");
     // The memo keeps "\r\n" as one line break.
     EXPECT_EQ(eingangstext(),
               QString("\r\n    \"Zettora\" startet mit dieser Datenbank:  \r\n\r\n           \" bt.b \" "
@@ -410,7 +419,7 @@ TEST_F(StartTest, UnusableStoredPathsFallBackToTheDemonstrationDatabase)
     for (const auto& f : faelle) {
         dialoge.protokoll.clear();
         ini_schreiben(f.zeilen);
-        Arbeitsblatt->FormShow();
+        start_zeigen();
         ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was;
         EXPECT_TRUE(dialoge.meldungen()[0].startsWith(Meldung_umgezogen)) << f.was;
         EXPECT_EQ(Programmordner, ordner.pfad()) << f.was;
@@ -442,7 +451,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         ini_schreiben({{1, "60"}, {8, meine}});
         ordner.schreiben("Dt/RezA.ini", f.verderben(ini_zeilen()).join('\n').toUtf8() + '\n');
         dialoge.protokoll.clear();
-        Arbeitsblatt->FormShow();
+        start_zeigen();
         ASSERT_EQ(dialoge.meldungen().size(), 1) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
         const QString meldung = dialoge.meldungen()[0];
         EXPECT_TRUE(meldung.contains("\"RezA.ini\" konnte nicht vollständig gelesen werden")) << f.was;
@@ -460,7 +469,7 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
 
         // The file written back is sound: the next start is quiet.
         dialoge.protokoll.clear();
-        Arbeitsblatt->FormShow();
+        start_zeigen();
         EXPECT_TRUE(dialoge.protokoll.isEmpty()) << f.was << ": " << dialoge.protokoll.join(" | ").toStdString();
         EXPECT_EQ(Arbeitsblatt->Startdatenbank(), meine) << f.was;
     }
@@ -475,15 +484,15 @@ TEST_F(StartTest, StartWindowIgnoresCloseRequests)
 
 TEST_F(StartTest, ConsentPageHintFollowsTheMouseAndWebButtonsOpenTheirPages)
 {
-    Arbeitsblatt->FormShow();
+    start_zeigen();
     auto* hinweis = Arbeitsblatt->findChild<QLabel*>("Lb_Hinweis_Windows10");
     ASSERT_TRUE(hinweis);
     EXPECT_EQ(hinweis->text(), "   Hinweis:   (!)\n \"invalid filename\"");
     QEvent hinein(QEvent::Enter), hinaus(QEvent::Leave);
     QCoreApplication::sendEvent(hinweis, &hinein);
-    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->pos(), QPoint(88, 128));
+    EXPECT_EQ(teil("Pn_Windows10")->pos(), QPoint(88, 128));
     QCoreApplication::sendEvent(hinweis, &hinaus);
-    EXPECT_EQ(Arbeitsblatt->Pn_Windows10->x(), 4322);
+    EXPECT_EQ(teil("Pn_Windows10")->x(), 4322);
 
     QStringList geoeffnet;
     Desktop_Oeffner_setzen([&](const QString& ziel) {
@@ -491,9 +500,9 @@ TEST_F(StartTest, ConsentPageHintFollowsTheMouseAndWebButtonsOpenTheirPages)
         return true;
     });
     for (const char* name : {"Bt_Web_SQLite", "Bt_Web_SQLite_Doku", "Bt_Web_GnuPG", "Bt_Web_GnuPG_Handbuch"}) {
-        auto* knopf = Arbeitsblatt->findChild<QPushButton*>(name);
-        ASSERT_TRUE(knopf) << name;
-        knopf->click();
+        auto* web = Arbeitsblatt->findChild<QPushButton*>(name);
+        ASSERT_TRUE(web) << name;
+        web->click();
     }
     Desktop_Oeffner_setzen({});
     EXPECT_EQ(geoeffnet, QStringList({"https://www.sqlite.org/index.html", "https://www.sqlite.org/docs.html",

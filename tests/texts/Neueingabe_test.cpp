@@ -1,24 +1,32 @@
 // The new-text mask and the insert of a new text.
 #include "Textfenster_Fixture.h"
 
+#include "platform/Komponente.h"
 #include "texts/Text_einfuegen.h"
 #include "texts/ZttUnitdb4a.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
 
+// The mask's real fields and buttons.
 struct Maske {
     TZttUnitdb4a* m = ZttUnitdb4a;
-    void fuellen(const QString& titel, const QString& text, const QString& hinweis)
+    QLineEdit* titel() const { return Komponente<QLineEdit>(m, "EdNotizenTitelA"); }
+    QPlainTextEdit* memo(const char* name) const { return Komponente<QPlainTextEdit>(m, name); }
+    QPushButton* knopf(const char* name) const { return Komponente<QPushButton>(m, name); }
+    void fuellen(const QString& titel_text, const QString& text, const QString& hinweis)
     {
-        m->EdNotizenTitelA->setText(titel);
-        m->MemoNotizenTextA->setPlainText(text);
-        m->MemoNotizenHinweisA->setPlainText(hinweis);
+        titel()->setText(titel_text);
+        memo("MemoNotizenTextA")->setPlainText(text);
+        memo("MemoNotizenHinweisA")->setPlainText(hinweis);
     }
     QStringList felder() const
     {
-        return {m->EdNotizenTitelA->text(), m->MemoNotizenTextA->toPlainText(), m->MemoNotizenHinweisA->toPlainText()};
+        return {titel()->text(), memo("MemoNotizenTextA")->toPlainText(), memo("MemoNotizenHinweisA")->toPlainText()};
     }
 };
 
@@ -85,7 +93,7 @@ TEST_F(TextfensterTest, TheMaskRefusesShortTitlesAndTextsByTheirBytes)
         dialoge.protokoll.clear();
         const QString vorher = wert("SELECT COUNT(*) FROM tText");
         maske.fuellen(f.titel, f.text, "");
-        maske.m->Neueingabe_via_Maske();
+        maske.knopf("BtNeuTextspeichern")->click();
         EXPECT_EQ(maske.felder(), f.danach);
         if (f.meldung.isEmpty()) {
             EXPECT_EQ(dialoge.meldungen(), QStringList());
@@ -107,7 +115,7 @@ TEST_F(TextfensterTest, StoringFromTheMaskListsAllAndShowsTheNewTextWithTheDefau
     Maske maske;
     Neueingabe_Maske_zeigen();
     maske.fuellen("  Neuer Titel ", "Neuer Text", "");
-    QTest::keyClick(maske.m->EdNotizenTitelA, Qt::Key_F6);
+    QTest::keyClick(maske.titel(), Qt::Key_F6);
 
     const QString id = wert("SELECT rID FROM tText WHERE rTitel = 'Neuer Titel'");
     ASSERT_FALSE(id.isEmpty());
@@ -126,7 +134,7 @@ TEST_F(TextfensterTest, LeavingTheMaskKeepsItsFieldsAndOnlyYesEmptiesThem)
     const QString texte_vorher = wert("SELECT COUNT(*) FROM tText");
     Neueingabe_Maske_zeigen();
     maske.fuellen("Entwurf", "halb fertig", "notiz");
-    QTest::keyClick(maske.m->MemoNotizenTextA, Qt::Key_Escape);
+    QTest::keyClick(maske.memo("MemoNotizenTextA"), Qt::Key_Escape);
     EXPECT_FALSE(maske.m->isVisible());
     Neueingabe_Maske_zeigen();
     maske.m->close();
@@ -137,11 +145,11 @@ TEST_F(TextfensterTest, LeavingTheMaskKeepsItsFieldsAndOnlyYesEmptiesThem)
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText"), texte_vorher);
 
     dialoge.antworten = {false};
-    QTest::keyClick(maske.m->EdNotizenTitelA, Qt::Key_F8);
+    QTest::keyClick(maske.titel(), Qt::Key_F8);
     EXPECT_EQ(dialoge.fragen(), QStringList{"Sollen die die Eingabefelder geleert werden?"});
     EXPECT_EQ(maske.felder(), QStringList({"Entwurf", "halb fertig", "notiz"}));
     dialoge.antworten = {true};
-    QTest::keyClick(maske.m->EdNotizenTitelA, Qt::Key_F8);
+    QTest::keyClick(maske.titel(), Qt::Key_F8);
     EXPECT_EQ(maske.felder(), QStringList({"", "", ""}));
     EXPECT_TRUE(maske.m->isVisible());
     maske.m->hide();

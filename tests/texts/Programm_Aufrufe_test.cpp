@@ -81,7 +81,8 @@ TEST(Programm_Aufrufe, TheTextWindowsHandTheirKeysToTheInstalledDispatcher)
         {"text window", F_Text->NEditTitel, [] { return F_Text->NEditTitel->text(); }},
         {"worksheet", Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text"),
          [] { return Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text")->toPlainText(); }},
-        {"new-text mask", ZttUnitdb4a->MemoNotizenTextA, [] { return ZttUnitdb4a->MemoNotizenTextA->toPlainText(); }},
+        {"new-text mask", Komponente<QPlainTextEdit>(ZttUnitdb4a, "MemoNotizenTextA"),
+         [] { return Komponente<QPlainTextEdit>(ZttUnitdb4a, "MemoNotizenTextA")->toPlainText(); }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fenster);
