@@ -161,6 +161,16 @@ protected:
         const char* body;
     };
 
+    // The three texts of the title-list tests.
+    static QList<Text> Drei_Texte()
+    {
+        return {
+            {"Alpha", "2024  01  01  10:00:00", "2020  01  03  10:00:00", "0", "2025010110", "0", "0", 1, "", "a"},
+            {"Bravo", "2024  01  02  10:00:00", "2020  01  02  10:00:00", "0", "0", "0", "0", 0, "", "b"},
+            {"charlie", "2024  01  03  10:00:00", "2020  01  01  10:00:00", "0", "0", "0", "0", 2, "", "c"},
+        };
+    }
+
     void Datenbank(const QList<Text>& texte)
     {
         const QString pfad = ordner.datei("test.reza");

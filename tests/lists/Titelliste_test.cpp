@@ -12,12 +12,7 @@ protected:
     void SetUp() override
     {
         ListenTest::SetUp();
-        // title, changed, created, T2, T3, X1, X3, Z1, MC, body
-        Datenbank({
-            {"Alpha", "2024  01  01  10:00:00", "2020  01  03  10:00:00", "0", "2025010110", "0", "0", 1, "", "a"},
-            {"Bravo", "2024  01  02  10:00:00", "2020  01  02  10:00:00", "0", "0", "0", "0", 0, "", "b"},
-            {"charlie", "2024  01  03  10:00:00", "2020  01  01  10:00:00", "0", "0", "0", "0", 2, "", "c"},
-        });
+        Datenbank(Drei_Texte());
         protokoll.log.clear();
         FGrd->Pn_Warnung->hide();
     }
