@@ -210,7 +210,7 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
             F_Autokeys->Autokeys_DB_initialisieren();
             Texte_neu_abfragen(Sort_Alphabet, 0, "0");
             Datensatz_anzeigen(0);
-            F_Text->Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);
+            F_Text->Datenbank_im_Hinweis_nennen();
         }
     }
     return ergebnis;

@@ -100,6 +100,8 @@ public:
     void Pin_setzen(const QString& pin);
     // Caption and hover-help edit name the open database.
     void Datenbank_nennen();
+    // Only the hover-help edit names it.
+    void Datenbank_im_Hinweis_nennen();
     void Speicheranzeige_faerben(quint32 bbggrr);
     // Title, body and hint: the focused one pale green; an encrypted text or
     // one the worksheet holds red and pink.

@@ -42,8 +42,10 @@ void TF_Text::Pin_setzen(const QString& pin) { Ed_PinMe->setText(pin); }
 void TF_Text::Datenbank_nennen()
 {
     Top_Info(0);
-    Ed_Maus_Hinweis->setText(Aktuelle_Datenbank);
+    Datenbank_im_Hinweis_nennen();
 }
+
+void TF_Text::Datenbank_im_Hinweis_nennen() { Ed_Maus_Hinweis->setText(Aktuelle_Datenbank); }
 
 void TF_Text::Speicheranzeige_faerben(quint32 bbggrr) { Hintergrund_setzen(Pn_Gespeichert2, bbggrr); }
 

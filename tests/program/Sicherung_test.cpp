@@ -6,6 +6,7 @@
 #include "program/Eingabesperre.h"
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     Text_anlegen("Erster", "eins");
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 
+    F_Text->Ed_Maus_Hinweis->clear();
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
 
     EXPECT_EQ(Sicherungsdateien(),
@@ -65,6 +67,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), Aktuelle_Datenbank); // the reopened database is named
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
 }
 
