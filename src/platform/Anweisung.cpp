@@ -1,11 +1,15 @@
 #include "platform/Anweisung.h"
 
+#include "platform/Speicherfehler.h"
 #include "platform/Verbindung.h"
 
 DbFehler SQLite_Fehler(sqlite3* db, int rc)
 {
     const char* meldung = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return DbFehler(QStringLiteral("SQLite-Fehler %1: %2").arg(rc).arg(QString::fromUtf8(meldung)), rc);
+    // The extended code tells reading from writing, where SQLite kept it.
+    const int genau = db ? sqlite3_extended_errcode(db) : rc;
+    return DbFehler(QStringLiteral("SQLite-Fehler %1: %2").arg(rc).arg(QString::fromUtf8(meldung)), rc,
+                    Bekannter_Fehlergrund((genau & 0xFF) == (rc & 0xFF) ? genau : rc));
 }
 
 Anweisung::Anweisung(sqlite3* verbindung, const char* sql, int laenge, const char** rest) : db(verbindung)

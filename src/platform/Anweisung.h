@@ -14,7 +14,8 @@
 
 class Verbindung;
 
-// The error SQLite reported for rc on db: "SQLite-Fehler <rc>: <message>".
+// The error SQLite reported for rc on db: its text "SQLite-Fehler <rc>:
+// <message>", and for the user the cause in German when the code names one.
 DbFehler SQLite_Fehler(sqlite3* db, int rc);
 
 class Anweisung {

@@ -1,8 +1,8 @@
-#include "texts/Speicherfehler.h"
+#include "platform/Speicherfehler.h"
 
 #include <sqlite3.h>
 
-QString Speicherfehler_Grund(int code, const QString& fehlertext)
+QString Bekannter_Fehlergrund(int code)
 {
     switch (code & 0xFF) {
     case SQLITE_FULL:
@@ -18,11 +18,19 @@ QString Speicherfehler_Grund(int code, const QString& fehlertext)
         return QStringLiteral("Eine Hilfsdatei der Datenbank kann nicht angelegt werden: es fehlt die Berechtigung, "
                               "im Ordner der Datenbank zu schreiben.");
     case SQLITE_IOERR:
+        if (code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ)
+            return QStringLiteral("Beim Lesen vom Datenträger ist ein Fehler aufgetreten.");
         return QStringLiteral("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return QStringLiteral("Die Datenbank ist beschädigt.");
     default:
-        return QStringLiteral("Die Datenbank meldet: ") + fehlertext;
+        return QString();
     }
+}
+
+QString Speicherfehler_Grund(int code, const QString& fehlertext)
+{
+    const QString grund = Bekannter_Fehlergrund(code);
+    return grund.isEmpty() ? QStringLiteral("Die Datenbank meldet: ") + fehlertext : grund;
 }
