@@ -1,5 +1,6 @@
 #include "lists/FGrd.h"
 
+#include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd_Wortspalte.h"
@@ -11,12 +12,10 @@
 #include "lists/logik/FGrd_Layout.h"
 #include "platform/Beschriftung.h"
 #include "platform/DatenGrid.h"
-#include "platform/Datum.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Komponente.h"
 #include "platform/Tastenvorschau.h"
-#include "platform/Uhr.h"
 
 #include <QAction>
 #include <QApplication>
@@ -324,16 +323,9 @@ void Aufrufstatistik_aus()
 void TFGrd::Historie_aktualisieren()
 {
     Timer_Aufruf_Zaehler_und_Historie->stop();
-    bool ok = false;
-    const qint64 id = Aktuelle_Text_ID.toLongLong(&ok);
-    if (!ok || !Form_DB_Init->ZConn1->Connected())
-        return;
-    Abfrage q(Form_DB_Init->ZConn1, "Historie");
-    q.setSQL("UPDATE tText SET Z1 = IFNULL(Z1, 0) + 1 , X1 = :stempel WHERE rID = :id");
-    q.ParamByName("stempel", Datum_formatieren("yyyymmdd  tt", uhr().jetzt()));
-    q.ParamByName("id", id);
-    q.ExecSQL();
-    aufrufe().Haeufigkeit_hochzaehlen();
+    // A call that could not be written is not shown as counted either.
+    if (Aufruf_zaehlen(Aktuelle_Text_ID))
+        aufrufe().Haeufigkeit_hochzaehlen();
 }
 
 // ---- focus ----

@@ -46,7 +46,7 @@ void Verbindung::Connect(bool erstellen)
     // The program's SQL writes string values in double quotes.
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
-    sqlite3_busy_timeout(neu, 5000);
+    sqlite3_busy_timeout(neu, Wartezeit_Standard);
     try {
         Like_registrieren(neu);
     } catch (...) {
@@ -75,6 +75,12 @@ sqlite3* Verbindung::handle() const
     if (!db)
         throw DbFehler(QStringLiteral("Keine Verbindung zur Datenbank"));
     return db;
+}
+
+void Verbindung::Wartezeit_setzen(int ms)
+{
+    if (db)
+        sqlite3_busy_timeout(db, ms);
 }
 
 void Verbindung::ExecuteDirect(const QString& sql) { Anweisung::alle_ausfuehren(handle(), sql.toUtf8()); }

@@ -40,6 +40,11 @@ public:
     // Raised by every statement that changed rows, so cached rows can tell they are stale.
     qint64 Aenderungsstand() const;
 
+    // How long a statement waits for a lock another program holds before it
+    // fails, in milliseconds; every connect starts with the standard.
+    static constexpr int Wartezeit_Standard = 5000;
+    void Wartezeit_setzen(int ms);
+
     // Turns "PRAGMA secure_delete" on at every connect.
     void setSecureDelete(bool an) { secure_delete = an; }
 

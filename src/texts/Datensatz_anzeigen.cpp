@@ -1,5 +1,6 @@
 #include "texts/Datensatz_anzeigen.h"
 
+#include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -15,7 +16,6 @@
 #include "texts/Programm_Aufrufe.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
-#include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/logik/Text_Zustand.h"
 
@@ -30,17 +30,22 @@ Abfrage* titel() { return Form_DB_Init->QText; }
 // stored to the text it belongs to before another text (or a full refill)
 // replaces the fields, and a pending link edit before the link field is
 // refilled. The title list is read again afterwards, on the same row, so that
-// it holds the stored values.
-void Ausstehendes_sichern(const QString& neue_id, int voll)
+// it holds the stored values. False when the edit could not be stored: the
+// fields must stay as they are.
+bool Ausstehendes_sichern(const QString& neue_id, int voll)
 {
     if (Aktuelle_Text_ID.isEmpty())
-        return;
+        return true;
     TF_Text* f = F_Text;
     if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
+        // The failure was reported already: until the next edit or a save
+        // asked for, the words stay without another try and another message.
+        if (f->Schreibfehler_offen())
+            return false;
         // A failed write ends the display, so the words stay; a deleted text
         // is offered as a new one before the words are replaced.
         if (f->Felder_speichern(Aktuelle_Text_ID))
-            f->Aufrufstempel_sichern(Aktuelle_Text_ID);
+            Aufrufstempel_schreiben(Aktuelle_Text_ID);
         else
             f->Geloeschten_Text_neu_anlegen(true);
     } else if (Link_geaendert) {
@@ -50,7 +55,7 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
         q.ParamByName("aID", Aktuelle_Text_ID);
         q.ExecSQL();
     } else {
-        return;
+        return true;
     }
     Link_geaendert = false;
     Abfrage* q = titel();
@@ -59,6 +64,7 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
     if (!neue_id.isEmpty())
         q->Locate("rID", neue_id);
     q->EnableControls();
+    return true;
 }
 
 void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
@@ -69,7 +75,11 @@ void Datensatz_anzeigen(int voll)
 {
     TF_Text* f = F_Text;
     const QString id = titel()->AsString("rID");
-    Ausstehendes_sichern(id, voll);
+    if (!Ausstehendes_sichern(id, voll)) {
+        // The list goes back to the text whose words stay in the window.
+        titel()->Locate("rID", Aktuelle_Text_ID);
+        return;
+    }
     if (id != Aktuelle_Text_ID)
         voll = 1;
     Aktuelle_Text_ID = id;

@@ -37,16 +37,18 @@ public:
     void Zeige_Pfad(const QString& zusatz, const QString& text);
     // Window caption: 1 "Textfeld", otherwise the database path.
     void Top_Info(int v);
-    // Stores the shown text and updates the windows.
+    // Stores the shown text and updates the windows; a text without an edit
+    // needs no write, only its call is stamped.
     void Datensatz__updaten_und_Oberflaeche_bearbeiten();
     // Stores the three fields and the link into the text id; false when no
     // text has that id. A write that fails throws its reason in German and,
     // like a missing text, holds back the automatic saves until the next edit.
     bool Felder_speichern(const QString& id);
-    // The last-call stamp of the text id; a failure as above.
-    void Aufrufstempel_sichern(const QString& id);
     // True while the automatic saves wait after a failed one.
     bool Speichern_ausgesetzt() const { return speichern_ausgesetzt; }
+    // True from a write that failed (and was reported) until the next edit
+    // or a write that succeeds.
+    bool Schreibfehler_offen() const { return schreibfehler_offen; }
     // The shown words, whose text was deleted meanwhile, offered as a new
     // text; answers its rID, or "" on No (which keeps or drops the words as
     // the question says).
@@ -214,6 +216,7 @@ private:
     [[noreturn]] void Schreibfehler_melden(const DbFehler& e);
     bool speichern_laeuft = false;
     bool speichern_ausgesetzt = false;
+    bool schreibfehler_offen = false;
 };
 
 extern TF_Text* F_Text;

@@ -1,14 +1,15 @@
 // The text window's save cycle: change detection, the save operation, undo
 // and the link field.
+#include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/DbFehler.h"
 #include "platform/Farben.h"
+#include "platform/Speicherfehler.h"
 #include "texts/Als_neuer_Text.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
-#include "texts/Speicherfehler.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/logik/Text_Zustand.h"
@@ -27,6 +28,7 @@ void TF_Text::Datensatz_wurde_geaendert()
     Text_geaendert = true;
     // An edit lets the automatic saves try again.
     speichern_ausgesetzt = false;
+    schreibfehler_offen = false;
     emit Eingabe_geaendert();
     Bt__ursprung_Undo->setEnabled(true);
 }
@@ -35,6 +37,7 @@ void TF_Text::Schreibfehler_melden(const DbFehler& e)
 {
     // Trying again at every focus change would only repeat the message.
     speichern_ausgesetzt = true;
+    schreibfehler_offen = true;
     throw DbFehler(QStringLiteral("Der Text konnte nicht gespeichert werden.\n\n")
                        + Speicherfehler_Grund(e.code(), e.text())
                        + QStringLiteral("\n\nIhr eingegebener Text bleibt im Textfenster erhalten. Gespeichert wird "
@@ -54,16 +57,8 @@ bool TF_Text::Felder_speichern(const QString& id)
         const Texteingabe e = Eingabe();
         const bool vorhanden = Text_speichern(e.Titel, e.Text, e.Hinweis, id, e.Link);
         speichern_ausgesetzt = !vorhanden;
+        schreibfehler_offen = false;
         return vorhanden;
-    } catch (const DbFehler& e) {
-        Schreibfehler_melden(e);
-    }
-}
-
-void TF_Text::Aufrufstempel_sichern(const QString& id)
-{
-    try {
-        Aufrufstempel_schreiben(id);
     } catch (const DbFehler& e) {
         Schreibfehler_melden(e);
     }
@@ -99,6 +94,13 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
+    if (!Text_geaendert && !Link_geaendert) {
+        // Nothing typed, nothing to write: so a database that cannot be
+        // written holds up no save, program end, backup or switch.
+        Aufrufstempel_schreiben(id);
+        Speicheranzeigen_faerben(Farbe_Gespeichert);
+        return;
+    }
     if (!Felder_speichern(id)) {
         // The text was deleted meanwhile: the words stay, unsaved, unless the
         // user has them stored as a new text.
@@ -120,7 +122,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
     Text_finden_ID(id, 0);
-    Aufrufstempel_sichern(id);
+    Aufrufstempel_schreiben(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
     Text_geaendert = false;
 }

@@ -78,14 +78,3 @@ bool Text_speichern(const QString& titel, const QString& text, const QString& hi
     q.ExecSQL();
     return true;
 }
-
-void Aufrufstempel_schreiben(const QString& id)
-{
-    // id is the program's own decimal rID, never user text.
-    bool zahl = false;
-    id.toLongLong(&zahl);
-    if (!zahl)
-        return;
-    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"" + Datum_formatieren("yyyymmdd  tt", uhr().jetzt())
-                                        + "\" WHERE rID = " + id);
-}

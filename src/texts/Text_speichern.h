@@ -9,6 +9,3 @@
 // is written and the change date stays. False when no text has that rID.
 bool Text_speichern(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
                     const QString& link);
-
-// Writes the text's last-call stamp X1 ("yyyymmdd  tt" of now).
-void Aufrufstempel_schreiben(const QString& id);
