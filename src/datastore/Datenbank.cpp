@@ -8,6 +8,7 @@
 #include "platform/Anweisung.h"
 
 #include <QCoreApplication>
+#include <sqlite3.h>
 
 // Rows whose search marks or X4, X5 are not 0, and rows with a NULL the
 // open repairs: each a partial index of the few rows concerned, so the
@@ -120,6 +121,20 @@ struct Sperre_bei_Fehler_freigeben {
     }
 };
 
+// A write of an open that tidies the file (VACUUM) or resets values: on a
+// full disk it is left out and the file stays as it was, so a database can
+// still be opened (after a backup, say) where nothing can be written.
+void Ohne_Platz_auslassen(Verbindung* v, const QString& sql)
+{
+    try {
+        v->ExecuteDirect(sql);
+    } catch (const DbFehler& e) {
+        const int art = e.code() & 0xFF;
+        if (art != SQLITE_FULL && art != SQLITE_IOERR)
+            throw;
+    }
+}
+
 void neu_vorbereiten(Abfrage* q)
 {
     q->Close();
@@ -141,7 +156,7 @@ void Datenbank_oeffnen(const QString& pfad)
     conn()->setDatabase(pfad);
     conn()->Connect(false); // only creation makes new files
     QCoreApplication::processEvents();
-    conn()->ExecuteDirect("VACUUM");
+    Ohne_Platz_auslassen(conn(), "VACUUM");
 
     const char* const upgrade[] = {
         "ALTER TABLE tText ADD COLUMN X1 VARCHAR(100) ", "ALTER TABLE tText ADD COLUMN X2 INT ",
@@ -170,7 +185,7 @@ void Datenbank_oeffnen(const QString& pfad)
                            db->DSRubrikok, db->DSE, db->DSESw_gelbe_Liste, db->DSSchlag_mn_Auswahl})
         d->setEnabled(true);
 
-    conn()->ExecuteDirect(Wertreparatur());
+    Ohne_Platz_auslassen(conn(), Wertreparatur());
 
     Alle_Texte_laden();
     Alle_Texte_laden_ok();
@@ -242,6 +257,8 @@ void Wortdatenbank_oeffnen()
     db->QWords_3->Open();
     db->DSWords_3->setEnabled(true);
     emit db->Wortdatenbank_gewechselt(); // the windows bind their word grids
-    w->ExecuteDirect("DELETE from \"w_Pfad\"");
+    // With a condition an empty list is not rewritten (emptying a whole
+    // table writes even then).
+    Ohne_Platz_auslassen(w, "DELETE from \"w_Pfad\" WHERE rID IS NOT NULL");
     emit db->Importliste_geleert();
 }

@@ -181,7 +181,17 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
 {
     Aufrufstatistik_aus();
     // Only texts found are listed: finding none is no search that failed.
-    const int n = Zu_verschluesselnde_Texte();
+    int n = 0;
+    try {
+        n = Zu_verschluesselnde_Texte();
+    } catch (const DbFehler& e) {
+        // A database that cannot even be read (another program holds it) can
+        // be copied no more: the backup fails, and a switch or the program
+        // end goes on as after any failed backup.
+        ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!\n\n" + QString::fromUtf8(e.what()));
+        hide();
+        return Sicherungsergebnis::Fehlgeschlagen;
+    }
     if (n > 0)
         Texte_neu_abfragen(Sort_Cry_geplant, 0, "0");
     if (n > 0 && Sicherheitsabfrage(Sicherung_Frage_verschluesseln(n))) {
