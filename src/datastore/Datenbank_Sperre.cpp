@@ -1,5 +1,7 @@
 #include "datastore/Datenbank_Sperre.h"
 
+#include "datastore/Schreibprobe.h"
+
 #include <QFileInfo>
 #include <QLockFile>
 #include <map>
@@ -19,6 +21,23 @@ QString Schluessel(const QString& pfad)
     const QFileInfo info(pfad);
     const QString echt = info.canonicalFilePath();
     return echt.isEmpty() ? info.absoluteFilePath() : echt;
+}
+
+// Why the lock file cannot be made: the folder tells.
+QString Sperrdatei_Fehler(const QString& pfad)
+{
+    const QString anfang = "Die Sperrdatei\n   " + Sperrdatei(pfad) + "\nkann nicht angelegt werden";
+    switch (Schreibprobe(QFileInfo(Sperrdatei(pfad)).absolutePath())) {
+    case Schreibhindernis::Voll:
+        return anfang + ": Der Datenträger ist voll.";
+    case Schreibhindernis::Keine_Berechtigung:
+        return anfang + "; \"Zettora\" muss im Ordner der Datenbank schreiben können.";
+    case Schreibhindernis::Anderes:
+        return anfang + ": Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.";
+    case Schreibhindernis::Keines:
+        break;
+    }
+    return anfang + ".";
 }
 
 } // namespace
@@ -49,9 +68,7 @@ bool Datenbank_sperren(const QString& pfad)
                                  "dort kein \"Zettora\" mehr läuft, löschen Sie bitte die Sperrdatei:\n   "
                                + Sperrdatei(pfad));
     }
-    throw Datenbank_abgelehnt("Die Sperrdatei\n   " + Sperrdatei(pfad)
-                              + "\nkann nicht angelegt werden; \"Zettora\" muss im Ordner der Datenbank schreiben "
-                                "können.");
+    throw Datenbank_abgelehnt(Sperrdatei_Fehler(pfad));
 }
 
 void Datenbank_entsperren(const QString& pfad) { Sperren().erase(Schluessel(pfad)); }

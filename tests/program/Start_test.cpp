@@ -16,6 +16,7 @@
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
+#include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/F_Text.h"
@@ -368,6 +369,29 @@ TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    aufraeumen();
+}
+
+// A full disk at start: the lock file cannot be made, and the question
+// names the full disk (the folder itself may be written).
+TEST_F(StartTest, AFullDiskAtStartIsNamedAsTheReason)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("ZttDaten.reza");
+    ini_schreiben({{8, meine}});
+    start_zeigen();
+    {
+        Schreibgrenze grenze(8);
+        ASSERT_TRUE(grenze.gesetzt);
+        EXPECT_TRUE(beendet_das_Programm([this] { starten(); })); // answer No
+    }
+    ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.fragen()[0].startsWith(
+        "Die Datenbank\n\n   " + meine + "\n\nkonnte nicht geöffnet werden:\nDie Sperrdatei\n   " + Sperrdatei(meine)
+        + "\nkann nicht angelegt werden: Der Datenträger ist voll.\n\n"))
+        << dialoge.fragen()[0].toStdString();
+    // Nothing is left of the lock file nor of the look at the folder.
+    EXPECT_EQ(QDir(ordner.datei("Dt")).entryList({"*.lock", ".zettora*"}, QDir::Files | QDir::Hidden), QStringList());
     aufraeumen();
 }
 
