@@ -1,0 +1,276 @@
+// Every writer of the program meets a database it cannot write (a full
+// disk, a lock held by another program, write protection): each answers at
+// most once, in German, keeps the typed words, and the bookkeeping writes
+// (call counts and stamps) never stop the end, a backup or a switch.
+#include "datastore/Programmende_Regeln.h"
+#include "lists/FGrd.h"
+#include "platform/Anweisung.h"
+#include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
+#include "program/Form_DB_wechseln.h"
+#include "program/Form_Datensicherung.h"
+#include "support/Sicherung_Fixture.h"
+#include "texts/F_Text.h"
+#include "texts/logik/Text_Zustand.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <sqlite3.h>
+#include <tuple>
+
+namespace {
+
+enum class Fehlerart { Datentraeger_voll, Gesperrt, Schreibgeschuetzt };
+enum class Schreiber { Speichern, Koerperklick, Aufruftimer, Listenklick, Ende, Datensicherung, Wechsel };
+
+const char* Name(Fehlerart a)
+{
+    switch (a) {
+    case Fehlerart::Datentraeger_voll:
+        return "Datentraeger_voll";
+    case Fehlerart::Gesperrt:
+        return "Gesperrt";
+    case Fehlerart::Schreibgeschuetzt:
+        return "Schreibgeschuetzt";
+    }
+    return "";
+}
+
+const char* Name(Schreiber s)
+{
+    switch (s) {
+    case Schreiber::Speichern:
+        return "Speichern";
+    case Schreiber::Koerperklick:
+        return "Koerperklick";
+    case Schreiber::Aufruftimer:
+        return "Aufruftimer";
+    case Schreiber::Listenklick:
+        return "Listenklick";
+    case Schreiber::Ende:
+        return "Ende";
+    case Schreiber::Datensicherung:
+        return "Datensicherung";
+    case Schreiber::Wechsel:
+        return "Wechsel";
+    }
+    return "";
+}
+
+// The writers that run on typed words; the others meet a text without an edit.
+bool Mit_Eingabe(Schreiber s)
+{
+    return s == Schreiber::Speichern || s == Schreiber::Koerperklick || s == Schreiber::Aufruftimer
+           || s == Schreiber::Listenklick;
+}
+
+const QString Getippt = "Getippte Worte ";
+
+class Schreibfehler : public Sicherung_Fixture, public ::testing::WithParamInterface<std::tuple<Fehlerart, Schreiber>> {
+protected:
+    void SetUp() override
+    {
+        Sicherung_Fixture::SetUp();
+        Text_anlegen("Zweiter", "Zweiter Text"); // rID 2, for the list click
+        Alle_Texte_laden();
+        Text_finden_ID("1", 1);
+        gespeichert = Koerper("1");
+    }
+    void TearDown() override
+    {
+        Fehler_aus();
+        timer()->stop();
+        timer()->setInterval(30000);
+        Sicherung_Fixture::TearDown();
+    }
+
+    static QTimer* timer() { return FGrd->Timer_Aufruf_Zaehler_und_Historie; }
+
+    static QString Koerper(const QString& id)
+    {
+        Verbindung v("Lesen");
+        v.setDatabase(Aktuelle_Datenbank);
+        v.Connect();
+        Anweisung a(v, "SELECT rText FROM tText WHERE rID = " + id);
+        return a.schritt() ? QString::fromUtf8(a.text(0)) : QString("<fehlt>");
+    }
+
+    static QString Pruefung(const QString& datei)
+    {
+        Verbindung v("Pruefung");
+        v.setDatabase(datei);
+        v.Connect();
+        Anweisung a(v, "PRAGMA integrity_check");
+        return a.schritt() ? QString::fromUtf8(a.text(0)) : QString("leer");
+    }
+
+    void Fehler_an(Fehlerart art)
+    {
+        switch (art) {
+        case Fehlerart::Datentraeger_voll:
+            // No file of the program can grow: not the database, nor its journal.
+            grenze = std::make_unique<Schreibgrenze>(8);
+            ASSERT_TRUE(grenze->gesetzt);
+            break;
+        case Fehlerart::Gesperrt:
+            ASSERT_EQ(sqlite3_open(Aktuelle_Datenbank.toUtf8().constData(), &anderes_programm), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(anderes_programm, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            break;
+        case Fehlerart::Schreibgeschuetzt:
+            // The connection the program works on can only read.
+            Form_DB_Init->ZConn1->ExecuteDirect("PRAGMA query_only = 1");
+            nur_lesen = true;
+            break;
+        }
+    }
+
+    void Fehler_aus()
+    {
+        grenze.reset();
+        if (anderes_programm) {
+            sqlite3_close(anderes_programm);
+            anderes_programm = nullptr;
+        }
+        if (nur_lesen && Form_DB_Init->ZConn1->Connected())
+            Form_DB_Init->ZConn1->ExecuteDirect("PRAGMA query_only = 0");
+        nur_lesen = false;
+    }
+
+    void Schreiben(Schreiber s)
+    {
+        switch (s) {
+        case Schreiber::Speichern:
+            QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+            break;
+        case Schreiber::Koerperklick:
+            for (int i = 0; i < 4; ++i)
+                QTest::mouseClick(F_Text->NMemoText->viewport(), Qt::LeftButton);
+            break;
+        case Schreiber::Aufruftimer:
+            ASSERT_TRUE(timer()->isActive()); // the display started it
+            timer()->start(1);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !timer()->isActive(); }, 2000));
+            break;
+        case Schreiber::Listenklick: {
+            DatenGrid* g = FGrd->DBGridTitel;
+            QEvent hinein(QEvent::Enter);
+            QApplication::sendEvent(g, &hinein);
+            const QRect zeile = g->visualRect(g->model()->index(1, 0)); // "Zweiter"
+            ASSERT_TRUE(g->viewport()->rect().contains(zeile.center()));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, zeile.center());
+            break;
+        }
+        case Schreiber::Ende: {
+            QCloseEvent schliessen;
+            QApplication::sendEvent(F_Text, &schliessen);
+            break;
+        }
+        case Schreiber::Datensicherung:
+            Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3")->click();
+            break;
+        case Schreiber::Wechsel:
+            Komponente<QPushButton>(Form_DB_wechseln, "Bt_DBUrsprung")->click();
+            break;
+        }
+    }
+
+    std::unique_ptr<Schreibgrenze> grenze;
+    sqlite3* anderes_programm = nullptr;
+    bool nur_lesen = false;
+    QString gespeichert;
+};
+
+} // namespace
+
+TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
+{
+    const auto [art, schreiber] = GetParam();
+    if (Mit_Eingabe(schreiber))
+        QTest::keyClicks(F_Text->NMemoText, Getippt);
+    const QString eingabe = F_Text->NMemoText->toPlainText();
+    dialoge.protokoll.clear();
+
+    ASSERT_NO_FATAL_FAILURE(Fehler_an(art));
+    QElapsedTimer uhr;
+    uhr.start();
+    ASSERT_NO_FATAL_FAILURE(Schreiben(schreiber));
+    const qint64 dauer = uhr.elapsed();
+    Fehler_aus();
+
+    const QString gezeigt = dialoge.protokoll.join("\n---\n");
+    EXPECT_LE(dialoge.fehler().size(), 1) << qPrintable(gezeigt);
+    for (const char* englisch : {"SQLite", "database", "disk", "locked", "readonly"})
+        EXPECT_FALSE(gezeigt.contains(QLatin1String(englisch), Qt::CaseInsensitive)) << qPrintable(gezeigt);
+    // Bookkeeping does not wait for another program's lock: four clicks take
+    // less time than one wait of a save.
+    if (schreiber == Schreiber::Koerperklick || schreiber == Schreiber::Aufruftimer) {
+        EXPECT_LT(dauer, 4000);
+    }
+    // The timer saves nothing: what it cannot count is no message.
+    if (schreiber == Schreiber::Aufruftimer) {
+        EXPECT_TRUE(dialoge.fehler().isEmpty()) << qPrintable(gezeigt);
+    }
+    if (schreiber == Schreiber::Speichern) {
+        ASSERT_EQ(dialoge.fehler().size(), 1);
+        EXPECT_TRUE(dialoge.fehler()[0].contains("Der Text konnte nicht gespeichert werden.")) << qPrintable(gezeigt);
+    }
+
+    EXPECT_EQ(Pruefung(Aktuelle_Datenbank), "ok");
+
+    if (Mit_Eingabe(schreiber)) {
+        // The words stand in the text window, and a save asked for stores them once the database can be written.
+        EXPECT_EQ(F_Text->NMemoText->toPlainText(), eingabe);
+        EXPECT_EQ(Aktuelle_Text_ID, "1");
+        EXPECT_EQ(Koerper("1"), gespeichert);
+        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        EXPECT_EQ(Koerper("1"), eingabe);
+        EXPECT_FALSE(Text_geaendert);
+        return;
+    }
+
+    // Nothing typed: no save failed, and what the end, the backup or the
+    // switch could not write (the call stamp) holds none of them up; they
+    // tell of their own failures in their messages.
+    EXPECT_TRUE(dialoge.fehler().isEmpty()) << qPrintable(gezeigt);
+    EXPECT_EQ(Koerper("1"), gespeichert);
+    const QString meldungen = dialoge.meldungen().join('\n');
+    if (schreiber == Schreiber::Ende) {
+        EXPECT_FALSE(Form_DB_Init->ZConn1->Connected()) << qPrintable(gezeigt);
+        ASSERT_FALSE(dialoge.meldungen().isEmpty());
+        EXPECT_TRUE(dialoge.meldungen().last().endsWith(Abschied_Text(Sicherungsergebnis::Gemacht).section('\n', -2)))
+            << qPrintable(gezeigt);
+        return;
+    }
+    // A backup only reads the database; it fails where it cannot read it
+    // (locked) or cannot write its copy (full disk).
+    const bool gemacht = art == Fehlerart::Schreibgeschuetzt;
+    EXPECT_TRUE(meldungen.contains(gemacht ? "Eine Datensicherung mit Zeitangabe ist erfolgt:"
+                                           : "Die Sicherung der Datenbank war fehlerhaft!!!"))
+        << qPrintable(gezeigt);
+    if (schreiber == Schreiber::Wechsel) {
+        // The switch follows even a failed backup; only a full disk, where
+        // the lock file of the other database cannot be made, refuses it, naming the reason.
+        const bool voll = art == Fehlerart::Datentraeger_voll;
+        EXPECT_EQ(Aktuelle_Datenbank, voll ? Pfad_Dt + "ZttDaten.reza" : Datei_Demo_DB);
+        EXPECT_EQ(meldungen.contains("kann nicht angelegt werden: Der Datenträger ist voll."), voll)
+            << qPrintable(gezeigt);
+    }
+    // The database is open again to work on.
+    EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()) << qPrintable(gezeigt);
+    EXPECT_GT(Form_DB_Init->QText->RecordCount(), 0);
+    EXPECT_FALSE(Aktuelle_Text_ID.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Schreibfehler,
+                         ::testing::Combine(::testing::Values(Fehlerart::Datentraeger_voll, Fehlerart::Gesperrt,
+                                                              Fehlerart::Schreibgeschuetzt),
+                                            ::testing::Values(Schreiber::Speichern, Schreiber::Koerperklick,
+                                                              Schreiber::Aufruftimer, Schreiber::Listenklick,
+                                                              Schreiber::Ende, Schreiber::Datensicherung,
+                                                              Schreiber::Wechsel)),
+                         [](const ::testing::TestParamInfo<std::tuple<Fehlerart, Schreiber>>& info) {
+                             return std::string(Name(std::get<0>(info.param))) + "_" + Name(std::get<1>(info.param));
+                         });
