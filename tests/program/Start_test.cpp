@@ -18,6 +18,7 @@
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 #include "texts/logik/Textfenster_Texte.h"
 
@@ -403,6 +404,31 @@ TEST_F(StartTest, DatabaseWithAHotJournalOpensRolledBack)
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
     EXPECT_EQ(Anzahl_Texte_gesamt, 1); // the default text alone
     EXPECT_FALSE(QFile::exists(meine + "-journal"));
+    aufraeumen();
+}
+
+// A backup killed midway leaves its temporary copy (and its journal) in the
+// backup folder; the next start removes them.
+TEST_F(StartTest, ABackupKilledMidwayLeavesNothingAfterTheNextStart)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("ZttDaten.reza");
+    ini_schreiben({{8, meine}});
+    const QString sicherung = ordner.datei("ZttDaSi/");
+    QDir().mkpath(sicherung);
+    const QString kopie = sicherung + "RezA__DaSi_automatisch_ZttDaten.reza";
+    {
+        Wartende_Kopie abgebrochen(meine, kopie);
+        ASSERT_EQ(abgebrochen.reste().size(), 1);
+        abgebrochen.abbrechen();
+        ordner.schreiben("ZttDaSi/" + abgebrochen.reste()[0] + "-journal", "Journal der abgebrochenen Kopie");
+        ASSERT_EQ(abgebrochen.reste().size(), 2);
+    }
+    start_zeigen();
+    starten();
+    EXPECT_TRUE(QDir(sicherung).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(sicherung).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
     aufraeumen();
 }
 
