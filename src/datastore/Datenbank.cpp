@@ -6,10 +6,8 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Listen_laden.h"
 #include "platform/Anweisung.h"
-#include "platform/Dialoge.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 // Rows whose search marks or X4, X5 are not 0, and rows with a NULL the
 // open repairs: each a partial index of the few rows concerned, so the
@@ -131,25 +129,6 @@ void neu_vorbereiten(Abfrage* q)
 } // namespace
 
 const QString& Aktuelle_Datenbank = aktuelle_datenbank;
-
-void Datenbank_erstellen(const QString& name, int meldung)
-{
-    const QString pfad = Pfad_Dt + name + ".reza";
-    if (QFileInfo::exists(pfad)) {
-        ShowMessage("Diesen Datenbank-Namen gibt es schon!!");
-        return;
-    }
-    conn()->Disconnect();
-    conn()->setDatabase(pfad);
-    conn()->Connect(true);
-    if (meldung == 1)
-        ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
-    Tabellen_anlegen(conn());
-    Standardzeilen_einfuegen(conn(), [] { ShowMessage("Fehler"); });
-    Datenbank_oeffnen(pfad);
-    Aufrufzaehler = 0;
-    emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
-}
 
 void Datenbank_oeffnen(const QString& pfad)
 {

@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// Creates Pfad_Dt + name + ".reza" with the six tables and default rows and
-// makes it current. meldung 1 shows the creation message.
-void Datenbank_erstellen(const QString& name, int meldung);
-
 // Connects ZConn1 to the file, upgrades and repairs it and re-binds all
 // queries and grids. Throws Datenbank_abgelehnt (with the reason in German)
 // before writing anything when the file is missing or holds no database of

@@ -54,11 +54,13 @@ bool fehlerfrei(sqlite3* db)
 
 } // namespace
 
+const char* const Kopie_Endung = ".XXXXXX";
+
 bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
 {
     if (!QFileInfo(quelle).isFile())
         return false;
-    QTemporaryFile temp(ziel + ".XXXXXX");
+    QTemporaryFile temp(ziel + Kopie_Endung);
     if (!temp.open())
         return false;
     temp.close();

@@ -10,3 +10,7 @@
 // over ziel. False when quelle cannot be read, the copy fails or the check
 // finds a fault; ziel is then left as it was and no temporary file remains.
 bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel);
+
+// The temporary copy lies beside the target under the target's name and this
+// ending (its X replaced); its journal adds "-journal".
+extern const char* const Kopie_Endung;

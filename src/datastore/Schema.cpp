@@ -47,12 +47,16 @@ void Standardzeilen_einfuegen(Verbindung* v, const std::function<void()>& fehler
         fehler();
 }
 
-void Schema_anlegen(const QString& pfad)
+void Schema_anlegen(const QString& pfad, const std::function<void()>& fehler)
 {
     Verbindung v("Schema");
     v.setDatabase(pfad);
     v.Connect(true);
     Tabellen_anlegen(&v);
-    // Nobody to tell here: a default row that cannot be written is an error.
-    Standardzeilen_einfuegen(&v, [] { throw DbFehler("Fehler"); });
+    Standardzeilen_einfuegen(&v, fehler);
+}
+
+void Schema_anlegen(const QString& pfad)
+{
+    Schema_anlegen(pfad, [] { throw DbFehler("Fehler"); });
 }

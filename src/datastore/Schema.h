@@ -16,7 +16,11 @@ void Tabellen_anlegen(Verbindung* v);
 // a failed "MeineRubrik" or text insert calls fehler, and the others go on.
 void Standardzeilen_einfuegen(Verbindung* v, const std::function<void()>& fehler);
 
-// Creates the schema and default rows in a new database file (also used by
-// the build to make the demonstration database). Throws DbFehler when a
-// default row cannot be written.
+// Creates the schema and default rows in a new database file through a
+// connection of its own; a failed "MeineRubrik" or text insert calls fehler.
+// Throws DbFehler when the file or a table cannot be made.
+void Schema_anlegen(const QString& pfad, const std::function<void()>& fehler);
+
+// The same where nobody is told (the build's demonstration database, tests):
+// a default row that cannot be written throws DbFehler too.
 void Schema_anlegen(const QString& pfad);

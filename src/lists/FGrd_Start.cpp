@@ -2,6 +2,7 @@
 #include "lists/FGrd.h"
 
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"

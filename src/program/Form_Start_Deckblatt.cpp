@@ -1,9 +1,10 @@
 #include "program/Form_Start_Deckblatt.h"
 #include "platform/Bausteine.h"
 
-#include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Datenbankname.h"
 #include "datastore/Sicherung_Dateinamen.h"
+#include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
@@ -116,10 +117,16 @@ void TForm_Start_Deckblatt::Bt_ganz_neue_DBClick()
     const QString name = Edit_neueDB->text();
     if (!Datenbankname_gueltig(name))
         return;
+    // A name too long is refused before the backup; the window keeps it for shortening.
+    const QString hindernis = Neue_Datenbank_Hindernis(name);
+    if (!hindernis.isEmpty()) {
+        ShowMessage(hindernis);
+        return;
+    }
     if (Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe) == Sicherungsergebnis::Erst_verschluesseln)
         return;
-    Datenbank_erstellen(name, 1);
-    Datenbank_im_Textfenster_nennen();
+    if (Datenbank_erstellen(name, 1))
+        Datenbank_im_Textfenster_nennen();
     hide();
 }
 

@@ -1,4 +1,5 @@
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Anweisung.h"

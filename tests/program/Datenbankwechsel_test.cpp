@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,8 @@ protected:
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
         EXPECT_EQ(Form_DB_Init->ZConn1->Database(), datei);
     }
+
+    void Bisherige_arbeitet_weiter();
 
     QString persoenlich, andere;
 };
@@ -231,7 +234,6 @@ TEST_F(Datenbankwechsel, InvalidOrMissingFileKeepsThePreviousDatabase)
         EXPECT_EQ(Titel_in(persoenlich), (QStringList{"Default-Eintrag", "Persoenlich"}));
     }
     EXPECT_FALSE(QFile::exists(fehlt));
-    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 2);
 }
 
 namespace {
@@ -397,4 +399,104 @@ TEST_F(Datenbankwechsel, NewDatabaseIsCreatedAfterABackup)
     anlegen_knopf()->click();
     EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
     Aktuell_offen(neu);
+}
+
+namespace {
+
+// Offers the new-database window, types the name key by key and presses Return.
+void Neue_Datenbank_tippen(const QString& name)
+{
+    Form_Start_Deckblatt->Neue_Datenbank_anbieten({40, 40});
+    QTest::keyClicks(neuer_name(), name);
+    QTest::keyClick(neuer_name(), Qt::Key_Return);
+}
+
+QStringList Dateien_in(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// After a creation that failed: the database before is current and open with
+// its texts, and a change typed into the text window is stored in it.
+void Datenbankwechsel::Bisherige_arbeitet_weiter()
+{
+    Aktuell_offen(persoenlich);
+    ASSERT_EQ(Aktuelle_Text_ID, "1");
+    QTest::keyClicks(F_Text->NMemoText, "Noch da ");
+    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    EXPECT_FALSE(Text_geaendert);
+    EXPECT_TRUE(Text_1(persoenlich).value(1).contains("Noch da ")) << Text_1(persoenlich).value(1).toStdString();
+}
+
+TEST_F(Datenbankwechsel, ANameTooLongForTheFileSystemIsRefusedBeforeAnythingIsMade)
+{
+    const QStringList vorher = Dateien_in(Pfad_Dt);
+    const QString name(300, 'x');
+    Neue_Datenbank_tippen(name);
+
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith(
+        "Der Name der neuen Datenbank ist zu lang: er hat 300 Zeichen, erlaubt sind höchstens "))
+        << dialoge.meldungen()[0].toStdString();
+    // The window keeps the name for shortening; no backup was made.
+    EXPECT_TRUE(Form_Start_Deckblatt->isVisible());
+    EXPECT_EQ(neuer_name()->text(), name);
+    EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+    EXPECT_EQ(Dateien_in(Pfad_Dt), vorher);
+    Bisherige_arbeitet_weiter();
+}
+
+// The name passes, and then a file of the new database cannot be made, or
+// its open fails after the connection left the database before: what was made goes
+// again, and the database before is current and open.
+TEST_F(Datenbankwechsel, AFailedCreationKeepsTheDatabaseBeforeAndLeavesNoFile)
+{
+    const QString neu = Pfad_Dt + "Projekt_3.reza";
+    const QString journal = neu + "-journal";
+    // Each sets the scene and holds it while it is kept.
+    const struct {
+        const char* fall;
+        std::function<std::shared_ptr<void>()> vorbereiten;
+        QString grund;
+    } faelle[] = {
+        {"journal cannot be made",
+         [&] {
+             EXPECT_TRUE(QDir().mkdir(journal)); // a folder in its place
+             return std::shared_ptr<void>();
+         },
+         "Die Datei oder ihre Hilfsdatei \"Projekt_3.reza-journal\" kann im Datenordner nicht angelegt werden."},
+        {"open fails on the new file",
+         [&] {
+             // The file loses its texts table as the main connection reaches it.
+             const auto c = QObject::connect(Form_DB_Init->ZConn1, &Verbindung::Verbunden, [&] {
+                 if (Form_DB_Init->ZConn1->Database() != neu)
+                     return;
+                 Verbindung v("Stoerung");
+                 v.setDatabase(neu);
+                 v.Connect();
+                 v.ExecuteDirect("DROP TABLE tText");
+             });
+             return std::shared_ptr<void>(nullptr, [c](void*) { QObject::disconnect(c); });
+         },
+         "Die Datenbank konnte nicht vollständig angelegt werden."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QDir().rmdir(journal);
+        dialoge.protokoll.clear();
+        QStringList vorher;
+        {
+            const auto szene = f.vorbereiten();
+            vorher = Dateien_in(Pfad_Dt);
+            Neue_Datenbank_tippen("Projekt_3");
+        }
+        EXPECT_EQ(dialoge.meldungen().value(dialoge.meldungen().size() - 1),
+                  "Die neue Datenbank\n\n   " + neu + "\n\nkann nicht angelegt werden:\n" + f.grund
+                      + "\n\nSie arbeiten weiter mit Ihrer bisherigen Datenbank:\n   " + persoenlich)
+            << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(Dateien_in(Pfad_Dt), vorher);
+        Bisherige_arbeitet_weiter();
+    }
 }

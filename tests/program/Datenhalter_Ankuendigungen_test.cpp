@@ -2,6 +2,7 @@
 // for its own grids, panels and fields, at the step of the sequence where
 // that used to be done for it.
 #include "datastore/Datenbank.h"
+#include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
