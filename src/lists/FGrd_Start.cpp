@@ -4,9 +4,11 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Datenbank_Fehlergrund.h"
+#include "datastore/Datenbank_Kopie.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Sicherung_Dateinamen.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
@@ -156,6 +158,8 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     FGrd_Festgelegt();
     Startordner_Dateidialog = "/home/";
     Initialisierung_Files_einlesen_01();
+    // What a backup broken off (the program killed) left in the backup folder.
+    Kopiereste_entfernen(Pfad_Sicherung, Sicherungskopie_Name);
 
     QString start = datenbank;
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {

@@ -201,6 +201,7 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
         Form_DB_Init->ZConn1->Disconnect();
         if (!QFileInfo::exists(Pfad_Sicherung))
             QDir().mkdir(Pfad_Sicherung);
+        Kopiereste_entfernen(Pfad_Sicherung, Sicherungskopie_Name);
 
         ergebnis = art == Sicherungsart::Frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);
 
@@ -222,9 +223,6 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
     QApplication::processEvents();
     const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
 
-    // The databases matter most: a failed association list is reported after them.
-    const bool assoziationen_gesichert =
-        Zeilen_sicher_speichern(Form_Assoz->Wortgruppen(), Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
@@ -236,7 +234,8 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
         return Sicherungsergebnis::Fehlgeschlagen;
     }
     Wortdatenbank_oeffnen();
-    if (!assoziationen_gesichert) {
+    // Written last, so a backup broken off leaves no association list without its databases.
+    if (!Zeilen_sicher_speichern(Form_Assoz->Wortgruppen(), Pfad_Sicherung + namen.assoziationen)) {
         ShowMessage("Die Sicherung der Assoziationsliste war fehlerhaft!!!");
         return Sicherungsergebnis::Fehlgeschlagen;
     }

@@ -1,14 +1,14 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
+#include "support/Schreibgrenze.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/logik/Dateipruefung.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <csignal>
-#include <sys/resource.h>
 
 class Export : public WortdatenbankTest {
 protected:
@@ -177,27 +177,29 @@ TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
     }
 }
 
-// A write that stops short (as on a full disk) is reported and leaves no file.
-TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
+// A write that stops short (as on a full disk) is reported once, with its
+// reason, and leaves no file; the export of the shown text and that of the
+// listed texts alike.
+TEST_F(Export, AFailedWriteNamesItsReasonOnceAndLeavesNoFile)
 {
-    zeige("2");
-    struct Dateigrenze {
-        rlimit vorher{};
-        explicit Dateigrenze(rlim_t bytes)
+    for (const char* eintrag : {"Mn_akt_sel_Txt_abspeichern1", "Mn_Alle_sel_abspeichern1"}) {
+        SCOPED_TRACE(eintrag);
+        drei_auflisten();
+        dialoge.protokoll.clear();
         {
-            signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &vorher);
-            rlimit neu = vorher;
-            neu.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &neu);
+            Schreibgrenze grenze(16);
+            ASSERT_TRUE(grenze.gesetzt);
+            Komponente<QAction>(FGrd, eintrag)->trigger();
         }
-        ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
-    };
-    {
-        Dateigrenze grenze(16);
-        EXPECT_THROW(Aktuellen_Text_exportieren(0), std::runtime_error);
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(dialoge.fehler().size(), 1);
+        EXPECT_TRUE(dialoge.fehler().value(0).contains("Die Datei konnte nicht geschrieben werden:\n" + Pfad_Druck))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(dialoge.fehler().value(0).endsWith("\nDer Datenträger ist voll."))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
-    EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    dialoge.antworten = {false};
     Aktuellen_Text_exportieren(0);
-    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Beta_.txt"});
 }
