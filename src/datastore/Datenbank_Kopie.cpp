@@ -1,5 +1,7 @@
 #include "datastore/Datenbank_Kopie.h"
 
+#include "platform/Ordner.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -60,6 +62,7 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
 {
     if (!QFileInfo(quelle).isFile())
         return false;
+    Ordner_der_Datei_bereitstellen(ziel);
     QTemporaryFile temp(ziel + Kopie_Endung);
     if (!temp.open())
         return false;

@@ -1,5 +1,7 @@
 #include "texts/logik/Textexport_Datei.h"
 
+#include "platform/Ordner.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
@@ -12,6 +14,7 @@ QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, con
         pfad = Exportdateiname(ordner, stempel, text.titel, "_" + text_id);
     // Written beside the target and renamed over it at the end, so a failed
     // write leaves no file behind.
+    Ordner_bereitstellen(ordner);
     QSaveFile f(pfad);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit())
