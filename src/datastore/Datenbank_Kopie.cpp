@@ -80,7 +80,8 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
         }
     }
     QFile::remove(temp_pfad + "-journal");
-    if (!gut)
+    // The temporary file is made private; the copy takes the source's permissions.
+    if (!gut || !QFile::setPermissions(temp_pfad, QFile::permissions(quelle)))
         return false;
     return std::rename(QFile::encodeName(temp_pfad).constData(), QFile::encodeName(ziel).constData()) == 0;
 }
