@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -306,6 +307,10 @@ private:
     void Titelok_oeffnen();
     // A word column its filter left empty shows all its rows again, focused and marked.
     void Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)());
+
+    // The keys pressed in the title search edit and not yet released there;
+    // only their release runs the title search.
+    QSet<int> Titelsuche_Tasten;
 };
 
 extern TFGrd* FGrd;
