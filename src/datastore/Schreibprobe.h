@@ -4,6 +4,5 @@
 
 #include <QString>
 
-enum class Schreibhindernis { Keines, Voll, Keine_Berechtigung, Anderes };
-
-Schreibhindernis Schreibprobe(const QString& ordner);
+// The system's error number of that write; 0 when it could be written.
+int Schreibprobe(const QString& ordner);
