@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -175,8 +176,8 @@ public:
     Neue_Groessen Groessenfelder() const;
     void Groessenfelder_setzen(const QString& button, const QString& texte);
     void Tooltip_Menue_beschriften(bool an);
-    // Shrinks the window to its least size; gives back the place it had.
-    QRect Klein_machen();
+    // Shrinks the window to its least size.
+    void Klein_machen();
     void Bedienelemente_Hinweis_ausblenden();
     void Demo_Hinweis_zeigen();
     void Warnung_ausblenden();
@@ -312,6 +313,10 @@ private:
     void Titelok_oeffnen();
     // A word column its filter left empty shows all its rows again, focused and marked.
     void Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)());
+
+    // The keys pressed in the title search edit and not yet released there;
+    // only their release runs the title search.
+    QSet<int> Titelsuche_Tasten;
 };
 
 extern TFGrd* FGrd;

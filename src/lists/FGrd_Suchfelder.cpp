@@ -94,6 +94,8 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
+        if (titel)
+            Titelsuche_Tasten.insert(k);
         if (feld == EdSuch2_n && Ist_Return(k))
             BtUndverknClick();
         if (!schlagwort && !rubrik)
@@ -127,6 +129,10 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             return false;
         const int k = taste->key();
         if (titel) {
+            // A key the hot-key dispatcher took, or one whose press moved the
+            // focus here, was not pressed in this edit.
+            if (!Titelsuche_Tasten.remove(k))
+                return false;
             if (k == Qt::Key_Up) {
                 EdSuch1_n->setFocus();
                 Grid_und_Memo_Farben_reset();
@@ -178,7 +184,9 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             a.Rubriken_laden_und_finden("");
         return false;
     case QEvent::FocusIn:
-        if (schlagwort)
+        if (titel)
+            Titelsuche_Tasten.clear();
+        else if (schlagwort)
             a.SW_Knopf_Zustand();
         else if (rubrik)
             a.Rubrik_Knopf_Zustand();

@@ -6,8 +6,10 @@
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,4 +89,66 @@ TEST_F(SchlagwortTest, AKeywordListAsTextHoldsTheNamesItShows)
     EXPECT_EQ(Form_DB_Init->QSchlag->AsString("rSchlagw"), "Aprikose");
     Rubriken_laden();
     EXPECT_EQ(liste->Rubrikliste_erstellen(), "\n#keine Rubrik zugeordnet\nMeineRubrik\n");
+}
+
+// Return in the rename panel hides it, and the focus moves on to another
+// control of the window before the key is released: that release must not
+// start a search there.
+TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShownText)
+{
+    const QString apfel = schlagwort("Apfel"), birne = schlagwort("Birne"), obst = rubrik("Obst");
+    verknuepfen("3", apfel);
+    verknuepfen("4", apfel);
+    Schlagworte_laden();
+    Rubriken_laden();
+    const struct {
+        DatenGrid* grid;
+        QAction* eintrag;
+        Abfrage* q;
+        const char* feld;
+        QString id;
+        const char* neu;
+        QString gespeichert;
+    } faelle[] = {
+        {liste->DBGridSchlagwort, liste->Mn_Schlagw_umbenennen, Form_DB_Init->QSchlag, "rSchlagw", apfel, "Kiwi",
+         "Kiwi"},
+        {liste->DBGridSchlagwort, liste->Mn_Schlagw_umbenennen, Form_DB_Init->QSchlag, "rSchlagw", birne, "Kiwi",
+         "Birne"}, // the name is taken: refused, the panel stays open
+        {liste->DBGridRubrik, liste->MN_Rubrik_umbenennen, Form_DB_Init->QRubrik, "rRubrik", obst, "Beeren", "Beeren"},
+    };
+    liste->show();
+    QApplication::setActiveWindow(liste);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.id.toStdString() + " " + f.neu);
+        auswahl({"3", "4"});
+        zeige("4");
+        ASSERT_TRUE(f.q->Locate("rID", f.id));
+        const QString tabelle = f.q == Form_DB_Init->QSchlag ? "tSchlagw" : "tRubrik";
+        dialoge.protokoll.clear();
+
+        // The list's popup by Tab, its rename entry by the mouse.
+        f.grid->setFocus();
+        QTest::keyClick(f.grid, Qt::Key_Tab);
+        auto* menue = qobject_cast<QMenu*>(f.eintrag->parent());
+        ASSERT_TRUE(menue);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(f.eintrag).center());
+        QTRY_VERIFY(liste->Ed_SWort_u_Rubrik_aendern->hasFocus());
+
+        liste->Ed_SWort_u_Rubrik_aendern->selectAll();
+        QTest::keyClicks(liste->Ed_SWort_u_Rubrik_aendern, f.neu);
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+
+        EXPECT_EQ(wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, tabelle, f.id)), f.gespeichert);
+        EXPECT_EQ(titel(), (QStringList{"Beta", "Gamma"}));
+        EXPECT_EQ(Aktuelle_Text_ID, "4");
+        EXPECT_EQ(F_Text->Eingabe().Titel, "Gamma");
+        const bool umbenannt = f.gespeichert == f.neu;
+        EXPECT_EQ(dialoge.protokoll.size(), umbenannt ? 0 : 1) << dialoge.protokoll.join("|").toStdString();
+        EXPECT_EQ(dialoge.meldungen().value(0).contains("gibt es schon"), !umbenannt);
+        EXPECT_EQ(liste->Pn_Schlagw_und_Rubrik_aendern->isHidden(), umbenannt);
+        liste->Pn_Schlagw_und_Rubrik_aendern->hide();
+    }
+    liste->hide();
 }

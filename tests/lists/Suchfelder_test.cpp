@@ -3,10 +3,12 @@
 
 #include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
+#include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
@@ -139,4 +141,54 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
     EXPECT_EQ(protokoll.log,
               (QStringList{"Schlagwort_neu(Reise)", QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
                            "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
+}
+
+// The title search edit answers only the release of a key pressed in it: a
+// key the hot-key dispatcher took, or one whose press moved the focus into
+// the edit, leaves the title list as it was.
+TEST_F(SuchfelderTest, TitleSearchRunsOnlyForAKeyPressedInItsEdit)
+{
+    // The real dispatcher: F2 lists the important texts.
+    struct Echte_Tasten : Aufruf_Protokoll {
+        bool FormKeyDown(QKeyEvent* k) override
+        {
+            Aufruf_Protokoll::FormKeyDown(k);
+            return Listen_Aufrufe_Programm::FormKeyDown(k);
+        }
+    } echt;
+    Listen_Aufrufe_setzen(&echt);
+    Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '2025010110' WHERE rID = 3");
+    FGrd->show();
+    QApplication::setActiveWindow(FGrd);
+    QLineEdit* titel = FGrd->EditSuchTitel;
+
+    titel->setFocus();
+    QTest::keyClick(titel, Qt::Key_F2);
+    EXPECT_EQ(Liste(), Ids({3}));
+    EXPECT_TRUE(echt.log.contains(QString("FormKeyDown(%1)").arg(Qt::Key_F2)));
+
+    // A release without its press (the press went to another control).
+    Auswahl({1, 3});
+    titel->setFocus();
+    echt.log.clear();
+    QTest::keyRelease(titel, Qt::Key_Return);
+    EXPECT_EQ(Liste(), Ids({1, 3}));
+    // Nor does one pressed before the focus left the edit and came back.
+    QTest::keyPress(titel, Qt::Key_Return);
+    FGrd->EdSuch1_n->setFocus();
+    titel->setFocus();
+    QTest::keyRelease(titel, Qt::Key_Return);
+    EXPECT_EQ(Liste(), Ids({1, 3}));
+    EXPECT_FALSE(echt.log.contains("Datensatz_anzeigen(0)"));
+
+    // A letter typed into the edit searches; Down goes on to the title list.
+    QTest::keyClick(titel, 'g');
+    EXPECT_EQ(titel->text(), "g");
+    EXPECT_EQ(Liste(), Ids({2}));
+    EXPECT_EQ(echt.log.last(), "Datensatz_anzeigen(0)");
+    QTest::keyClick(titel, Qt::Key_Down);
+    EXPECT_TRUE(FGrd->DBGridTitel->hasFocus());
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join("|").toStdString();
+    Listen_Aufrufe_setzen(&protokoll);
+    FGrd->hide();
 }
