@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
+#include "support/Qt_Meldungen.h"
 #include "texts/ZttUnitdb4a.h"
 #include "texts/logik/Text_Zustand.h"
 
@@ -173,9 +174,11 @@ TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
 }
 
 // Ctrl+F in the body, a word typed into the search field, Return: the hit is
-// selected in the body, also behind a letter that is longer in lower case.
+// selected in the body, also behind a letter that is longer in lower case,
+// and no cursor position lies outside the text.
 TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCase)
 {
+    const Qt_Meldungen qt;
     const QString text = QString::fromUtf8("Reise nach İstanbul und Kiel");
     const struct {
         const char* wort;
@@ -198,6 +201,7 @@ TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCas
         EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), f.anfang);
         EXPECT_EQ(F_Text->NMemoText->textCursor().selectedText(), QString::fromUtf8(f.markiert));
     }
+    EXPECT_EQ(qt.texte.filter("QTextCursor"), QStringList());
 }
 
 // Alt+Y in the body gives the command box the keyboard, also when the box is
