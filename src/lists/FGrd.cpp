@@ -126,9 +126,12 @@ void TFGrd::resizeEvent(QResizeEvent* e)
     Timer_Resize->start();
 }
 
+// Closing the list window ends the program in order; the window is not hidden:
+// the end either quits the application or the program stays with both main
+// windows shown.
 void TFGrd::closeEvent(QCloseEvent* e)
 {
-    e->accept();
+    e->ignore();
     Fehlergrenze("Programm beenden", [] { aufrufe().Programm_beenden(); });
 }
 

@@ -173,8 +173,8 @@ public:
     Neue_Groessen Groessenfelder() const;
     void Groessenfelder_setzen(const QString& button, const QString& texte);
     void Tooltip_Menue_beschriften(bool an);
-    // Shrinks the window to its least size; gives back the place it had.
-    QRect Klein_machen();
+    // Shrinks the window to its least size.
+    void Klein_machen();
     void Bedienelemente_Hinweis_ausblenden();
     void Demo_Hinweis_zeigen();
     void Warnung_ausblenden();

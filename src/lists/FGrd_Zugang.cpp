@@ -75,14 +75,12 @@ void TFGrd::Groessenfelder_setzen(const QString& button, const QString& texte)
 
 void TFGrd::Tooltip_Menue_beschriften(bool an) { MI_TTips1->setText(an ? "| Tooltips aus |" : "| Tooltips ein |"); }
 
-QRect TFGrd::Klein_machen()
+void TFGrd::Klein_machen()
 {
-    const QRect ort = geometry();
     setMinimumSize(1, 1);
     QApplication::processEvents();
     resize(1, 1);
     QApplication::processEvents();
-    return ort;
 }
 
 void TFGrd::Bedienelemente_Hinweis_ausblenden() { Bedienelemente->Ausblenden(); }
