@@ -293,13 +293,19 @@ void TFGrd::SortMarker_betreten(int code)
     PnSort_2->resize(Beschriftungsbreite(LbSort_2->text()), PnSort_2->height());
     LbSort_2->setGeometry(5, LbSort_2->y(), PnSort_2->width() - 10, LbSort_2->height());
     LbSort_2->setText(" " + LbSort_2->text());
-    const QPoint maus = QCursor::pos();
-    const QPoint fenster = mapToGlobal(QPoint(0, 0));
-    int links = maus.x() - fenster.x() + 10;
-    const int oben = maus.y() - fenster.y() - ((code >= 20 && code <= 22) ? 90 : 40);
+    // Beside the pointer, never under it, where the panel lies (below the menu
+    // bar): below it, above it in the selection bar at the bottom of the list,
+    // and at the category head to its left, inside the window all the same.
+    const QWidget* flaeche = PnSort_2->parentWidget();
+    const QPoint maus = flaeche->mapFromGlobal(QCursor::pos());
+    int links = maus.x() + 10;
+    int oben = (code >= 20 && code <= 22) ? maus.y() - 42 : maus.y() + 8;
     if (code == 32)
-        links = maus.x() - fenster.x() - 140;
-    PnSort_2->move(links, oben);
+        links = maus.x() - 140;
+    links = qMax(0, qMin(links, flaeche->width() - PnSort_2->width()));
+    if (oben + PnSort_2->height() > flaeche->height())
+        oben = maus.y() - 8 - PnSort_2->height();
+    PnSort_2->move(links, qMax(0, oben));
 }
 
 void TFGrd::SortMarker_verlassen()

@@ -1,6 +1,8 @@
 #include "Listen_Fixture.h"
 
 #include "lists/Listen_Zustand.h"
+#include "lists/Sortmarker.h"
+#include "platform/Komponente.h"
 #include "platform/DatenGrid.h"
 #include "texts/F_Text.h"
 
@@ -127,6 +129,38 @@ TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
     EXPECT_EQ(Hintergrund(wichtig_knopf), Farbe_von(0xFFFF80));
     EXPECT_EQ(Hintergrund(haeufig_knopf), Farbe_von(0xA704A7));
     EXPECT_EQ(f->PnSort_2->y(), 2032);
+}
+
+// With the real pointer: each of the thirteen buttons turns red and shows its
+// explanation beside the pointer, not under it, so moving over the button
+// keeps both; leaving restores the colours and parks the explanation.
+TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
+{
+    FGrd->resize(1100, 700);
+    FGrd->FGrd_Resizen(); // the pass of the resize timer
+    FGrd->Auswahlleiste_zeigen(true);
+    QApplication::processEvents();
+    const QWidget* flaeche = FGrd->PnSort_2->parentWidget();
+    for (const Sortmarker& s : Sortmarker_Liste()) {
+        SCOPED_TRACE(s.code);
+        QWidget* knopf = Komponente<QWidget>(FGrd, s.knopf);
+        const Sortmarker* rotes_paar = Sortmarker_zu(s.rot_code);
+        QWidget* rot = Komponente<QWidget>(FGrd, rotes_paar->knopf);
+        const QPoint mitte = knopf->rect().center();
+        QTest::mouseMove(knopf, mitte);
+        QTest::mouseMove(knopf, mitte + QPoint(1, 1));
+        EXPECT_EQ(Hintergrund(rot), Farbe_von(0x0000FF));
+        EXPECT_EQ(FGrd->LbSort_2->text(), " " + QString::fromUtf8(s.erklaerung));
+        const QPoint zeiger = flaeche->mapFromGlobal(QCursor::pos());
+        const QRect erklaerung = FGrd->PnSort_2->geometry();
+        EXPECT_FALSE(erklaerung.contains(zeiger));
+        EXPECT_TRUE(erklaerung.adjusted(-60, -60, 60, 60).contains(zeiger));
+        EXPECT_TRUE(flaeche->rect().contains(erklaerung));
+
+        QTest::mouseMove(FGrd->DBGridTitel->viewport());
+        EXPECT_EQ(Hintergrund(rot), Farbe_von(rotes_paar->ruhefarbe));
+        EXPECT_EQ(FGrd->PnSort_2->y(), 2032);
+    }
 }
 
 TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
