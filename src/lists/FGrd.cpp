@@ -204,11 +204,26 @@ void TFGrd::MN__Rubrik_ein_ausClick()
     FGrd_Resizen();
 }
 
+namespace {
+
+// The row height of the table, unless the list's font needs more: a row holds
+// its text and the grid line below it. The hidden row header would otherwise
+// keep a minimum of its own that follows the font.
+void Zeilenhoehe_setzen(DatenGrid* g, int hoehe)
+{
+    const int noetig = g->fontMetrics().height() + (g->showGrid() ? 1 : 0);
+    const int h = qMax(hoehe, noetig);
+    g->verticalHeader()->setMinimumSectionSize(h);
+    g->verticalHeader()->setDefaultSectionSize(h);
+}
+
+} // namespace
+
 void TFGrd::Zeilenhoehe(int listen, int gelb)
 {
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok})
-        g->verticalHeader()->setDefaultSectionSize(listen);
-    DBGridGruppe_B->verticalHeader()->setDefaultSectionSize(gelb);
+        Zeilenhoehe_setzen(g, listen);
+    Zeilenhoehe_setzen(DBGridGruppe_B, gelb);
 }
 
 void TFGrd::Zeile_klein() { Zeilenhoehe(17, 15); }

@@ -3,12 +3,15 @@
 #include "lists/Listen_Zustand.h"
 #include "lists/Sortmarker.h"
 #include "platform/Komponente.h"
+#include "program/Schriften.h"
 #include "platform/DatenGrid.h"
 #include "texts/F_Text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +164,38 @@ TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
         EXPECT_EQ(Hintergrund(rot), Farbe_von(rotes_paar->ruhefarbe));
         EXPECT_EQ(FGrd->PnSort_2->y(), 2032);
     }
+}
+
+// The table's three row heights hold in every list at the default font and
+// after a font change; only a font whose text would be clipped makes its rows
+// just tall enough. (Ctrl+K, M and G: Tastenbefehle_Fenster_test.)
+TEST_F(FGrdTest, RowHeightsKeepTheTableAndNeverClipTheText)
+{
+    const struct {
+        const char* eintrag;
+        int listen, gelb;
+    } hoehen[] = {{"MN_zh_k", 17, 15}, {"MN_zh_m", 21, 19}, {"MN_zh_g", 24, 20}};
+    const auto zeile = [](const DatenGrid* g) { return g->verticalHeader()->defaultSectionSize(); };
+    const auto noetig = [](const DatenGrid* g) { return g->fontMetrics().height() + 1; };
+    for (int punkte : {9, 10, 11, 12, 13, 14, 16, 20, 26}) {
+        Listenschrift_setzen(QFont(QStringLiteral("Sans"), punkte));
+        Schriften_uebertragen();
+        for (const auto& h : hoehen) {
+            SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(punkte).arg(h.eintrag).toStdString());
+            Komponente<QAction>(FGrd, h.eintrag)->trigger();
+            for (const DatenGrid* g : {FGrd->DBGridTitel, FGrd->DBGridSchlagwort, FGrd->DBGridRubrik,
+                                       FGrd->DBGridSchlagok, FGrd->DBGridTitelok, FGrd->DBGridGruppe_B}) {
+                const int tabelle = g == FGrd->DBGridGruppe_B ? h.gelb : h.listen;
+                EXPECT_EQ(zeile(g), qMax(tabelle, noetig(g))) << g->objectName().toStdString();
+            }
+            EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), zeile(FGrd->DBGridTitel));
+        }
+    }
+    // The default font fits the table: its rows are exactly the table's.
+    Schriften_Standard_setzen();
+    Schriften_uebertragen();
+    EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), 17);
+    EXPECT_EQ(zeile(FGrd->DBGridGruppe_B), 15);
 }
 
 TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
