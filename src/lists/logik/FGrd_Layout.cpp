@@ -167,10 +167,14 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Ed_SuchRubrik"].setWidth(r["BtNeuRubrik"].width());
 
     loesen.setWidth(zuordnung.width() - 6);
-    // The heads and the missing-keyword note of the right-hand strip stay inside it.
+    // The heads of the right-hand strip stay inside it.
     r["Lb_SW_Zuordnung"].setWidth(zuordnung.width() - 12);
     r["Lb_SW_weitere_Titel"].setWidth(zuordnung.width() - 12);
-    r["Mm_SW_fehlt"].setWidth(zuordnung.width() - 6);
+    // The missing-keyword notice lies in the foot of the keyword list, below its one row.
+    QRect& notiz = r["Mm_SW_fehlt"];
+    notiz.setWidth(schlagok.width() - 2);
+    notiz.moveLeft(schlagok.left() + 1);
+    notiz.moveBottom(schlagok.bottom() - 1);
     r["Lb_weitere_Titel"].setWidth(std::min(60, zuordnung.width() - r["Lb_weitere_Titel"].left() - 6));
 
     const bool breit = zuordnung.width() >= 156;
