@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 TFGrd* FGrd = nullptr;
@@ -165,6 +166,7 @@ void TFGrd::FGrd_Resizen()
     g.Spaltenmodus = Spaltenmodus;
     g.Spaltenbreite_Mitte = Spaltenbreite_Mitte;
     g.Rubrikspalte_aus = Rubrikspalte_aus;
+    g.Titelliste_Rand_rechts = DBGridTitel->frameWidth() + DBGridTitel->verticalScrollBar()->sizeHint().width();
 
     FGrd_Layout_berechnen(g, Klient->width(), Klient->height(), minimumWidth());
 
@@ -178,10 +180,15 @@ void TFGrd::FGrd_Resizen()
     aufrufe().Andere_Rubrik_freigeben(g.BtAndereRubrik_an);
     Lb_Schlagw->adjustSize();
     LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
-    // The sort buttons of the heads stay at the right end.
-    for (QWidget* knopf : {Bt_SortBuchstaben_Schlagworte_F2, Bt_SortBuchstaben_Rubriken_F2}) {
-        QWidget* w = knopf->parentWidget();
+    // The sort buttons of the heads stay at the right end; the counts before them give way.
+    const struct {
+        QWidget *knopf, *anzahl;
+    } koepfe[] = {{Bt_SortBuchstaben_Schlagworte_F2, LbSchlag_DS_gezeigt},
+                  {Bt_SortBuchstaben_Rubriken_F2, LbRubrik_DS_gezeigt}};
+    for (const auto& k : koepfe) {
+        QWidget* w = k.knopf->parentWidget();
         w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
+        k.anzahl->resize(qBound(0, w->x() - k.anzahl->x() - 2, 50), k.anzahl->height());
     }
     update();
 }

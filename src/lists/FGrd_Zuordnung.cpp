@@ -7,8 +7,8 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 
 FGrd_Zuordnung::FGrd_Zuordnung(QObject* besitzer, QWidget* klient) : QObject(besitzer)
 {
@@ -19,8 +19,9 @@ FGrd_Zuordnung::FGrd_Zuordnung(QObject* besitzer, QWidget* klient) : QObject(bes
     BtSchlagwortVerknuepfungLoeschen =
         Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
     // The notice at the foot of the text's keyword list, which then holds the default keyword only.
-    Mm_SW_fehlt = Memo_neu(Pn_SW_Zuordnung, "Mm_SW_fehlt", QStringLiteral("Diesem Text ist kein Schlagwort zugeordnet."),
-                           QRect(4, 149, 188, 60), Farbe_Warnzeile);
+    Mm_SW_fehlt =
+        Memo_neu(Pn_SW_Zuordnung, "Mm_SW_fehlt", QStringLiteral("Diesem Text ist kein Schlagwort zugeordnet."),
+                 QRect(4, 149, 188, 60), Farbe_Warnzeile);
     Mm_SW_fehlt->setFrameShape(QFrame::NoFrame);
     Mm_SW_fehlt->document()->setDocumentMargin(2);
     Mm_SW_fehlt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,9 +2,9 @@
 
 #include "lists/Listen_Zustand.h"
 #include "lists/Sortmarker.h"
+#include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Schriften.h"
-#include "platform/DatenGrid.h"
 #include "texts/F_Text.h"
 
 #include <QAction>
@@ -139,14 +139,23 @@ TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
 // keeps both; leaving restores the colours and parks the explanation.
 TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
 {
-    FGrd->resize(1100, 700);
-    FGrd->FGrd_Resizen(); // the pass of the resize timer
+    // The pointer goes to the first window that holds it: the list window alone is open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != FGrd)
+            w->hide();
+    // Inside the 800 x 600 test screen, where the pointer can go.
+    FGrd->resize(780, 590);
+    // Two passes, as after the resize timer: the right-hand parts follow one pass late.
+    FGrd->FGrd_Resizen();
+    FGrd->FGrd_Resizen();
     FGrd->Auswahlleiste_zeigen(true);
     QApplication::processEvents();
     const QWidget* flaeche = FGrd->PnSort_2->parentWidget();
+    QTest::mouseMove(FGrd->DBGridTitel->viewport());
     for (const Sortmarker& s : Sortmarker_Liste()) {
         SCOPED_TRACE(s.code);
         QWidget* knopf = Komponente<QWidget>(FGrd, s.knopf);
+        ASSERT_EQ(QApplication::widgetAt(knopf->mapToGlobal(knopf->rect().center())), knopf);
         const Sortmarker* rotes_paar = Sortmarker_zu(s.rot_code);
         QWidget* rot = Komponente<QWidget>(FGrd, rotes_paar->knopf);
         const QPoint mitte = knopf->rect().center();

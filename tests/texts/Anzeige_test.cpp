@@ -190,7 +190,7 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
         for (QWidget* frei : {static_cast<QWidget*>(liste->DBGridSchlagok->viewport()),
                               static_cast<QWidget*>(liste->BtSchlagwortVerknuepfungLoeschen)}) {
             const QPoint mitte = frei == liste->BtSchlagwortVerknuepfungLoeschen ? frei->rect().center()
-                                                                                : QPoint(10, zeile.center().y());
+                                                                                 : QPoint(10, zeile.center().y());
             EXPECT_EQ(liste->childAt(frei->mapTo(liste, mitte)), frei) << frei->objectName().toStdString();
         }
         EXPECT_TRUE(notiz->geometry().intersects(liste->DBGridSchlagok->geometry()));
