@@ -222,6 +222,16 @@ void TForm_cry_Maske::Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& c
     CB_schluesseldatei->setChecked(s.schluesseldatei);
     PN_Wahl_Verschluesselung->setEnabled(!s.classic);
 
+    Richtung_zeigen();
+    const quint32 streifen = RB_Cry_classic->isChecked() ? Farbe_Hellgruen : Farbe_Rot;
+    for (QWidget* p : {Pn_Farbe_paranoid, Pn_Farbe_paranoid2, Pn_Farbe_Paranoid3})
+        Hintergrund_setzen(p, streifen);
+
+    Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+}
+
+void TForm_cry_Maske::Richtung_zeigen()
+{
     if (Cry_Richtung == 1) {
         Bt_Text_ver_ent_schluesseln->setText(QStringLiteral("aktuell aufgerufenen Text ENTschlüsseln [F8]"));
         Hintergrund_setzen(PN_Cry_Farbe, Farbe_Hellgruen);
@@ -229,11 +239,6 @@ void TForm_cry_Maske::Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& c
         Bt_Text_ver_ent_schluesseln->setText(QStringLiteral("aktuell aufgerufenen Text VERschlüsseln [F8]"));
         Hintergrund_setzen(PN_Cry_Farbe, Farbe_Rot);
     }
-    const quint32 streifen = RB_Cry_classic->isChecked() ? Farbe_Hellgruen : Farbe_Rot;
-    for (QWidget* p : {Pn_Farbe_paranoid, Pn_Farbe_paranoid2, Pn_Farbe_Paranoid3})
-        Hintergrund_setzen(p, streifen);
-
-    Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
 }
 
 QString TForm_cry_Maske::Cry_Modus_aus_Memo_auslesen(const QString& body) const

@@ -27,7 +27,9 @@ public:
     explicit TForm_cry_Maske(QWidget* parent = nullptr);
     ~TForm_cry_Maske() override;
 
-    // 1: the text operation will decrypt; 0: it will encrypt.
+    // 1: the text operation will decrypt; 0: it will encrypt. The text
+    // operation takes it from the text it gets; a file operation holds its
+    // own only while it runs.
     int Cry_Richtung = 0;
 
     // Code -> controls, text button, colour strips; ends with the code derived from them.
@@ -58,6 +60,8 @@ protected:
 private:
     // Controls -> Cry_Modus_aktuell, shown in Lb_Cry_Modus_ZCode; Timer_Session off.
     void Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
+    // Text button and colour strip from Cry_Richtung.
+    void Richtung_zeigen();
     // Any file: form 1 armoured, 2 binary.
     void beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(int form);
     void beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung();

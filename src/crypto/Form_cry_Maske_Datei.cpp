@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -37,6 +38,8 @@ void TForm_cry_Maske::beliebige_externe_Festplattendatei_entschluesseln_Vorberei
 void TForm_cry_Maske::Datei_verarbeiten(int operation)
 {
     const bool entschluesseln = operation == GPG_Entschluesseln;
+    // The file's direction holds only while this runs; the text button keeps its own.
+    const auto zurueck = qScopeGuard([this, vorher = Cry_Richtung] { Cry_Richtung = vorher; });
     Cry_Richtung = entschluesseln ? 1 : 0;
     ShowMessage((entschluesseln ? QStringLiteral("Bitte wählen Sie nun die zu ENTschlüsselnde Datei!")
                                 : QStringLiteral("Bitte wählen Sie nun die zu VERschlüsselnde Datei!"))

@@ -53,7 +53,13 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             return;
         }
         PGP_Text_pruefen();
-        Cry_Richtung = Text_ist_PGP;
+    }
+    // The direction belongs to the text itself, whatever ran before: an
+    // encrypted body is only ever decrypted.
+    const int richtung = Ist_PGP_Text(text) ? 1 : 0;
+    if (richtung != Cry_Richtung) {
+        Cry_Richtung = richtung;
+        Richtung_zeigen();
     }
     // One decrypted text at a time, by either way.
     if (Cry_Richtung == 1 && Entschluesselter_Text_offen()) {

@@ -6,6 +6,7 @@
 #include "crypto/logik/Geheimnis.h"
 #include "crypto/logik/Zeilen.h"
 #include "platform/Dialoge.h"
+#include "texts/Datensatz_anzeigen.h"
 
 QString Text_verschluesseln_geprueft(const QString& text, const QString& passphrase, int paranoid, const QString& titel,
                                      const QString& code, GPG_Fehlschlag* fehlschlag)
@@ -13,6 +14,13 @@ QString Text_verschluesseln_geprueft(const QString& text, const QString& passphr
     GPG_Fehlschlag grund = GPG_Fehlschlag::Keiner;
     if (!fehlschlag)
         fehlschlag = &grund;
+    // A text that already holds an armoured message is never wrapped in a second one.
+    if (Ist_PGP_Text(text)) {
+        *fehlschlag = GPG_Fehlschlag::Nicht_gelaufen;
+        ShowMessage(QStringLiteral("Der Text enthält bereits eine verschlüsselte Nachricht und wird nicht noch "
+                                   "einmal verschlüsselt.\n\nEs wurde nichts gespeichert."));
+        return QString();
+    }
     // Each run empties its own copy; the caller's pass phrase stays.
     QString pp = passphrase;
     const QString armour = Text_ver_ent_schluesseln(text, pp, GPG_ASCII, paranoid, fehlschlag);

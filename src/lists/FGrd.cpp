@@ -127,9 +127,12 @@ void TFGrd::resizeEvent(QResizeEvent* e)
     Timer_Resize->start();
 }
 
+// Closing the list window ends the program in order; the window is not hidden:
+// the end either quits the application or the program stays with both main
+// windows shown.
 void TFGrd::closeEvent(QCloseEvent* e)
 {
-    e->accept();
+    e->ignore();
     Fehlergrenze("Programm beenden", [] { aufrufe().Programm_beenden(); });
 }
 
@@ -294,6 +297,7 @@ void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
     Pn_Warnung->show();
     Pn_Warnung->raise();
     Hintergrund_setzen(Pn_Warnung, art == 0 ? Farbe_Gruen : Farbe_Rot);
+    warnung_text = text;
     const QString beschriftung = " " + text + " ";
     LbWarnung->setText(beschriftung);
     Pn_Warnung->resize(Beschriftungsbreite(beschriftung), Pn_Warnung->height());

@@ -14,12 +14,14 @@
 #include "texts/logik/Feldinhalt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -268,6 +270,34 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
 }
 
+// The list window's red read-only notice shows while the encrypted text is
+// read-only and goes when Ctrl+X has stored it in plain and made it editable.
+TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
+{
+    const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
+    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    verschluesseln("12");
+    entschluesseln("12");
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_EQ(Aktuelle_Text_ID, "2");
+    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+    klartext()->setPlainText("Klartext wieder");
+
+    dialoge.antworten = {false}; // the text stays encrypted
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+
+    dialoge.antworten = {true};
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(spalte("rText", "2"), "Klartext wieder");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+}
+
 TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
 {
     verschluesseln("88");
@@ -386,6 +416,37 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         EXPECT_TRUE(d->isVisible());
     }
     EXPECT_EQ(spalte("rText", "2"), body);
+}
+
+// A title that holds the words of the armour line stays out of the block:
+// the text is encrypted in the paranoid mode and decrypts again.
+TEST_F(KryptoTest, ATitleHoldingTheArmourWordsIsNoPartOfTheParanoidBlock)
+{
+    const QString titel = QStringLiteral("X -BEGIN PGP MESSAGE- X");
+    F_Text->NEditTitel->selectAll();
+    QTest::keyClicks(F_Text->NEditTitel, titel);
+    FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
+    ASSERT_TRUE(m->isVisible());
+    // The window reads its mode controls 50 ms after a click.
+    QTest::mouseClick(krypto<QRadioButton>("RB_Cry_paranoid"), Qt::LeftButton);
+    QTest::qWait(200);
+    QTest::mouseClick(krypto<QCheckBox>("CB_Pin_zusaetzlich"), Qt::LeftButton);
+    QTest::qWait(200);
+    ASSERT_EQ(Cry_Modus_aktuell, Cry_Modus::Paranoid);
+    antworten_fuer(Cry_Modus::Paranoid, false);
+    krypto_knopf("Bt_Text_ver_ent_schluesseln")->click();
+    m->hide();
+
+    const QString body = spalte("rText", "2");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    ASSERT_TRUE(body.startsWith("...\r\n_Titel_     :  " + titel + "\n")) << body.left(80).toStdString();
+    EXPECT_EQ(spalte("rTitel", "2"), titel);
+    EXPECT_EQ(mit_gpg(body, Cry_Modus::Paranoid), QByteArray("Erster Text\n"));
+
+    entschluesseln(Cry_Modus::Paranoid);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n");
+    EXPECT_EQ(entschluesselt<QLineEdit>("Ed_Decry_Titel")->text(), titel);
 }
 
 TEST_F(KryptoTest, CryptMenuReachesTheWindows)
@@ -530,4 +591,169 @@ TEST_F(KryptoTest, DecryptedTextWindowLaysOutByItsSize)
     EXPECT_EQ(entschluesselt("Pn_decry_Hinweistext")->y(), klartext()->geometry().bottom() + 1 + 8);
     EXPECT_EQ(entschluesselt("Pn_cry_decry_Modi")->y(), entschluesselt("Pn_Buttons_decry")->y() + 74);
     EXPECT_LT(entschluesselt("Pn_cry_decry_Modi")->geometry().bottom(), entschluesselt("Panel_CryMemo")->height());
+}
+
+// How a file operation of the crypto window ends.
+enum class Dateiende { Wahl_abgebrochen, Passwort_abgebrochen, Gpg_gescheitert, Erfolg };
+
+struct Dateifall {
+    const char* name;
+    bool text_verschluesselt;
+    Qt::Key taste;
+    Dateiende ende;
+};
+
+void PrintTo(const Dateifall& f, std::ostream* os) { *os << f.name; }
+
+class KryptoDateifall : public KryptoTest, public ::testing::WithParamInterface<Dateifall> {};
+
+// The file operations hold their own direction only while they run: however
+// they end, the text button keeps the direction of the shown text, and F8
+// decrypts an encrypted text instead of wrapping it in a second encryption.
+TEST_P(KryptoDateifall, FileOperationLeavesTheTextButtonsDirection)
+{
+    const Dateifall fall = GetParam();
+    QStringList geoeffnet;
+    Desktop_Oeffner_setzen([&](const QString& z) {
+        geoeffnet << z;
+        return true;
+    });
+    const auto oeffner_zurueck = qScopeGuard([] { Desktop_Oeffner_setzen({}); });
+    if (fall.text_verschluesselt)
+        verschluesseln("88");
+    const QString body = spalte("rText", "2");
+    const int richtung = fall.text_verschluesselt ? 1 : 0;
+    const QString knopftext = fall.text_verschluesselt ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
+                                                       : "aktuell aufgerufenen Text VERschlüsseln [F8]";
+    m->show();
+    ASSERT_EQ(m->Cry_Richtung, richtung);
+    ASSERT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), knopftext);
+
+    // The chosen file: a plain one to encrypt, or an armoured one to decrypt.
+    const QString datei = ordner.schreiben("datei.txt", "Inhalt\n");
+    const QString verschluesselt = ordner.datei("datei.asc");
+    GPG_Umgebung::gpg_direkt(Passwort.toUtf8(), {"-q", "-c", "-a", "-o", verschluesselt, datei});
+    ASSERT_TRUE(QFileInfo::exists(verschluesselt));
+    const QString gewaehlt = fall.taste == Qt::Key_F6 ? verschluesselt : datei;
+    dialoge.protokoll.clear();
+    Skript_Warten warten;
+    switch (fall.ende) {
+    case Dateiende::Wahl_abgebrochen:
+        break;
+    case Dateiende::Passwort_abgebrochen:
+        dialoge.dateien = {gewaehlt};
+        break;
+    case Dateiende::Gpg_gescheitert:
+        dialoge.dateien = {gewaehlt};
+        eingabe.antworten = {Passwort};
+        warten.abbrechen_wenn = [] { return true; };
+        break;
+    case Dateiende::Erfolg:
+        dialoge.dateien = {gewaehlt};
+        eingabe.antworten = {Passwort};
+        break;
+    }
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), fall.taste);
+    const QString ende = dialoge.meldungen().value(dialoge.meldungen().size() - 1);
+    switch (fall.ende) {
+    case Dateiende::Wahl_abgebrochen:
+        ASSERT_EQ(ende, "Eingabe abgebrochen bzw. ungültiges Passwort");
+        break;
+    case Dateiende::Passwort_abgebrochen:
+        ASSERT_EQ(ende, "Passwort-Eingabe abgebrochen oder fehlerhaft!");
+        break;
+    case Dateiende::Gpg_gescheitert:
+        ASSERT_TRUE(ende.startsWith(Lauf_Fehler)) << dialoge.protokoll.join(" | ").toStdString();
+        break;
+    case Dateiende::Erfolg:
+        ASSERT_EQ(geoeffnet.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        break;
+    }
+    EXPECT_EQ(m->Cry_Richtung, richtung);
+    EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), knopftext);
+    EXPECT_EQ(spalte("rText", "2"), body);
+
+    // F8 on the window (shown again where the file operation hid it).
+    warten.abbrechen_wenn = nullptr;
+    m->show();
+    eingabe.anfragen.clear();
+    eingabe.antworten = {Passwort};
+    QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
+    if (fall.text_verschluesselt) {
+        EXPECT_EQ(eingabe.anfragen, QStringList{"1Feld"});
+        EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n") << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(spalte("rText", "2"), body);
+    } else {
+        EXPECT_EQ(eingabe.anfragen, QStringList{"2Felder"});
+        EXPECT_EQ(mit_gpg(spalte("rText", "2"), "88"), QByteArray("Erster Text\n"));
+    }
+    m->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KryptoDateifall,
+    ::testing::Values(Dateifall{"verschluesselt_F4_Wahl_abgebrochen", true, Qt::Key_F4, Dateiende::Wahl_abgebrochen},
+                      Dateifall{"verschluesselt_F5_Passwort_abgebrochen", true, Qt::Key_F5,
+                                Dateiende::Passwort_abgebrochen},
+                      Dateifall{"verschluesselt_F4_gpg_gescheitert", true, Qt::Key_F4, Dateiende::Gpg_gescheitert},
+                      Dateifall{"verschluesselt_F4_Erfolg", true, Qt::Key_F4, Dateiende::Erfolg},
+                      Dateifall{"klar_F6_Wahl_abgebrochen", false, Qt::Key_F6, Dateiende::Wahl_abgebrochen},
+                      Dateifall{"klar_F6_Passwort_abgebrochen", false, Qt::Key_F6, Dateiende::Passwort_abgebrochen},
+                      Dateifall{"klar_F6_gpg_gescheitert", false, Qt::Key_F6, Dateiende::Gpg_gescheitert},
+                      Dateifall{"klar_F6_Erfolg", false, Qt::Key_F6, Dateiende::Erfolg}),
+    [](const ::testing::TestParamInfo<Dateifall>& i) { return std::string(i.param.name); });
+
+// Whatever direction the window was left with, F8 decrypts an encrypted text
+// and encrypts a plain one, and the text button says so.
+TEST_F(KryptoTest, TextButtonWorksInTheDirectionOfTheShownText)
+{
+    zeige("3");
+    verschluesseln("88");
+    const QString body = spalte("rText", "3");
+    for (const bool verschluesselt : {true, false}) {
+        SCOPED_TRACE(verschluesselt ? "encrypted text" : "plain text");
+        zeige(verschluesselt ? "3" : "2");
+        m->show();
+        m->Cry_Richtung = verschluesselt ? 0 : 1;
+        eingabe.anfragen.clear();
+        eingabe.antworten = {Passwort};
+        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
+        EXPECT_EQ(m->Cry_Richtung, verschluesselt ? 1 : 0);
+        EXPECT_EQ(eingabe.anfragen, QStringList{verschluesselt ? "1Feld" : "2Felder"});
+        if (verschluesselt) {
+            EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(),
+                      "aktuell aufgerufenen Text ENTschlüsseln [F8]");
+            EXPECT_EQ(klartext()->toPlainText(), "Zweiter Text\n") << dialoge.protokoll.join(" | ").toStdString();
+            EXPECT_EQ(spalte("rText", "3"), body);
+            d->Unit_Decry_beenden();
+        } else {
+            EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(),
+                      "aktuell aufgerufenen Text VERschlüsseln [F8]");
+            EXPECT_EQ(mit_gpg(spalte("rText", "2"), "88"), QByteArray("Erster Text\n"));
+        }
+        m->hide();
+    }
+}
+
+// A decrypted text that holds an armoured message (here the stored form of
+// another text) is refused when it is to be encrypted again.
+TEST_F(KryptoTest, ReencryptionRefusesATextThatHoldsAnArmouredMessage)
+{
+    zeige("3");
+    verschluesseln("88");
+    const QString anderer = spalte("rText", "3");
+    zeige("2");
+    verschluesseln("88");
+    const QString body = spalte("rText", "2");
+    entschluesseln("88");
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    klartext()->setPlainText(anderer);
+
+    dialoge.protokoll.clear();
+    QTest::keyClick(klartext(), Qt::Key_F8);
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Der Text enthält bereits eine verschlüsselte Nachricht und wird nicht "
+                                               "noch einmal verschlüsselt.\n\nEs wurde nichts gespeichert."});
+    EXPECT_EQ(spalte("rText", "2"), body);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->Zustand().Decry_PW, passphrase("88"));
 }
