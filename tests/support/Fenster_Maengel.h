@@ -173,9 +173,12 @@ inline void Verdeckungen_pruefen(const QWidget* fenster, const QWidget* teil, QS
 // A read-only memo explains something: it is not empty, and its text fits
 // without scrolling. Measured on a copy laid out at the memo's text width, as
 // a memo that was hidden keeps a stale scroll range.
-inline void Memos_pruefen(const QWidget* fenster, const QWidget* teil, QStringList& maengel)
+inline void Memos_pruefen(const QWidget* fenster, const QWidget* teil, const QStringList& ausgabefelder,
+                          QStringList& maengel)
 {
     for (const QAbstractScrollArea* m : teil->findChildren<QAbstractScrollArea*>()) {
+        if (ausgabefelder.contains(m->objectName()))
+            continue;
         const auto* p = qobject_cast<const QPlainTextEdit*>(m);
         const auto* t = qobject_cast<const QTextEdit*>(m);
         if (!(p && p->isReadOnly()) && !(t && t->isReadOnly()))
@@ -211,8 +214,10 @@ inline void Memos_pruefen(const QWidget* fenster, const QWidget* teil, QStringLi
 
 // One line per fault, each naming the window and the control's path. With a
 // part (a panel that opens over the window like a dialog), only what lies in
-// that part is checked.
-inline QStringList Fenster_Maengel(const QWidget* fenster, const QWidget* teil = nullptr)
+// that part is checked. Output memos (named in ausgabefelder) show results that
+// may be empty or scroll, so the explanation rule does not apply to them.
+inline QStringList Fenster_Maengel(const QWidget* fenster, const QWidget* teil = nullptr,
+                                   const QStringList& ausgabefelder = {})
 {
     using namespace Fenster_Maengel_intern;
     QStringList maengel;
@@ -220,6 +225,6 @@ inline QStringList Fenster_Maengel(const QWidget* fenster, const QWidget* teil =
         teil = fenster;
     Pruefen(teil, Name(fenster) + (teil == fenster ? QString() : "/" + Name(teil)), maengel);
     Verdeckungen_pruefen(fenster, teil, maengel);
-    Memos_pruefen(fenster, teil, maengel);
+    Memos_pruefen(fenster, teil, ausgabefelder, maengel);
     return maengel;
 }
