@@ -1,14 +1,68 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/logik/Dateipruefung.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <csignal>
+#include <dlfcn.h>
+#include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
+
+// Every sync of this test program passes here on its way to the C library,
+// so a test can count the syncs of files in a folder and of whole file systems.
+namespace {
+
+struct Syncs {
+    QString ordner; // counted while not empty
+    int dateien = 0;
+    int dateisysteme = 0;
+} syncs;
+
+void datei_sync(int fd)
+{
+    if (syncs.ordner.isEmpty())
+        return;
+    char pfad[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad - 1);
+    if (n > 0 && QString::fromLocal8Bit(pfad, int(n)).startsWith(syncs.ordner))
+        ++syncs.dateien;
+}
+
+template <typename F>
+F echt(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    datei_sync(fd);
+    return echt<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    datei_sync(fd);
+    return echt<int (*)(int)>("fdatasync")(fd);
+}
+
+extern "C" int syncfs(int fd) noexcept
+{
+    if (!syncs.ordner.isEmpty())
+        ++syncs.dateisysteme;
+    return echt<int (*)(int)>("syncfs")(fd);
+}
 
 class Export : public WortdatenbankTest {
 protected:
@@ -193,11 +247,63 @@ TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
         }
         ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
     };
+    drei_auflisten();
+    zeige("2");
     {
         Dateigrenze grenze(16);
-        EXPECT_THROW(Aktuellen_Text_exportieren(0), std::runtime_error);
+        for (const auto& exportieren : {std::function<void()>([] { Aktuellen_Text_exportieren(0); }),
+                                        std::function<void()>([] { Auswahl_exportieren(); })}) {
+            try {
+                exportieren();
+                ADD_FAILURE() << "no error";
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(QString(e.what()).startsWith("Die Datei konnte nicht geschrieben werden:")) << e.what();
+            }
+        }
     }
     EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // Nothing of the export is left showing.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
+    zeige("2");
+    dialoge.antworten = {false};
     Aktuellen_Text_exportieren(0);
     EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
+}
+
+// The listed texts are written without a sync each and brought onto the disk
+// by one sync at the end, under the busy cursor and a progress window.
+TEST_F(Export, AListIsExportedWithOneSyncUnderAProgressWindow)
+{
+    drei_auflisten();
+    uhr_fest.takt = 100; // the progress window appears at once
+    struct {
+        bool sichtbar = false;
+        int maximum = 0;
+        QString text;
+    } gesehen;
+    // The window is put on the screen with one pass of the event loop, where this fires.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* anzeige = Arbeitsanzeige_Fenster()) {
+            gesehen.sichtbar = anzeige->isVisible();
+            gesehen.maximum = Komponente<QProgressBar>(anzeige, "Pb_Fortschritt")->maximum();
+            gesehen.text = Komponente<QLabel>(anzeige, "Lb_Arbeit")->text();
+        }
+    });
+    syncs = {Pfad_Druck, 0, 0};
+    cursor.leeren();
+    dialoge.antworten = {false};
+    Auswahl_exportieren();
+    const Syncs gezaehlt = syncs;
+    syncs = {};
+
+    EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
+    EXPECT_EQ(gezaehlt.dateien, 0);
+    EXPECT_EQ(gezaehlt.dateisysteme, 1);
+    EXPECT_TRUE(gesehen.sichtbar);
+    EXPECT_EQ(gesehen.maximum, 1000);
+    EXPECT_EQ(gesehen.text, "Die Texte werden exportiert ...");
+    EXPECT_TRUE(cursor.beschaeftigt_bei("temp.tExport_ID"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
 }
