@@ -1,9 +1,12 @@
-// Message boxes and choosers open over the window they belong to.
+// Message boxes and choosers open over the window they belong to, with the
+// normal cursor also inside a long operation.
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Dialoge.h"
 #include "platform/Kalender.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +20,7 @@ namespace {
 struct Gesehen {
     QWidget* eltern = nullptr;
     QRect rechteck;
+    int cursor = -1; // the override cursor's shape while open, or -1
 };
 
 // Runs a dialog of the seam; once it is open, notes its owner and place and
@@ -30,6 +34,8 @@ Gesehen Oeffnen(const std::function<void()>& dialog)
             return;
         g.eltern = offen->parentWidget() ? offen->parentWidget()->window() : nullptr;
         g.rechteck = offen->frameGeometry();
+        if (const QCursor* c = QApplication::overrideCursor())
+            g.cursor = c->shape();
         if (auto* d = qobject_cast<QDialog*>(offen))
             d->reject();
         else
@@ -70,7 +76,10 @@ TEST(Dialoglage, EveryDialogOpensCentredOverTheActiveWindow)
         {"Datum_waehlen", [&] { d.Datum_waehlen(nullptr, QDate(2026, 1, 1)); }},
     };
     for (const auto& f : faelle) {
+        const Arbeitsanzeige beschaeftigt;
         const Gesehen g = Oeffnen(f.oeffnen);
+        EXPECT_EQ(g.cursor, Qt::ArrowCursor) << f.was;
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << f.was;
         EXPECT_EQ(g.eltern, &fenster) << f.was;
         // Centred over the window, as far as the desktop lets it.
         const QPoint abstand = g.rechteck.center() - fenster.frameGeometry().center();
