@@ -78,7 +78,7 @@ private:
 Arbeitsanzeige::Arbeitsanzeige() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 Arbeitsanzeige::Arbeitsanzeige(const QString& text, qint64 gesamt, std::function<void()> abbrechen)
-    : beginn(uhr().ticks())
+    : beginn(uhr().ticks()), gemalt(beginn)
 {
     QApplication::setOverrideCursor(abbrechen ? Qt::BusyCursor : Qt::WaitCursor);
     try {
@@ -99,8 +99,13 @@ void Arbeitsanzeige::Stand(qint64 erledigt)
 {
     if (!fenster)
         return;
+    // Painting costs more than a small step of the work: at most every Malabstand_ms.
+    const qint64 jetzt = uhr().ticks();
+    if (jetzt - gemalt < Malabstand_ms)
+        return;
+    gemalt = jetzt;
     fenster->Stand(erledigt);
-    if (!fenster->isVisible() && uhr().ticks() - beginn >= Verzoegerung_ms)
+    if (!fenster->isVisible() && jetzt - beginn >= Verzoegerung_ms)
         fenster->Zeigen();
 }
 

@@ -22,15 +22,18 @@ public:
     Arbeitsanzeige& operator=(const Arbeitsanzeige&) = delete;
 
     // Moves the bar to erledigt; the window appears once the work has taken
-    // Verzoegerung_ms and is painted when its share changed.
+    // Verzoegerung_ms and is painted when its share changed, at most every
+    // Malabstand_ms.
     void Stand(qint64 erledigt);
 
     static constexpr int Verzoegerung_ms = 250;
+    static constexpr int Malabstand_ms = 50;
 
 private:
     class Fenster;
     std::unique_ptr<Fenster> fenster;
     qint64 beginn = 0;
+    qint64 gemalt = 0;
 };
 
 // While it lives, a dialog shows the normal cursor even inside a long operation.

@@ -2,8 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <barrier>
+#include <algorithm>
+#include <condition_variable>
 #include <gcrypt.h>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -58,15 +60,15 @@ QString digest_datei(int algo, const QString& pfad)
     return Digest_lesen(algo, datei, datei.size());
 }
 
-// Reads exactly `laenge` bytes in blocks into two buffers, reporting the
-// progress and looking at the cancel flag between blocks. A failure only
+// Reads exactly `laenge` bytes in blocks into a ring of buffers, reporting
+// the progress and looking at the cancel flag between blocks. A failure only
 // ends the reading; pruefen() throws it once every thread has stopped.
 class Blockleser {
 public:
     static constexpr qint64 Blockgroesse = 1 << 20;
 
-    Blockleser(QIODevice& quelle, qint64 laenge, const Digest_Verlauf& verlauf)
-        : quelle(quelle), laenge(laenge), verlauf(verlauf)
+    Blockleser(QIODevice& quelle, qint64 laenge, const Digest_Verlauf& verlauf, int puffer_anzahl)
+        : quelle(quelle), laenge(laenge), verlauf(verlauf), puffer(puffer_anzahl), groessen(puffer_anzahl, 0)
     {
         for (QByteArray& p : puffer)
             p.resize(int(qMin(Blockgroesse, qMax<qint64>(laenge, 1))));
@@ -116,11 +118,63 @@ private:
     QIODevice& quelle;
     const qint64 laenge;
     const Digest_Verlauf& verlauf;
-    QByteArray puffer[2];
-    qint64 groessen[2] = {0, 0};
+    std::vector<QByteArray> puffer;
+    std::vector<qint64> groessen;
     qint64 gelesen = 0;
     bool fehler = false;
     bool abgebrochen = false;
+};
+
+// Blocks in the ring: the threads hash at their own pace, the slowest at
+// most this many blocks behind the reading.
+constexpr int Ringpuffer = 8;
+
+// Who has read and who has hashed which block: the reader fills block b
+// only once every thread is done with block b - Ringpuffer, and each
+// thread hashes block b once it is read.
+class Ring {
+public:
+    explicit Ring(size_t rechner) : fertig(rechner, 0) {}
+
+    void warten_auf_platz(int b)
+    {
+        std::unique_lock sperre(m);
+        platz.wait(sperre, [&] { return *std::min_element(fertig.begin(), fertig.end()) > b - Ringpuffer; });
+    }
+    // Block b is read (weiter) or there is none from b on.
+    void gelesen(int b, bool weiter)
+    {
+        {
+            const std::lock_guard sperre(m);
+            if (weiter)
+                bloecke = b + 1;
+            else
+                ende = true;
+        }
+        bereit.notify_all();
+    }
+    // True once block b is read, false when there is none.
+    bool warten_auf_block(int b)
+    {
+        std::unique_lock sperre(m);
+        bereit.wait(sperre, [&] { return bloecke > b || ende; });
+        return bloecke > b;
+    }
+    void gerechnet(size_t rechner, int b)
+    {
+        {
+            const std::lock_guard sperre(m);
+            fertig[rechner] = b + 1;
+        }
+        platz.notify_one();
+    }
+
+private:
+    std::mutex m;
+    std::condition_variable platz, bereit;
+    std::vector<int> fertig;
+    int bloecke = 0;
+    bool ende = false;
 };
 
 } // namespace
@@ -172,39 +226,36 @@ QStringList Digests_lesen(QIODevice& quelle, qint64 laenge, const QList<int>& al
         if (gcry_md_open(&handles[size_t(i)].hd, algorithmen[i], 0) != 0)
             nicht_berechenbar(algorithmen[i]);
 
-    Blockleser leser(quelle, laenge, verlauf);
     const int prozessoren = int(std::thread::hardware_concurrency());
     if (handles.size() < 2 || prozessoren < 2) {
+        Blockleser leser(quelle, laenge, verlauf, 1);
         while (leser.naechster(0))
             for (Handle& h : handles)
                 gcry_md_write(h.hd, leser.block(0), size_t(leser.groesse(0)));
+        leser.pruefen();
     } else {
-        // Double buffering: the threads hash block k while block k + 1 is
-        // read into the other buffer; the barrier ends each step. A block of
-        // no bytes ends the run (the end, a failure or a cancel).
-        std::barrier schritt(std::ptrdiff_t(handles.size() + 1));
-        leser.naechster(0);
+        Blockleser leser(quelle, laenge, verlauf, Ringpuffer);
+        Ring ring(handles.size());
         std::vector<std::thread> rechner;
         rechner.reserve(handles.size());
-        for (Handle& h : handles)
-            rechner.emplace_back([&schritt, &leser, hd = h.hd] {
-                for (int k = 0;; ++k) {
-                    schritt.arrive_and_wait();
-                    if (leser.groesse(k % 2) == 0)
-                        return;
-                    gcry_md_write(hd, leser.block(k % 2), size_t(leser.groesse(k % 2)));
+        for (size_t i = 0; i < handles.size(); ++i)
+            rechner.emplace_back([&ring, &leser, i, hd = handles[i].hd] {
+                for (int b = 0; ring.warten_auf_block(b); ++b) {
+                    gcry_md_write(hd, leser.block(b % Ringpuffer), size_t(leser.groesse(b % Ringpuffer)));
+                    ring.gerechnet(i, b);
                 }
             });
-        for (int k = 0;; ++k) {
-            schritt.arrive_and_wait();
-            if (leser.groesse(k % 2) == 0)
+        for (int b = 0;; ++b) {
+            ring.warten_auf_platz(b);
+            const bool weiter = leser.naechster(b % Ringpuffer);
+            ring.gelesen(b, weiter);
+            if (!weiter)
                 break;
-            leser.naechster((k + 1) % 2);
         }
         for (std::thread& t : rechner)
             t.join();
+        leser.pruefen();
     }
-    leser.pruefen();
 
     QStringList werte;
     for (int i = 0; i < algorithmen.size(); ++i) {
