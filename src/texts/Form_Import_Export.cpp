@@ -39,17 +39,13 @@ QString TForm_Import::Reza_Text_in_den_Druckordner_legen(const QString& titel, c
 {
     Exporttext e = Aktueller_Exporttext(titel, text, hinweis);
     e.gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
-    const QString pfad = Exportdatei_schreiben(Pfad_Druck, stempel, e, Form_DB_Init->QText->AsString("rID"));
-    Exportordner_sichern(Pfad_Druck);
-    return pfad;
+    return Exportdatei_schreiben(Pfad_Druck, stempel, e, Form_DB_Init->QText->AsString("rID"));
 }
 
 QString TForm_Import::Reza_Text_in_den_Sicherungsordner_legen(const QString& titel, const QString& text,
                                                               const QString& hinweis)
 {
-    const QString pfad =
-        Exportdatei_schreiben(Pfad_Sicherung, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()),
-                              Aktueller_Exporttext(titel, text, hinweis), Form_DB_Init->QText->AsString("rID"));
-    Exportordner_sichern(Pfad_Sicherung);
-    return pfad;
+    return Exportdatei_sicher_schreiben(Pfad_Sicherung, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()),
+                                        Aktueller_Exporttext(titel, text, hinweis),
+                                        Form_DB_Init->QText->AsString("rID"));
 }

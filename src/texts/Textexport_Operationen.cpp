@@ -155,8 +155,6 @@ void Auswahl_exportieren()
             e.gedruckt = gedruckt;
             Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
         }
-        // One sync for the whole export, not one per file.
-        Exportordner_sichern(Pfad_Druck);
     }
     // The list keeps its place: the shown text stays current.
     if (!Aktuelle_Text_ID.isEmpty())

@@ -190,7 +190,12 @@ TEST_F(Export, CopyOfTheShownText)
     Alle_Texte_laden();
     zeige("2");
     F_Text->NMemoHinweis->setPlainText("h1 neu");
+    syncs = {Pfad_Sicherung, 0, 0};
     Text_duplizieren();
+    const Syncs gezaehlt = syncs;
+    syncs = {};
+    // The file half of the copy is a backup: synced before its rename.
+    EXPECT_EQ(gezaehlt.dateien, 1);
 
     const QString kopie = wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'");
     ASSERT_FALSE(kopie.isEmpty());
@@ -271,9 +276,9 @@ TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
     EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
 }
 
-// The listed texts are written without a sync each and brought onto the disk
-// by one sync at the end, under the busy cursor and a progress window.
-TEST_F(Export, AListIsExportedWithOneSyncUnderAProgressWindow)
+// The listed texts are written without syncing the disk (copies to print,
+// whose texts the database holds), under the busy cursor and a progress window.
+TEST_F(Export, AListIsExportedWithoutASyncUnderAProgressWindow)
 {
     drei_auflisten();
     uhr_fest.takt = 100; // the progress window appears at once
@@ -299,7 +304,7 @@ TEST_F(Export, AListIsExportedWithOneSyncUnderAProgressWindow)
 
     EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
     EXPECT_EQ(gezaehlt.dateien, 0);
-    EXPECT_EQ(gezaehlt.dateisysteme, 1);
+    EXPECT_EQ(gezaehlt.dateisysteme, 0);
     EXPECT_TRUE(gesehen.sichtbar);
     EXPECT_EQ(gesehen.maximum, 1000);
     EXPECT_EQ(gesehen.text, "Die Texte werden exportiert ...");

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -52,47 +53,71 @@ bool alles_schreiben(int fd, const QByteArray& inhalt)
     return true;
 }
 
-} // namespace
-
-QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, const Exporttext& text,
-                              const QString& text_id)
+// The temporary file renamed to pfad, or, when a file holds that name, to
+// mit_id (replacing a file of that name); answers the name or an empty one
+// (errno tells why).
+QString umbenennen(const QByteArray& temp, const QString& pfad, const std::function<QString()>& mit_id)
 {
-    QString pfad = Exportdateiname(ordner, stempel, text.titel);
-    if (QFileInfo::exists(pfad))
-        pfad = Exportdateiname(ordner, stempel, text.titel, "_" + text_id);
+    if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, QFile::encodeName(pfad).constData(), RENAME_NOREPLACE) == 0)
+        return pfad;
+    QString ziel;
+    if (errno == EEXIST)
+        ziel = mit_id();
+    else if (errno == EINVAL || errno == ENOSYS) // a file system without it
+        ziel = QFileInfo::exists(pfad) ? mit_id() : pfad;
+    else
+        return QString();
+    return std::rename(temp.constData(), QFile::encodeName(ziel).constData()) == 0 ? ziel : QString();
+}
+
+QString schreiben(const QString& ordner, const QString& stempel, const Exporttext& text, const QString& text_id,
+                  bool sync)
+{
+    const QString name = Exportdateiname(ordner, stempel, text.titel);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     QByteArray temp;
-    const int fd = temporaer_anlegen(pfad, temp);
+    const int fd = temporaer_anlegen(name, temp);
     if (fd < 0)
-        nicht_geschrieben(pfad, errno);
-    bool gut = alles_schreiben(fd, inhalt);
+        nicht_geschrieben(name, errno);
+    bool gut = alles_schreiben(fd, inhalt) && (!sync || ::fdatasync(fd) == 0);
     int fehler = errno;
     if (::close(fd) != 0 && gut) {
         gut = false;
         fehler = errno;
     }
-    if (gut && std::rename(temp.constData(), QFile::encodeName(pfad).constData()) != 0) {
-        gut = false;
+    QString pfad;
+    if (gut) {
+        pfad = umbenennen(temp, name, [&] { return Exportdateiname(ordner, stempel, text.titel, "_" + text_id); });
+        gut = !pfad.isEmpty();
         fehler = errno;
     }
     if (!gut) {
         ::unlink(temp.constData());
-        nicht_geschrieben(pfad, fehler);
+        nicht_geschrieben(name, fehler);
+    }
+    if (sync) {
+        const int ordner_fd =
+            ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool eingetragen = ordner_fd >= 0 && ::fsync(ordner_fd) == 0;
+        fehler = errno;
+        if (ordner_fd >= 0)
+            ::close(ordner_fd);
+        if (!eingetragen)
+            nicht_geschrieben(pfad, fehler);
     }
     return pfad;
 }
 
-void Exportordner_sichern(const QString& ordner)
+} // namespace
+
+QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, const Exporttext& text,
+                              const QString& text_id)
 {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool gut = fd >= 0 && ::syncfs(fd) == 0;
-    const int fehler = errno;
-    if (fd >= 0)
-        ::close(fd);
-    if (!gut)
-        throw std::runtime_error(
-            QStringLiteral("Die Dateien im Ordner\n%1\nkonnten nicht vollständig auf die Festplatte geschrieben "
-                           "werden:\n%2")
-                .arg(ordner, QString::fromLocal8Bit(std::strerror(fehler)))
-                .toStdString());
+    return schreiben(ordner, stempel, text, text_id, false);
+}
+
+QString Exportdatei_sicher_schreiben(const QString& ordner, const QString& stempel, const Exporttext& text,
+                                     const QString& text_id)
+{
+    return schreiben(ordner, stempel, text, text_id, true);
 }
