@@ -43,6 +43,42 @@ void Abschied_zeigen()
     Text_geaendert = false;
 }
 
+// Until the end goes through, the program stays: leaving the end in any other
+// way (a question answered No, texts to encrypt first, an error) puts both main
+// windows back in the places they had when it started, and the list window
+// gets back its size limit (the backup shrinks it out of the way). Neither
+// window is hidden meanwhile: their closes leave that to the end.
+class Hauptfenster_zurueck {
+public:
+    Hauptfenster_zurueck()
+        : text_ort(F_Text ? F_Text->geometry() : QRect()), liste_ort(FGrd ? FGrd->geometry() : QRect()),
+          liste_mindestens(FGrd ? FGrd->minimumSize() : QSize())
+    {
+    }
+    ~Hauptfenster_zurueck()
+    {
+        if (beendet)
+            return;
+        if (FGrd) {
+            FGrd->setMinimumSize(liste_mindestens);
+            FGrd->setGeometry(liste_ort);
+        }
+        if (F_Text)
+            F_Text->setGeometry(text_ort);
+    }
+    Hauptfenster_zurueck(const Hauptfenster_zurueck&) = delete;
+    Hauptfenster_zurueck& operator=(const Hauptfenster_zurueck&) = delete;
+
+    // The list window's place from before the end.
+    QRect Listenort() const { return liste_ort; }
+    void Beendet() { beendet = true; }
+
+private:
+    const QRect text_ort, liste_ort;
+    const QSize liste_mindestens;
+    bool beendet = false;
+};
+
 void Startstempel_setzen(const QString& stempel) { Arbeitsblatt->Letzten_Programmstart_setzen(stempel); }
 
 // The link list; an error is ignored.
@@ -54,6 +90,7 @@ void Abschied_Meldung(Sicherungsergebnis r) { ShowMessage(Abschied_Text(r)); }
 
 void Programm_beenden()
 {
+    Hauptfenster_zurueck zurueck;
     if (F_Text)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
@@ -84,10 +121,8 @@ void Programm_beenden()
     const bool faellig = Zweiwoechentliche_Sicherung_faellig(Datum_heute, Datum_letzte_Sicherung);
     Ini_Datei_schreiben();
 
-    QRect fgrd_ort;
-    if (FGrd) {
-        fgrd_ort = FGrd->Klein_machen();
-    }
+    if (FGrd)
+        FGrd->Klein_machen();
 
     // The end-of-program backup leaves the databases closed: from here on no
     // handler of the windows may save or query.
@@ -101,9 +136,10 @@ void Programm_beenden()
     if (faellig && ergebnis == Sicherungsergebnis::Gemacht) {
         Datum_letzte_Sicherung = QString::number(Datum_heute);
         if (FGrd)
-            FGrd->setGeometry(fgrd_ort);
+            FGrd->setGeometry(zurueck.Listenort());
         Ini_Datei_schreiben();
     }
+    zurueck.Beendet();
 
     Form_DB_Init->ZConn1->Disconnect();
     Form_DB_Init->ZWords->Disconnect();

@@ -174,10 +174,12 @@ void TF_Text::leaveEvent(QEvent* e)
 
 void TF_Text::BTEndeClick() { programm_aufrufe().Programm_beenden(); }
 
-// Closing the text window ends the program in order (which stores the text first).
+// Closing the text window ends the program in order (which stores the text
+// first). The window is not hidden: the end either quits the application or
+// the program stays with both main windows shown.
 void TF_Text::closeEvent(QCloseEvent* e)
 {
-    e->accept();
+    e->ignore();
     Fehlergrenze("Programm beenden", [] { programm_aufrufe().Programm_beenden(); });
 }
 

@@ -5,6 +5,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
 #include "platform/Komponente.h"
+#include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -12,6 +13,8 @@
 #include "texts/Form_Arbbla.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -64,6 +67,8 @@ protected:
         Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
         fgrd_ort = FGrd->geometry();
         fgrd_mindestens = FGrd->minimumSize();
+        fgrd_sichtbar = FGrd->isVisible();
+        text_sichtbar = F_Text->isVisible();
     }
     void TearDown() override
     {
@@ -72,11 +77,14 @@ protected:
         Form_decry->Unit_Decry_beenden();
         FGrd->setMinimumSize(fgrd_mindestens); // the end shrinks the list window
         FGrd->setGeometry(fgrd_ort);
+        FGrd->setVisible(fgrd_sichtbar);
+        F_Text->setVisible(text_sichtbar);
         Sicherung_Fixture::TearDown();
     }
 
     QRect fgrd_ort;
     QSize fgrd_mindestens;
+    bool fgrd_sichtbar = false, text_sichtbar = false;
 };
 
 } // namespace
@@ -206,4 +214,114 @@ TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
     EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Gemacht)));
+}
+
+TEST_F(Programmende, ClosingEitherMainWindowEndsTheProgram)
+{
+    Datum_letzte_Sicherung = "260221"; // not due
+    for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        if (!Form_DB_Init->ZConn1->Connected()) { // ended by the row before
+            Datenbank_oeffnen(Pfad_Dt + "ZttDaten.reza");
+            F_Autokeys->Autokeys_DB_initialisieren();
+        }
+        w->show();
+        dialoge.protokoll.clear();
+
+        w->close();
+
+        EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(Sicherungsergebnis::Gemacht)});
+        EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+    }
+}
+
+// The window manager's close of either main window starts the end; when the
+// program stays instead, both main windows stay shown in their places, the
+// list window with its size limit back (the backup shrinks it).
+TEST_F(Programmende, EveryStayAfterClosingAMainWindowKeepsBothWindowsInTheirPlaces)
+{
+    Text_anlegen("Geheim", "#!!# Schluessel"); // rID 2
+    FGrd->Groessenfelder_setzen("13", "9");    // as the start leaves them: the stay reads the settings back
+    const auto sql = [](const char* s) { Form_DB_Init->ZConn1->ExecuteDirect(s); };
+    struct Fall {
+        const char* name;
+        std::function<void()> vorbereiten;
+        std::function<void()> pruefen; // the stay path really ran
+        std::function<void()> aufraeumen;
+    };
+    const std::vector<Fall> faelle = {
+        {"worksheet, No",
+         [] {
+             Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, "1");
+         },
+         [this] {
+             ASSERT_EQ(dialoge.fragen().size(), 1);
+             EXPECT_TRUE(dialoge.fragen()[0].startsWith(
+                 QString::fromUtf8("Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen.")));
+         },
+         [] {
+             Form_Arbbla->hide();
+             Form_Arbbla->Arbeitsblatt_leeren();
+         }},
+        {"decrypted text, No", [] { Form_decry->Entschluesselten_Text_zeigen("x", "T", "", "1", Decry_Zustand()); },
+         [this] {
+             ASSERT_EQ(dialoge.fragen().size(), 1);
+             EXPECT_TRUE(dialoge.fragen()[0].startsWith(
+                 QString::fromUtf8("Möglicherweise ist ein Text noch unverschlüsselt offen.")));
+         },
+         [] { Form_decry->Unit_Decry_beenden(); }},
+        {"texts to encrypt first, Yes", [this] { dialoge.antworten = {true}; },
+         [this] {
+             ASSERT_EQ(dialoge.meldungen().size(), 1) << qPrintable(dialoge.protokoll.join("\n"));
+             EXPECT_TRUE(dialoge.meldungen()[0].endsWith("Diese sind nun selektiert."));
+             EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
+             EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
+         },
+         [] {}},
+        {"failed save",
+         [&] {
+             sql("CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+             QTest::keyClicks(F_Text->NMemoText, "neu ");
+         },
+         [this] {
+             ASSERT_EQ(dialoge.fehler().size(), 1);
+             EXPECT_TRUE(dialoge.fehler()[0].contains("Ihr eingegebener Text bleibt im Textfenster erhalten."));
+             EXPECT_TRUE(F_Text->NMemoText->toPlainText().startsWith("neu "));
+         },
+         [&] {
+             sql("DROP TRIGGER sperre");
+             F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
+         }},
+    };
+    const std::pair<const char*, QWidget*> fenster[] = {{"text window", F_Text}, {"list window", FGrd}};
+    for (const auto& [fenstername, geschlossen] : fenster) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + ", closing the " + fenstername);
+            Alle_Texte_laden();
+            Text_finden_ID("1", 1);
+            FGrd->setMinimumSize(Liste_Mindestgroesse, Liste_Mindestgroesse); // as the start sets it
+            FGrd->setGeometry(fgrd_ort);
+            F_Text->show();
+            FGrd->show();
+            const QRect text_ort = F_Text->geometry(), liste_ort = FGrd->geometry();
+            const QSize liste_mindestens = FGrd->minimumSize();
+            f.vorbereiten();
+            dialoge.protokoll.clear();
+
+            geschlossen->close();
+
+            f.pruefen();
+            EXPECT_TRUE(F_Text->isVisible());
+            EXPECT_TRUE(FGrd->isVisible());
+            EXPECT_EQ(F_Text->geometry(), text_ort);
+            EXPECT_EQ(FGrd->geometry(), liste_ort);
+            EXPECT_EQ(FGrd->minimumSize(), liste_mindestens);
+            EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+            EXPECT_NE(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+            EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Gemacht)));
+            EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Fehlgeschlagen)));
+            f.aufraeumen();
+        }
+    }
 }

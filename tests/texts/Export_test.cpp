@@ -2,6 +2,7 @@
 #include "Wortdatenbank_Fixture.h"
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"
+#include "support/Schreibgrenze.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/logik/Dateipruefung.h"
@@ -10,10 +11,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <dlfcn.h>
-#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -210,6 +212,49 @@ TEST_F(Export, CopyOfTheShownText)
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
 }
 
+// The copy button before any backup made the backup folder: the copy makes
+// it, confirms, and the copied text is shown again.
+TEST_F(Export, CopyButtonMakesTheMissingBackupFolderAndShowsTheCopiedTextAgain)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Der aktuell aufgerufene Text wurde in der Datenbank"));
+    EXPECT_EQ(dateien(Pfad_Sicherung), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'").isEmpty());
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}
+
+// A copy whose file cannot be written (a file stands where the folder
+// belongs) is taken back: the message names the path, the copied text is
+// shown and the database holds no copy.
+TEST_F(Export, CopyWhoseFileCannotBeWrittenLeavesNoCopyAndShowsTheCopiedText)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    QFile versperrt(QDir::cleanPath(Pfad_Sicherung));
+    ASSERT_TRUE(versperrt.open(QIODevice::WriteOnly));
+    versperrt.close();
+    const QString texte = wert("SELECT count(*) FROM tText");
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    const QString meldung = dialoge.fehler().value(0);
+    EXPECT_TRUE(meldung.startsWith("Bei \"Sicherungskopie\" ist ein Fehler aufgetreten:\n\nDie Datei konnte nicht "
+                                   "geschrieben werden:\n"
+                                   + Pfad_Sicherung + "260304_0506_Alpha_.txt"))
+        << meldung.toStdString();
+    EXPECT_EQ(wert("SELECT count(*) FROM tText"), texte);
+    EXPECT_EQ(wert("SELECT count(*) FROM tC WHERE rFKText NOT IN (SELECT rID FROM tText)"), "0");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+    EXPECT_FALSE(Form_DB_Init->QText->Locate("rTitel", "{_Alpha_20260304_050607")) << "the list holds no copy";
+}
+
 TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
 {
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'Zeile 1' || char(13, 10) || 'Zeile 2' || "
@@ -236,44 +281,34 @@ TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
     }
 }
 
-// A write that stops short (as on a full disk) is reported and leaves no file.
-TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
+// A write that stops short (as on a full disk) is reported once, with its
+// reason, and leaves no file; the export of the shown text and that of the
+// listed texts alike.
+TEST_F(Export, AFailedWriteNamesItsReasonOnceAndLeavesNoFile)
 {
-    zeige("2");
-    struct Dateigrenze {
-        rlimit vorher{};
-        explicit Dateigrenze(rlim_t bytes)
+    for (const char* eintrag : {"Mn_akt_sel_Txt_abspeichern1", "Mn_Alle_sel_abspeichern1"}) {
+        SCOPED_TRACE(eintrag);
+        drei_auflisten();
+        dialoge.protokoll.clear();
         {
-            signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &vorher);
-            rlimit neu = vorher;
-            neu.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &neu);
+            Schreibgrenze grenze(16);
+            ASSERT_TRUE(grenze.gesetzt);
+            Komponente<QAction>(FGrd, eintrag)->trigger();
         }
-        ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
-    };
-    drei_auflisten();
-    zeige("2");
-    {
-        Dateigrenze grenze(16);
-        for (const auto& exportieren : {std::function<void()>([] { Aktuellen_Text_exportieren(0); }),
-                                        std::function<void()>([] { Auswahl_exportieren(); })}) {
-            try {
-                exportieren();
-                ADD_FAILURE() << "no error";
-            } catch (const std::runtime_error& e) {
-                EXPECT_TRUE(QString(e.what()).startsWith("Die Datei konnte nicht geschrieben werden:")) << e.what();
-            }
-        }
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(dialoge.fehler().size(), 1);
+        EXPECT_TRUE(dialoge.fehler().value(0).contains("Die Datei konnte nicht geschrieben werden:\n" + Pfad_Druck))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(dialoge.fehler().value(0).endsWith("\nDer Datenträger ist voll."))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // Nothing of the export is left showing.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
     }
-    EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    // Nothing of the export is left showing.
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
-    zeige("2");
     dialoge.antworten = {false};
     Aktuellen_Text_exportieren(0);
-    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Beta_.txt"});
 }
 
 // The listed texts are written without syncing the disk (copies to print,

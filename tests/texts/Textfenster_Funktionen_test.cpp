@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
+#include "support/Qt_Meldungen.h"
 #include "texts/ZttUnitdb4a.h"
 #include "texts/logik/Text_Zustand.h"
 
@@ -172,6 +173,37 @@ TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
     EXPECT_FALSE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
 }
 
+// Ctrl+F in the body, a word typed into the search field, Return: the hit is
+// selected in the body, also behind a letter that is longer in lower case,
+// and no cursor position lies outside the text.
+TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCase)
+{
+    const Qt_Meldungen qt;
+    const QString text = QString::fromUtf8("Reise nach İstanbul und Kiel");
+    const struct {
+        const char* wort;
+        int anfang;
+        const char* markiert;
+    } faelle[] = {{"und", 20, "und"}, {"kiel", 24, "Kiel"}};
+    Textfenster_aktivieren();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        F_Text->NMemoText->setPlainText(text);
+        F_Text->NMemoText->setFocus();
+        Caret(F_Text->NMemoText, 0);
+        Wortsuche_Position = 1;
+        QTest::keyClick(F_Text->NMemoText, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+        F_Text->Ed_Wort_suchen->selectAll();
+        QTest::keyClicks(F_Text->Ed_Wort_suchen, f.wort);
+        QTest::keyClick(F_Text->Ed_Wort_suchen, Qt::Key_Return);
+        EXPECT_EQ(dialoge.meldungen(), QStringList());
+        EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), f.anfang);
+        EXPECT_EQ(F_Text->NMemoText->textCursor().selectedText(), QString::fromUtf8(f.markiert));
+    }
+    EXPECT_EQ(qt.texte.filter("QTextCursor"), QStringList());
+}
+
 // Alt+Y in the body gives the command box the keyboard, also when the box is
 // still open behind the text window or was minimised with the program: the
 // code typed next reaches the box, not the body.
@@ -310,6 +342,17 @@ TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
     Maus_raus(F_Text->Bt_PinMe);
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), "Pfad zur DB: " + Aktuelle_Datenbank);
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->palette().color(QPalette::Base), Farbe(Farbe_Silber));
+
+    // A hover text longer than the line shows its beginning.
+    F_Text->resize(F_Text->minimumSize());
+    F_Text->show();
+    Maus_rein(F_Text->NMemoText);
+    QLineEdit* zeile = F_Text->Ed_Maus_Hinweis;
+    EXPECT_TRUE(zeile->text().startsWith("[Doppelklick]: Wortsuche in der DB"));
+    ASSERT_GT(zeile->fontMetrics().horizontalAdvance(zeile->text()), zeile->width());
+    zeile->grab();
+    EXPECT_LT(zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+    F_Text->hide();
 
     F_Text->setWindowTitle("x");
     Maus_rein(F_Text->NMemoHinweis);

@@ -1,11 +1,13 @@
 #include "texts/logik/Textexport_Datei.h"
 
+#include "platform/Dateifehler.h"
+#include "platform/Ordner.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <stdexcept>
@@ -13,10 +15,10 @@
 
 namespace {
 
-[[noreturn]] void nicht_geschrieben(const QString& pfad, int fehler)
+[[noreturn]] void nicht_geschrieben(const QString& pfad, int fehlernummer)
 {
     throw std::runtime_error(QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1\n%2")
-                                 .arg(pfad, QString::fromLocal8Bit(std::strerror(fehler)))
+                                 .arg(pfad, Dateifehler_Grund(fehlernummer))
                                  .toStdString());
 }
 
@@ -32,25 +34,6 @@ int temporaer_anlegen(const QString& pfad, QByteArray& name)
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
-}
-
-bool alles_schreiben(int fd, const QByteArray& inhalt)
-{
-    const char* p = inhalt.constData();
-    qsizetype rest = inhalt.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, size_t(rest));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        p += n;
-        rest -= n;
-    }
-    return true;
 }
 
 // The temporary file renamed to pfad, or, when a file holds that name, to
@@ -70,41 +53,44 @@ QString umbenennen(const QByteArray& temp, const QString& pfad, const std::funct
     return std::rename(temp.constData(), QFile::encodeName(ziel).constData()) == 0 ? ziel : QString();
 }
 
+// The folder's entries on the disk; 0 or the system's error number.
+int Ordner_synchronisieren(const QString& ordner)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fehler = fd >= 0 && ::fsync(fd) == 0 ? 0 : errno;
+    if (fd >= 0)
+        ::close(fd);
+    return fehler;
+}
+
 QString schreiben(const QString& ordner, const QString& stempel, const Exporttext& text, const QString& text_id,
                   bool sync)
 {
+    Ordner_bereitstellen(ordner);
     const QString name = Exportdateiname(ordner, stempel, text.titel);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     QByteArray temp;
     const int fd = temporaer_anlegen(name, temp);
     if (fd < 0)
         nicht_geschrieben(name, errno);
-    bool gut = alles_schreiben(fd, inhalt) && (!sync || ::fdatasync(fd) == 0);
-    int fehler = errno;
-    if (::close(fd) != 0 && gut) {
-        gut = false;
+    int fehler = Alles_schreiben(fd, inhalt);
+    if (!fehler && sync && ::fdatasync(fd) != 0)
         fehler = errno;
-    }
+    if (::close(fd) != 0 && !fehler)
+        fehler = errno;
     QString pfad;
-    if (gut) {
+    if (!fehler) {
         pfad = umbenennen(temp, name, [&] { return Exportdateiname(ordner, stempel, text.titel, "_" + text_id); });
-        gut = !pfad.isEmpty();
-        fehler = errno;
+        if (pfad.isEmpty())
+            fehler = errno;
     }
-    if (!gut) {
+    if (fehler) {
         ::unlink(temp.constData());
         nicht_geschrieben(name, fehler);
     }
-    if (sync) {
-        const int ordner_fd =
-            ::open(QFile::encodeName(QFileInfo(pfad).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool eingetragen = ordner_fd >= 0 && ::fsync(ordner_fd) == 0;
-        fehler = errno;
-        if (ordner_fd >= 0)
-            ::close(ordner_fd);
-        if (!eingetragen)
-            nicht_geschrieben(pfad, fehler);
-    }
+    if (sync)
+        if (const int nummer = Ordner_synchronisieren(QFileInfo(pfad).path()))
+            nicht_geschrieben(pfad, nummer);
     return pfad;
 }
 
