@@ -664,8 +664,8 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
                      dateien.export_wir,
                      dateien.export_roh,
                      0,
-                     Zeile::Keins,
-                     0};
+                     Zeile::Roh,
+                     3.0};
     Schlagwort_messen(anzahl, laeufe_schreiben, {Form_DB_Init->ZConn1->handle(), roh, boden}, tabelle);
 
     sqlite3_close(z_roh);
