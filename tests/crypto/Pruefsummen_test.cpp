@@ -6,6 +6,7 @@
 #include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "support/Arbeitsanzeige_Beobachter.h"
+#include "support/Fenster_Maengel.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -142,6 +143,7 @@ TEST_F(PruefsummenTest, CancelledReportLeavesNoMaskAndNoBusyState)
             int stand = 0;
             const QCursor* cursor = nullptr;
             bool modal = false;
+            QStringList maengel;
         } gesehen;
         // The windows answer while the digests run: this timer fires and presses.
         QTimer beobachter;
@@ -154,7 +156,7 @@ TEST_F(PruefsummenTest, CancelledReportLeavesNoMaskAndNoBusyState)
             if (stand == 0)
                 return;
             beobachter.stop();
-            gesehen = {stand, QApplication::overrideCursor(), fenster->isModal()};
+            gesehen = {stand, QApplication::overrideCursor(), fenster->isModal(), Fenster_Maengel(fenster)};
             if (schliessen)
                 fenster->close();
             else
@@ -167,6 +169,7 @@ TEST_F(PruefsummenTest, CancelledReportLeavesNoMaskAndNoBusyState)
         ASSERT_TRUE(gesehen.cursor);
         EXPECT_EQ(gesehen.cursor->shape(), Qt::BusyCursor);
         EXPECT_TRUE(gesehen.modal);
+        EXPECT_EQ(gesehen.maengel, QStringList{}); // every control inside the window, every caption fits
         EXPECT_EQ(dialoge.meldungen().last(), "Prüfsummenberechnung abgebrochen!");
         EXPECT_EQ(maske_titel()->text(), "vorher");
         EXPECT_FALSE(ZttUnitdb4a->isVisible());
