@@ -3,6 +3,7 @@
 // start of the program on the largest database.
 #include "Dateien_bench.h"
 #include "Messung.h"
+#include "Pruefsummen_bench.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -663,8 +664,8 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
                      dateien.export_wir,
                      dateien.export_roh,
                      0,
-                     Zeile::Keins,
-                     0};
+                     Zeile::Roh,
+                     3.0};
     Schlagwort_messen(anzahl, laeufe_schreiben, {Form_DB_Init->ZConn1->handle(), roh, boden}, tabelle);
 
     sqlite3_close(z_roh);
@@ -737,6 +738,20 @@ void Start_zeigen(const QString& datenbank, int anzahl)
     }
 }
 
+// The checksum report of a file of 1 GiB (16 MiB for the smoke run of fewer
+// than 10,000 texts); its size does not depend on the texts.
+void Pruefsummen_zeigen(const QString& ordner, int texte)
+{
+    const qint64 bytes = texte < 10000 ? qint64(16) << 20 : qint64(1) << 30;
+    const Pruefsummen_ms ms = Pruefsummen_messen(ordner, bytes, 3);
+    std::printf("\n=== checksum report of a file of %lld MiB\n", bytes >> 20);
+    Tabelle_drucken({Zeile{"checksum report (Hash_zeigen)", ms.bericht, ms.langsamste, 0, Zeile::Roh, 1.2}});
+    std::printf("bare: the slowest single digest over the same file (%s)\n", qPrintable(ms.langsamste_art));
+    std::printf("longest pause of the window thread during the report (ticks every 10 ms): %.0f ms\n",
+                ms.laengste_pause);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -773,6 +788,7 @@ int main(int argc, char** argv)
                 QFile::remove(unter + f);
     }
     Start_zeigen(groesste, *std::max_element(groessen.begin(), groessen.end()));
+    Pruefsummen_zeigen(ordner.path(), *std::max_element(groessen.begin(), groessen.end()));
     Listen_Aufrufe_setzen(nullptr);
     Dialoge_setzen(nullptr);
     return 0;

@@ -3,10 +3,12 @@
 #include "crypto/Datei_gewoehnlich.h"
 #include "crypto/logik/Pruefsummen.h"
 #include "platform/Dialoge.h"
+#include "platform/Digests.h"
+#include "platform/Hintergrundarbeit.h"
 #include "platform/Uhr.h"
 #include "texts/ZttUnitdb4a.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,9 +28,25 @@ void Hash_zeigen()
     if (!Gewoehnliche_Datei_pruefen(datei))
         return;
     const QDateTime jetzt = uhr().jetzt();
-    const std::optional<QStringList> digests = Pruefsummen_berechnen(datei);
-    QApplication::processEvents();
-    const Pruefsummen_Bericht b = Pruefsummen_Bericht_bilden(datei, QFileInfo(datei).size(), digests, jetzt);
+    std::optional<QStringList> digests;
+    qint64 groesse = QFileInfo(datei).size();
+    if (const std::unique_ptr<QFile> f = Datei_fuer_Digests(datei)) {
+        groesse = f->size();
+        // The five digests from one read, away from the window thread.
+        QStringList werte;
+        const bool fertig = Im_Hintergrund(
+            QStringLiteral("Die Prüfsummen werden berechnet ..."), groesse, [&](Hintergrund_Stand& stand) {
+                const Digest_Verlauf verlauf{[&stand](qint64 gelesen, qint64) { stand.melden(gelesen); },
+                                             &stand.abbruch};
+                werte = Pruefsummen_lesen(*f, groesse, verlauf);
+            });
+        if (!fertig) {
+            ShowMessage(QStringLiteral("Prüfsummenberechnung abgebrochen!"));
+            return;
+        }
+        digests = werte;
+    }
+    const Pruefsummen_Bericht b = Pruefsummen_Bericht_bilden(datei, groesse, digests, jetzt);
 
     TZttUnitdb4a* m = ZttUnitdb4a;
     m->Felder_fuellen(b.titel, b.text.join(QLatin1Char('\n')), b.hinweis.join(QLatin1Char('\n')));

@@ -10,6 +10,7 @@
 #include "lists/logik/Listenmodus.h"
 #include "lists/logik/Suchmuster.h"
 #include "platform/Anweisung.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Dialoge.h"
 #include "platform/Transaktion.h"
 
@@ -57,6 +58,7 @@ void Gesamtzahl_auffrischen()
 
 void Markieren_und_abfragen(const Suchlogik_Plan& plan, bool nur_Auswahl)
 {
+    const Arbeitsanzeige anzeige;
     Verbindung* v = Form_DB_Init->ZConn1;
     if (nur_Auswahl)
         v->ID_Tabelle_fuellen(Such_Tabelle, ID_Liste_lesen(Auswahl_ID_Liste()));

@@ -2,7 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <condition_variable>
 #include <gcrypt.h>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,9 @@ QString digest_bytes(int algo, const QByteArray& daten)
 
 // Closes the digest handle on every way out.
 struct Handle {
+    Handle() = default;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
     gcry_md_hd_t hd = nullptr;
     ~Handle() { gcry_md_close(hd); }
 };
@@ -51,6 +59,123 @@ QString digest_datei(int algo, const QString& pfad)
     }
     return Digest_lesen(algo, datei, datei.size());
 }
+
+// Reads exactly `laenge` bytes in blocks into a ring of buffers, reporting
+// the progress and looking at the cancel flag between blocks. A failure only
+// ends the reading; pruefen() throws it once every thread has stopped.
+class Blockleser {
+public:
+    static constexpr qint64 Blockgroesse = 1 << 20;
+
+    Blockleser(QIODevice& quelle, qint64 laenge, const Digest_Verlauf& verlauf, int puffer_anzahl)
+        : quelle(quelle), laenge(laenge), verlauf(verlauf), puffer(puffer_anzahl), groessen(puffer_anzahl, 0)
+    {
+        for (QByteArray& p : puffer)
+            p.resize(int(qMin(Blockgroesse, qMax<qint64>(laenge, 1))));
+    }
+
+    // Fills buffer i with the next block; false at the end, on a failure and on a cancel.
+    bool naechster(int i)
+    {
+        groessen[i] = 0;
+        if (gelesen >= laenge || fehler || abgebrochen)
+            return false;
+        if (verlauf.abbrechen && verlauf.abbrechen->load()) {
+            abgebrochen = true;
+            return false;
+        }
+        const qint64 soll = qMin<qint64>(puffer[i].size(), laenge - gelesen);
+        while (groessen[i] < soll) {
+            const qint64 n = quelle.read(puffer[i].data() + groessen[i], soll - groessen[i]);
+            if (n <= 0) {
+                fehler = true;
+                return false;
+            }
+            groessen[i] += n;
+        }
+        gelesen += soll;
+        if (verlauf.gelesen)
+            verlauf.gelesen(gelesen, laenge);
+        return true;
+    }
+
+    const char* block(int i) const { return puffer[i].constData(); }
+    qint64 groesse(int i) const { return groessen[i]; }
+
+    void pruefen() const
+    {
+        if (abgebrochen)
+            throw Digest_abgebrochen();
+        if (fehler) {
+            QString text = QStringLiteral("Die Datei kann nicht vollständig gelesen werden.");
+            if (const auto* datei = qobject_cast<const QFileDevice*>(&quelle))
+                text += QStringLiteral("\n\n") + datei->fileName();
+            throw Digest_Fehler(text);
+        }
+    }
+
+private:
+    QIODevice& quelle;
+    const qint64 laenge;
+    const Digest_Verlauf& verlauf;
+    std::vector<QByteArray> puffer;
+    std::vector<qint64> groessen;
+    qint64 gelesen = 0;
+    bool fehler = false;
+    bool abgebrochen = false;
+};
+
+// Blocks in the ring: the threads hash at their own pace, the slowest at
+// most this many blocks behind the reading.
+constexpr int Ringpuffer = 8;
+
+// Who has read and who has hashed which block: the reader fills block b
+// only once every thread is done with block b - Ringpuffer, and each
+// thread hashes block b once it is read.
+class Ring {
+public:
+    explicit Ring(size_t rechner) : fertig(rechner, 0) {}
+
+    void warten_auf_platz(int b)
+    {
+        std::unique_lock sperre(m);
+        platz.wait(sperre, [&] { return *std::min_element(fertig.begin(), fertig.end()) > b - Ringpuffer; });
+    }
+    // Block b is read (weiter) or there is none from b on.
+    void gelesen(int b, bool weiter)
+    {
+        {
+            const std::lock_guard sperre(m);
+            if (weiter)
+                bloecke = b + 1;
+            else
+                ende = true;
+        }
+        bereit.notify_all();
+    }
+    // True once block b is read, false when there is none.
+    bool warten_auf_block(int b)
+    {
+        std::unique_lock sperre(m);
+        bereit.wait(sperre, [&] { return bloecke > b || ende; });
+        return bloecke > b;
+    }
+    void gerechnet(size_t rechner, int b)
+    {
+        {
+            const std::lock_guard sperre(m);
+            fertig[rechner] = b + 1;
+        }
+        platz.notify_one();
+    }
+
+private:
+    std::mutex m;
+    std::condition_variable platz, bereit;
+    std::vector<int> fertig;
+    int bloecke = 0;
+    bool ende = false;
+};
 
 } // namespace
 
@@ -81,33 +206,61 @@ QString Digest_lesen(int algorithmus, QIODevice& quelle, qint64 laenge)
     return Hex_gross(QByteArray(reinterpret_cast<const char*>(wert), int(gcry_md_get_algo_dlen(algorithmus))));
 }
 
-std::optional<QStringList> Digests_Datei(const QString& pfad, const QList<int>& algorithmen)
+std::unique_ptr<QFile> Datei_fuer_Digests(const QString& pfad)
 {
-    QFile datei(pfad);
-    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly)) {
+    auto datei = std::make_unique<QFile>(pfad);
+    if (QFileInfo(pfad).isDir() || !datei->open(QIODevice::ReadOnly)) {
         fehlermelder()(QStringLiteral("Unable to open file"));
-        return std::nullopt;
+        return nullptr;
     }
+    return datei;
+}
+
+QStringList Digests_lesen(QIODevice& quelle, qint64 laenge, const QList<int>& algorithmen,
+                          const Digest_Verlauf& verlauf)
+{
     gcrypt_bereit();
-    Handle h;
-    if (gcry_md_open(&h.hd, 0, 0) != 0)
-        nicht_berechenbar(algorithmen.value(0));
-    for (int algo : algorithmen)
-        if (gcry_md_enable(h.hd, algo) != 0)
-            nicht_berechenbar(algo);
-    const qint64 laenge = datei.size();
-    qint64 gelesen = 0;
-    QByteArray puffer(1 << 16, '\0');
-    while (gelesen < laenge) {
-        const qint64 n = datei.read(puffer.data(), qMin<qint64>(puffer.size(), laenge - gelesen));
-        if (n <= 0)
-            throw Digest_Fehler(QStringLiteral("Die Datei kann nicht vollständig gelesen werden.\n\n") + pfad);
-        gcry_md_write(h.hd, puffer.constData(), size_t(n));
-        gelesen += n;
+    // One handle per algorithm: each thread writes only its own.
+    std::vector<Handle> handles(size_t(algorithmen.size()));
+    for (int i = 0; i < algorithmen.size(); ++i)
+        if (gcry_md_open(&handles[size_t(i)].hd, algorithmen[i], 0) != 0)
+            nicht_berechenbar(algorithmen[i]);
+
+    const int prozessoren = int(std::thread::hardware_concurrency());
+    if (handles.size() < 2 || prozessoren < 2) {
+        Blockleser leser(quelle, laenge, verlauf, 1);
+        while (leser.naechster(0))
+            for (Handle& h : handles)
+                gcry_md_write(h.hd, leser.block(0), size_t(leser.groesse(0)));
+        leser.pruefen();
+    } else {
+        Blockleser leser(quelle, laenge, verlauf, Ringpuffer);
+        Ring ring(handles.size());
+        std::vector<std::thread> rechner;
+        rechner.reserve(handles.size());
+        for (size_t i = 0; i < handles.size(); ++i)
+            rechner.emplace_back([&ring, &leser, i, hd = handles[i].hd] {
+                for (int b = 0; ring.warten_auf_block(b); ++b) {
+                    gcry_md_write(hd, leser.block(b % Ringpuffer), size_t(leser.groesse(b % Ringpuffer)));
+                    ring.gerechnet(i, b);
+                }
+            });
+        for (int b = 0;; ++b) {
+            ring.warten_auf_platz(b);
+            const bool weiter = leser.naechster(b % Ringpuffer);
+            ring.gelesen(b, weiter);
+            if (!weiter)
+                break;
+        }
+        for (std::thread& t : rechner)
+            t.join();
+        leser.pruefen();
     }
+
     QStringList werte;
-    for (int algo : algorithmen) {
-        const unsigned char* wert = gcry_md_read(h.hd, algo);
+    for (int i = 0; i < algorithmen.size(); ++i) {
+        const int algo = algorithmen[i];
+        const unsigned char* wert = gcry_md_read(handles[size_t(i)].hd, algo);
         if (!wert)
             nicht_berechenbar(algo);
         werte << Hex_gross(QByteArray(reinterpret_cast<const char*>(wert), int(gcry_md_get_algo_dlen(algo))));

@@ -6,10 +6,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
+class QFile;
 class QIODevice;
 
 // A digest that cannot be made completely: the file ended early or failed
@@ -18,6 +21,20 @@ class QIODevice;
 class Digest_Fehler : public std::runtime_error {
 public:
     explicit Digest_Fehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// A digest run stopped by its caller (Digest_Verlauf::abbrechen).
+class Digest_abgebrochen : public std::runtime_error {
+public:
+    Digest_abgebrochen() : std::runtime_error("Digest run cancelled") {}
+};
+
+// Progress and cancel of a long digest run; either may be left empty.
+struct Digest_Verlauf {
+    // Called by the reading thread after each block: bytes read so far, of all.
+    std::function<void(qint64 gelesen, qint64 gesamt)> gelesen;
+    // Looked at between blocks; once set, the run stops and throws Digest_abgebrochen.
+    const std::atomic<bool>* abbrechen = nullptr;
 };
 
 // Empty text gives "" (nothing is hashed).
@@ -33,11 +50,18 @@ QString RIPEMD160_Datei(const QString& pfad);
 QString Tiger_Datei(const QString& pfad);
 QString MD5_Datei(const QString& pfad);
 
-// Several digests of one file from one read, in the order of algorithmen
-// (libgcrypt numbers), upper case. A file that cannot be opened reports
-// "Unable to open file" once and gives nothing; a read that ends early or
-// fails throws Digest_Fehler.
-std::optional<QStringList> Digests_Datei(const QString& pfad, const QList<int>& algorithmen);
+// The file opened for reading its digests, or, reporting "Unable to open
+// file", nothing (a missing file, a folder, no right to read).
+std::unique_ptr<QFile> Datei_fuer_Digests(const QString& pfad);
+
+// Several digests of exactly `laenge` bytes read once from an open device, in
+// the order of algorithmen (libgcrypt numbers), upper case. With more than one algorithm and more
+// than one processor each digest runs on a thread of its own over the same
+// blocks while the next block is read. Throws Digest_Fehler when the device
+// delivers fewer bytes or fails, Digest_abgebrochen when the run was cancelled.
+// Reports nothing itself, so it may run away from the window thread.
+QStringList Digests_lesen(QIODevice& quelle, qint64 laenge, const QList<int>& algorithmen,
+                          const Digest_Verlauf& verlauf = {});
 
 // Digest of exactly `laenge` bytes read from an open device; `algorithmus`
 // is a libgcrypt number (GCRY_MD_...). Throws Digest_Fehler when the device

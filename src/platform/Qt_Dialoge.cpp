@@ -1,5 +1,6 @@
 #include "platform/Qt_Dialoge.h"
 
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Dialoge.h"
 #include "platform/Kalender.h"
 
@@ -114,18 +115,21 @@ class Qt_Dialoge final : public Dialoge {
 public:
     void Meldung(const QString& text) override
     {
+        Cursor_frei frei;
         QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok, aktives_fenster());
         box.exec();
     }
 
     void Fehler(const QString& text) override
     {
+        Cursor_frei frei;
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), text, QMessageBox::Ok, aktives_fenster());
         box.exec();
     }
 
     bool Sicherheitsabfrage(const QString& text) override
     {
+        Cursor_frei frei;
         QMessageBox box(QMessageBox::Question, QStringLiteral("Sicherheitsabfrage"), text, QMessageBox::NoButton,
                         aktives_fenster());
         QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
@@ -137,11 +141,13 @@ public:
 
     QString Datei_oeffnen(const QString& titel, const QString& startordner, const QString& filter) override
     {
+        Cursor_frei frei;
         return Dateiwahl(titel, startordner, filter, QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
     }
 
     QString Ordner_waehlen(const QString& titel, const QString& startordner) override
     {
+        Cursor_frei frei;
         return Dateiwahl(titel, startordner, QString(), QFileDialog::Directory, QFileDialog::AcceptOpen,
                          QFileDialog::ShowDirsOnly);
     }
@@ -149,6 +155,7 @@ public:
     QString Datei_speichern(const QString& titel, const QString& startordner, const QString& vorschlag,
                             const QString& filter) override
     {
+        Cursor_frei frei;
         const QString start = vorschlag.isEmpty() ? startordner : startordner + vorschlag;
         // The program asks itself before it overwrites a file.
         return Dateiwahl(titel, start, filter, QFileDialog::AnyFile, QFileDialog::AcceptSave,
@@ -157,6 +164,7 @@ public:
 
     std::optional<QFont> Schrift_waehlen(const QFont& start) override
     {
+        Cursor_frei frei;
         bool ok = false;
         const QFont f = QFontDialog::getFont(&ok, start, aktives_fenster());
         if (!ok)
@@ -166,6 +174,7 @@ public:
 
     std::optional<QDate> Datum_waehlen(Kalender_Dialog* kalender, const QDate& start) override
     {
+        Cursor_frei frei;
         std::unique_ptr<Kalender_Dialog> eigener;
         if (!kalender) {
             eigener = std::make_unique<Kalender_Dialog>(aktives_fenster());

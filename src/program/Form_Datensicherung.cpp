@@ -12,6 +12,7 @@
 #include "lists/Form_Assoz.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Bausteine.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
@@ -208,6 +209,7 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
     {
         // The database is closed from here until it is reopened below.
         Eingabesperre sperre;
+        const Arbeitsanzeige anzeige;
         Form_DB_Init->ZConn1->Disconnect();
         // Also the free backup's chooser starts there.
         Ordner_bereitstellen(Pfad_Sicherung);

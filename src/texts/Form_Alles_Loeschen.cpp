@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -134,6 +135,7 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
         }
     }
 
+    const Arbeitsanzeige anzeige;
     Spalte_setzen("Y1", Loeschmarke, id_liste, 0, 0, 0);
     Form_DB_Init->ZConn1->ExecuteDirect(modus == 1 ? "  DELETE from \"tText\" WHERE \"Y1\" =  998877"
                                                    : "  DELETE from \"tText\" WHERE \"Y1\" <>  998877");

@@ -5,6 +5,7 @@
 #include "lists/Listen_Zustand.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/DatenGrid.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
@@ -156,6 +157,7 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
     QApplication::processEvents();
     {
         Bedienung_gesperrt gesperrt(Bedienelemente());
+        const Arbeitsanzeige anzeige;
         Hintergrund_setzen(this, Farbe_Import_laeuft);
         // Regular files only: no links, FIFOs, devices or sockets.
         QDirIterator it(ordner, {"*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
@@ -260,9 +262,11 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
         const QString stempel = Stempel_jetzt();
         const Abfrage* q = Form_DB_Init->QWords_File;
         const int zeilen = q->RecordCount();
+        Arbeitsanzeige anzeige(QStringLiteral("Die Dateien werden eingelesen ..."), zeilen);
         QList<Neuer_Text> neue;
         int n = 0, stapel = 0, echte = 0, unlesbar = 0;
         for (int zeile = 0; zeile < zeilen; ++zeile) {
+            anzeige.Stand(zeile);
             ++n;
             ++stapel;
             QApplication::processEvents();

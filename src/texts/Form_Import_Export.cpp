@@ -45,6 +45,7 @@ QString TForm_Import::Reza_Text_in_den_Druckordner_legen(const QString& titel, c
 QString TForm_Import::Reza_Text_in_den_Sicherungsordner_legen(const QString& titel, const QString& text,
                                                               const QString& hinweis)
 {
-    return Exportdatei_schreiben(Pfad_Sicherung, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()),
-                                 Aktueller_Exporttext(titel, text, hinweis), Form_DB_Init->QText->AsString("rID"));
+    return Exportdatei_sicher_schreiben(Pfad_Sicherung, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()),
+                                        Aktueller_Exporttext(titel, text, hinweis),
+                                        Form_DB_Init->QText->AsString("rID"));
 }

@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -117,6 +118,7 @@ void TForm_Wort_austauschen::Wort_Tauschen(int feld)
         return;
 
     // The shown text's pending words are stored before, and shown anew after.
+    const Arbeitsanzeige anzeige;
     Speichern_wenn_geaendert();
     const QString id = Aktuelle_Text_ID;
     if (CheckBox_Tauschen->isChecked()) {

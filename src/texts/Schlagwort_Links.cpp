@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Schlagworte.h"
@@ -144,6 +145,7 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
                              "Ihre aktuelle Selektion umfasst "
                            + QString::number(d->QText->RecordCount()) + " Texte\n\nSind Sie damit einverstanden?")) {
         // One set-based statement for all listed texts, in one transaction.
+        const Arbeitsanzeige anzeige;
         Schlagwort_an_Texte(db(), schlagwort_id.toLongLong(), gelistete_texte());
         d->QText->First();
         Schlagworte_des_Textes(Aktuelle_Text_ID);
@@ -163,6 +165,7 @@ void Schlagwort_von_allen_loesen()
                             + QString::number(d->QText->RecordCount()) + " Texte.\n\nSind Sie da ganz sicher?"))
         return;
     const QString gemerkt = d->QText->AsString("rId");
+    const Arbeitsanzeige anzeige;
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
     Text_finden_ID(gemerkt, 0);
     Schlagworte_des_Textes(gemerkt);

@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Datum.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
@@ -42,6 +43,59 @@ void Druckordner_anbieten(const QString& anfang)
 {
     if (Sicherheitsabfrage(anfang + Pfad_Druck + Druckordner_Hinweis))
         Desktop_oeffnen(Pfad_Druck);
+}
+
+// The listed texts with their categories and keywords, in three statements
+// over a temporary id table instead of three per text; answers how many of
+// them are marked for encryption.
+int Exporttexte_lesen(const Abfrage& titel, QList<QPair<qint64, Exporttext>>& texte)
+{
+    QList<qint64> ids;
+    ids.reserve(titel.RecordCount());
+    for (int i = 0; i < titel.RecordCount(); ++i)
+        ids << titel.Wert(i, "rID").toLongLong();
+    Verbindung& db = *Form_DB_Init->ZConn1;
+    db.ID_Tabelle_fuellen("tExport_ID", ids);
+
+    QHash<qint64, QStringList> schlagworte;
+    QHash<qint64, bool> mit_schlagworten;
+    {
+        Anweisung a(db, "SELECT tC.rFKText, tSchlagw.rID, tSchlagw.rSchlagw FROM tC JOIN tSchlagw ON "
+                        "tSchlagw.rID = tC.rFKSchlagw WHERE tC.rFKText IN (SELECT id FROM temp.tExport_ID) "
+                        "ORDER BY tC.rFKText, UPPER(tSchlagw.rSchlagw)");
+        while (a.schritt()) {
+            const qint64 id = a.ganzzahl(0);
+            // The block is left out when the first keyword in the list is the default one.
+            if (!mit_schlagworten.contains(id))
+                mit_schlagworten.insert(id, a.ganzzahl(1) != 1);
+            schlagworte[id] << QString::fromUtf8(a.text(2), a.bytes(2));
+        }
+    }
+    texte.reserve(ids.size());
+    int markiert = 0;
+    {
+        Anweisung a(db, "SELECT tText.rID, rTitel, rText, rHinweis, rDatumerstellt, rDatumgeaendert, tRubrik.rRubrik "
+                        "FROM tText LEFT JOIN tRubrik ON tRubrik.rID = tText.rFKRubrik "
+                        "WHERE tText.rID IN (SELECT id FROM temp.tExport_ID)");
+        const auto feld = [&a](int i) { return QString::fromUtf8(a.text(i), a.bytes(i)); };
+        while (a.schritt()) {
+            const qint64 id = a.ganzzahl(0);
+            Exporttext e;
+            e.titel = feld(1);
+            e.text = feld(2);
+            e.hinweis = feld(3);
+            e.rubrik = feld(6);
+            e.erstellt = feld(4);
+            e.geaendert = feld(5);
+            e.mit_schlagworten = mit_schlagworten.value(id, true);
+            if (e.mit_schlagworten)
+                e.schlagworte = schlagworte.value(id);
+            if (e.text.contains(Marke_Verschluesseln))
+                ++markiert;
+            texte << qMakePair(id, e);
+        }
+    }
+    return markiert;
 }
 
 } // namespace
@@ -84,51 +138,11 @@ void Auswahl_exportieren()
 
     // The listed texts, their categories and keywords in three statements
     // over a temporary id table instead of three per text.
-    QList<qint64> ids;
-    ids.reserve(titel->RecordCount());
-    for (int i = 0; i < titel->RecordCount(); ++i)
-        ids << titel->Wert(i, "rID").toLongLong();
-    Verbindung& db = *Form_DB_Init->ZConn1;
-    db.ID_Tabelle_fuellen("tExport_ID", ids);
-
-    QHash<qint64, QStringList> schlagworte;
-    QHash<qint64, bool> mit_schlagworten;
-    {
-        Anweisung a(db, "SELECT tC.rFKText, tSchlagw.rID, tSchlagw.rSchlagw FROM tC JOIN tSchlagw ON "
-                        "tSchlagw.rID = tC.rFKSchlagw WHERE tC.rFKText IN (SELECT id FROM temp.tExport_ID) "
-                        "ORDER BY tC.rFKText, UPPER(tSchlagw.rSchlagw)");
-        while (a.schritt()) {
-            const qint64 id = a.ganzzahl(0);
-            // The block is left out when the first keyword in the list is the default one.
-            if (!mit_schlagworten.contains(id))
-                mit_schlagworten.insert(id, a.ganzzahl(1) != 1);
-            schlagworte[id] << QString::fromUtf8(a.text(2), a.bytes(2));
-        }
-    }
     QList<QPair<qint64, Exporttext>> texte;
-    texte.reserve(ids.size());
     int markiert = 0;
     {
-        Anweisung a(db, "SELECT tText.rID, rTitel, rText, rHinweis, rDatumerstellt, rDatumgeaendert, tRubrik.rRubrik "
-                        "FROM tText LEFT JOIN tRubrik ON tRubrik.rID = tText.rFKRubrik "
-                        "WHERE tText.rID IN (SELECT id FROM temp.tExport_ID)");
-        const auto feld = [&a](int i) { return QString::fromUtf8(a.text(i), a.bytes(i)); };
-        while (a.schritt()) {
-            const qint64 id = a.ganzzahl(0);
-            Exporttext e;
-            e.titel = feld(1);
-            e.text = feld(2);
-            e.hinweis = feld(3);
-            e.rubrik = feld(6);
-            e.erstellt = feld(4);
-            e.geaendert = feld(5);
-            e.mit_schlagworten = mit_schlagworten.value(id, true);
-            if (e.mit_schlagworten)
-                e.schlagworte = schlagworte.value(id);
-            if (e.text.contains(Marke_Verschluesseln))
-                ++markiert;
-            texte << qMakePair(id, e);
-        }
+        const Arbeitsanzeige lesen;
+        markiert = Exporttexte_lesen(*titel, texte);
     }
     const bool markierte_auch =
         markiert == 0
@@ -140,11 +154,16 @@ void Auswahl_exportieren()
                              "übersprungen.)"));
 
     const QString gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
-    for (auto& [id, e] : texte) {
-        if (!markierte_auch && e.text.contains(Marke_Verschluesseln))
-            continue;
-        e.gedruckt = gedruckt;
-        Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
+    {
+        Arbeitsanzeige anzeige(QStringLiteral("Die Texte werden exportiert ..."), texte.size());
+        qint64 geschrieben = 0;
+        for (auto& [id, e] : texte) {
+            anzeige.Stand(geschrieben++);
+            if (!markierte_auch && e.text.contains(Marke_Verschluesseln))
+                continue;
+            e.gedruckt = gedruckt;
+            Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
+        }
     }
     // The list keeps its place: the shown text stays current.
     if (!Aktuelle_Text_ID.isEmpty())

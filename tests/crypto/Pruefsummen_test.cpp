@@ -5,13 +5,22 @@
 #include "platform/Digests.h"
 #include "platform/Komponente.h"
 #include "program/Programmstart.h"
+#include "support/Arbeitsanzeige_Beobachter.h"
+#include "support/Fenster_Maengel.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
 #include "texts/ZttUnitdb4a.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,14 +104,76 @@ TEST_F(PruefsummenTest, CancelledChoiceLeavesTheMaskAlone)
     EXPECT_FALSE(ZttUnitdb4a->isVisible());
 }
 
-TEST_F(PruefsummenTest, OneReadGivesWhatEachDigestGivesAlone)
+TEST_F(PruefsummenTest, OneReadGivesWhatEachDigestGivesAloneAndReportsItsProgress)
 {
+    // Several blocks and a short last one.
     QByteArray inhalt;
-    for (int i = 0; i < 200000; ++i)
+    for (int i = 0; i < 3 * 1024 * 1024 + 12345; ++i)
         inhalt.append(char(i * 7 % 251));
     const QString datei = ordner.schreiben("gross.bin", inhalt);
-    const std::optional<QStringList> d = Pruefsummen_berechnen(datei);
-    ASSERT_TRUE(d);
-    EXPECT_EQ(*d, (QStringList{MD5_Datei(datei).toLower(), SHA1_Datei(datei), SHA256_Datei(datei),
-                               RIPEMD160_Datei(datei), Tiger_Datei(datei)}));
+    const std::unique_ptr<QFile> f = Datei_fuer_Digests(datei);
+    ASSERT_TRUE(f);
+    QList<qint64> stand;
+    const Digest_Verlauf verlauf{[&](qint64 gelesen, qint64 gesamt) {
+                                     EXPECT_EQ(gesamt, inhalt.size());
+                                     stand << gelesen;
+                                 },
+                                 nullptr};
+    EXPECT_EQ(Pruefsummen_lesen(*f, f->size(), verlauf),
+              (QStringList{MD5_Datei(datei).toLower(), SHA1_Datei(datei), SHA256_Datei(datei), RIPEMD160_Datei(datei),
+                           Tiger_Datei(datei)}));
+    ASSERT_EQ(stand.size(), 4);
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.last(), inhalt.size());
+}
+
+// A large file: the report runs away from the window thread under a progress
+// window whose "Abbrechen" (or its close) ends it with nothing filled in.
+TEST_F(PruefsummenTest, CancelledReportLeavesNoMaskAndNoBusyState)
+{
+    QFile gross(ordner.datei("gross.bin"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly) && gross.resize(qint64(1) << 30)); // sparse: no disk used
+    gross.close();
+    uhr_fest.takt = 100; // the progress window appears at its first report
+
+    for (const bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "window closed" : "Abbrechen pressed");
+        dialoge.dateien.push_back(gross.fileName());
+        struct Gesehen {
+            int stand = 0;
+            const QCursor* cursor = nullptr;
+            bool modal = false;
+            QStringList maengel;
+        } gesehen;
+        // The windows answer while the digests run: this timer fires and presses.
+        QTimer beobachter;
+        beobachter.setInterval(5);
+        QObject::connect(&beobachter, &QTimer::timeout, [&] {
+            QWidget* fenster = Arbeitsanzeige_Fenster();
+            if (!fenster || !fenster->isVisible())
+                return;
+            const int stand = Komponente<QProgressBar>(fenster, "Pb_Fortschritt")->value();
+            if (stand == 0)
+                return;
+            beobachter.stop();
+            gesehen = {stand, QApplication::overrideCursor(), fenster->isModal(), Fenster_Maengel(fenster)};
+            if (schliessen)
+                fenster->close();
+            else
+                QTest::mouseClick(Komponente<QPushButton>(fenster, "Bt_Abbrechen"), Qt::LeftButton);
+        });
+        beobachter.start();
+        Hash_zeigen();
+
+        EXPECT_GT(gesehen.stand, 0);
+        ASSERT_TRUE(gesehen.cursor);
+        EXPECT_EQ(gesehen.cursor->shape(), Qt::BusyCursor);
+        EXPECT_TRUE(gesehen.modal);
+        EXPECT_EQ(gesehen.maengel, QStringList{}); // every control inside the window, every caption fits
+        EXPECT_EQ(dialoge.meldungen().last(), "Prüfsummenberechnung abgebrochen!");
+        EXPECT_EQ(maske_titel()->text(), "vorher");
+        EXPECT_FALSE(ZttUnitdb4a->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
+    }
 }

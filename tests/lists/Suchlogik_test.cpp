@@ -7,6 +7,7 @@
 #include "lists/Wortsuchen.h"
 #include "lists/logik/Suchmuster.h"
 #include "platform/Komponente.h"
+#include "support/Arbeitsanzeige_Beobachter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,8 +113,13 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         if (!c.auswahl.isEmpty())
             Auswahl(c.auswahl);
         FGrd->Pn_Warnung->hide();
-        // F2 searches all texts, F3 the texts listed now.
-        EXPECT_TRUE(Taste(c.bereich == 0 ? Qt::Key_F2 : Qt::Key_F3));
+        // F2 searches all texts, F3 the texts listed now, under the busy cursor.
+        {
+            const Cursor_Beobachter beobachter(Form_DB_Init->ZConn1->handle());
+            EXPECT_TRUE(Taste(c.bereich == 0 ? Qt::Key_F2 : Qt::Key_F3));
+            EXPECT_TRUE(beobachter.beschaeftigt_bei("UPDATE tText SET Y"));
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(Liste(), c.ids) << werte.join(",").toStdString();
         EXPECT_EQ(Warnung_gezeigt(), c.warnung) << werte.join(",").toStdString();
         EXPECT_EQ(Anzahl_Texte_gesamt, 7);

@@ -3,7 +3,9 @@
 
 #include <QCryptographicHash>
 #include <QIODevice>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <gcrypt.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -99,9 +101,12 @@ TEST(Digests, UnreadableFileReportsAndGivesEmpty)
     Digest_Fehlermelder_setzen([](const QString&) {});
 }
 
+// One digest alone and several from one read (on threads of their own) hash
+// exactly the given length or fail alike.
 TEST(Digests, ExactlyTheGivenLengthOrAnError)
 {
     const QByteArray gross(200000, 'x');
+    const QByteArray bloecke(3 * 1024 * 1024 + 7, 'y');
     struct Lesefall {
         const char* name;
         QByteArray vorrat;
@@ -112,26 +117,56 @@ TEST(Digests, ExactlyTheGivenLengthOrAnError)
         {"whole", "abc", false, 3, "abc"},
         {"longer device, only the length", "abcdef", false, 3, "abc"},
         {"empty", "", false, 0, ""},
+        {"several blocks", bloecke, false, bloecke.size(), bloecke},
         {"ends early", "ab", false, 3, std::nullopt},
         {"fails", "ab", true, 3, std::nullopt},
         {"fails after several blocks", gross, true, gross.size() + 1, std::nullopt},
+        {"fails after several large blocks", bloecke, true, bloecke.size() + 1, std::nullopt},
         {"ends at the first byte", "", false, 1, std::nullopt},
     };
+    const auto erwartet = [](const QByteArray& daten) {
+        return QStringList{Hex_gross(QCryptographicHash::hash(daten, QCryptographicHash::Sha256)),
+                           Hex_gross(QCryptographicHash::hash(daten, QCryptographicHash::Sha1)),
+                           Hex_gross(QCryptographicHash::hash(daten, QCryptographicHash::Md5))};
+    };
+    const std::function<QStringList(Quelle&, qint64)> lesarten[] = {
+        [](Quelle& q, qint64 n) { return QStringList{Digest_lesen(GCRY_MD_SHA256, q, n)}; },
+        [](Quelle& q, qint64 n) {
+            return Digests_lesen(q, n, {GCRY_MD_SHA256, GCRY_MD_SHA1, GCRY_MD_MD5});
+        },
+    };
     for (const Lesefall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Quelle quelle(f.vorrat, f.fehler);
-        if (f.gehasht) {
-            EXPECT_EQ(Digest_lesen(GCRY_MD_SHA256, quelle, f.laenge),
-                      Hex_gross(QCryptographicHash::hash(*f.gehasht, QCryptographicHash::Sha256)));
-            continue;
-        }
-        try {
-            const QString digest = Digest_lesen(GCRY_MD_SHA256, quelle, f.laenge);
-            ADD_FAILURE() << "digest of partial content: " << digest.toStdString();
-        } catch (const Digest_Fehler& e) {
-            EXPECT_EQ(QString::fromStdString(e.what()), "Die Datei kann nicht vollständig gelesen werden.");
+        for (int art = 0; art < 2; ++art) {
+            SCOPED_TRACE(std::string(f.name) + (art == 0 ? ", one digest" : ", three digests"));
+            Quelle quelle(f.vorrat, f.fehler);
+            if (f.gehasht) {
+                EXPECT_EQ(lesarten[art](quelle, f.laenge), erwartet(*f.gehasht).mid(0, art == 0 ? 1 : 3));
+                continue;
+            }
+            try {
+                const QStringList digests = lesarten[art](quelle, f.laenge);
+                ADD_FAILURE() << "digest of partial content: " << digests.join(' ').toStdString();
+            } catch (const Digest_Fehler& e) {
+                EXPECT_EQ(QString::fromStdString(e.what()), "Die Datei kann nicht vollständig gelesen werden.");
+            }
         }
     }
+}
+
+// A cancel between blocks ends the run without a digest; progress comes after each block.
+TEST(Digests, ACancelledRunGivesNoDigest)
+{
+    const QByteArray bloecke(3 * 1024 * 1024, 'z');
+    Quelle quelle(bloecke, false);
+    std::atomic<bool> abbrechen{false};
+    QList<qint64> stand;
+    const Digest_Verlauf verlauf{[&](qint64 gelesen, qint64) {
+                                     stand << gelesen;
+                                     abbrechen = true;
+                                 },
+                                 &abbrechen};
+    EXPECT_THROW(Digests_lesen(quelle, bloecke.size(), {GCRY_MD_SHA256, GCRY_MD_TIGER1}, verlauf), Digest_abgebrochen);
+    EXPECT_EQ(stand, QList<qint64>{1024 * 1024});
 }
 
 TEST(Digests, DigestThatCannotBeOpenedIsAnError)

@@ -1,10 +1,13 @@
-// Message boxes, calendars and choosers open over the window being worked in.
+// Message boxes, calendars and choosers open over the window being worked in,
+// with the normal cursor also inside a long operation.
+#include "platform/Arbeitsanzeige.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Kalender.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QScreen>
 #include <QTest>
@@ -18,6 +21,7 @@ namespace {
 struct Gesehen {
     QWidget* eltern = nullptr;
     QRect rechteck;
+    int cursor = -1; // the override cursor's shape while open, or -1
 };
 
 // Runs a dialog of the seam; once it is open, notes its owner and place and
@@ -31,6 +35,8 @@ Gesehen Oeffnen(const std::function<void()>& dialog)
             return;
         g.eltern = offen->parentWidget() ? offen->parentWidget()->window() : nullptr;
         g.rechteck = offen->frameGeometry();
+        if (const QCursor* c = QApplication::overrideCursor())
+            g.cursor = c->shape();
         if (auto* d = qobject_cast<QDialog*>(offen))
             d->reject();
         else
@@ -110,7 +116,10 @@ TEST_F(DialoglageTest, EveryDialogOpensCentredOverTheActiveWindow)
         {"Kalender eines Fensters", [&] { d.Datum_waehlen(kalender, QDate(2026, 1, 1)); }, false},
     };
     for (const auto& f : faelle) {
+        const Arbeitsanzeige beschaeftigt;
         const Gesehen g = Oeffnen(f.oeffnen);
+        EXPECT_EQ(g.cursor, Qt::ArrowCursor) << f.was;
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << f.was;
         if (f.eigenes_fenster) {
             EXPECT_EQ(g.eltern, &fenster) << f.was;
         }

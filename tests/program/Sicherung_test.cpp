@@ -9,6 +9,8 @@
 #include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +57,15 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
 
     F_Text->Ed_Maus_Hinweis->clear();
+    // The copies are made under the busy cursor; its message comes right after them.
+    QList<int> cursor;
+    dialoge.bei_eintrag = [&](const QString&) {
+        const QCursor* c = QApplication::overrideCursor();
+        cursor << (c ? int(c->shape()) : -1);
+    };
     ASSERT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Automatisch), Sicherungsergebnis::Gemacht);
+    EXPECT_EQ(cursor, QList<int>{Qt::WaitCursor});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     EXPECT_EQ(Sicherungsdateien(),
               (QStringList{"Assoziationen__DaSi_automatisch.txt", "RezA__DaSi_automatisch_ZttDaten.reza",

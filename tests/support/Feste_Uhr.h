@@ -1,4 +1,5 @@
-// A clock that stands still (the test moves it) and only counts waiting.
+// A clock that stands still (the test moves it) and only counts waiting; its
+// tick count moves on by takt at every look (0: it stands too).
 // Installed for its lifetime; the clock that was there before comes back after.
 #pragma once
 
@@ -16,10 +17,12 @@ public:
 
     QDateTime zeit;
     int gewartet = 0;
+    qint64 takt = 0;
     QDateTime jetzt() const override { return zeit; }
     void warten(int ms) override { gewartet += ms; }
-    qint64 ticks() const override { return 0; }
+    qint64 ticks() const override { return tick += takt; }
 
 private:
+    mutable qint64 tick = 0;
     Uhr* const vorher = &uhr();
 };

@@ -7,12 +7,64 @@
 #include "texts/Textexport_Operationen.h"
 #include "texts/logik/Dateipruefung.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+// Every sync of this test program passes here on its way to the C library,
+// so a test can count the syncs of files in a folder and of whole file systems.
+namespace {
+
+struct Syncs {
+    QString ordner; // counted while not empty
+    int dateien = 0;
+    int dateisysteme = 0;
+} syncs;
+
+void datei_sync(int fd)
+{
+    if (syncs.ordner.isEmpty())
+        return;
+    char pfad[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad - 1);
+    if (n > 0 && QString::fromLocal8Bit(pfad, int(n)).startsWith(syncs.ordner))
+        ++syncs.dateien;
+}
+
+template <typename F>
+F echt(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    datei_sync(fd);
+    return echt<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    datei_sync(fd);
+    return echt<int (*)(int)>("fdatasync")(fd);
+}
+
+extern "C" int syncfs(int fd) noexcept
+{
+    if (!syncs.ordner.isEmpty())
+        ++syncs.dateisysteme;
+    return echt<int (*)(int)>("syncfs")(fd);
+}
 
 class Export : public WortdatenbankTest {
 protected:
@@ -140,7 +192,12 @@ TEST_F(Export, CopyOfTheShownText)
     Alle_Texte_laden();
     zeige("2");
     F_Text->NMemoHinweis->setPlainText("h1 neu");
+    syncs = {Pfad_Sicherung, 0, 0};
     Text_duplizieren();
+    const Syncs gezaehlt = syncs;
+    syncs = {};
+    // The file half of the copy is a backup: synced before its rename.
+    EXPECT_EQ(gezaehlt.dateien, 1);
 
     const QString kopie = wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'");
     ASSERT_FALSE(kopie.isEmpty());
@@ -245,8 +302,48 @@ TEST_F(Export, AFailedWriteNamesItsReasonOnceAndLeavesNoFile)
         EXPECT_TRUE(dialoge.fehler().value(0).endsWith("\nDer Datenträger ist voll."))
             << dialoge.fehler().value(0).toStdString();
         EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // Nothing of the export is left showing.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
     }
     dialoge.antworten = {false};
     Aktuellen_Text_exportieren(0);
     EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Beta_.txt"});
+}
+
+// The listed texts are written without syncing the disk (copies to print,
+// whose texts the database holds), under the busy cursor and a progress window.
+TEST_F(Export, AListIsExportedWithoutASyncUnderAProgressWindow)
+{
+    drei_auflisten();
+    uhr_fest.takt = 100; // the progress window appears at once
+    struct {
+        bool sichtbar = false;
+        int maximum = 0;
+        QString text;
+    } gesehen;
+    // The window is put on the screen with one pass of the event loop, where this fires.
+    QTimer::singleShot(0, [&] {
+        if (QWidget* anzeige = Arbeitsanzeige_Fenster()) {
+            gesehen.sichtbar = anzeige->isVisible();
+            gesehen.maximum = Komponente<QProgressBar>(anzeige, "Pb_Fortschritt")->maximum();
+            gesehen.text = Komponente<QLabel>(anzeige, "Lb_Arbeit")->text();
+        }
+    });
+    syncs = {Pfad_Druck, 0, 0};
+    cursor.leeren();
+    dialoge.antworten = {false};
+    Auswahl_exportieren();
+    const Syncs gezaehlt = syncs;
+    syncs = {};
+
+    EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
+    EXPECT_EQ(gezaehlt.dateien, 0);
+    EXPECT_EQ(gezaehlt.dateisysteme, 0);
+    EXPECT_TRUE(gesehen.sichtbar);
+    EXPECT_EQ(gesehen.maximum, 1000);
+    EXPECT_EQ(gesehen.text, "Die Texte werden exportiert ...");
+    EXPECT_TRUE(cursor.beschaeftigt_bei("temp.tExport_ID"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
 }

@@ -3,11 +3,13 @@
 #include "platform/Komponente.h"
 #include "texts/Form_Import.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <fcntl.h>
@@ -68,7 +70,13 @@ TEST_F(Import, FolderListsRegularFilesOnlyAndEachPathOnce)
     ASSERT_EQ(mkfifo((quelle + "rohr").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(quelle + "a.txt", quelle + "verweis.txt"));
 
-    auflisten(quelle);
+    {
+        const Cursor_Beobachter beobachter(Form_DB_Init->ZWords->handle());
+        auflisten(quelle);
+        // The folder is listed under the busy cursor, which is gone afterwards.
+        EXPECT_EQ(beobachter.bei("INSERT INTO w_Pfad"), (QList<int>{Qt::WaitCursor, Qt::WaitCursor}));
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt"}));
     EXPECT_EQ(zahl("Lb_ImpExp_Zahl")->text(), "2");
     EXPECT_TRUE(knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled());
@@ -103,12 +111,24 @@ TEST_F(Import, AllFilesAreImportedWithQuestionsAfter50And100Files)
 
     const int vorher = texte();
     bool gesperrt = false;
+    QList<int> fortschritt;
     dialoge.bei_eintrag = [&](const QString& e) {
-        if (e.contains("fortfahren"))
-            gesperrt = !knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled() && !knopf("Bt_sel_Import")->isEnabled();
+        if (!e.contains("fortfahren"))
+            return;
+        gesperrt = !knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled() && !knopf("Bt_sel_Import")->isEnabled();
+        QWidget* anzeige = Arbeitsanzeige_Fenster();
+        fortschritt << (anzeige && anzeige->isVisible() ? Komponente<QProgressBar>(anzeige, "Pb_Fortschritt")->value()
+                                                        : -1);
     };
+    uhr_fest.takt = 100; // the progress window appears at once
     dialoge.antworten = {true, true, true};
+    cursor.leeren();
     knopf("Bt_Alle_Files_in_DB_einlesen")->click();
+    // A bar of the files read (of 1000 parts) and the busy cursor, both gone afterwards.
+    EXPECT_EQ(fortschritt, (QList<int>{49 * 1000 / 122, 99 * 1000 / 122}));
+    EXPECT_TRUE(cursor.beschaeftigt_bei("INSERT INTO tText"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
     EXPECT_EQ(texte() - vorher, 120);
     EXPECT_EQ(dialoge.fragen(),
               QStringList({QStringLiteral("Es sind 122 Dateien für den Eintrag in die Datenbank vorgesehen.\r\nDies "

@@ -7,6 +7,7 @@
 #include "texts/Form_Alles_Loeschen.h"
 #include "texts/Text_loeschen.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -202,7 +203,15 @@ TEST_F(LoeschenTest, MassDeleteRemovesTheListedOrTheOtherTexts)
             auswahl(f.gelistet);
         dialoge.protokoll.clear();
         dialoge.antworten = {false}; // no backup
+        cursor.leeren();
         ja_tippen(f.modus);
+        // The delete runs under the busy cursor, which is gone afterwards.
+        const bool geloescht = f.protokoll.value(0).startsWith("Frage");
+        if (geloescht)
+            EXPECT_TRUE(cursor.beschaeftigt_bei("DELETE from \"tText\""));
+        else
+            EXPECT_TRUE(cursor.bei("DELETE from \"tText\"").isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(ids(), f.ids_danach);
         EXPECT_EQ(links(), f.ids_danach);
         EXPECT_EQ(wert("SELECT COUNT(*) FROM tSchlagw WHERE rID = 2"), "1"); // keywords stay

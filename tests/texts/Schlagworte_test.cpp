@@ -10,6 +10,7 @@
 #include "texts/Schlagworte.h"
 #include "texts/daten/Schlagwort_Anweisungen.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -145,6 +146,7 @@ TEST_F(SchlagworteTest, AllListedTextsAreLinkedAndUnlinkedBySetStatements)
     const QString text1 = links("1");
 
     anweisungen.clear();
+    cursor.leeren();
     dialoge.antworten = {true};
     Schlagwort_zu_allen_hinzufuegen(apfel);
     EXPECT_TRUE(dialoge.fragen().value(0).contains("Ihre aktuelle Selektion umfasst 3 Texte"));
@@ -152,6 +154,8 @@ TEST_F(SchlagworteTest, AllListedTextsAreLinkedAndUnlinkedBySetStatements)
         EXPECT_EQ(links(t), apfel) << t; // default gone, no second link
     EXPECT_EQ(links("1"), text1);
     EXPECT_EQ(anweisungen.filter("INSERT INTO tC").size(), 1) << anweisungen.join("\n").toStdString();
+    EXPECT_TRUE(cursor.beschaeftigt_bei("INSERT INTO tC"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Aktuelle_Text_ID, "2");
 
     drei_texte_listen();
@@ -161,6 +165,8 @@ TEST_F(SchlagworteTest, AllListedTextsAreLinkedAndUnlinkedBySetStatements)
     for (const char* t : {"2", "3", "4"})
         EXPECT_EQ(links(t), "") << t;
     EXPECT_EQ(anweisungen.filter(QRegularExpression("^DELETE FROM tC")).size(), 1);
+    EXPECT_TRUE(cursor.beschaeftigt_bei("FROM temp.tSchlagwort_Texte"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     zeige("3");
     EXPECT_EQ(links("3"), "1");
 }

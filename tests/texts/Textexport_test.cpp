@@ -117,6 +117,11 @@ TEST(Textexport, FileNameKeepsOtherExportsAndStaysShort)
     EXPECT_EQ(zweite, d + "261215_0941_Gleich__8.txt");
     EXPECT_TRUE(lesen(erste).contains("Erste Zeile"));
     EXPECT_TRUE(lesen(zweite).contains("anderer Text"));
+    // The same text again in the same minute replaces its file.
+    e.text = "dritter Text";
+    EXPECT_EQ(Exportdatei_schreiben(d, "261215_0941", e, "8"), zweite);
+    EXPECT_TRUE(lesen(zweite).contains("dritter Text"));
+    EXPECT_EQ(QDir(d).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // A long title of two-byte characters is cut whole, below the file system's 255 bytes.
     const QString name = QFileInfo(Exportdateiname(d, "261215_0941", QString(300, QChar(0x00E9)))).fileName();

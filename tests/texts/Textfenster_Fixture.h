@@ -10,6 +10,7 @@
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
+#include "support/Arbeitsanzeige_Beobachter.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -73,6 +74,7 @@ protected:
     {
         auto* self = static_cast<TextfensterTest*>(ctx);
         self->anweisungen << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(p)));
+        self->cursor.notieren(self->anweisungen.last());
         return 0;
     }
 
@@ -138,4 +140,6 @@ protected:
     TFGrd* liste = nullptr;
     QWidget* krypto = nullptr;
     QStringList anweisungen;
+    // The cursor shown at each of them.
+    Cursor_Protokoll cursor;
 };

@@ -5,6 +5,7 @@
 #include "texts/Form_Wort_austauschen.h"
 #include "texts/Worttausch.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,6 +124,8 @@ TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
     Form_Wort_austauschen->Oeffnen("Text");
     neues_wort()->setText("Wort");
     tauschen_in(1)->click();
+    EXPECT_EQ(cursor.bei("= replace("), QList<int>{Qt::WaitCursor});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(spalte("rText", "2"), "getippt: Wort");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "getippt: Wort");
     EXPECT_FALSE(Text_geaendert);

@@ -11,6 +11,9 @@ const QString Artikel_Pruefsumme = QStringLiteral("https://de.wikipedia.org/wiki
 const QString Artikel_Pruefsumme_lesbar = QStringLiteral("https://de.wikipedia.org/wiki/Prüfsumme");
 const QString Artikel_Hashfunktion = QStringLiteral("https://de.wikipedia.org/wiki/Hashfunktion");
 
+// The order of the report's lines; MD5 is written in lower case.
+const QList<int> Algorithmen{GCRY_MD_MD5, GCRY_MD_SHA1, GCRY_MD_SHA256, GCRY_MD_RMD160, GCRY_MD_TIGER1};
+
 const char* const Beschriftungen[] = {"  MD5:", "  SHA_1:", "  SHA_256:", "  RP_160:", "  Tiger:"};
 
 void leer(QStringList& z, int n)
@@ -21,12 +24,10 @@ void leer(QStringList& z, int n)
 
 } // namespace
 
-std::optional<QStringList> Pruefsummen_berechnen(const QString& pfad)
+QStringList Pruefsummen_lesen(QIODevice& datei, qint64 laenge, const Digest_Verlauf& verlauf)
 {
-    std::optional<QStringList> d =
-        Digests_Datei(pfad, {GCRY_MD_MD5, GCRY_MD_SHA1, GCRY_MD_SHA256, GCRY_MD_RMD160, GCRY_MD_TIGER1});
-    if (d)
-        (*d)[0] = (*d)[0].toLower();
+    QStringList d = Digests_lesen(datei, laenge, Algorithmen, verlauf);
+    d[0] = d[0].toLower();
     return d;
 }
 

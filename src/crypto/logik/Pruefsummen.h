@@ -2,6 +2,8 @@
 // lines of a new text (pure; the report's operation is Hash_zeigen.h).
 #pragma once
 
+#include "platform/Digests.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,11 @@ struct Pruefsummen_Bericht {
     QStringList text;
 };
 
-// MD5 (lower case), SHA-1, SHA-256, RIPEMD-160 and Tiger (upper case) of a
-// file, from one read; nothing when the file cannot be opened.
-std::optional<QStringList> Pruefsummen_berechnen(const QString& pfad);
+// MD5 (lower case), SHA-1, SHA-256, RIPEMD-160 and Tiger (upper case) of
+// exactly `laenge` bytes of an open device (a file of Datei_fuer_Digests), from
+// one read, with progress and cancel as Digests_lesen; reports nothing, so it
+// may run away from the window thread.
+QStringList Pruefsummen_lesen(QIODevice& datei, qint64 laenge, const Digest_Verlauf& verlauf);
 
 // The report for a file of the given size made at jetzt. Without digests
 // (an unreadable file) every digest line holds only its two blanks.
