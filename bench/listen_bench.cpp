@@ -48,7 +48,7 @@ namespace {
 // The engine's calls without the text window.
 class Ohne_Textfenster : public Listen_Aufrufe_Programm {
 public:
-    void Datensatz_anzeigen(int) override {}
+    void Datensatz_anzeigen(Anzeige) override {}
     int Text_finden_ID(const QString& id, int) override { return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0; }
     void Zeige_Pfad(const QString&, const QString&) override {}
 };

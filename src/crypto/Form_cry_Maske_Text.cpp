@@ -31,7 +31,7 @@ bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpt
 
 void TForm_cry_Maske::Form_cry_Maske_initialisieren()
 {
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     Cry_Richtung = Text_ist_PGP;
     Check_ob_PW_gemerkt__zeigen();
     Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().Text);
@@ -123,7 +123,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         Text_speichern(e.Titel, body, e.Hinweis, Aktuelle_Text_ID, e.Link);
         F_Text->Haupttext_setzen(body);
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         return;
     }
 

@@ -92,7 +92,7 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     else
         q->Refresh();
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     Unit_Decry_beenden();
 }
 
@@ -111,7 +111,7 @@ void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
                    Eigener_Link(id));
     Alle_Texte_laden();
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     Unit_Decry_beenden();
 }
 

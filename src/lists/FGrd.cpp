@@ -51,7 +51,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Aufruf_Mouse_Wheel->setInterval(120);
     verbinden(Timer_Aufruf_Mouse_Wheel, &QTimer::timeout, this, "Text zur Listenzeile zeigen", [this] {
         Timer_Aufruf_Mouse_Wheel->stop();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
 
     Timer_Gridok_gesperrt = new QTimer(this);
@@ -413,7 +413,7 @@ void TFGrd::Alle_Texte_zu_diesem_SWok()
     aufrufe().Texte_zum_Schlagwort(id);
     aufrufe().Schlagwort_finden(name);
     aufrufe().Gruppe_zeigen(Form_DB_Init->QSchlag->AsString("rId"));
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     aufrufe().Anzahlen_zeigen();
 }
 
@@ -433,7 +433,7 @@ void TFGrd::Titel_von_ok_aufrufen()
     const QString id = Form_DB_Init->QTextok->AsString("rId");
     aufrufe().Alle_Texte_laden();
     aufrufe().Text_finden_ID(id, 1);
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     DBGridTitelok->setFocus();
 }
 

@@ -217,7 +217,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
     }
     if (g == DBGridTitel) {
         if (Ist_Return(k)) {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Space) {
@@ -249,7 +249,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
         }
         if (Ist_Return(k)) {
             a.Texte_zum_Schlagwort(Feld(g, "rId"));
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Right) {
@@ -278,7 +278,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
         }
         if (Ist_Return(k)) {
             a.Texte_zur_Rubrik();
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Right) {
@@ -328,7 +328,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
     }
     if (Ist_Return(k)) {
         a.Texte_zum_Schlagwort(Feld(g, "rID"));
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         return true;
     }
     if (k == Qt::Key_Right) {
@@ -422,7 +422,7 @@ void TFGrd::Taste_hoch(DatenGrid* g, QKeyEvent* e)
             a.TitelvonBuchstabensuchen_n();
             Buchstaben_Puffer.clear();
         }
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         return;
     }
     if (g == DBGridSchlagwort) {
@@ -466,7 +466,7 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         } else {
             raise();
             GridTitel_Focus_geben();
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
         }
     } else if (g == DBGridSchlagwort) {
         if (strg)
@@ -489,11 +489,11 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         if (strg) {
             a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 0, 0);
         } else if (mitte) {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             a.Texte_der_Gruppe();
             a.Textbuttons_ein();
         } else {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
         }
     }
 }
@@ -503,10 +503,10 @@ void TFGrd::Doppelklick(DatenGrid* g)
     Listen_Aufrufe& a = aufrufe();
     if (g == DBGridSchlagwort || g == DBGridGruppe_B) {
         a.Texte_zum_Schlagwort(Feld(g, "rId"));
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
     } else if (g == DBGridRubrik) {
         a.Texte_zur_Rubrik();
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
     } else if (g == DBGridSchlagok) {
         Alle_Texte_zu_diesem_SWok();
     } else if (g == DBGridTitelok) {

@@ -165,7 +165,7 @@ void TFGrd::Popups_fuellen()
                [] { aufrufe().Schlagworte_laden_und_finden(""); });
     Menuepunkt(this, s, "MN_Texte_zu_SWort_zeigen", "Alle Titel zu diesem Schlagwort zeigen (Doppelklick) ", [db] {
         aufrufe().Texte_zum_Schlagwort(Zeile(db->QSchlag, "rId"));
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, s, "Mn_akt_Selektion_mit_Schlagwort",
                "Alle Titel der aktuell aufgerufenen Titel(!)-Selektion zum aktuell angewählten Schlagwort zeigen",
@@ -197,7 +197,7 @@ void TFGrd::Popups_fuellen()
                [db] { aufrufe().Rubriken_laden_und_finden(Zeile(db->QRubrik, "rRubrik")); });
     Menuepunkt(this, k, "MN_Text_zu_Rubr_Such", "Alle Titel zu dieser Rubrik zeigen   (Doppelklick)", [] {
         aufrufe().Texte_zur_Rubrik();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, k, "MN_AlleTxt_zu_Rubrik", "Alle Titel zu dieser Rubrik UND dem angewählten Schlagwort zeigen",
                [db] { aufrufe().Texte_zu_SW_und_Rubrik(Zeile(db->QSchlag, "rId"), Zeile(db->QRubrik, "rId")); });
@@ -220,7 +220,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, y, "MenuItem78",
                "Titel zur gesamten aktuell gewählten Schlagwortgruppe auflisten [mittl.Maus Leertaste]", [] {
                    aufrufe().Texte_der_Gruppe();
-                   aufrufe().Datensatz_anzeigen(0);
+                   aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
                });
     y->addSeparator();
     Menuepunkt(this, y, "MenuItem64",
@@ -258,7 +258,7 @@ void TFGrd::Popups_fuellen()
         aufrufe().Alle_Texte_laden();
         aufrufe().Text_finden_ID(id, 1);
         Form_Vorschau->hide();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, a, "MN_Titel_zu_SW", "Diesen Text in das Arbeitsblatt legen", [this] {
         Arbeitsblatt_aufrufen();

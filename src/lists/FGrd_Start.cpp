@@ -206,7 +206,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
     Aufrufzaehler = 0;
     Link_geaendert = false;
-    aufrufe().Datensatz_anzeigen(1);
+    aufrufe().Datensatz_anzeigen(Anzeige::Voll);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
     Spaltenfarbe_einstellen();
 }

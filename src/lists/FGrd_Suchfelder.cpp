@@ -232,7 +232,7 @@ void TFGrd::TitelvonBuchstabensuchen_n()
         t.commit();
     }
     if (q->RecordCount() > 0) {
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
         Hintergrund_setzen(EditSuchTitel, Farbe_Weiss);
         return;
     }
@@ -264,7 +264,7 @@ void TFGrd::BtUndverknClick()
         // One that cannot be opened (held by another program) leaves the current one open.
         aufrufe().Datenbank_pruefen_und_oeffnen(Datei_Demo_DB);
         aufrufe().Autokeys_DB_initialisieren();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     } else {
         Zwei_Worte_Suche(wort, EdSuch2_n->text(), 1);
     }

@@ -107,7 +107,7 @@ void TForm_Haeufige_Suchworte::Haeufige_Suchworte_suchen(int bereich)
     Gesamtzahl_auffrischen();
     Leere_Auswahl_abfangen();
     Form_DB_Init->QText->First();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     if (FGrd)
         FGrd->raise();
 }

@@ -73,11 +73,11 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
     }
     case B::Verschluesselte_Texte:
         a.PGP_Texte_auflisten();
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case B::Gemerkte_Titel:
         a.Texte_neu_abfragen(Sort_Gemerkt, 0, "0");
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case B::Auswahl_merken:
         a.Auswahl_merken();

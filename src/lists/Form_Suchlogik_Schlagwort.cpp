@@ -168,5 +168,5 @@ void TForm_Suchlogik_Schlagwort::Analyse_Schlagworte_nn()
             QStringLiteral("Ihre Suche ergab keine Treffer!\nEs werden deshalb wieder alle Titel aufgelistet."));
         aufrufe().Alle_Texte_laden();
     }
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }

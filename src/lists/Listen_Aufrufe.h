@@ -5,6 +5,7 @@
 #pragma once
 
 #include "lists/logik/Listenmodus.h"
+#include "lists/logik/Textanzeige.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     virtual ~Listen_Aufrufe() = default;
 
     // Record display and locating a text.
-    virtual void Datensatz_anzeigen(int voll) = 0;
+    virtual void Datensatz_anzeigen(Anzeige voll) = 0;
     virtual int Text_finden_ID(const QString& id, int meldung) = 0;
     virtual void Alle_Texte_laden() = 0;
     virtual int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste) = 0;

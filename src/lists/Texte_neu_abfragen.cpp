@@ -12,7 +12,7 @@ int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste
     liste.Bereit_melden();
     if (finden_id != 0)
         aufrufe().Text_finden_ID(QString::number(finden_id), 1);
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     return anzahl;
 }
 
@@ -33,6 +33,6 @@ int Leere_Auswahl_abfangen()
         return 1;
     aufrufe().Alle_Texte_laden();
     // The list now stands on another row: the text window follows it.
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     return 0;
 }

@@ -43,7 +43,7 @@ void Abschluss(bool nach_vorn)
     Leere_Auswahl_abfangen();
     if (nach_vorn && FGrd)
         FGrd->raise();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 } // namespace
@@ -198,5 +198,5 @@ void Wort_in_Hinweise(const QString& wort)
     q->EnableControls();
     q->Refresh();
     aufrufe().Text_finden_ID(gemerkt, 1);
-    aufrufe().Datensatz_anzeigen(1);
+    aufrufe().Datensatz_anzeigen(Anzeige::Voll);
 }

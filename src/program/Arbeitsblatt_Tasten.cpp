@@ -70,7 +70,7 @@ void Ausfuehren(Tastenaktion aktion)
         break;
     case A::PGP_Texte:
         PGP_Texte_auflisten();
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case A::Datensicherung:
         Form_Datensicherung->Datensicherung_zeigen();

@@ -31,12 +31,12 @@ Abfrage* titel() { return Form_DB_Init->QText; }
 // replaces the fields, and a pending link edit before the link field is
 // refilled. The title list is read again afterwards, on the same row, so that
 // it holds the stored values.
-void Ausstehendes_sichern(const QString& neue_id, int voll)
+void Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
 {
     if (Aktuelle_Text_ID.isEmpty())
         return;
     TF_Text* f = F_Text;
-    if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
+    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
         // A failed write ends the display, so the words stay; a deleted text
         // is offered as a new one before the words are replaced.
         if (f->Felder_speichern(Aktuelle_Text_ID))
@@ -65,13 +65,13 @@ void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() 
 
 } // namespace
 
-void Datensatz_anzeigen(int voll)
+void Datensatz_anzeigen(Anzeige voll)
 {
     TF_Text* f = F_Text;
     const QString id = titel()->AsString("rID");
     Ausstehendes_sichern(id, voll);
     if (id != Aktuelle_Text_ID)
-        voll = 1;
+        voll = Anzeige::Voll;
     Aktuelle_Text_ID = id;
 
     Listenfilter_pruefen();
@@ -79,7 +79,7 @@ void Datensatz_anzeigen(int voll)
     Alle_Texte_laden_ID();
     Auswahlleiste_zeigen();
 
-    if (voll == 1)
+    if (voll == Anzeige::Voll)
         Text_anzeigen();
 
     f->Ed_Bild_Link->setText(titel()->AsString("MC"));

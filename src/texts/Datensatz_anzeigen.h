@@ -2,10 +2,12 @@
 // and locating a text in the title list.
 #pragma once
 
+#include "lists/logik/Textanzeige.h"
+
 #include <QString>
 
-// voll 1 asks for a full display even when the row's rID is the shown one.
-void Datensatz_anzeigen(int voll);
+// Anzeige::Voll asks for a full display even when the row's rID is the shown one.
+void Datensatz_anzeigen(Anzeige voll);
 // The full display (only through Datensatz_anzeigen).
 void Text_anzeigen();
 // Another database became current: the window forgets the shown text and

@@ -86,7 +86,7 @@ void TF_Text::Haupttext_Focus_geben()
     NMemoText->setFocus();
     QApplication::processEvents();
     Listenfarben_zuruecksetzen();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void TF_Text::NMemoTextClick()

@@ -142,7 +142,7 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QSt
     }
     Arbbla_Felder_Groesse();
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     raise();
     Mm_Arbla_Text->setFocus();
 }
@@ -208,7 +208,7 @@ void TForm_Arbbla::Arbeitsblatt_schliessen()
     Arbeitsblatt_leeren();
     QApplication::processEvents();
     hide();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void TForm_Arbbla::Arbbla_Felder_Groesse()

@@ -163,7 +163,7 @@ void Markierung_loeschen()
     } else {
         ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes("rTitel")));
     }
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Markierungsfelder_zeigen();
 }
 
@@ -187,7 +187,7 @@ void Recall_setzen()
     Spalte_des_Textes_setzen("T2", Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     Markierungsfelder_zeigen();
     ShowMessage("Der Recall ist eingetragen für den:\n     "
                 + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0))) + "\n"

@@ -30,7 +30,7 @@ void titel_abfragen(const QStringList& zeilen, const QString& param, const QVari
         q->ParamByName(param, wert);
     q->Open();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 } // namespace
@@ -123,7 +123,7 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), {id.toLongLong()});
     Texte_zur_Rubrik();
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
@@ -140,7 +140,7 @@ void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), Zeilen_IDs(*d->QText));
     d->QText->Refresh();
     Text_finden_ID(gemerkt, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void Rubrik_loeschen(const QString& rubrik_id, const QString& name)
@@ -191,5 +191,5 @@ void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_
     q->ParamByName("KRubrikID", rubrik_id);
     q->Open();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }

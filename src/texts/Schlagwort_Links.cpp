@@ -105,7 +105,7 @@ void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& nam
     Schlagworte_des_Textes(Aktuelle_Text_ID);
     SW_fehlt_anzeigen();
     Texte_zum_Schlagwort(Form_DB_Init->QSchlag->AsString("rId"));
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void Default_SW_sichern()
@@ -150,7 +150,7 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
         Default_SW_sichern();
     }
     Text_finden_ID(gemerkt, 0);
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void Schlagwort_von_allen_loesen()
@@ -166,5 +166,5 @@ void Schlagwort_von_allen_loesen()
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
     Text_finden_ID(gemerkt, 0);
     Schlagworte_des_Textes(gemerkt);
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }

@@ -18,7 +18,7 @@ int finden(const QString& feld, const QString& wert, int meldung)
         q->DisableControls();
         Zeile_zentrieren(q);
         Schlagworte_des_Textes(Aktuelle_Text_ID);
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         q->EnableControls();
         return 1;
     }

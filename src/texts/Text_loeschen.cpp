@@ -65,5 +65,5 @@ void Text_loeschen(QString text_id)
     Alle_Texte_laden_ID();
     q->Refresh();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -169,5 +169,5 @@ void Text_duplizieren()
                                "\"Sicherungs-Ordner\" von \"Zettora\":\n\n")
                 + Pfad_Sicherung);
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }

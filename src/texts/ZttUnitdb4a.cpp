@@ -118,7 +118,7 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
     const QString id = Text_einfuegen(titel, text, hinweis, QStringLiteral("1"));
     Alle_Texte_laden();
     Text_finden_ID(id, 1);
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Default_SW_sichern();
     Neueingabemaske_entfernen();
 

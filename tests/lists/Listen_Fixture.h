@@ -27,7 +27,10 @@
 class Aufruf_Protokoll : public Listen_Aufrufe_Programm {
 public:
     QStringList log;
-    void Datensatz_anzeigen(int voll) override { log << QString("Datensatz_anzeigen(%1)").arg(voll); }
+    void Datensatz_anzeigen(Anzeige voll) override
+    {
+        log << QString("Datensatz_anzeigen(%1)").arg(voll == Anzeige::Voll ? "Voll" : "Teilweise");
+    }
     int Text_finden_ID(const QString& id, int meldung) override
     {
         log << QString("Text_finden_ID(%1,%2)").arg(id).arg(meldung);

@@ -46,7 +46,7 @@ TEST_F(WortsuchenTest, WordSearchFindsTheWordAsTypedInAnyCase)
         Wortsuche(QString::fromUtf8(f.wort));
         EXPECT_EQ(Liste(), f.ids) << f.wort;
         EXPECT_EQ(Warnung_gezeigt(), f.warnung) << f.wort;
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)") << f.wort;
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)") << f.wort;
     }
     Wortsuche("");
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Sie haben für die Wortsuche kein Wort eingegeben"});
@@ -126,7 +126,7 @@ TEST_F(WortsuchenTest, TitlePrefixSearchFollowsTheTypedLetters)
     FGrd->show();
     QTest::keyClicks(FGrd->EditSuchTitel, "ga");
     EXPECT_EQ(Liste(), Ids({2}));
-    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     FGrd->EditSuchTitel->setText(QStringLiteral("STRA"));
     FGrd->TitelvonBuchstabensuchen_n();
     EXPECT_EQ(Liste(), Ids({5}));
@@ -153,7 +153,7 @@ TEST_F(WortsuchenTest, WordIntoHintsPrefixesTheListedTextsOnly)
     EXPECT_EQ(hinweise, (QStringList{"Miete 50% billiger", "Neu  alt", "Neu  Haus", "Neu  a_b", "axb", "y"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "3");
     EXPECT_EQ(Liste(), Ids({2, 3, 4}));
-    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(1)");
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Voll)");
 }
 
 TEST_F(WortsuchenTest, MarksResetWritesOnlyTheMarkedRows)

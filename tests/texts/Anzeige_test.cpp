@@ -36,10 +36,10 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     // The same row again: no full display; the database is not read into the fields.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
     neu_laden();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_EQ(Aufrufzaehler, 1);
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(Aufrufzaehler, 2);
     EXPECT_EQ(F_Text->NEditTitel->text(), "anders");
     zeige("3");
@@ -58,7 +58,7 @@ TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
     EXPECT_EQ(Undo_Text, "Zweiter Text");
 
     // The same values again: no change at all.
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     EXPECT_FALSE(Text_geaendert);
     EXPECT_TRUE(textupdates().isEmpty());
@@ -81,7 +81,7 @@ TEST_F(TextfensterTest, MarkStateFollowsTheLengthOfT3)
         SCOPED_TRACE(f.t3);
         setzen(QString("UPDATE tText SET T3 = '%1' WHERE rID = 2").arg(f.t3));
         neu_laden();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         EXPECT_EQ(F_Text->Ed_Marker->text(), f.text);
         EXPECT_EQ(farbe(F_Text->Ed_Marker), Farbe(f.farbe));
     }
@@ -105,7 +105,7 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         SCOPED_TRACE(f.t2);
         setzen(QString("UPDATE tText SET T2 = '%1' WHERE rID = 2").arg(f.t2));
         neu_laden();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         EXPECT_EQ(Recall_Zustand, f.zustand);
         EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
         EXPECT_EQ(F_Text->Ed_Recall->palette().color(QPalette::Base), Farbe(f.farbe));
@@ -145,7 +145,7 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
     arbeitsblatt_oeffnen("4");
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
     zeige("2");
@@ -184,7 +184,7 @@ TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
     QList<int> erinnert;
     for (int i = 0; i < 43; ++i) {
         const int vorher = dialoge.meldungen().size();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         if (dialoge.meldungen().size() > vorher)
             erinnert << Aufrufzaehler;
     }

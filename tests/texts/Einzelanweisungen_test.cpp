@@ -25,12 +25,12 @@ TEST_F(TextfensterTest, StoringLeavesTheSharedQueriesAsTheyWere)
          [] {
              F_Text->NEditTitel->setText("Alpha neu");
              Text_geaendert = true;
-             Datensatz_anzeigen(1);
+             Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"link saved",
          [] {
              QTest::keyClicks(F_Text->Ed_Bild_Link, "/z");
-             Datensatz_anzeigen(1);
+             Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"keyword link removed", [] { Schlagwort_loesen("2", "1"); }},
         {"default keyword added", [] { Default_SW_zuordnen("3"); }},

@@ -1,0 +1,7 @@
+// Named options of the text window's display operations that the list seam
+// (Listen_Aufrufe) forwards to: Datensatz_anzeigen, Text_finden_ID, Top_Info.
+#pragma once
+
+// Datensatz_anzeigen: Teilweise refills the text window's fields only when
+// another text became current; Voll refills them for the shown text too.
+enum class Anzeige { Teilweise, Voll };
