@@ -49,7 +49,7 @@ namespace {
 class Ohne_Textfenster : public Listen_Aufrufe_Programm {
 public:
     void Datensatz_anzeigen(Anzeige) override {}
-    int Text_finden_ID(const QString& id, int) override { return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0; }
+    bool Text_finden_ID(const QString& id, Fehlmeldung) override { return Form_DB_Init->QText->Locate("rID", id); }
     void Zeige_Pfad(const QString&, const QString&) override {}
 };
 

@@ -432,7 +432,7 @@ void TFGrd::Titel_von_ok_aufrufen()
     Preview_zeigen();
     const QString id = Form_DB_Init->QTextok->AsString("rId");
     aufrufe().Alle_Texte_laden();
-    aufrufe().Text_finden_ID(id, 1);
+    aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
     aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     DBGridTitelok->setFocus();
 }

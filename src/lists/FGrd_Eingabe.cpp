@@ -223,7 +223,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
         if (k == Qt::Key_Space) {
             const QString id = Feld(g, "rId");
             a.Alle_Texte_laden();
-            a.Text_finden_ID(id, 1);
+            a.Text_finden_ID(id, Fehlmeldung::Melden);
             return true;
         }
         if (k == Qt::Key_Right) {

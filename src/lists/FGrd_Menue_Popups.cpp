@@ -58,7 +58,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, w, "MN_Alph2", "Titel, sortiert nach Alphabet (Cursor zum aktuellen Titel)", [db] {
         const QString id = Zeile(db->QText, "rId");
         aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-        aufrufe().Text_finden_ID(id, 1);
+        aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
     });
     Menuepunkt(this, w, "MN_Alter_Text", "Titel, sortiert nach Datum der Erstellung des Texteintrags",
                modus(Sort_Erstellung));
@@ -256,7 +256,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, a, "MN_Text_Aufrufen", "Diesen Text im Haupttextfeld aufrufen [Doppelklick]", [db] {
         const QString id = Zeile(db->QTextok, "rId");
         aufrufe().Alle_Texte_laden();
-        aufrufe().Text_finden_ID(id, 1);
+        aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
         Form_Vorschau->hide();
         aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });

@@ -202,7 +202,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     repaint();
 
     if (!Letzte_Text_ID.isEmpty() && Letzte_Text_ID != "0")
-        aufrufe().Text_finden_ID(Letzte_Text_ID, 1);
+        aufrufe().Text_finden_ID(Letzte_Text_ID, Fehlmeldung::Melden);
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
     Aufrufzaehler = 0;
     Link_geaendert = false;

@@ -68,7 +68,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         const QString id = titel->RecordCount() > 0 ? titel->AsString("rId") : QString();
         a.Texte_neu_abfragen(Sort_Alphabet, 0, "0");
         if (!id.isEmpty())
-            a.Text_finden_ID(id, 1);
+            a.Text_finden_ID(id, Fehlmeldung::Melden);
         break;
     }
     case B::Verschluesselte_Texte:

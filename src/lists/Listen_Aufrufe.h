@@ -23,7 +23,8 @@ public:
 
     // Record display and locating a text.
     virtual void Datensatz_anzeigen(Anzeige voll) = 0;
-    virtual int Text_finden_ID(const QString& id, int meldung) = 0;
+    // True when the text was found (and shown).
+    virtual bool Text_finden_ID(const QString& id, Fehlmeldung meldung) = 0;
     virtual void Alle_Texte_laden() = 0;
     virtual int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste) = 0;
     virtual void Anzahlen_zeigen() = 0;

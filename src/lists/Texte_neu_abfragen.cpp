@@ -11,7 +11,7 @@ int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste
     Leere_Auswahl_abfangen();
     liste.Bereit_melden();
     if (finden_id != 0)
-        aufrufe().Text_finden_ID(QString::number(finden_id), 1);
+        aufrufe().Text_finden_ID(QString::number(finden_id), Fehlmeldung::Melden);
     aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     return anzahl;
 }
@@ -23,7 +23,7 @@ QString Auswahl_ID_Liste()
     const QString gemerkt = q->AsString("rId");
     const QString liste = titelliste().ID_Liste();
     if (!leer)
-        aufrufe().Text_finden_ID(gemerkt, 1);
+        aufrufe().Text_finden_ID(gemerkt, Fehlmeldung::Melden);
     return liste;
 }
 

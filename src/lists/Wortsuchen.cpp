@@ -197,6 +197,6 @@ void Wort_in_Hinweise(const QString& wort)
     }
     q->EnableControls();
     q->Refresh();
-    aufrufe().Text_finden_ID(gemerkt, 1);
+    aufrufe().Text_finden_ID(gemerkt, Fehlmeldung::Melden);
     aufrufe().Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -61,7 +61,10 @@ void zeigen(QWidget* w)
 } // namespace
 
 void Listen_Aufrufe_Programm::Datensatz_anzeigen(Anzeige voll) { ::Datensatz_anzeigen(voll); }
-int Listen_Aufrufe_Programm::Text_finden_ID(const QString& id, int meldung) { return ::Text_finden_ID(id, meldung); }
+bool Listen_Aufrufe_Programm::Text_finden_ID(const QString& id, Fehlmeldung meldung)
+{
+    return ::Text_finden_ID(id, meldung);
+}
 void Listen_Aufrufe_Programm::Alle_Texte_laden() { ::Alle_Texte_laden(); }
 int Listen_Aufrufe_Programm::Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste)
 {

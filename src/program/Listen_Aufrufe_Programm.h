@@ -7,7 +7,7 @@ class Listen_Aufrufe_Programm : public Listen_Aufrufe {
 public:
     // Record display and locating a text.
     void Datensatz_anzeigen(Anzeige voll) override;
-    int Text_finden_ID(const QString& id, int meldung) override;
+    bool Text_finden_ID(const QString& id, Fehlmeldung meldung) override;
     void Alle_Texte_laden() override;
     int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste) override;
     void Anzahlen_zeigen() override;

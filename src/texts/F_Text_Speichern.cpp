@@ -111,7 +111,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Link_geaendert = false;
         speichern_ausgesetzt = false;
         Alle_Texte_laden();
-        Text_finden_ID(neu, 1);
+        Text_finden_ID(neu, Fehlmeldung::Melden);
         return;
     }
     Link_geaendert = false;
@@ -119,7 +119,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     q->Refresh();
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
-    Text_finden_ID(id, 0);
+    Text_finden_ID(id, Fehlmeldung::Still);
     Aufrufstempel_sichern(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
     Text_geaendert = false;

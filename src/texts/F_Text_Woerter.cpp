@@ -86,7 +86,7 @@ void TF_Text::NMemoTextDblClick()
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
     FGrd->Suchwort_eintragen(wort);
     Wortsuche(wort);
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
 }
 
 void TF_Text::Wortfragmentsuche(const QString& wort)

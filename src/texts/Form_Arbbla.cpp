@@ -169,7 +169,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     }
     q->Refresh();
     Arbeitsblatt_schliessen();
-    Text_finden_ID(gemerkt, 1);
+    Text_finden_ID(gemerkt, Fehlmeldung::Melden);
 }
 
 bool TForm_Arbbla::Als_neuen_Text_anbieten()
@@ -183,7 +183,7 @@ bool TForm_Arbbla::Als_neuen_Text_anbieten()
     if (neu.isEmpty())
         return false;
     Alle_Texte_laden();
-    Text_finden_ID(neu, 1);
+    Text_finden_ID(neu, Fehlmeldung::Melden);
     return true;
 }
 

@@ -67,7 +67,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
 
     db->QText->Refresh();
     Leere_Auswahl_abfangen();
-    Text_finden_ID(cur, 0);
+    Text_finden_ID(cur, Fehlmeldung::Still);
     return true;
 }
 
@@ -148,7 +148,7 @@ void Text_markieren()
     ShowMessage(Markierung_Meldung(Spalte_des_Textes("T3"), Spalte_des_Textes("rTitel")));
     Spalte_des_Textes_setzen("T3", Datum_formatieren("yyyymmddtt", uhr().jetzt()));
     Texte_neu_abfragen(Sort_Wichtig, 0, "0");
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Markierungsfelder_zeigen();
 }
 
@@ -186,7 +186,7 @@ void Recall_setzen()
     Alle_Texte_laden_ID();
     Spalte_des_Textes_setzen("T2", Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
     Texte_neu_abfragen(Sort_Recall, 0, "0");
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
     Markierungsfelder_zeigen();
     ShowMessage("Der Recall ist eingetragen für den:\n     "

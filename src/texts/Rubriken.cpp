@@ -122,7 +122,7 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
     const QString id = d->QText->AsString("rId");
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), {id.toLongLong()});
     Texte_zur_Rubrik();
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
 }
 
@@ -139,7 +139,7 @@ void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
     const QString gemerkt = d->QText->AsString("rId");
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), Zeilen_IDs(*d->QText));
     d->QText->Refresh();
-    Text_finden_ID(gemerkt, 1);
+    Text_finden_ID(gemerkt, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
 }
 
@@ -157,7 +157,7 @@ void Rubrik_loeschen(const QString& rubrik_id, const QString& name)
     Rubrik_entfernen(*d->ZConn1, rubrik_id.toLongLong());
     d->QText->Refresh();
     rubriken()->Refresh();
-    Text_finden_ID(Aktuelle_Text_ID, 1);
+    Text_finden_ID(Aktuelle_Text_ID, Fehlmeldung::Melden);
     Texte_zur_Rubrik();
 }
 

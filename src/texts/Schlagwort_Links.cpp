@@ -149,7 +149,7 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
         Schlagworte_des_Textes(Aktuelle_Text_ID);
         Default_SW_sichern();
     }
-    Text_finden_ID(gemerkt, 0);
+    Text_finden_ID(gemerkt, Fehlmeldung::Still);
     Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
@@ -164,7 +164,7 @@ void Schlagwort_von_allen_loesen()
         return;
     const QString gemerkt = d->QText->AsString("rId");
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
-    Text_finden_ID(gemerkt, 0);
+    Text_finden_ID(gemerkt, Fehlmeldung::Still);
     Schlagworte_des_Textes(gemerkt);
     Datensatz_anzeigen(Anzeige::Teilweise);
 }

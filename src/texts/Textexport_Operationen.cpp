@@ -139,7 +139,7 @@ void Auswahl_exportieren()
     }
     // The list keeps its place: the shown text stays current.
     if (!Aktuelle_Text_ID.isEmpty())
-        Text_finden_ID(Aktuelle_Text_ID, 0);
+        Text_finden_ID(Aktuelle_Text_ID, Fehlmeldung::Still);
     Druckordner_anbieten(QStringLiteral(" Ihr(e) Text(e) wurde(n) im folgenden Verzeichnis gesichert:\r\n\r\n"));
 }
 
@@ -168,6 +168,6 @@ void Text_duplizieren()
                                "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "
                                "\"Sicherungs-Ordner\" von \"Zettora\":\n\n")
                 + Pfad_Sicherung);
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -117,7 +117,7 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
 
     const QString id = Text_einfuegen(titel, text, hinweis, QStringLiteral("1"));
     Alle_Texte_laden();
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Teilweise);
     Default_SW_sichern();
     Neueingabemaske_entfernen();

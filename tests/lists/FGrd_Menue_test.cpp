@@ -152,7 +152,7 @@ TEST_F(MenueTest, EachEntryRunsItsOperation)
         {"MN_Titel_zu_SW", {"Arbeitsblatt_oeffnen_nn("}},
         {"MI_Programmende1", {"Programm_beenden"}},
         {"MenCry_CryList1", {"PGP_Texte_auflisten", "Datensatz_anzeigen(Teilweise)"}},
-        {"MN_Alph2", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + alpha + ",1)"}},
+        {"MN_Alph2", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + alpha + ",Melden)"}},
         {"MN_Aufrufhaeufigkeit", {"Texte_neu_abfragen(6,0,0)"}},
         {"MN_Zeit_letzter_Aufruf", {"Texte_neu_abfragen(7,0,0)"}},
         {"MN_Sel_Gemerkte_Titel_nur1", {"Text_merken"}},

@@ -167,7 +167,7 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     } faelle[] = {
         {titel, Taste, Qt::Key_Return, {}, {"Datensatz_anzeigen(Teilweise)"}},
         {titel, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Titel)"}},
-        {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",1)"}},
+        {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",Melden)"}},
         {titel, Taste, Qt::Key_Left, {}, {"Haupttext_Focus_geben"}},
         {titel, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw, "Schlagwort_finden(" + sw + ")"}},
         {titel, Taste, Qt::Key_Delete, {}, {"Text_loeschen(" + id_alpha + ")"}},
@@ -388,7 +388,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
     EXPECT_TRUE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     EXPECT_FALSE(Erster_Start);
-    EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,1)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(Voll)"}));
+    EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,Melden)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(Voll)"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Zweiter");
     Abfrage q(Form_DB_Init->ZConn1, "pruef");
     q.setSQL("SELECT group_concat(X1, '|') AS w FROM (SELECT X1 FROM tText ORDER BY rID)");

@@ -117,7 +117,7 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"hh", {}},
         {"Muster", {}},
         {"ts", {"Texte_neu_abfragen(0,0,0)"}},
-        {"ta", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + id + ",1)"}},
+        {"ta", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + id + ",Melden)"}},
         {"te", {"Texte_neu_abfragen(2,0,0)"}},
         {"tä", {"Texte_neu_abfragen(1,0,0)"}},
         {"tr", {"Texte_neu_abfragen(4,0,0)"}},

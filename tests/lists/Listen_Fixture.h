@@ -29,12 +29,12 @@ public:
     QStringList log;
     void Datensatz_anzeigen(Anzeige voll) override
     {
-        log << QString("Datensatz_anzeigen(%1)").arg(voll == Anzeige::Voll ? "Voll" : "Teilweise");
+        log << QString("Datensatz_anzeigen(%1)").arg(QString(voll == Anzeige::Voll ? "Voll" : "Teilweise"));
     }
-    int Text_finden_ID(const QString& id, int meldung) override
+    bool Text_finden_ID(const QString& id, Fehlmeldung meldung) override
     {
-        log << QString("Text_finden_ID(%1,%2)").arg(id).arg(meldung);
-        return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0;
+        log << QString("Text_finden_ID(%1,%2)").arg(id, QString(meldung == Fehlmeldung::Melden ? "Melden" : "Still"));
+        return Form_DB_Init->QText->Locate("rID", id);
     }
     void Alle_Texte_laden() override
     {

@@ -143,7 +143,7 @@ TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)
     EXPECT_EQ(Texte_neu_abfragen(Sort_Aenderung, id, liste), 3);
     EXPECT_EQ(Titel(), (QStringList{"delta", "charlie", "Alpha"}));
     EXPECT_EQ(q->AsString("rTitel"), "charlie");
-    EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,1)").arg(id)));
+    EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,Melden)").arg(id)));
 
     // While all texts are listed the id list is ignored.
     Texte_neu_abfragen(Sort_Alphabet, 0, "0");
@@ -190,7 +190,7 @@ TEST_F(EngineTest, AnnouncementsKeepTheirPlaceAmongTheSteps)
 
     EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, id, "0"), 4);
     EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(4)", "Titelliste_bereit",
-                                          QString("Text_finden_ID(%1,1)").arg(id), "Datensatz_anzeigen(Teilweise)"}));
+                                          QString("Text_finden_ID(%1,Melden)").arg(id), "Datensatz_anzeigen(Teilweise)"}));
 
     protokoll.log.clear();
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");

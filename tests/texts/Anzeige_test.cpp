@@ -200,19 +200,19 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     Alle_Texte_laden();
     Abfrage* q = Form_DB_Init->QText;
 
-    EXPECT_EQ(Text_finden_ID("15", 1), 1);
+    EXPECT_TRUE(Text_finden_ID("15", Fehlmeldung::Melden));
     EXPECT_EQ(q->AsString("rID"), "15");
     EXPECT_EQ(Aktuelle_Text_ID, "15");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Text 10");
 
     // A miss without message: first row, no display.
-    EXPECT_EQ(Text_finden_ID("999", 0), 0);
+    EXPECT_FALSE(Text_finden_ID("999", Fehlmeldung::Still));
     EXPECT_EQ(q->RecNo(), 0);
     EXPECT_EQ(Aktuelle_Text_ID, "15");
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     q->setRecNo(5);
-    EXPECT_EQ(Text_finden_ID("998", 1), 0);
+    EXPECT_FALSE(Text_finden_ID("998", Fehlmeldung::Melden));
     EXPECT_EQ(q->RecNo(), 0);
     EXPECT_EQ(dialoge.meldungen(),
               QStringList{"Text-Eintrag nicht gefunden:\n\n\"998\"\n\n\nWahrscheinlich haben Sie diesen Text-Eintrag "
@@ -222,7 +222,7 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     q->Close();
     q->setSQL("SELECT * FROM tText WHERE rID < 0");
     q->Open();
-    EXPECT_EQ(Text_finden_ID("2", 1), 0);
+    EXPECT_FALSE(Text_finden_ID("2", Fehlmeldung::Melden));
     EXPECT_EQ(dialoge.meldungen().size(), 1);
 }
 

@@ -191,7 +191,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         {"list row", [this] { zeige("4"); }},
         {"next button", [] { QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton); }},
         {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
-        {"locate by id", [] { Text_finden_ID("4", 1); }},
+        {"locate by id", [] { Text_finden_ID("4", Fehlmeldung::Melden); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
         {"history",
          [] {

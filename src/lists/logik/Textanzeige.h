@@ -5,3 +5,6 @@
 // Datensatz_anzeigen: Teilweise refills the text window's fields only when
 // another text became current; Voll refills them for the shown text too.
 enum class Anzeige { Teilweise, Voll };
+
+// Text_finden_ID: Melden reports a text that is not found; Still does not.
+enum class Fehlmeldung { Still, Melden };
