@@ -347,7 +347,7 @@ void Grid_fokussieren(TFGrd* f, QWidget* g)
 {
     f->raise();
     f->activateWindow();
-    aufrufe().Top_Info(0);
+    aufrufe().Top_Info(Titelart::Datenbank);
     g->setFocus();
     f->Grid_und_Memo_Farben_reset();
 }

@@ -81,7 +81,7 @@ public:
 
     // The text window.
     virtual void Haupttext_Focus_geben() = 0;
-    virtual void Top_Info(int art) = 0;
+    virtual void Top_Info(Titelart art) = 0;
     virtual void Zeige_Pfad(const QString& zusatz, const QString& text) = 0;
     virtual void Font_Anzeige() = 0;
     virtual void Recall_Liste_zu_Beginn_zeigen_n() = 0;

@@ -96,10 +96,10 @@ void Listen_Aufrufe_Programm::Popup_oeffnen(QMenu* menue)
 void Listen_Aufrufe_Programm::Textbuttons_ein() { ::Textbuttons_ein(); }
 void Listen_Aufrufe_Programm::Link_speichern() { ::Link_speichern(); }
 void Listen_Aufrufe_Programm::Schlagworte_des_Textes(const QString& id) { ::Schlagworte_des_Textes(id); }
-void Listen_Aufrufe_Programm::Top_Info(int v)
+void Listen_Aufrufe_Programm::Top_Info(Titelart art)
 {
     if (F_Text)
-        F_Text->Top_Info(v);
+        F_Text->Top_Info(art);
 }
 void Listen_Aufrufe_Programm::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe_Programm::Programm_beenden() { ::Programm_beenden(); }

@@ -64,7 +64,7 @@ public:
 
     // The text window.
     void Haupttext_Focus_geben() override;
-    void Top_Info(int art) override;
+    void Top_Info(Titelart art) override;
     void Zeige_Pfad(const QString& zusatz, const QString& text) override;
     void Font_Anzeige() override;
     void Recall_Liste_zu_Beginn_zeigen_n() override;

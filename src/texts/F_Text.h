@@ -1,6 +1,7 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
+#include "lists/logik/Textanzeige.h"
 #include "platform/DbFehler.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
@@ -36,7 +37,7 @@ public:
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);
     // Window caption: 1 "Textfeld", otherwise the database path.
-    void Top_Info(int v);
+    void Top_Info(Titelart art);
     // Stores the shown text and updates the windows.
     void Datensatz__updaten_und_Oberflaeche_bearbeiten();
     // Stores the three fields and the link into the text id; false when no

@@ -30,7 +30,7 @@ void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
     Ed_Maus_Hinweis->setText(Statuszeile_Text(zusatz, text));
 }
 
-void TF_Text::Top_Info(int v) { setWindowTitle(Fenstertitel(v, Aktuelle_Datenbank)); }
+void TF_Text::Top_Info(Titelart art) { setWindowTitle(Fenstertitel(art, Aktuelle_Datenbank)); }
 
 void TF_Text::Timer_Datum_UhrTimer()
 {

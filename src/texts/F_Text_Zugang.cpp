@@ -41,7 +41,7 @@ void TF_Text::Pin_setzen(const QString& pin) { Ed_PinMe->setText(pin); }
 
 void TF_Text::Datenbank_nennen()
 {
-    Top_Info(0);
+    Top_Info(Titelart::Datenbank);
     Datenbank_im_Hinweis_nennen();
 }
 

@@ -100,7 +100,7 @@ public:
     void Text_loeschen(const QString& id) override { log << "Text_loeschen(" + id + ")"; }
     void TitelvonBuchstabensuchen_n() override { log << "TitelvonBuchstabensuchen_n"; }
     void Haupttext_Focus_geben() override { log << "Haupttext_Focus_geben"; }
-    void Top_Info(int) override {}
+    void Top_Info(Titelart) override {}
     void Zeige_Pfad(const QString&, const QString&) override {}
     bool FormKeyDown(QKeyEvent* k) override
     {

@@ -8,3 +8,6 @@ enum class Anzeige { Teilweise, Voll };
 
 // Text_finden_ID: Melden reports a text that is not found; Still does not.
 enum class Fehlmeldung { Still, Melden };
+
+// Top_Info: the text window's caption names the current database or the text field.
+enum class Titelart { Datenbank, Textfeld };
