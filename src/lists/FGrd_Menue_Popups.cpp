@@ -137,7 +137,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, t, "MN_Text_Sicherheitskopie", "Sicherungskopie des aktuellen Datensatzes in der Datenbank",
                [] { aufrufe().Text_duplizieren(); });
     Menuepunkt(this, t, "MN_Text_drucken", "Den aktuell aufgerufenen Text abspeichern/drucken",
-               [] { aufrufe().Aktuellen_Text_exportieren(1); });
+               [] { aufrufe().Aktuellen_Text_exportieren(Exportquelle::Textfenster); });
     Menuepunkt(this, t, "MN_Alles_selekt_Titel_abspeichern", "Alle(!) aktuell selektierten Texte als File abspeichern",
                [] { aufrufe().Auswahl_exportieren(); });
     t->addSeparator();

@@ -4,6 +4,7 @@
 // recording set. A call with no set installed throws.
 #pragma once
 
+#include "lists/logik/Exportquelle.h"
 #include "lists/logik/Listenmodus.h"
 #include "lists/logik/Textanzeige.h"
 
@@ -108,8 +109,8 @@ public:
     virtual void Recall_setzen() = 0;
     virtual void Recall_loeschen() = 0;
     virtual void Text_nicht_mehr_merken() = 0;
-    // Export and copy of texts; aus_textfenster 1: the text window's fields.
-    virtual void Aktuellen_Text_exportieren(int aus_textfenster) = 0;
+    // Export and copy of texts.
+    virtual void Aktuellen_Text_exportieren(Exportquelle quelle) = 0;
     virtual void Auswahl_exportieren() = 0;
     virtual void Text_duplizieren() = 0;
     virtual void Tooltips_umschalten() = 0;

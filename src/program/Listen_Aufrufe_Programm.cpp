@@ -152,9 +152,9 @@ void Listen_Aufrufe_Programm::Markierung_loeschen() { ::Markierung_loeschen(); }
 void Listen_Aufrufe_Programm::Recall_setzen() { ::Recall_setzen(); }
 void Listen_Aufrufe_Programm::Recall_loeschen() { ::Recall_loeschen(); }
 void Listen_Aufrufe_Programm::Text_nicht_mehr_merken() { ::Text_nicht_mehr_merken(); }
-void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(int aus_textfenster)
+void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(Exportquelle quelle)
 {
-    ::Aktuellen_Text_exportieren(aus_textfenster);
+    ::Aktuellen_Text_exportieren(quelle);
 }
 void Listen_Aufrufe_Programm::Auswahl_exportieren() { ::Auswahl_exportieren(); }
 void Listen_Aufrufe_Programm::Text_duplizieren() { ::Text_duplizieren(); }

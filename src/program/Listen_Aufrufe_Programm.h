@@ -90,8 +90,8 @@ public:
     void Recall_setzen() override;
     void Recall_loeschen() override;
     void Text_nicht_mehr_merken() override;
-    // Export and copy of texts; aus_textfenster 1: the text window's fields.
-    void Aktuellen_Text_exportieren(int aus_textfenster) override;
+    // Export and copy of texts.
+    void Aktuellen_Text_exportieren(Exportquelle quelle) override;
     void Auswahl_exportieren() override;
     void Text_duplizieren() override;
     void Tooltips_umschalten() override;

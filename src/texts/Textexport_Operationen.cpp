@@ -47,14 +47,15 @@ bool Klartext_Kopie_erlaubt(const QString& text)
         "Möchten Sie ihn trotzdem unverschlüsselt als Datei speichern?"));
 }
 
-void Aktuellen_Text_exportieren(int aus_textfenster)
+void Aktuellen_Text_exportieren(Exportquelle quelle)
 {
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
     const TF_Text* f = F_Text;
     const Abfrage* q = Form_DB_Init->QText;
-    const QString titel = aus_textfenster == 1 ? f->NEditTitel->text() : q->AsString("rTitel");
-    const QString text = aus_textfenster == 1 ? f->NMemoText->toPlainText() : q->AsString("rText");
-    const QString hinweis = aus_textfenster == 1 ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
+    const bool aus_fenster = quelle == Exportquelle::Textfenster;
+    const QString titel = aus_fenster ? f->NEditTitel->text() : q->AsString("rTitel");
+    const QString text = aus_fenster ? f->NMemoText->toPlainText() : q->AsString("rText");
+    const QString hinweis = aus_fenster ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
     if (!Klartext_Kopie_erlaubt(text))
         return;
     Form_Import->Reza_Text_in_den_Druckordner_legen(titel, text, hinweis, stempel);

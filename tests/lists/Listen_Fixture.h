@@ -122,7 +122,11 @@ public:
     void Recall_setzen() override { log << "Recall_setzen"; }
     void Recall_loeschen() override { log << "Recall_loeschen"; }
     void Text_nicht_mehr_merken() override { log << "Text_nicht_mehr_merken"; }
-    void Aktuellen_Text_exportieren(int n) override { log << QString("Aktuellen_Text_exportieren(%1)").arg(n); }
+    void Aktuellen_Text_exportieren(Exportquelle q) override
+    {
+        log << QString("Aktuellen_Text_exportieren(%1)")
+                   .arg(QString(q == Exportquelle::Textfenster ? "Textfenster" : "Gespeicherte_Zeile"));
+    }
     void Auswahl_exportieren() override { log << "Auswahl_exportieren"; }
     void Text_duplizieren() override { log << "Text_duplizieren"; }
     void Tooltips_umschalten() override { log << "Tooltips_umschalten"; }

@@ -104,10 +104,10 @@ TEST_F(Export, TextsMarkedForEncryptionAreOnlyExportedAfterAsking)
 
     zeige("4");
     dialoge.antworten = {false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck).size(), 2);
     dialoge.antworten = {true, false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
 
     const int texte = wert("SELECT count(*) FROM tText").toInt();
@@ -121,7 +121,7 @@ TEST_F(Export, ExportedTextIsReadBackAsAnExport)
 {
     zeige("2");
     F_Text->NMemoText->setPlainText("Erster Text, noch nicht gespeichert\n\n");
-    Aktuellen_Text_exportieren(1);
+    Aktuellen_Text_exportieren(Exportquelle::Textfenster);
     ASSERT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
     const Funktions_Rueck_globl0 r =
         Datei_analysieren(Pfad_Druck + "260304_0506_Alpha_.txt", "260304_0507", false, "1Key_001");
@@ -159,7 +159,7 @@ TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
     Alle_Texte_laden();
     zeige("2");
     dialoge.antworten = {false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     drei_auflisten();
     dialoge.antworten = {false};
     Auswahl_exportieren();
@@ -195,9 +195,9 @@ TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
     };
     {
         Dateigrenze grenze(16);
-        EXPECT_THROW(Aktuellen_Text_exportieren(0), std::runtime_error);
+        EXPECT_THROW(Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile), std::runtime_error);
     }
     EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
 }
