@@ -351,7 +351,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
     if (g == DBGridTitel) {
         if (c == '+') {
             const QString name = schlag->AsString("rSchlagw");
-            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, 0, 1, 1);
+            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, SW_Herkunft::Schlagwortliste,
+                                  Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
             a.Schlagwort_finden(name);
             return true;
         }
@@ -373,7 +374,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
             }
             QApplication::processEvents();
         } else if (c == '+') {
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 1, 1);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Schlagwortliste, Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
         } else {
             const QChar erlaubt = Zeichen_erlaubt(c);
             if (!erlaubt.isNull()) {
@@ -396,7 +398,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
         return true;
     }
     if (g == DBGridGruppe_B && c == '+') {
-        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 1, 1);
+        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, SW_Herkunft::Gelbe_Liste,
+                              Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
         return true;
     }
     return false;
@@ -470,7 +473,8 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         }
     } else if (g == DBGridSchlagwort) {
         if (strg)
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 0, 1);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Schlagwortliste, Rueckfrage::Ohne, Textschlagworte::Neu_zeigen);
         else if (mitte)
             a.Schlagworte_laden_und_finden("");
         else
@@ -487,7 +491,8 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         Preview_zeigen();
     } else {
         if (strg) {
-            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 0, 0);
+            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Gelbe_Liste, Rueckfrage::Ohne, Textschlagworte::Lassen);
         } else if (mitte) {
             a.Datensatz_anzeigen(Anzeige::Teilweise);
             a.Texte_der_Gruppe();

@@ -147,7 +147,9 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_zuordnen",
                "Schlagwort dem aktuell aufgerufenem Titel zuordnen           [+]  oder [sz", [db] {
                    aufrufe().Schlagwort_zuordnen(Zeile(db->QSchlag, "rId"), Zeile(db->QSchlag, "rSchlagw"),
-                                                 Aktuelle_Text_ID, Zeile(db->QText, "rTitel"), 0, 1, 1);
+                                                 Aktuelle_Text_ID, Zeile(db->QText, "rTitel"),
+                                                 SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                                 Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_loesen", "Schlagwort vom aktuell aufgerufenem Titel loesen", [db] {
         const QString id = Zeile(db->QSchlag, "rId");
@@ -227,7 +229,8 @@ void TFGrd::Popups_fuellen()
                "Dieses Schlagwort der \"gelben\" Gruppe dem aktuell selektierten Titel zuordnen  [+ - Taste]", [db] {
                    Abfrage* q = db->QESw_gelbe_Liste;
                    aufrufe().Schlagwort_zuordnen(Zeile(q, "rId"), Zeile(q, "rSchlagw"), Aktuelle_Text_ID,
-                                                 Zeile(db->QText, "rTitel"), 1, 1, 1);
+                                                 Zeile(db->QText, "rTitel"), SW_Herkunft::Gelbe_Liste, Rueckfrage::Mit,
+                                                 Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, y, "Mn_gelbes_SW_loesen", "Angewähltes Schlagwort von der \"gelben\" Gruppe lösen [- Taste]",
                [] { aufrufe().SchlagwortvonGruppeloesen_n(); });

@@ -74,7 +74,8 @@ void TFGrd::Suchfelder_verbinden()
     verbinden(BtSchlagwverknuepfen1, &QPushButton::clicked, this, "Schlagwort zuordnen", [] {
         Abfrage* schlag = Form_DB_Init->QSchlag;
         aufrufe().Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                      Form_DB_Init->QText->AsString("rTitel"), 0, 1, 1);
+                                      Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste,
+                                      Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
     });
     verbinden(BtNeuRubrik, &QPushButton::clicked, this, "Neue Rubrik",
               [this] { aufrufe().Rubrik_neu(Ed_SuchRubrik->text()); });

@@ -105,7 +105,8 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste"))
             && Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
             a.Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                  titel->AsString("rTitel"), 0, 1, 1);
+                                  titel->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                  Textschlagworte::Neu_zeigen);
         break;
     case B::Schlagworte_auflisten:
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste")))

@@ -6,6 +6,7 @@
 
 #include "lists/logik/Exportquelle.h"
 #include "lists/logik/Listenmodus.h"
+#include "lists/logik/Schlagwort_Zuordnung.h"
 #include "lists/logik/Textanzeige.h"
 
 #include <QString>
@@ -39,9 +40,9 @@ public:
     virtual void Schlagworte_laden_und_finden(const QString& name) = 0;
     virtual void Schlagwort_finden(const QString& name) = 0;
     virtual void Texte_zum_Schlagwort(const QString& schlagwort_id) = 0;
-    // gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1: reload the text's keywords.
     virtual void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                                     const QString& titel, int gelb, int fragen, int aktualisieren) = 0;
+                                     const QString& titel, SW_Herkunft herkunft, Rueckfrage frage,
+                                     Textschlagworte danach) = 0;
     virtual void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort) = 0;
     virtual void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& schlagwort) = 0;
     virtual void Schlagwort_von_allen_loesen() = 0;

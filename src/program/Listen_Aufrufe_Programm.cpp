@@ -115,10 +115,10 @@ void Listen_Aufrufe_Programm::Schlagworte_laden_und_finden(const QString& name)
 void Listen_Aufrufe_Programm::Schlagwort_finden(const QString& name) { ::Schlagwort_finden(name); }
 void Listen_Aufrufe_Programm::Texte_zum_Schlagwort(const QString& id) { ::Texte_zum_Schlagwort(id); }
 void Listen_Aufrufe_Programm::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort,
-                                                  const QString& text_id, const QString& titel, int gelb, int fragen,
-                                                  int aktualisieren)
+                                                  const QString& text_id, const QString& titel, SW_Herkunft herkunft,
+                                                  Rueckfrage frage, Textschlagworte danach)
 {
-    ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen, aktualisieren);
+    ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, herkunft, frage, danach);
 }
 void Listen_Aufrufe_Programm::Schlagwort_loeschen(const QString& id, const QString& name)
 {
@@ -152,10 +152,7 @@ void Listen_Aufrufe_Programm::Markierung_loeschen() { ::Markierung_loeschen(); }
 void Listen_Aufrufe_Programm::Recall_setzen() { ::Recall_setzen(); }
 void Listen_Aufrufe_Programm::Recall_loeschen() { ::Recall_loeschen(); }
 void Listen_Aufrufe_Programm::Text_nicht_mehr_merken() { ::Text_nicht_mehr_merken(); }
-void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(Exportquelle quelle)
-{
-    ::Aktuellen_Text_exportieren(quelle);
-}
+void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(Exportquelle quelle) { ::Aktuellen_Text_exportieren(quelle); }
 void Listen_Aufrufe_Programm::Auswahl_exportieren() { ::Auswahl_exportieren(); }
 void Listen_Aufrufe_Programm::Text_duplizieren() { ::Text_duplizieren(); }
 void Listen_Aufrufe_Programm::Tooltips_umschalten() { ::Tooltips_umschalten(); }

@@ -21,9 +21,9 @@ public:
     void Schlagworte_laden_und_finden(const QString& name) override;
     void Schlagwort_finden(const QString& name) override;
     void Texte_zum_Schlagwort(const QString& schlagwort_id) override;
-    // gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1: reload the text's keywords.
     void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                             const QString& titel, int gelb, int fragen, int aktualisieren) override;
+                             const QString& titel, SW_Herkunft herkunft, Rueckfrage frage,
+                             Textschlagworte danach) override;
     void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort) override;
     void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& schlagwort) override;
     void Schlagwort_von_allen_loesen() override;

@@ -42,7 +42,7 @@ void Schlagworte_des_Textes(const QString& text_id)
 }
 
 void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, const QString& text_id,
-                         const QString& titel, int gelb, int fragen, int aktualisieren)
+                         const QString& titel, SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach)
 {
     if (schlagwort_id.isEmpty() || Form_DB_Init->QSchlag->RecordCount() == 0)
         return;
@@ -50,8 +50,9 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
     if (schlagwort_id == "1") {
         ShowMessage(QString::fromUtf8(Meldung_Default_SW_hinzufuegen));
     } else {
-        const QString kopf = gelb == 1 ? "Das Schlagwort dieser \"gelben Liste\":" : "Das Schlagwort:";
-        const bool ja = fragen != 1
+        const QString kopf =
+            herkunft == SW_Herkunft::Gelbe_Liste ? "Das Schlagwort dieser \"gelben Liste\":" : "Das Schlagwort:";
+        const bool ja = frage == Rueckfrage::Ohne
                         || Sicherheitsabfrage(
                             kopf + "\n\"" + name + "\"\nwird dem aktuell aufgerufenen Text:\n\"" + titel
                             + "\"\nzugeordnet. --> OK?"
@@ -62,7 +63,7 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
             // Insert, the text's default link removed, duplicates removed: one transaction.
             const bool neu = Verknuepfung_anlegen(db(), text_id.toLongLong(), schlagwort_id.toLongLong());
             entdoppelt = true;
-            if (!neu && fragen == 1)
+            if (!neu && frage == Rueckfrage::Mit)
                 ShowMessage("Diese Schlagwortverknüpfung gibt es schon!");
             Schlagworte_des_Textes(Aktuelle_Text_ID);
             Default_SW_sichern();
@@ -70,7 +71,7 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
     }
     if (!entdoppelt)
         db().ExecuteDirect(SQL_Verknuepfungen_entdoppeln);
-    if (aktualisieren == 1)
+    if (danach == Textschlagworte::Neu_zeigen)
         SW_Liste_Text_zeigen(text_id);
 }
 

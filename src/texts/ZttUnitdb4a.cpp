@@ -124,7 +124,8 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
 
     Abfrage* schlagwort = Form_DB_Init->QSchlag;
     Schlagwort_zuordnen(schlagwort->AsString("rID"), schlagwort->AsString("rSchlagw"), id,
-                        Form_DB_Init->QText->AsString("rTitel"), 0, 1, 1);
+                        Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                        Textschlagworte::Neu_zeigen);
 }
 
 void TZttUnitdb4a::File_Laden()

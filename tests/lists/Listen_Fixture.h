@@ -53,14 +53,14 @@ public:
     void Schlagworte_laden_und_finden(const QString& n) override { log << "Schlagworte_laden_und_finden(" + n + ")"; }
     void Schlagwort_finden(const QString& n) override { log << "Schlagwort_finden(" + n + ")"; }
     void Texte_zum_Schlagwort(const QString& id) override { log << "Texte_zum_Schlagwort(" + id + ")"; }
-    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
-                             int fragen, int aktualisieren) override
+    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel,
+                             SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach) override
     {
         log << QString("Schlagwort_zuordnen(%1,%2,%3,%4,%5,%6,%7)")
                    .arg(id, sw, t, titel)
-                   .arg(gelb)
-                   .arg(fragen)
-                   .arg(aktualisieren);
+                   .arg(QString(herkunft == SW_Herkunft::Gelbe_Liste ? "Gelbe_Liste" : "Schlagwortliste"),
+                        QString(frage == Rueckfrage::Mit ? "Mit" : "Ohne"),
+                        QString(danach == Textschlagworte::Neu_zeigen ? "Neu_zeigen" : "Lassen"));
     }
     void Schlagwort_loeschen(const QString& id, const QString& sw) override
     {

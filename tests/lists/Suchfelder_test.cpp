@@ -139,7 +139,8 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
          {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
         b->click();
     EXPECT_EQ(protokoll.log,
-              (QStringList{"Schlagwort_neu(Reise)", QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
+              (QStringList{"Schlagwort_neu(Reise)",
+                           QString("Schlagwort_zuordnen(%1,%2,3,Notiz,Schlagwortliste,Mit,Neu_zeigen)").arg(id, name),
                            "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
 }
 
