@@ -153,7 +153,7 @@ void TFGrd::Popups_fuellen()
                });
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_loesen", "Schlagwort vom aktuell aufgerufenem Titel loesen", [db] {
         const QString id = Zeile(db->QSchlag, "rId");
-        if (aufrufe().Verknuepfung_existiert(Aktuelle_Text_ID, id) == 0) {
+        if (!aufrufe().Verknuepfung_existiert(Aktuelle_Text_ID, id)) {
             dialoge().Meldung("Diese Schlagwortverknüpfung gibt es nicht");
             return;
         }

@@ -195,8 +195,8 @@ public:
     virtual void Rubrik_an_alle_zuordnen(const QString& rubrik_id) = 0;
     virtual void Texte_zur_Rubrik_in_Auswahl() = 0;
     virtual void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) = 0;
-    // 1 when the text has the keyword.
-    virtual int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) = 0;
+    // True when the text has the keyword.
+    virtual bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) = 0;
     virtual void Texte_aller_SW_des_Textes(const QString& name) = 0;
     virtual void SW_der_Texte_zeigen(const QString& name) = 0;
 };

@@ -336,7 +336,7 @@ void Listen_Aufrufe_Programm::Texte_zu_SW_und_Rubrik(const QString& schlagwort_i
 {
     ::Texte_zu_SW_und_Rubrik(schlagwort_id, rubrik_id);
 }
-int Listen_Aufrufe_Programm::Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
+bool Listen_Aufrufe_Programm::Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
 {
     return ::Verknuepfung_existiert(text_id, schlagwort_id);
 }

@@ -174,8 +174,8 @@ public:
     void Rubrik_an_alle_zuordnen(const QString& rubrik_id) override;
     void Texte_zur_Rubrik_in_Auswahl() override;
     void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) override;
-    // 1 when the text has the keyword.
-    int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) override;
+    // True when the text has the keyword.
+    bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) override;
     void Texte_aller_SW_des_Textes(const QString& name) override;
     void SW_der_Texte_zeigen(const QString& name) override;
 };

@@ -75,9 +75,9 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
         SW_Liste_Text_zeigen(text_id);
 }
 
-int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
+bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
 {
-    return Verknuepfung_zaehlen(db(), text_id.toLongLong(), schlagwort_id.toLongLong());
+    return Verknuepfung_zaehlen(db(), text_id.toLongLong(), schlagwort_id.toLongLong()) > 0;
 }
 
 void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id)

@@ -27,8 +27,8 @@ void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name);
 // Links the keyword to the text (see Schlagwort_Zuordnung.h for the options).
 void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, const QString& text_id,
                          const QString& titel, SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach);
-// 1 when the link exists, else 0.
-int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id);
+// True when the link exists.
+bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id);
 // Deletes one link; then reloads the shown text's keywords and keeps its default link.
 void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id);
 // Deletes one link and reloads the shown text's keywords, without the default check.
