@@ -151,6 +151,6 @@ bool Datenbank_erstellen(const QString& name, int meldung)
     if (meldung == 1)
         ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
     Aufrufzaehler = 0;
-    emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
+    Form_DB_Init->Datenbank_erstellt_melden(); // the text window shows the first text
     return true;
 }

@@ -97,7 +97,7 @@ void Datensatz_anzeigen(Anzeige voll)
     if (nur_lesen)
         Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
 
-    emit f->Datensatz_angezeigt();
+    f->Datensatz_angezeigt_melden();
 
     Anzahlen_zeigen();
     Textbuttons_ein();

@@ -36,7 +36,7 @@ public:
 
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);
-    // Window caption: 1 "Textfeld", otherwise the database path.
+    // Window caption: "Textfeld" or the database path.
     void Top_Info(Titelart art);
     // Stores the shown text and updates the windows.
     void Datensatz__updaten_und_Oberflaeche_bearbeiten();
@@ -54,6 +54,8 @@ public:
     QString Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein);
     // Common change handler of title, body and hint.
     void Datensatz_wurde_geaendert();
+    // Announces Datensatz_angezeigt; the record display calls it at its step.
+    void Datensatz_angezeigt_melden();
     // Puts the undo snapshot back into the three fields.
     void UnDo_gemerkten_Inhalt_einlesen();
     // Layout for the window's size.
