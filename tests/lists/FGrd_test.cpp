@@ -216,11 +216,11 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
     protokoll.log.clear();
     QTest::keyClick(schlag, '+');
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,1,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",Schlagwortliste,Mit,Neu_zeigen)"));
     protokoll.log.clear();
     Klick(schlag->viewport(), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(Enthaelt({"Schlagwort_zuordnen("}));
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,0,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",Schlagwortliste,Ohne,Neu_zeigen)"));
 }
 
 TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
@@ -252,7 +252,8 @@ TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
     FGrd->DBGridTitel->setFocus();
     protokoll.log.clear(); // entering the list is not part of this test
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
-    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     protokoll.log.clear();
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_F2); // handled there: the list does not see it
     EXPECT_EQ(protokoll.log, QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_F2)});
@@ -420,6 +421,7 @@ TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
     Listen_Aufrufe_setzen(&protokoll);
     protokoll.log.clear();
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
-    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     EXPECT_EQ(dialoge.fehler().size(), 2);
 }

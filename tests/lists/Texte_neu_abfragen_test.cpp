@@ -189,12 +189,14 @@ TEST_F(EngineTest, AnnouncementsKeepTheirPlaceAmongTheSteps)
     const int id = Form_DB_Init->QText->AsInteger("rID");
 
     EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, id, "0"), 4);
-    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(4)", "Titelliste_bereit",
-                                          QString("Text_finden_ID(%1,Melden)").arg(id), "Datensatz_anzeigen(Teilweise)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{"Titelliste_neu(4)", "Titelliste_bereit", QString("Text_finden_ID(%1,Melden)").arg(id),
+                           "Datensatz_anzeigen(Teilweise)"}));
 
     protokoll.log.clear();
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
     EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
-    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(0)", "Keine_Treffer", "Alle_Texte_laden",
-                                          "Datensatz_anzeigen(Teilweise)", "Titelliste_bereit", "Datensatz_anzeigen(Teilweise)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{"Titelliste_neu(0)", "Keine_Treffer", "Alle_Texte_laden", "Datensatz_anzeigen(Teilweise)",
+                           "Titelliste_bereit", "Datensatz_anzeigen(Teilweise)"}));
 }
