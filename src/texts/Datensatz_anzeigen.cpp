@@ -223,7 +223,7 @@ void Link_speichern()
     // set again when storing fails.
     Link_geaendert = false;
     try {
-        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID, 0, 1, 0);
+        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID);
     } catch (...) {
         Link_geaendert = true;
         throw;

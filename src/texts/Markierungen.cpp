@@ -26,22 +26,21 @@ const QString Spalte_Tabelle = QStringLiteral("tSpalte_ID");
 
 } // namespace
 
-bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl, int ohne_Reset,
-                   int neu_abfragen)
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, Spaltenoptionen optionen)
 {
     // The column name is written into the statement, so only fixed names pass.
     if (!Spalte_erlaubt(spalte))
         throw std::invalid_argument("Spalte_setzen: unbekannte Spalte " + spalte.toStdString());
     TForm_DB_Init* db = Form_DB_Init;
     const QString cur = db->QText->AsString("rID");
-    if (nur_Auswahl == 1) {
+    if (optionen.nur_Auswahl) {
         Alle_Texte_laden_ID();
         if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
             ShowMessage(Meldung_alle_angezeigt);
             return false;
         }
     }
-    if (ohne_Reset == 0)
+    if (optionen.alle_nullen)
         db->ZConn1->ExecuteDirect("UPDATE tText SET " + spalte + " = 0 ");
 
     // The ids go through a temporary table, never into the SQL text.
@@ -56,7 +55,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     q.ParamByName("Wert", wert);
     q.ExecSQL();
 
-    if (neu_abfragen == 1) {
+    if (optionen.neu_abfragen) {
         db->QText->Close();
         db->QText->setSQL("SELECT * FROM tText WHERE " + spalte + " = :Wert  ORDER BY UPPER(RTitel)");
         db->QText->ParamByName("Wert", wert);
@@ -157,7 +156,7 @@ void Markierung_loeschen()
     if (Text_gezeigt() && Spalte_des_Textes("T3").size() >= 7) {
         if (Sicherheitsabfrage("Wollen Sie diese Textmarkierung löschen?\n\nDer Text selber aber bleibt in der "
                                "Datenbank erhalten und wird NICHT gelöscht!")) {
-            Spalte_setzen("T3", "", Aktuelle_Text_ID, 0, 1, 1);
+            Spalte_setzen("T3", "", Aktuelle_Text_ID, {.neu_abfragen = true});
             Leere_Auswahl_abfangen();
         }
     } else {
@@ -202,7 +201,7 @@ void Recall_loeschen()
     }
     if (!Sicherheitsabfrage("Wollen Sie den Recall löschen?"))
         return;
-    Spalte_setzen("T2", "0", Aktuelle_Text_ID, 0, 1, 0);
+    Spalte_setzen("T2", "0", Aktuelle_Text_ID);
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Form_Recall_exist->raise();
     F_Text->Recall_Liste_zu_Beginn_zeigen_n();
