@@ -270,11 +270,11 @@ void TFGrd::Grid_und_Memo_Farben_reset()
 
 // ---- warning line and sort explanations ----
 
-void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
+void TFGrd::Lb_Warnung_betreten(const QString& text, Warnart art)
 {
     Pn_Warnung->show();
     Pn_Warnung->raise();
-    Hintergrund_setzen(Pn_Warnung, art == 0 ? Farbe_Gruen : Farbe_Rot);
+    Hintergrund_setzen(Pn_Warnung, art == Warnart::Hinweis ? Farbe_Gruen : Farbe_Rot);
     const QString beschriftung = " " + text + " ";
     LbWarnung->setText(beschriftung);
     Pn_Warnung->resize(Beschriftungsbreite(beschriftung), Pn_Warnung->height());

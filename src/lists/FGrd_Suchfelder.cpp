@@ -201,7 +201,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             Lb_Warnung_betreten(feld == EdSuch1_n ? QStringLiteral("Eingabefeld zur Volltextsuche")
                                                   : QStringLiteral("Eingabefeld zur Volltextsuche: \"Oder\"/\"Und\" "
                                                                    "- Verknüpfung"),
-                                0);
+                                Warnart::Hinweis);
             feld->setFocus();
         } else if (schlagwort) {
             a.Zeige_Pfad("", QString::fromUtf8(Tip_Schlagwort));

@@ -24,7 +24,7 @@ bool Zeile_vorhanden(Abfrage* q, const QString& liste)
 {
     if (q->Active() && q->RecordCount() > 0)
         return true;
-    FGrd->Lb_Warnung_betreten(QStringLiteral("Die %1 ist leer!").arg(liste), 1);
+    FGrd->Lb_Warnung_betreten(QStringLiteral("Die %1 ist leer!").arg(liste), Warnart::Warnung);
     return false;
 }
 

@@ -95,7 +95,7 @@ void Datensatz_anzeigen(Anzeige voll)
     f->NMemoText->setReadOnly(nur_lesen);
     f->NMemoHinweis->setReadOnly(nur_lesen);
     if (nur_lesen)
-        Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
+        Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", Warnart::Warnung);
 
     f->Datensatz_angezeigt_melden();
 
@@ -139,10 +139,10 @@ void Text_anzeigen()
     if (Recall_Zustand == 2) {
         Hintergrund_setzen(f->NMemoText, Farbe_Blassrosa);
         QApplication::processEvents();
-        Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", 1);
+        Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", Warnart::Warnung);
         Recall_Farben();
     } else if (Recall_Zustand == 1) {
-        Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), 0);
+        Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), Warnart::Hinweis);
     }
 
     if (Aufrufzaehler > 1)

@@ -62,7 +62,8 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
         db->QText->Open();
     }
     if (spalte == "X3" && wert == "9")
-        Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt", 0);
+        Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt",
+                  Warnart::Hinweis);
 
     db->QText->Refresh();
     Leere_Auswahl_abfangen();
@@ -174,7 +175,7 @@ void Recall_setzen()
     const QDate heute = uhr().jetzt().date();
     const std::optional<QDate> gewaehlt = F_Text->Datum_waehlen(heute);
     if (!gewaehlt) {
-        Warnzeile("Eingabe abgebrochen!", 1);
+        Warnzeile("Eingabe abgebrochen!", Warnart::Warnung);
         return;
     }
     const QDate d = *gewaehlt;

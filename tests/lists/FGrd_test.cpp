@@ -61,19 +61,19 @@ protected:
 
 } // namespace
 
-TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
+TEST_F(FGrdTest, WarningLineIsGreenForANoticeRedForAWarningAndCountsBytes)
 {
     const struct {
         const char* text;
-        int art;
+        Warnart art;
         int breite;
         quint32 farbe;
     } faelle[] = {
-        {"", 0, 27, 0x008000},
-        {"", 1, 27, 0x0000FF},
-        {"abc", 2, 6 * 5 + 15, 0x0000FF},
-        {"abc", -1, 45, 0x0000FF},
-        {"äbc", 0, 6 * 6 + 15, 0x008000},
+        {"", Warnart::Hinweis, 27, 0x008000},
+        {"", Warnart::Warnung, 27, 0x0000FF},
+        {"abc", Warnart::Warnung, 6 * 5 + 15, 0x0000FF},
+        {"abc", Warnart::Hinweis, 45, 0x008000},
+        {"äbc", Warnart::Hinweis, 6 * 6 + 15, 0x008000},
     };
     for (const auto& f : faelle) {
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(f.text), f.art);
@@ -81,7 +81,7 @@ TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
         EXPECT_EQ(FGrd->LbWarnung->text(), " " + QString::fromUtf8(f.text) + " ");
         EXPECT_EQ(FGrd->Pn_Warnung->width(), f.breite) << f.text;
         EXPECT_EQ(FGrd->LbWarnung->width(), f.breite - 10);
-        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.art;
+        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.text;
         EXPECT_EQ(FGrd->Pn_Warnung->pos(), QPoint(50, 100));
     }
     // A mouse button in the title list hides it.
