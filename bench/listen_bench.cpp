@@ -495,7 +495,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         [&](sqlite3* db) { summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1), {"%Rezept999%"}); },
         Zeile::Roh);
     suche(
-        "two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", 1); },
+        "two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", Wortverknuepfung::Und); },
         [&](sqlite3* db) {
             Roh(db, "SELECT COUNT(*) FROM tText");
             summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1) + " AND " + drei_like.arg(2),

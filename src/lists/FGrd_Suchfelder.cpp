@@ -243,7 +243,7 @@ void TFGrd::TitelvonBuchstabensuchen_n()
     aufrufe().Alle_Texte_laden();
 }
 
-void TFGrd::BtODERVerknClick() { Zwei_Worte_Suche(EdSuch1_n->text(), EdSuch2_n->text(), 0); }
+void TFGrd::BtODERVerknClick() { Zwei_Worte_Suche(EdSuch1_n->text(), EdSuch2_n->text(), Wortverknuepfung::Oder); }
 
 void TFGrd::BtUndverknClick()
 {
@@ -267,6 +267,6 @@ void TFGrd::BtUndverknClick()
         aufrufe().Autokeys_DB_initialisieren();
         aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     } else {
-        Zwei_Worte_Suche(wort, EdSuch2_n->text(), 1);
+        Zwei_Worte_Suche(wort, EdSuch2_n->text(), Wortverknuepfung::Und);
     }
 }
