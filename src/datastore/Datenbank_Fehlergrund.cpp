@@ -37,7 +37,21 @@ bool abgeschnitten(const QByteArray& kopf, qint64 groesse)
 
 bool enthaelt(const QString& text, const char* teil) { return text.contains(QLatin1String(teil), Qt::CaseInsensitive); }
 
+QByteArray Kopf(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.read(Kopf_Laenge) : QByteArray();
+}
+
 } // namespace
+
+bool Im_WAL_Modus(const QString& pfad)
+{
+    // The file format's write and read versions (offsets 18 and 19) are 2 in WAL mode.
+    const QByteArray kopf = Kopf(pfad);
+    const bool wal = kopf.size() == Kopf_Laenge && kopf.startsWith(Kennung) && (kopf[18] == 2 || kopf[19] == 2);
+    return wal || QFileInfo(pfad + "-wal").size() > 0;
+}
 
 QString Datenbank_Fehlergrund(const QString& pfad, const QString& fehlertext)
 {
@@ -58,9 +72,17 @@ QString Datenbank_Fehlergrund(const QString& pfad, const QString& fehlertext)
         return QStringLiteral("Die Datei ist keine SQLite-Datenbank.");
     if (abgeschnitten(kopf, groesse))
         return QStringLiteral("Die Datei ist unvollständig (abgeschnitten).");
-    if (enthaelt(fehlertext, "no such table") || enthaelt(fehlertext, "no such column"))
+    if (Im_WAL_Modus(pfad))
+        return QStringLiteral("Die Datei ist eine SQLite-Datenbank im WAL-Modus, den \"Zettora\" nicht verwendet: ein "
+                              "anderes Programm hat sie angelegt oder umgestellt.");
+    if (enthaelt(fehlertext, "no such table"))
         return QStringLiteral("Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm "
                               "hat sie angelegt.");
+    if (enthaelt(fehlertext, "no such column")) {
+        const QString spalte = fehlertext.section(QLatin1String("no such column:"), 1).trimmed();
+        return "Die Datei ist eine Datenbank von \"Zettora\", aber beschädigt oder von einer unbekannten Version"
+               + (spalte.isEmpty() ? QString() : ": ihr fehlt die Spalte \"" + spalte + "\"") + ".";
+    }
     if (enthaelt(fehlertext, "locked") || enthaelt(fehlertext, "busy"))
         return QStringLiteral("Die Datenbank ist gesperrt: ein anderes Programm benutzt sie gerade.");
     if (!info.isWritable() || enthaelt(fehlertext, "readonly"))

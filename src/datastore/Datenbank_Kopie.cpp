@@ -1,11 +1,18 @@
 #include "datastore/Datenbank_Kopie.h"
 
+#include "platform/Ordner.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QThread>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,10 +67,12 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
 {
     if (!QFileInfo(quelle).isFile())
         return false;
+    Ordner_der_Datei_bereitstellen(ziel);
     QTemporaryFile temp(ziel + Kopie_Endung);
     if (!temp.open())
         return false;
-    temp.close();
+    // Held until the copy is renamed: a copy in the making is no leftover.
+    flock(temp.handle(), LOCK_EX);
     const QString temp_pfad = temp.fileName();
     bool gut = false;
     {
@@ -77,7 +86,34 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
         }
     }
     QFile::remove(temp_pfad + "-journal");
-    if (!gut)
+    // The temporary file is made private; the copy takes the source's permissions.
+    if (!gut || !QFile::setPermissions(temp_pfad, QFile::permissions(quelle)))
         return false;
     return std::rename(QFile::encodeName(temp_pfad).constData(), QFile::encodeName(ziel).constData()) == 0;
+}
+
+void Kopiereste_entfernen(const QString& ordner, const std::function<bool(const QString&)>& ziel_passt)
+{
+    static const QRegularExpression rest(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}(-journal)?$"));
+    const QDir dir(ordner);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = rest.match(name);
+        if (!m.hasMatch() || !ziel_passt(m.captured(1)))
+            continue;
+        const QString pfad = dir.filePath(name);
+        if (m.capturedLength(2) > 0) {
+            // A journal without its copy belongs to no copy in the making.
+            if (!QFileInfo::exists(pfad.chopped(8)))
+                QFile::remove(pfad);
+            continue;
+        }
+        const int fd = open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            QFile::remove(pfad + "-journal");
+            QFile::remove(pfad);
+        }
+        close(fd);
+    }
 }

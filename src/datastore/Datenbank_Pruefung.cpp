@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -25,15 +28,11 @@ const struct {
 struct Lesen {
     sqlite3* db = nullptr;
     ~Lesen() { sqlite3_close_v2(db); }
-    int oeffnen(const QString& pfad, int flags)
+    int oeffnen(const QByteArray& name, int flags)
     {
-        sqlite3_close_v2(db);
-        db = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(pfad).constData(), &db, flags, nullptr);
-        if (db) {
+        const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
+        if (db)
             sqlite3_extended_result_codes(db, 1);
-            sqlite3_busy_timeout(db, 5000);
-        }
         return rc;
     }
     QString fehler() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
@@ -62,30 +61,55 @@ QStringList Spalten(sqlite3* db, const char* tabelle, int& rc)
     throw Datenbank_abgelehnt(Datenbank_Fehlergrund(pfad, fehlertext));
 }
 
+// A journal that a writer killed midway left beside the file: SQLite would
+// roll the file back with it at the first read.
+bool Heisses_Journal(const QString& pfad)
+{
+    QFile journal(pfad + "-journal");
+    if (!journal.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray Kennung("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.read(Kennung.size()) == Kennung;
+}
+
 } // namespace
 
 void Datenbankdatei_pruefen(const QString& pfad)
 {
     if (!QFileInfo(pfad).isFile())
         ablehnen(pfad, QString());
+    // SQLite would make files beside one in WAL mode.
+    if (Im_WAL_Modus(pfad))
+        ablehnen(pfad, QString());
+    // Read as it stands, changing nothing and making nothing beside it. A file
+    // with a hot journal is read from a copy rolled back with a copy of the
+    // journal, so a file of another program keeps both untouched.
     Lesen l;
-    if (l.oeffnen(pfad, SQLITE_OPEN_READONLY) != SQLITE_OK)
+    std::optional<QTemporaryDir> kopien;
+    if (Heisses_Journal(pfad))
+        kopien.emplace();
+    const QString kopie = kopien ? kopien->filePath("pruefung") : QString();
+    if (kopien && kopien->isValid() && QFile::copy(pfad, kopie) && QFile::copy(pfad + "-journal", kopie + "-journal")) {
+        if (l.oeffnen(QFile::encodeName(kopie), SQLITE_OPEN_READWRITE) != SQLITE_OK)
+            ablehnen(pfad, l.fehler());
+    } else if (l.oeffnen(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath()).toEncoded() + "?immutable=1",
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+               != SQLITE_OK) {
         ablehnen(pfad, l.fehler());
+    }
+    // Every table first: a file that lacks one is another program's, one
+    // that has all but lacks a column is damaged or of an unknown version.
+    QList<QStringList> spalten;
     for (const auto& p : Pflicht) {
         int rc = SQLITE_OK;
-        QStringList spalten = Spalten(l.db, p.tabelle, rc);
-        if (rc == SQLITE_READONLY_ROLLBACK) {
-            // A journal left by a crash: rolled back as any writer would, before reading again.
-            if (l.oeffnen(pfad, SQLITE_OPEN_READWRITE) != SQLITE_OK)
-                ablehnen(pfad, l.fehler());
-            spalten = Spalten(l.db, p.tabelle, rc);
-        }
+        spalten << Spalten(l.db, p.tabelle, rc);
         if (rc != SQLITE_OK)
             ablehnen(pfad, l.fehler());
-        if (spalten.isEmpty())
+        if (spalten.last().isEmpty())
             ablehnen(pfad, QStringLiteral("no such table: ") + p.tabelle);
-        for (const QString& spalte : p.spalten)
-            if (!spalten.contains(spalte, Qt::CaseInsensitive))
-                ablehnen(pfad, QStringLiteral("no such column: ") + p.tabelle + "." + spalte);
     }
+    for (int i = 0; i < spalten.size(); ++i)
+        for (const QString& spalte : Pflicht[i].spalten)
+            if (!spalten[i].contains(spalte, Qt::CaseInsensitive))
+                ablehnen(pfad, QStringLiteral("no such column: ") + Pflicht[i].tabelle + "." + spalte);
 }

@@ -1,18 +1,16 @@
 #include "datastore/Datenbank_Sperre.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <map>
+#include <cerrno>
+#include <fcntl.h>
+#include <list>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-
-// At most two: the current database's and, during an open, the next one's.
-std::map<QString, std::unique_ptr<QLockFile>>& Sperren()
-{
-    static std::map<QString, std::unique_ptr<QLockFile>> sperren;
-    return sperren;
-}
 
 QString Schluessel(const QString& pfad)
 {
@@ -21,21 +19,93 @@ QString Schluessel(const QString& pfad)
     return echt.isEmpty() ? info.absoluteFilePath() : echt;
 }
 
+// The file itself, whatever name leads to it (hard links share it); empty
+// when it cannot be found.
+QString Kennung(const QString& pfad)
+{
+    struct stat st {};
+    if (stat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return QString();
+    return QString::number(st.st_dev) + ":" + QString::number(st.st_ino);
+}
+
+// A byte of the database file beyond those SQLite locks, write-locked while
+// the program holds the database: the kernel ties the lock to the file, not
+// to its name, and ends it with the program.
+constexpr off_t Sperrbyte = 0x40000000 + 0x400;
+
+// The open file with its lock, or -1: no lock can be taken there (no write
+// access, or a file system without such locks), and the lock file alone
+// stands. Throws Datenbank_belegt when another program holds the lock.
+int Dateisperre(const QString& pfad)
+{
+    const int fd = open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct flock f {};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = Sperrbyte;
+    f.l_len = 1;
+    if (fcntl(fd, F_OFD_SETLK, &f) == 0)
+        return fd;
+    const int fehler = errno;
+    close(fd);
+    if (fehler == EAGAIN || fehler == EACCES)
+        throw Datenbank_belegt(QStringLiteral(
+            "Die Datenbank wird gerade von einem anderen \"Zettora\" benutzt (womöglich unter einem anderen "
+            "Namen derselben Datei).\nEs kann immer nur ein Programm mit einer Datenbank arbeiten."));
+    return -1;
+}
+
+// A held database: its lock file, and the lock on the file itself.
+struct Sperre {
+    QString schluessel, kennung;
+    std::unique_ptr<QLockFile> datei;
+    int fd = -1;
+    Sperre() = default;
+    Sperre(const Sperre&) = delete;
+    Sperre& operator=(const Sperre&) = delete;
+    ~Sperre()
+    {
+        if (fd >= 0)
+            close(fd); // when the database is let go: a close ends every lock of the process on the file
+    }
+    // Whether pfad leads to this database: by the file, else by the name.
+    bool betrifft(const QString& pfad) const
+    {
+        const QString k = Kennung(pfad);
+        return (!k.isEmpty() && k == kennung) || Schluessel(pfad) == schluessel;
+    }
+};
+
+// At most two: the current database's and, during an open, the next one's.
+std::list<Sperre>& Sperren()
+{
+    static std::list<Sperre> sperren;
+    return sperren;
+}
+
 } // namespace
 
 QString Sperrdatei(const QString& pfad) { return Schluessel(pfad) + ".lock"; }
 
 bool Datenbank_sperren(const QString& pfad)
 {
-    const QString schluessel = Schluessel(pfad);
-    if (Sperren().count(schluessel))
-        return false;
+    for (const Sperre& s : Sperren())
+        if (s.betrifft(pfad))
+            return false;
     auto sperre = std::make_unique<QLockFile>(Sperrdatei(pfad));
     // Never stale by age: the program holds its database for hours. A lock
     // whose program no longer runs is still taken over.
     sperre->setStaleLockTime(0);
     if (sperre->tryLock(0)) {
-        Sperren()[schluessel] = std::move(sperre);
+        const int fd = Dateisperre(pfad); // the lock file goes again when this throws
+        Sperre& s = Sperren().emplace_back();
+        s.schluessel = Schluessel(pfad);
+        s.kennung = Kennung(pfad);
+        s.datei = std::move(sperre);
+        s.fd = fd;
         return true;
     }
     if (sperre->error() == QLockFile::LockFailedError) {
@@ -54,14 +124,14 @@ bool Datenbank_sperren(const QString& pfad)
                                 "können.");
 }
 
-void Datenbank_entsperren(const QString& pfad) { Sperren().erase(Schluessel(pfad)); }
+void Datenbank_entsperren(const QString& pfad)
+{
+    Sperren().remove_if([&](const Sperre& s) { return s.betrifft(pfad); });
+}
 
 void Nur_Sperre_behalten(const QString& pfad)
 {
-    const QString schluessel = Schluessel(pfad);
-    auto& sperren = Sperren();
-    for (auto it = sperren.begin(); it != sperren.end();)
-        it = it->first == schluessel ? std::next(it) : sperren.erase(it);
+    Sperren().remove_if([&](const Sperre& s) { return !s.betrifft(pfad); });
 }
 
 void Alle_Sperren_freigeben() { Sperren().clear(); }

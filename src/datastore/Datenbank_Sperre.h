@@ -1,6 +1,7 @@
 // One program at a time per main database: a lock file beside the database
-// ("<file>.lock"), held while the database is current. A lock left by a
-// program that ended without releasing it (a crash) is taken over.
+// ("<file>.lock"), held while the database is current, and a lock on the file
+// itself, so a second name of the same file (a hard link) is held too. A lock
+// left by a program that ended without releasing it (a crash) is taken over.
 #pragma once
 
 #include "datastore/Datenbank_Fehlergrund.h"
@@ -16,10 +17,10 @@ public:
 // The lock file of the database file pfad.
 QString Sperrdatei(const QString& pfad);
 
-// Takes the lock of pfad unless this program holds it already. Throws
-// Datenbank_belegt when another running program holds it, and
-// Datenbank_abgelehnt when no lock file can be made there. True when it was
-// taken now.
+// Takes the lock of pfad unless this program holds it already (under any
+// name of the file). Throws Datenbank_belegt when another running program
+// holds it, and Datenbank_abgelehnt when no lock file can be made there. True
+// when it was taken now.
 bool Datenbank_sperren(const QString& pfad);
 
 // Releases the lock of pfad.

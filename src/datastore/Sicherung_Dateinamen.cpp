@@ -3,6 +3,7 @@
 #include "platform/Datum.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString Sicherung_Suffix(Sicherungsart art, const QDateTime& jetzt)
 {
@@ -25,6 +26,29 @@ Sicherung_Dateien Sicherung_Dateinamen(const QString& suffix, const QString& dat
 {
     return {"Assoziationen_" + suffix + ".txt", "RezA_" + suffix + "_" + QFileInfo(datenbank).fileName(),
             "dbWords_" + suffix + ".reza"};
+}
+
+bool Sicherungskopie_Name(const QString& name)
+{
+    static const QRegularExpression muster = [] {
+        // The names built with stand-ins for the suffix and the database, the
+        // time stamp of the stand-in date matching any.
+        const QString s(QChar(1)), d(QChar(2));
+        const QDateTime beliebig(QDate(2000, 1, 1), QTime(0, 0));
+        const QString stempel = Datum_formatieren("yyyymmdd_hhmmss", beliebig);
+        QStringList suffixe;
+        for (Sicherungsart art : {Sicherungsart::Automatisch, Sicherungsart::Mit_Zeitangabe,
+                                  Sicherungsart::Programmende, Sicherungsart::Zweiwoechentlich})
+            suffixe << QRegularExpression::escape(Sicherung_Suffix(art, beliebig))
+                           .replace(stempel, QStringLiteral("\\d{8}_\\d{6}"));
+        const Sicherung_Dateien namen = Sicherung_Dateinamen(s, d);
+        QString m = "^(?:" + QRegularExpression::escape(namen.datenbank) + "|"
+                    + QRegularExpression::escape(namen.woerter) + ")$";
+        m.replace(QRegularExpression::escape(s), "(?:" + suffixe.join('|') + ")");
+        m.replace(QRegularExpression::escape(d), QStringLiteral("(?:.+\\.reza|bt\\.b)"));
+        return QRegularExpression(m);
+    }();
+    return muster.match(name).hasMatch();
 }
 
 QString Freie_Sicherung_Ziel(const QString& gewaehlt)

@@ -33,6 +33,12 @@ struct Sicherung_Dateien {
 // File names (without folder) of a backup with this suffix of the database file datenbank.
 Sicherung_Dateien Sicherung_Dateinamen(const QString& suffix, const QString& datenbank);
 
+// Whether name is that of a database copy (main or words) of a backup into the
+// backup folder, of a database the program names itself (".reza", or the
+// demonstration "bt.b"): a name that adds a temporary copy's ending to it is
+// surely the program's own.
+bool Sicherungskopie_Name(const QString& name);
+
 // The free backup's target: ".reza" is appended unless the file name already
 // ends in it (case-sensitive).
 QString Freie_Sicherung_Ziel(const QString& gewaehlt);

@@ -57,6 +57,9 @@ public:
     void FGrd_Festgelegt();
     // Warning line: green for a notice, red for a warning.
     void Lb_Warnung_betreten(const QString& text, Warnart art);
+    // Hides the warning line while it shows this text (a notice whose cause
+    // has gone); another warning stays.
+    void Warnung_zuruecknehmen(const QString& text);
     // Hover explanation of a sort button and its reset.
     void SortMarker_betreten(int code);
     void SortMarker_verlassen();
@@ -202,6 +205,14 @@ public:
     // Restores the keyword and category lists when a filter left one empty.
     void Listenfilter_pruefen();
     void Speicheranzeige_faerben(quint32 bbggrr);
+    // A window that asks the user to pick in the keyword list: owned by the
+    // list window as a tool window, so that it stays above it while it is open.
+    void Werkzeugfenster_aufnehmen(QWidget* fenster);
+    // Where such a window opens: at the wished place of its frame, or beside
+    // the keyword list where that place would cover it (and the keyword-group
+    // list with it when `mit_gruppenliste`), on the desktop.
+    QPoint Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch,
+                                       bool mit_gruppenliste = false) const;
 
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
@@ -278,6 +289,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The text the warning line was last given.
+    QString warnung_text;
+
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();

@@ -17,6 +17,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Ordner.h"
 #include "platform/Uhr.h"
 #include "program/Eingabesperre.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -24,7 +25,6 @@
 #include "texts/F_Text.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,8 +199,9 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
         // The database is closed from here until it is reopened below.
         Eingabesperre sperre;
         Form_DB_Init->ZConn1->Disconnect();
-        if (!QFileInfo::exists(Pfad_Sicherung))
-            QDir().mkdir(Pfad_Sicherung);
+        // Also the free backup's chooser starts there.
+        Ordner_bereitstellen(Pfad_Sicherung);
+        Kopiereste_entfernen(Pfad_Sicherung, Sicherungskopie_Name);
 
         ergebnis = art == Sicherungsart::Frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);
 
@@ -222,9 +223,6 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
     QApplication::processEvents();
     const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
 
-    // The databases matter most: a failed association list is reported after them.
-    const bool assoziationen_gesichert =
-        Zeilen_sicher_speichern(Form_Assoz->Wortgruppen(), Pfad_Sicherung + namen.assoziationen);
     const QString kopie = Pfad_Sicherung + namen.datenbank;
     if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
         ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
@@ -236,7 +234,8 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
         return Sicherungsergebnis::Fehlgeschlagen;
     }
     Wortdatenbank_oeffnen();
-    if (!assoziationen_gesichert) {
+    // Written last, so a backup broken off leaves no association list without its databases.
+    if (!Zeilen_sicher_speichern(Form_Assoz->Wortgruppen(), Pfad_Sicherung + namen.assoziationen)) {
         ShowMessage("Die Sicherung der Assoziationsliste war fehlerhaft!!!");
         return Sicherungsergebnis::Fehlgeschlagen;
     }

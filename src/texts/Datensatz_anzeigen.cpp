@@ -63,6 +63,21 @@ void Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
 
 void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
 
+// Title, body and hint read-only or editable; the red notice of the warning
+// line shows exactly while they are read-only.
+void Nur_lesen_setzen(bool nur_lesen)
+{
+    static const QString hinweis = QStringLiteral("Dieser Datensatz ist im \"Read-Only-Modus\"!");
+    TF_Text* f = F_Text;
+    f->NEditTitel->setReadOnly(nur_lesen);
+    f->NMemoText->setReadOnly(nur_lesen);
+    f->NMemoHinweis->setReadOnly(nur_lesen);
+    if (nur_lesen)
+        Warnzeile(hinweis, Warnart::Warnung);
+    else
+        Warnzeile_zuruecknehmen(hinweis);
+}
+
 } // namespace
 
 void Datensatz_anzeigen(Anzeige voll)
@@ -90,12 +105,7 @@ void Datensatz_anzeigen(Anzeige voll)
     PGP_Text_pruefen();
 
     const QString arbla = Arbeitsblatt_Text_ID();
-    const bool nur_lesen = Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID);
-    f->NEditTitel->setReadOnly(nur_lesen);
-    f->NMemoText->setReadOnly(nur_lesen);
-    f->NMemoHinweis->setReadOnly(nur_lesen);
-    if (nur_lesen)
-        Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", Warnart::Warnung);
+    Nur_lesen_setzen(Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
 
     f->Datensatz_angezeigt_melden();
 

@@ -26,6 +26,8 @@ void Komponente_zeigen(QWidget* w, bool zeigen);
 
 // The warning line of the list window (green for a notice, red for a warning).
 void Warnzeile(const QString& text, Warnart art);
+// Hides the warning line while it still shows this text.
+void Warnzeile_zuruecknehmen(const QString& text);
 
 // Switches the call-statistics timer on unless it runs.
 void Aufrufstatistik_einschalten();

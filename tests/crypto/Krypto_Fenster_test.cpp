@@ -14,12 +14,14 @@
 #include "texts/logik/Feldinhalt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -268,6 +270,34 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
 }
 
+// The list window's red read-only notice shows while the encrypted text is
+// read-only and goes when Ctrl+X has stored it in plain and made it editable.
+TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
+{
+    const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
+    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    verschluesseln("12");
+    entschluesseln("12");
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_EQ(Aktuelle_Text_ID, "2");
+    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+    klartext()->setPlainText("Klartext wieder");
+
+    dialoge.antworten = {false}; // the text stays encrypted
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+
+    dialoge.antworten = {true};
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(spalte("rText", "2"), "Klartext wieder");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+}
+
 TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
 {
     verschluesseln("88");
@@ -386,6 +416,37 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         EXPECT_TRUE(d->isVisible());
     }
     EXPECT_EQ(spalte("rText", "2"), body);
+}
+
+// A title that holds the words of the armour line stays out of the block:
+// the text is encrypted in the paranoid mode and decrypts again.
+TEST_F(KryptoTest, ATitleHoldingTheArmourWordsIsNoPartOfTheParanoidBlock)
+{
+    const QString titel = QStringLiteral("X -BEGIN PGP MESSAGE- X");
+    F_Text->NEditTitel->selectAll();
+    QTest::keyClicks(F_Text->NEditTitel, titel);
+    FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
+    ASSERT_TRUE(m->isVisible());
+    // The window reads its mode controls 50 ms after a click.
+    QTest::mouseClick(krypto<QRadioButton>("RB_Cry_paranoid"), Qt::LeftButton);
+    QTest::qWait(200);
+    QTest::mouseClick(krypto<QCheckBox>("CB_Pin_zusaetzlich"), Qt::LeftButton);
+    QTest::qWait(200);
+    ASSERT_EQ(Cry_Modus_aktuell, Cry_Modus::Paranoid);
+    antworten_fuer(Cry_Modus::Paranoid, false);
+    krypto_knopf("Bt_Text_ver_ent_schluesseln")->click();
+    m->hide();
+
+    const QString body = spalte("rText", "2");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    ASSERT_TRUE(body.startsWith("...\r\n_Titel_     :  " + titel + "\n")) << body.left(80).toStdString();
+    EXPECT_EQ(spalte("rTitel", "2"), titel);
+    EXPECT_EQ(mit_gpg(body, Cry_Modus::Paranoid), QByteArray("Erster Text\n"));
+
+    entschluesseln(Cry_Modus::Paranoid);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n");
+    EXPECT_EQ(entschluesselt<QLineEdit>("Ed_Decry_Titel")->text(), titel);
 }
 
 TEST_F(KryptoTest, CryptMenuReachesTheWindows)

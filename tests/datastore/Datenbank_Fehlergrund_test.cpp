@@ -22,7 +22,15 @@ TEST(Datenbank_Fehlergrund, NamesTheFaultOfTheFileOrOfTheEngine)
     ordner.schreiben("text.reza", "Dies ist ein Brief und keine Datenbank, aber lang genug fuer einen Kopf von "
                                   "einhundert Bytes, den eine Datenbank haette.");
     QDir().mkpath(ordner.datei("ordner.reza"));
+    QFile::copy(gut, ordner.datei("wal.reza"));
+    QFile wal(ordner.datei("wal.reza"));
+    ASSERT_TRUE(wal.open(QIODevice::ReadWrite) && wal.seek(18) && wal.write("\2\2", 2) == 2);
+    wal.close();
+    QFile::copy(gut, ordner.datei("mit_wal.reza"));
+    ordner.schreiben("mit_wal.reza-wal", QByteArray(32, 'w'));
 
+    const QString Wal = "Die Datei ist eine SQLite-Datenbank im WAL-Modus, den \"Zettora\" nicht verwendet: ein "
+                        "anderes Programm hat sie angelegt oder umgestellt.";
     const struct {
         const char* datei;
         const char* meldung;
@@ -40,6 +48,14 @@ TEST(Datenbank_Fehlergrund, NamesTheFaultOfTheFileOrOfTheEngine)
         {"gut.reza", "database disk image is malformed", "Die Datei ist beschädigt."},
         {"gut.reza", "no such table: tText",
          "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie angelegt."},
+        {"gut.reza", "no such column: tText.rHinweis",
+         "Die Datei ist eine Datenbank von \"Zettora\", aber beschädigt oder von einer unbekannten Version: ihr fehlt "
+         "die Spalte \"tText.rHinweis\"."},
+        {"gut.reza", "no such column: T1",
+         "Die Datei ist eine Datenbank von \"Zettora\", aber beschädigt oder von einer unbekannten Version: ihr fehlt "
+         "die Spalte \"T1\"."},
+        {"wal.reza", "", Wal},
+        {"mit_wal.reza", "no such table: tText", Wal},
         {"gut.reza", "disk I/O error", "Die Datenbank meldet: disk I/O error"},
     };
     for (const auto& f : faelle)

@@ -61,3 +61,26 @@ TEST(Sicherung_Namen, MessagesCarryCountAndPaths)
                     .startsWith("Die 2-wöchentliche Datensicherung mit Zeitangabe ist erfolgt:"));
     EXPECT_TRUE(Sicherung_Erfolgsmeldung(Sicherungsart::Programmende, "k", "o").isEmpty());
 }
+
+// Only the database copies of the backups into the backup folder, of
+// databases the program names itself, count as the program's own.
+TEST(Sicherung_Namen, DatabaseCopiesOfTheProgramsOwnBackups)
+{
+    const std::pair<const char*, bool> faelle[] = {
+        {"RezA__DaSi_automatisch_ZttDaten.reza", true},
+        {"RezA__DaSi_mit_Zeitangabe_20260304_050607_Projekt 1.reza", true},
+        {"RezA__DaSi_bei_Programmende_bt.b", true},
+        {"RezA__2-wöchentliche_DaSi_bei_Programmende_20260304_050607_ZttDaten.reza", true},
+        {"dbWords__DaSi_automatisch.reza", true},
+        {"dbWords__2-wöchentliche_DaSi_bei_Programmende_20260304_050607.reza", true},
+        {"RezA__DaSi_automatisch_Notizen", false}, // a database the user named otherwise
+        {"RezA__DaSi_automatisch_Notizen.db", false},
+        {"RezA__DaSi_mit_Zeitangabe_2026_ZttDaten.reza", false}, // no time stamp
+        {"RezA__DaSi_frei_ZttDaten.reza", false},
+        {"Assoziationen__DaSi_automatisch.txt", false},
+        {"ZttDaten.reza", false},
+        {"xRezA__DaSi_automatisch_ZttDaten.reza", false},
+    };
+    for (const auto& [name, eigen] : faelle)
+        EXPECT_EQ(Sicherungskopie_Name(QString::fromUtf8(name)), eigen) << name;
+}

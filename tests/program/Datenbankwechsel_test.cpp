@@ -8,6 +8,7 @@
 #include "program/Form_Start_Deckblatt.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
+#include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -281,6 +283,38 @@ TEST_F(Datenbankwechsel, DatabaseInUseKeepsTheCurrentOneAndASwitchFreesTheOld)
 
     Programm_beenden();
     EXPECT_TRUE(Frei(andere));
+}
+
+// A second name of the same file (a hard link) leads to the same database: a
+// second program gets it under neither name while one works on it.
+TEST_F(Datenbankwechsel, HardLinkToADatabaseInUseIsRefused)
+{
+    const QString verknuepfung = Pfad_Dt + "Verknuepfung.reza";
+    ASSERT_EQ(link(QFile::encodeName(andere).constData(), QFile::encodeName(verknuepfung).constData()), 0);
+    const QString belegt = "\n\nkann nicht geöffnet werden:\nDie Datenbank wird gerade von einem anderen \"Zettora\"";
+    {
+        Zweites_Programm anderes_programm({"sperren", andere});
+        ASSERT_EQ(anderes_programm.zeile(), "gesperrt");
+        const QByteArray vorher = Dateiinhalt(andere);
+        dialoge.dateien = {verknuepfung};
+        Form_DB_wechseln->show();
+        QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
+        ASSERT_EQ(dialoge.meldungen().size(), 3) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_TRUE(dialoge.meldungen()[2].startsWith("Die Datenbank\n\n   " + verknuepfung + belegt))
+            << dialoge.meldungen()[2].toStdString();
+        Aktuell_offen(persoenlich);
+        EXPECT_EQ(Dateiinhalt(andere), vorher);
+    }
+
+    // The other program has ended: this one opens the file under its second
+    // name, and then holds it under the first as well.
+    dialoge.protokoll.clear();
+    dialoge.dateien = {verknuepfung};
+    Form_DB_wechseln->show();
+    QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
+    Aktuell_offen(verknuepfung);
+    Zweites_Programm drittes_programm({"sperren", andere});
+    EXPECT_TRUE(drittes_programm.zeile().startsWith("abgelehnt: Die Datenbank wird gerade von einem anderen"));
 }
 
 TEST_F(Datenbankwechsel, CancelledDialogStillBacksUpAndKeepsTheDatabase)

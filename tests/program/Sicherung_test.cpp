@@ -6,6 +6,7 @@
 #include "program/Eingabesperre.h"
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
+#include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -139,6 +141,24 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
     EXPECT_EQ(Sicherungsdateien().size(), 3);       // no temporary file left behind
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()); // reopened after the failure
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+}
+
+// The association list is written after the databases: a backup broken off
+// in their copy leaves no list of its own without them.
+TEST_F(Sicherung, BackupBrokenOffInTheDatabaseCopyLeavesNoAssociationList)
+{
+    const qint64 platz = QFileInfo(Aktuelle_Datenbank).size() + 64 * 1024;
+    Text_anlegen("Neu seit der Sicherung", QString(256 * 1024, 'z'));
+    {
+        auto grenze = std::make_unique<Schreibgrenze>(platz);
+        ASSERT_TRUE(grenze->gesetzt);
+        dialoge.bei_eintrag = [&](const QString&) { grenze.reset(); };
+        Form_Datensicherung->show();
+        QTest::keyClick(Form_Datensicherung, Qt::Key_F6);
+        dialoge.bei_eintrag = nullptr;
+    }
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
+    EXPECT_TRUE(Sicherungsdateien().isEmpty()) << Sicherungsdateien().join(' ').toStdString();
 }
 
 // Another program commits to the database all the while; every copy must
@@ -278,6 +298,41 @@ TEST_F(Sicherung, MarkedTextsAreAskedAboutBeforeEveryBackup)
     EXPECT_EQ(Sicherungsdateien().size(), 3);
 }
 
+// A backup first removes what backups killed midway left in the backup
+// folder, but not a copy another program is still making there, nor files
+// that are no temporary copies of the program's own.
+TEST_F(Sicherung, BackupRemovesLeftoversOfKilledBackupsOnly)
+{
+    QDir().mkpath(Pfad_Sicherung);
+    const QString andere = Pfad_Dt + "Andere.reza";
+    Schema_anlegen(andere);
+    {
+        Wartende_Kopie abgebrochen(andere, Pfad_Sicherung + "RezA__DaSi_mit_Zeitangabe_20260101_101010_Andere.reza");
+        ASSERT_EQ(abgebrochen.reste().size(), 1);
+        abgebrochen.abbrechen();
+    }
+    const QStringList fremde = {"RezA__DaSi_automatisch_Notizen.sqlite", "Notizen.reza.Ab12Cd"};
+    for (const QString& name : fremde)
+        ordner.schreiben("ZttDaSi/" + name, "nicht von der Sicherung");
+    ordner.schreiben("ZttDaSi/dbWords__DaSi_automatisch.reza.Xy34Zw-journal", "Journal ohne Kopie");
+    ASSERT_EQ(Sicherungsdateien().size(), 4);
+
+    Wartende_Kopie laufend(andere, Pfad_Sicherung + "RezA__DaSi_automatisch_Andere.reza");
+    const QStringList laufende_kopie = laufend.reste();
+    ASSERT_EQ(laufende_kopie.size(), 1);
+    Form_Datensicherung->show();
+    QTest::keyClick(Form_Datensicherung, Qt::Key_F5);
+    QStringList erwartet = fremde + laufende_kopie;
+    erwartet << "Assoziationen__DaSi_automatisch.txt"
+             << "RezA__DaSi_automatisch_ZttDaten.reza"
+             << "dbWords__DaSi_automatisch.reza";
+    erwartet.sort();
+    EXPECT_EQ(Sicherungsdateien(), erwartet);
+
+    EXPECT_EQ(laufend.freigeben(), "kopiert");
+    EXPECT_EQ(Titel_in(Pfad_Sicherung + "RezA__DaSi_automatisch_Andere.reza"), QStringList{"Default-Eintrag"});
+}
+
 TEST_F(Sicherung, WindowKeysAndFolderButtons)
 {
     Form_Datensicherung->show();
@@ -294,6 +349,26 @@ TEST_F(Sicherung, WindowKeysAndFolderButtons)
     Form_Datensicherung->show();
     QTest::keyClick(Form_Datensicherung, Qt::Key_Escape);
     EXPECT_FALSE(Form_Datensicherung->isVisible());
+}
+
+// The copies of the databases may be read by whoever may read the databases.
+TEST_F(Sicherung, DatabaseCopiesKeepThePermissionsOfTheDatabases)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(Aktuelle_Datenbank).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Datei_Wortdatenbank).constData(), 0640), 0);
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+
+    const QStringList haupt = QDir(Pfad_Sicherung).entryList({"RezA__*_ZttDaten.reza"}, QDir::Files);
+    const QStringList woerter = QDir(Pfad_Sicherung).entryList({"dbWords__*.reza"}, QDir::Files);
+    ASSERT_EQ(haupt.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    ASSERT_EQ(woerter.size(), 1);
+    const auto rechte = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    EXPECT_EQ(rechte(Pfad_Sicherung + haupt[0]), 0644);
+    EXPECT_EQ(rechte(Pfad_Sicherung + woerter[0]), 0640);
 }
 
 TEST(Eingabesperre, BlocksExistingWindowsOnly)

@@ -6,6 +6,7 @@
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Assoz.h"
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Komponente.h"
@@ -13,11 +14,13 @@
 #include "platform/Verbindung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Form_Datensicherung.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 #include "texts/logik/Textfenster_Texte.h"
 
@@ -244,6 +247,27 @@ TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
     aufraeumen();
 }
 
+// The very first run writes the association list and loads it into the
+// memo only at the next start; a backup in that run still copies it whole.
+TEST_F(StartTest, ABackupOfTheFirstRunCopiesTheNewAssociationListWhole)
+{
+    Komponente<QPlainTextEdit>(Form_Assoz, "Memo_Assoz_Worteingabe")->clear(); // as a new program has it
+    datenbank("bt.b");
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
+    starten();
+    const QByteArray liste = Datei_lesen(ordner.datei("Dt/Assoz.txt"));
+    ASSERT_TRUE(liste.startsWith("Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,\n"));
+
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+    const QStringList kopien =
+        QDir(ordner.datei("ZttDaSi")).entryList({"Assoziationen__DaSi_mit_Zeitangabe_*"}, QDir::Files);
+    ASSERT_EQ(kopien.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Datei_lesen(ordner.datei("ZttDaSi/" + kopien[0])), liste);
+    aufraeumen();
+}
+
 TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
 {
     datenbank("bt.b");
@@ -281,8 +305,46 @@ TEST_F(StartTest, DatabaseThatCannotBeOpenedIsNamedAndTheUserChoosesTheWayOn)
     aufraeumen();
 }
 
+namespace {
+
+// The files of a database file and those beside it (its journal, WAL files,
+// lock file) with their contents.
+QMap<QString, QByteArray> Datei_mit_Nachbarn(const QString& datei)
+{
+    const QFileInfo info(datei);
+    QMap<QString, QByteArray> inhalte;
+    for (const QFileInfo& f : QDir(info.absolutePath()).entryInfoList({info.fileName() + "*"}, QDir::Files)) {
+        QFile d(f.absoluteFilePath());
+        inhalte[f.fileName()] = d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("?");
+    }
+    return inhalte;
+}
+
+// A database file with a hot journal beside it, as a writer killed midway
+// leaves it: copies of the file vorlage and its journal, taken while a
+// transaction running aenderung has written pages into it.
+void Mit_heissem_Journal_anlegen(const QString& datei, const QString& vorlage, const QString& aenderung)
+{
+    Verbindung v("Schreiber");
+    v.setDatabase(vorlage);
+    v.Connect();
+    v.ExecuteDirect("PRAGMA cache_size = 2; BEGIN; " + aenderung);
+    ASSERT_TRUE(QFile::copy(vorlage, datei));
+    ASSERT_TRUE(QFile::copy(vorlage + "-journal", datei + "-journal"));
+    v.ExecuteDirect("ROLLBACK");
+}
+
+// Inserts 300 rows of these values into the table, each with 1000 random characters in place of "%1".
+QString Viele_Zeilen(const QString& tabelle, const QString& werte)
+{
+    return "INSERT INTO " + tabelle + " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+           + "SELECT " + werte.arg("hex(randomblob(500))") + " FROM n";
+}
+
+} // namespace
+
 // Files that hold no database of this program are refused with their reason
-// before anything is written to them.
+// before anything is written to them or beside them.
 TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
 {
     datenbank("bt.b");
@@ -295,14 +357,43 @@ TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
         v.ExecuteDirect("CREATE TABLE tText (id INTEGER PRIMARY KEY, inhalt TEXT); INSERT INTO tText (inhalt) VALUES "
                         "('fremde Daten'); DELETE FROM tText");
     }
+    const QString heiss = ordner.datei("Dt/Heiss.db");
+    {
+        Verbindung v("Vorlage");
+        v.setDatabase(ordner.datei("Vorlage.db"));
+        v.Connect(true);
+        v.ExecuteDirect("CREATE TABLE notiz (x TEXT); INSERT INTO notiz VALUES ('vorher')");
+    }
+    Mit_heissem_Journal_anlegen(heiss, ordner.datei("Vorlage.db"), Viele_Zeilen("notiz", "%1"));
+    const QString wal = ordner.datei("Dt/Wal.db");
+    {
+        Verbindung v("Wal");
+        v.setDatabase(wal);
+        v.Connect(true);
+        v.ExecuteDirect("PRAGMA journal_mode = WAL; CREATE TABLE notiz (x TEXT); INSERT INTO notiz VALUES ('w')");
+    }
+    const QString ohne_spalte = datenbank("Ohne_Spalte.reza");
+    {
+        Verbindung v("Ohne_Spalte");
+        v.setDatabase(ohne_spalte);
+        v.Connect();
+        v.ExecuteDirect("ALTER TABLE tText DROP COLUMN rHinweis");
+    }
+    const QString anderes_programm =
+        "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie angelegt.";
     const std::pair<QString, QString> faelle[] = {
         {ordner.schreiben("Dt/Leer.reza", ""), "Die Datei ist leer und enthält keine Datenbank."},
         {ordner.schreiben("Dt/Brief.reza", QByteArray(300, 'x')), "Die Datei ist keine SQLite-Datenbank."},
-        {fremd, "Die Datei ist eine SQLite-Datenbank, aber keine von \"Zettora\": ein anderes Programm hat sie "
-                "angelegt."},
+        {fremd, anderes_programm},
+        {heiss, anderes_programm},
+        {wal, "Die Datei ist eine SQLite-Datenbank im WAL-Modus, den \"Zettora\" nicht verwendet: ein anderes "
+              "Programm hat sie angelegt oder umgestellt."},
+        {ohne_spalte, "Die Datei ist eine Datenbank von \"Zettora\", aber beschädigt oder von einer unbekannten "
+                      "Version: ihr fehlt die Spalte \"tText.rHinweis\"."},
     };
+    ASSERT_TRUE(Datei_mit_Nachbarn(heiss).contains("Heiss.db-journal"));
     for (const auto& [datei, grund] : faelle) {
-        const QByteArray vorher = Datei_lesen(datei);
+        const QMap<QString, QByteArray> vorher = Datei_mit_Nachbarn(datei);
         ini_schreiben({{8, datei}});
         dialoge.protokoll.clear();
         dialoge.antworten = {true};
@@ -314,10 +405,54 @@ TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
         EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Die Datenbank\n\n   " + datei
                                                          + "\n\nkonnte nicht geöffnet werden:\n" + grund + "\n\n"))
             << dialoge.protokoll.join(" | ").toStdString();
-        EXPECT_EQ(Datei_lesen(datei), vorher) << datei.toStdString();
+        EXPECT_EQ(Datei_mit_Nachbarn(datei), vorher) << datei.toStdString();
         EXPECT_EQ(Form_DB_Init->ZConn1->Database(), ordner.datei("Dt/bt.b"));
         aufraeumen();
     }
+}
+
+// A database of this program that a killed writer left with a hot journal
+// opens as it was before that write.
+TEST_F(StartTest, DatabaseWithAHotJournalOpensRolledBack)
+{
+    datenbank("bt.b");
+    const QString meine = ordner.datei("Dt/Meine.reza");
+    Mit_heissem_Journal_anlegen(meine, datenbank("Vorlage.reza"),
+                                Viele_Zeilen("tText (rTitel, rText)", "'Abgebrochen', %1"));
+    ASSERT_TRUE(QFile::exists(meine + "-journal"));
+    ini_schreiben({{8, meine}});
+    start_zeigen();
+    starten();
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    EXPECT_EQ(Anzahl_Texte_gesamt, 1); // the default text alone
+    EXPECT_FALSE(QFile::exists(meine + "-journal"));
+    aufraeumen();
+}
+
+// A backup killed midway leaves its temporary copy (and its journal) in the
+// backup folder; the next start removes them.
+TEST_F(StartTest, ABackupKilledMidwayLeavesNothingAfterTheNextStart)
+{
+    datenbank("bt.b");
+    const QString meine = datenbank("ZttDaten.reza");
+    ini_schreiben({{8, meine}});
+    const QString sicherung = ordner.datei("ZttDaSi/");
+    QDir().mkpath(sicherung);
+    const QString kopie = sicherung + "RezA__DaSi_automatisch_ZttDaten.reza";
+    {
+        Wartende_Kopie abgebrochen(meine, kopie);
+        ASSERT_EQ(abgebrochen.reste().size(), 1);
+        abgebrochen.abbrechen();
+        ordner.schreiben("ZttDaSi/" + abgebrochen.reste()[0] + "-journal", "Journal der abgebrochenen Kopie");
+        ASSERT_EQ(abgebrochen.reste().size(), 2);
+    }
+    start_zeigen();
+    starten();
+    EXPECT_TRUE(QDir(sicherung).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(sicherung).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
+    EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
+    aufraeumen();
 }
 
 // A second program on the same database: the start says so and offers the

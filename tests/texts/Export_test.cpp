@@ -1,12 +1,16 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
 #include "platform/Desktop.h"
+#include "platform/Komponente.h"
+#include "support/Schreibgrenze.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textexport_Operationen.h"
 #include "texts/logik/Dateipruefung.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -151,6 +155,49 @@ TEST_F(Export, CopyOfTheShownText)
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
 }
 
+// The copy button before any backup made the backup folder: the copy makes
+// it, confirms, and the copied text is shown again.
+TEST_F(Export, CopyButtonMakesTheMissingBackupFolderAndShowsTheCopiedTextAgain)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Der aktuell aufgerufene Text wurde in der Datenbank"));
+    EXPECT_EQ(dateien(Pfad_Sicherung), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'").isEmpty());
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}
+
+// A copy whose file cannot be written (a file stands where the folder
+// belongs) is taken back: the message names the path, the copied text is
+// shown and the database holds no copy.
+TEST_F(Export, CopyWhoseFileCannotBeWrittenLeavesNoCopyAndShowsTheCopiedText)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    QFile versperrt(QDir::cleanPath(Pfad_Sicherung));
+    ASSERT_TRUE(versperrt.open(QIODevice::WriteOnly));
+    versperrt.close();
+    const QString texte = wert("SELECT count(*) FROM tText");
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    const QString meldung = dialoge.fehler().value(0);
+    EXPECT_TRUE(meldung.startsWith("Bei \"Sicherungskopie\" ist ein Fehler aufgetreten:\n\nDie Datei konnte nicht "
+                                   "geschrieben werden:\n"
+                                   + Pfad_Sicherung + "260304_0506_Alpha_.txt"))
+        << meldung.toStdString();
+    EXPECT_EQ(wert("SELECT count(*) FROM tText"), texte);
+    EXPECT_EQ(wert("SELECT count(*) FROM tC WHERE rFKText NOT IN (SELECT rID FROM tText)"), "0");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+    EXPECT_FALSE(Form_DB_Init->QText->Locate("rTitel", "{_Alpha_20260304_050607")) << "the list holds no copy";
+}
+
 TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
 {
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rText = 'Zeile 1' || char(13, 10) || 'Zeile 2' || "
@@ -177,27 +224,29 @@ TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
     }
 }
 
-// A write that stops short (as on a full disk) is reported and leaves no file.
-TEST_F(Export, AFailedWriteLeavesNoFileInThePrintFolder)
+// A write that stops short (as on a full disk) is reported once, with its
+// reason, and leaves no file; the export of the shown text and that of the
+// listed texts alike.
+TEST_F(Export, AFailedWriteNamesItsReasonOnceAndLeavesNoFile)
 {
-    zeige("2");
-    struct Dateigrenze {
-        rlimit vorher{};
-        explicit Dateigrenze(rlim_t bytes)
+    for (const char* eintrag : {"Mn_akt_sel_Txt_abspeichern1", "Mn_Alle_sel_abspeichern1"}) {
+        SCOPED_TRACE(eintrag);
+        drei_auflisten();
+        dialoge.protokoll.clear();
         {
-            signal(SIGXFSZ, SIG_IGN);
-            getrlimit(RLIMIT_FSIZE, &vorher);
-            rlimit neu = vorher;
-            neu.rlim_cur = bytes;
-            setrlimit(RLIMIT_FSIZE, &neu);
+            Schreibgrenze grenze(16);
+            ASSERT_TRUE(grenze.gesetzt);
+            Komponente<QAction>(FGrd, eintrag)->trigger();
         }
-        ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
-    };
-    {
-        Dateigrenze grenze(16);
-        EXPECT_THROW(Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile), std::runtime_error);
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        EXPECT_EQ(dialoge.fehler().size(), 1);
+        EXPECT_TRUE(dialoge.fehler().value(0).contains("Die Datei konnte nicht geschrieben werden:\n" + Pfad_Druck))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(dialoge.fehler().value(0).endsWith("\nDer Datenträger ist voll."))
+            << dialoge.fehler().value(0).toStdString();
+        EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
-    EXPECT_TRUE(QDir(Pfad_Druck).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    dialoge.antworten = {false};
     Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
-    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Beta_.txt"});
 }
