@@ -38,12 +38,12 @@ void TForm_cry_Maske::Form_cry_Maske_initialisieren()
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
 }
 
-void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick)
+void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, Cry_Weg weg)
 {
     // The pass phrase and what it was derived with belong to this run; a
     // decrypted text takes them along, an open one is never touched.
     Decry_Zustand z;
-    if (quick == 1) {
+    if (weg == Cry_Weg::Quick_Crypt) {
         if (Session_PW.isEmpty()) {
             ShowMessage(QStringLiteral("Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
                                        "Session-Passwort erstellt ist.\nBitte definieren Sie erst noch ein "
@@ -77,7 +77,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         z.Datei_Kennung = Session_Schluesseldatei_Kennung;
         z.Paranoid = Check_ob_paranoid(Session_Modus);
     };
-    if (!Session_PW.isEmpty() && (quick == 1 || Sicherheitsabfrage(Frage_Session_PW))) {
+    if (!Session_PW.isEmpty() && (weg == Cry_Weg::Quick_Crypt || Sicherheitsabfrage(Frage_Session_PW))) {
         gemerktes_nehmen();
     } else {
         z.Decry_PW = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
