@@ -146,7 +146,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     QString start = datenbank;
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
         const QPoint hinweis = Pn_Demo_DB->pos();
-        Datenbank_erstellen("ZttDaten", 0);
+        Datenbank_erstellen("ZttDaten", Erfolgsmeldung::Keine);
         // Creating shows the new database's text, which parks the demonstration notice out of sight.
         Pn_Demo_DB->move(hinweis);
         // A database the user works with stays current.

@@ -172,7 +172,7 @@ TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 
 TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
 {
-    Datenbank_erstellen("Neu", 0);
+    Datenbank_erstellen("Neu", Erfolgsmeldung::Keine);
     EXPECT_EQ(Aktuelle_Text_ID, "1");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Default-Eintrag");
 
