@@ -178,7 +178,7 @@ void Text_duplizieren()
         // No copy without its file: the copy goes again and the copied text is shown.
         Kopie_entfernen(kopie_id);
         Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-        Text_finden_ID(id, 0);
+        Text_finden_ID(id, Fehlmeldung::Still);
         Datensatz_anzeigen(Anzeige::Voll);
         throw;
     }
