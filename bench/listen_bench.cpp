@@ -49,8 +49,8 @@ namespace {
 // The engine's calls without the text window.
 class Ohne_Textfenster : public Listen_Aufrufe_Programm {
 public:
-    void Datensatz_anzeigen(int) override {}
-    int Text_finden_ID(const QString& id, int) override { return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0; }
+    void Datensatz_anzeigen(Anzeige) override {}
+    bool Text_finden_ID(const QString& id, Fehlmeldung) override { return Form_DB_Init->QText->Locate("rID", id); }
     void Zeige_Pfad(const QString&, const QString&) override {}
 };
 
@@ -496,7 +496,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         [&](sqlite3* db) { summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1), {"%Rezept999%"}); },
         Zeile::Roh);
     suche(
-        "two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", 1); },
+        "two-word AND (Zwei_Worte_Suche)", [] { Zwei_Worte_Suche("Rezept999", "Haus", Wortverknuepfung::Und); },
         [&](sqlite3* db) {
             Roh(db, "SELECT COUNT(*) FROM tText");
             summe += roh_suche(db, "SELECT * FROM tText WHERE " + drei_like.arg(1) + " AND " + drei_like.arg(2),

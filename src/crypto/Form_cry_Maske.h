@@ -16,6 +16,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+// How the shown text reaches Reza_eigenen_Text_ver_ent_cryptieren_n: through
+// the mask, or by "Quick-Crypt" with the session password.
+enum class Cry_Weg { Maske, Quick_Crypt };
+
 class TForm_cry_Maske : public QWidget {
     Q_OBJECT
 public:
@@ -39,9 +43,9 @@ public:
 
     // Direction from the shown text, remembered password, mode controls from its body.
     void Form_cry_Maske_initialisieren();
-    // Encrypts or decrypts the shown text; quick 1 takes the remembered
+    // Encrypts or decrypts the shown text; Quick_Crypt takes the remembered
     // password without asking.
-    void Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick);
+    void Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, Cry_Weg weg);
     // Empties the remembered password and shows that none is held.
     void Session_PW_loeschen_n();
 

@@ -31,19 +31,19 @@ bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpt
 
 void TForm_cry_Maske::Form_cry_Maske_initialisieren()
 {
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     Cry_Richtung = Text_ist_PGP;
     Check_ob_PW_gemerkt__zeigen();
     Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().Text);
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
 }
 
-void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, int quick)
+void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, Cry_Weg weg)
 {
     // The pass phrase and what it was derived with belong to this run; a
     // decrypted text takes them along, an open one is never touched.
     Decry_Zustand z;
-    if (quick == 1) {
+    if (weg == Cry_Weg::Quick_Crypt) {
         if (Session_PW.isEmpty()) {
             ShowMessage(QStringLiteral("Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
                                        "Session-Passwort erstellt ist.\nBitte definieren Sie erst noch ein "
@@ -77,7 +77,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         z.Datei_Kennung = Session_Schluesseldatei_Kennung;
         z.Paranoid = Check_ob_paranoid(Session_Modus);
     };
-    if (!Session_PW.isEmpty() && (quick == 1 || Sicherheitsabfrage(Frage_Session_PW))) {
+    if (!Session_PW.isEmpty() && (weg == Cry_Weg::Quick_Crypt || Sicherheitsabfrage(Frage_Session_PW))) {
         gemerktes_nehmen();
     } else {
         z.Decry_PW = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
@@ -123,7 +123,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         Text_speichern(e.Titel, body, e.Hinweis, Aktuelle_Text_ID, e.Link);
         F_Text->Haupttext_setzen(body);
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         return;
     }
 

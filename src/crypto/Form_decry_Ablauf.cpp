@@ -91,8 +91,8 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
         Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
     else
         q->Refresh();
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
     Unit_Decry_beenden();
 }
 
@@ -110,8 +110,8 @@ void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
     Text_speichern(Ed_Decry_Titel->text(), Mm_decry2->toPlainText(), Mm_Dec_Hinweis_Text->toPlainText(), id,
                    Eigener_Link(id));
     Alle_Texte_laden();
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
     Unit_Decry_beenden();
 }
 

@@ -202,7 +202,7 @@ void Datenbank_oeffnen(const QString& pfad)
     db->QRubrikok->Open();
     db->QESw_gelbe_Liste->Open();
 
-    emit db->Datenbank_gewechselt(); // the windows bind their grids
+    db->Datenbank_gewechselt_melden(); // the windows bind their grids
 
     conn()->ExecuteDirect("PRAGMA foreign_keys = ON");
     Leere_Spalten_nullen();
@@ -210,7 +210,7 @@ void Datenbank_oeffnen(const QString& pfad)
     // A database other than the one open before: the text window shows none
     // of its texts yet (reopening the same file, as a backup does, keeps it).
     if (pfad != aktuelle_datenbank)
-        emit db->Andere_Datei_geoeffnet();
+        db->Andere_Datei_geoeffnet_melden();
 
     // The database before is free for other programs now.
     sperre.neu = false;
@@ -256,9 +256,9 @@ void Wortdatenbank_oeffnen()
     db->DSWords_2->setEnabled(true);
     db->QWords_3->Open();
     db->DSWords_3->setEnabled(true);
-    emit db->Wortdatenbank_gewechselt(); // the windows bind their word grids
+    db->Wortdatenbank_gewechselt_melden(); // the windows bind their word grids
     // With a condition an empty list is not rewritten (emptying a whole
     // table writes even then).
     Ohne_Platz_auslassen(w, "DELETE from \"w_Pfad\" WHERE rID IS NOT NULL");
-    emit db->Importliste_geleert();
+    db->Importliste_geleert_melden();
 }

@@ -110,7 +110,7 @@ QString Neue_Datenbank_Hindernis(const QString& name)
                                        Dateigrenzen_ermitteln({Pfad_Dt, Pfad_Sicherung}));
 }
 
-bool Datenbank_erstellen(const QString& name, int meldung)
+bool Datenbank_erstellen(const QString& name, Erfolgsmeldung meldung)
 {
     const QString pfad = Pfad_Dt + name + ".reza";
     // A link that leads nowhere holds the name too: SQLite would create its target.
@@ -154,9 +154,9 @@ bool Datenbank_erstellen(const QString& name, int meldung)
             + (bisher.isEmpty() ? QString() : "\n\nSie arbeiten weiter mit Ihrer bisherigen Datenbank:\n   " + bisher));
         return false;
     }
-    if (meldung == 1)
+    if (meldung == Erfolgsmeldung::Zeigen)
         ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
     Aufrufzaehler = 0;
-    emit Form_DB_Init->Datenbank_erstellt(); // the text window shows the first text
+    Form_DB_Init->Datenbank_erstellt_melden(); // the text window shows the first text
     return true;
 }

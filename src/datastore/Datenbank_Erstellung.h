@@ -22,10 +22,12 @@ QString Datenbankname_Laengenfehler(const QString& name, const QString& datenord
 // The same for Pfad_Dt and Pfad_Sicherung with the limits found there.
 QString Neue_Datenbank_Hindernis(const QString& name);
 
+// Whether Datenbank_erstellen tells the user the new database was made.
+enum class Erfolgsmeldung { Keine, Zeigen };
 // Creates Pfad_Dt + name + ".reza" with the six tables and default rows and
-// makes it current; meldung 1 shows the creation message. An existing name
-// or one too long (Neue_Datenbank_Hindernis) is refused with a message. A
-// creation or open that fails removes what it made, keeps the previous
-// database current and open, and says why in German. True when the new
-// database is current.
-bool Datenbank_erstellen(const QString& name, int meldung);
+// makes it current; Erfolgsmeldung::Zeigen shows the creation message. An
+// existing name or one too long (Neue_Datenbank_Hindernis) is refused with a
+// message. A creation or open that fails removes what it made, keeps the
+// previous database current and open, and says why in German. True when the
+// new database is current.
+bool Datenbank_erstellen(const QString& name, Erfolgsmeldung meldung);

@@ -127,6 +127,18 @@ void TForm_DB_Init::DSTextokDataChange() { emit Titel_ok_gewechselt(); }
 
 void TForm_DB_Init::DSSchlagDataChange() { emit Schlagwortliste_gewechselt(); }
 
+void TForm_DB_Init::Datenbank_gewechselt_melden() { emit Datenbank_gewechselt(); }
+
+void TForm_DB_Init::Andere_Datei_geoeffnet_melden() { emit Andere_Datei_geoeffnet(); }
+
+void TForm_DB_Init::Datenbank_erstellt_melden() { emit Datenbank_erstellt(); }
+
+void TForm_DB_Init::Wortdatenbank_gewechselt_melden() { emit Wortdatenbank_gewechselt(); }
+
+void TForm_DB_Init::Importliste_geleert_melden() { emit Importliste_geleert(); }
+
+void TForm_DB_Init::Alle_Texte_geladen_melden() { emit Alle_Texte_geladen(); }
+
 void TForm_DB_Init::DSRubrikDataChange()
 {
     emit Rubrikenliste_gewechselt();
@@ -153,7 +165,7 @@ void alle_texte(Abfrage* q, bool bei_bedarf = false)
 void Alle_Texte_laden()
 {
     alle_texte(Form_DB_Init->QText);
-    emit Form_DB_Init->Alle_Texte_geladen();
+    Form_DB_Init->Alle_Texte_geladen_melden();
     Anzahl_Texte_gesamt = Form_DB_Init->QText->RecordCount();
 }
 

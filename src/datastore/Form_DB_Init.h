@@ -31,6 +31,15 @@ public:
     void DSRubrikDataChange();
     void DSSchlagokDataChange();
 
+    // The operations of the data store announce through these, each at the
+    // step the signal below names; only the data holder emits its signals.
+    void Datenbank_gewechselt_melden();
+    void Andere_Datei_geoeffnet_melden();
+    void Datenbank_erstellt_melden();
+    void Wortdatenbank_gewechselt_melden();
+    void Importliste_geleert_melden();
+    void Alle_Texte_geladen_melden();
+
 signals:
     // What the data holder announces; each window answers for its own
     // components (Datenhalter_verbinden), at the step of the sequence named.

@@ -51,7 +51,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Aufruf_Mouse_Wheel->setInterval(120);
     verbinden(Timer_Aufruf_Mouse_Wheel, &QTimer::timeout, this, "Text zur Listenzeile zeigen", [this] {
         Timer_Aufruf_Mouse_Wheel->stop();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
 
     Timer_Gridok_gesperrt = new QTimer(this);
@@ -291,11 +291,11 @@ void TFGrd::Grid_und_Memo_Farben_reset()
 
 // ---- warning line and sort explanations ----
 
-void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
+void TFGrd::Lb_Warnung_betreten(const QString& text, Warnart art)
 {
     Pn_Warnung->show();
     Pn_Warnung->raise();
-    Hintergrund_setzen(Pn_Warnung, art == 0 ? Farbe_Gruen : Farbe_Rot);
+    Hintergrund_setzen(Pn_Warnung, art == Warnart::Hinweis ? Farbe_Gruen : Farbe_Rot);
     warnung_text = text;
     const QString beschriftung = " " + text + " ";
     LbWarnung->setText(beschriftung);
@@ -368,7 +368,7 @@ void Grid_fokussieren(TFGrd* f, QWidget* g)
 {
     f->raise();
     f->activateWindow();
-    aufrufe().Top_Info(0);
+    aufrufe().Top_Info(Titelart::Datenbank);
     g->setFocus();
     f->Grid_und_Memo_Farben_reset();
 }
@@ -434,7 +434,7 @@ void TFGrd::Alle_Texte_zu_diesem_SWok()
     aufrufe().Texte_zum_Schlagwort(id);
     aufrufe().Schlagwort_finden(name);
     aufrufe().Gruppe_zeigen(Form_DB_Init->QSchlag->AsString("rId"));
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     aufrufe().Anzahlen_zeigen();
 }
 
@@ -453,8 +453,8 @@ void TFGrd::Titel_von_ok_aufrufen()
     Preview_zeigen();
     const QString id = Form_DB_Init->QTextok->AsString("rId");
     aufrufe().Alle_Texte_laden();
-    aufrufe().Text_finden_ID(id, 1);
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     DBGridTitelok->setFocus();
 }
 

@@ -5,6 +5,8 @@
 // the input model and what ties them together, and names their widgets.
 #pragma once
 
+#include "lists/logik/Warnart.h"
+
 #include <QFont>
 #include <QRect>
 #include <QSet>
@@ -53,8 +55,8 @@ public:
     void FGrd_Resizen();
     // Fixed positions set once at start.
     void FGrd_Festgelegt();
-    // Warning line: kind 0 green, otherwise red.
-    void Lb_Warnung_betreten(const QString& text, int art);
+    // Warning line: green for a notice, red for a warning.
+    void Lb_Warnung_betreten(const QString& text, Warnart art);
     // Hides the warning line while it shows this text (a notice whose cause
     // has gone); another warning stays.
     void Warnung_zuruecknehmen(const QString& text);

@@ -218,13 +218,13 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
     }
     if (g == DBGridTitel) {
         if (Ist_Return(k)) {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Space) {
             const QString id = Feld(g, "rId");
             a.Alle_Texte_laden();
-            a.Text_finden_ID(id, 1);
+            a.Text_finden_ID(id, Fehlmeldung::Melden);
             return true;
         }
         if (k == Qt::Key_Right) {
@@ -250,7 +250,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
         }
         if (Ist_Return(k)) {
             a.Texte_zum_Schlagwort(Feld(g, "rId"));
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Right) {
@@ -279,7 +279,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
         }
         if (Ist_Return(k)) {
             a.Texte_zur_Rubrik();
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             return true;
         }
         if (k == Qt::Key_Right) {
@@ -329,7 +329,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
     }
     if (Ist_Return(k)) {
         a.Texte_zum_Schlagwort(Feld(g, "rID"));
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         return true;
     }
     if (k == Qt::Key_Right) {
@@ -352,7 +352,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
     if (g == DBGridTitel) {
         if (c == '+') {
             const QString name = schlag->AsString("rSchlagw");
-            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, 0, 1, 1);
+            a.Schlagwort_zuordnen(schlag->AsString("rId"), name, Aktuelle_Text_ID, titel, SW_Herkunft::Schlagwortliste,
+                                  Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
             a.Schlagwort_finden(name);
             return true;
         }
@@ -374,7 +375,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
             }
             QApplication::processEvents();
         } else if (c == '+') {
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 1, 1);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Schlagwortliste, Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
         } else {
             const QChar erlaubt = Zeichen_erlaubt(c);
             if (!erlaubt.isNull()) {
@@ -397,7 +399,8 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
         return true;
     }
     if (g == DBGridGruppe_B && c == '+') {
-        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 1, 1);
+        a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, SW_Herkunft::Gelbe_Liste,
+                              Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
         return true;
     }
     return false;
@@ -423,7 +426,7 @@ void TFGrd::Taste_hoch(DatenGrid* g, QKeyEvent* e)
             a.TitelvonBuchstabensuchen_n();
             Buchstaben_Puffer.clear();
         }
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         return;
     }
     if (g == DBGridSchlagwort) {
@@ -467,11 +470,12 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         } else {
             raise();
             GridTitel_Focus_geben();
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
         }
     } else if (g == DBGridSchlagwort) {
         if (strg)
-            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 0, 0, 1);
+            a.Schlagwort_zuordnen(Feld(g, "rId"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Schlagwortliste, Rueckfrage::Ohne, Textschlagworte::Neu_zeigen);
         else if (mitte)
             a.Schlagworte_laden_und_finden("");
         else
@@ -488,13 +492,14 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
         Preview_zeigen();
     } else {
         if (strg) {
-            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel, 1, 0, 0);
+            a.Schlagwort_zuordnen(Feld(g, "rID"), Feld(g, "rSchlagw"), Aktuelle_Text_ID, titel,
+                                  SW_Herkunft::Gelbe_Liste, Rueckfrage::Ohne, Textschlagworte::Lassen);
         } else if (mitte) {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
             a.Texte_der_Gruppe();
             a.Textbuttons_ein();
         } else {
-            a.Datensatz_anzeigen(0);
+            a.Datensatz_anzeigen(Anzeige::Teilweise);
         }
     }
 }
@@ -504,10 +509,10 @@ void TFGrd::Doppelklick(DatenGrid* g)
     Listen_Aufrufe& a = aufrufe();
     if (g == DBGridSchlagwort || g == DBGridGruppe_B) {
         a.Texte_zum_Schlagwort(Feld(g, "rId"));
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
     } else if (g == DBGridRubrik) {
         a.Texte_zur_Rubrik();
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
     } else if (g == DBGridSchlagok) {
         Alle_Texte_zu_diesem_SWok();
     } else if (g == DBGridTitelok) {

@@ -20,7 +20,7 @@ void TFGrd::Crypt_Menue_fuellen()
     m->addSeparator();
     Menuepunkt(this, m, "MenCry_CryList1", "Alle verschlüsselten Texte suchen und auflisten  [Strg/Ctrl+F9]", [] {
         aufrufe().PGP_Texte_auflisten();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, m, "MenCry_Cry_geplant1", "Alle zur Verschlüsselung vorgesehenen(!) Texte auflisten",
                [this] { MenCry_Cry_geplant1Click(); });

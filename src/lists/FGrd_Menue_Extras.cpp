@@ -36,7 +36,7 @@ void TFGrd::Extras_Menue_fuellen()
     Menuepunkt(this, m, "MN_Assoz_Extra1", "Assoziative Suche", [] { aufrufe().Assoziative_Suche_aufrufen(); });
     m->addSeparator();
     Menuepunkt(this, m, "Mn_akt_sel_Txt_abspeichern1", "Aktuell aufgerufenen Text abspeichern/drucken",
-               [] { aufrufe().Aktuellen_Text_exportieren(0); });
+               [] { aufrufe().Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile); });
     Menuepunkt(this, m, "Mn_Alle_sel_abspeichern1", "ALLE aktuell selektierten Texte abspeichern",
                [] { aufrufe().Auswahl_exportieren(); });
     m->addSeparator();

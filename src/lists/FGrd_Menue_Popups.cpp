@@ -58,7 +58,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, w, "MN_Alph2", "Titel, sortiert nach Alphabet (Cursor zum aktuellen Titel)", [db] {
         const QString id = Zeile(db->QText, "rId");
         aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-        aufrufe().Text_finden_ID(id, 1);
+        aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
     });
     Menuepunkt(this, w, "MN_Alter_Text", "Titel, sortiert nach Datum der Erstellung des Texteintrags",
                modus(Sort_Erstellung));
@@ -137,7 +137,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, t, "MN_Text_Sicherheitskopie", "Sicherungskopie des aktuellen Datensatzes in der Datenbank",
                [] { aufrufe().Text_duplizieren(); });
     Menuepunkt(this, t, "MN_Text_drucken", "Den aktuell aufgerufenen Text abspeichern/drucken",
-               [] { aufrufe().Aktuellen_Text_exportieren(1); });
+               [] { aufrufe().Aktuellen_Text_exportieren(Exportquelle::Textfenster); });
     Menuepunkt(this, t, "MN_Alles_selekt_Titel_abspeichern", "Alle(!) aktuell selektierten Texte als File abspeichern",
                [] { aufrufe().Auswahl_exportieren(); });
     t->addSeparator();
@@ -147,11 +147,13 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_zuordnen",
                "Schlagwort dem aktuell aufgerufenem Titel zuordnen           [+]  oder [sz", [db] {
                    aufrufe().Schlagwort_zuordnen(Zeile(db->QSchlag, "rId"), Zeile(db->QSchlag, "rSchlagw"),
-                                                 Aktuelle_Text_ID, Zeile(db->QText, "rTitel"), 0, 1, 1);
+                                                 Aktuelle_Text_ID, Zeile(db->QText, "rTitel"),
+                                                 SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                                 Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_loesen", "Schlagwort vom aktuell aufgerufenem Titel loesen", [db] {
         const QString id = Zeile(db->QSchlag, "rId");
-        if (aufrufe().Verknuepfung_existiert(Aktuelle_Text_ID, id) == 0) {
+        if (!aufrufe().Verknuepfung_existiert(Aktuelle_Text_ID, id)) {
             dialoge().Meldung("Diese Schlagwortverknüpfung gibt es nicht");
             return;
         }
@@ -165,7 +167,7 @@ void TFGrd::Popups_fuellen()
                [] { aufrufe().Schlagworte_laden_und_finden(""); });
     Menuepunkt(this, s, "MN_Texte_zu_SWort_zeigen", "Alle Titel zu diesem Schlagwort zeigen (Doppelklick) ", [db] {
         aufrufe().Texte_zum_Schlagwort(Zeile(db->QSchlag, "rId"));
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, s, "Mn_akt_Selektion_mit_Schlagwort",
                "Alle Titel der aktuell aufgerufenen Titel(!)-Selektion zum aktuell angewählten Schlagwort zeigen",
@@ -197,7 +199,7 @@ void TFGrd::Popups_fuellen()
                [db] { aufrufe().Rubriken_laden_und_finden(Zeile(db->QRubrik, "rRubrik")); });
     Menuepunkt(this, k, "MN_Text_zu_Rubr_Such", "Alle Titel zu dieser Rubrik zeigen   (Doppelklick)", [] {
         aufrufe().Texte_zur_Rubrik();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, k, "MN_AlleTxt_zu_Rubrik", "Alle Titel zu dieser Rubrik UND dem angewählten Schlagwort zeigen",
                [db] { aufrufe().Texte_zu_SW_und_Rubrik(Zeile(db->QSchlag, "rId"), Zeile(db->QRubrik, "rId")); });
@@ -220,14 +222,15 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, y, "MenuItem78",
                "Titel zur gesamten aktuell gewählten Schlagwortgruppe auflisten [mittl.Maus Leertaste]", [] {
                    aufrufe().Texte_der_Gruppe();
-                   aufrufe().Datensatz_anzeigen(0);
+                   aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
                });
     y->addSeparator();
     Menuepunkt(this, y, "MenuItem64",
                "Dieses Schlagwort der \"gelben\" Gruppe dem aktuell selektierten Titel zuordnen  [+ - Taste]", [db] {
                    Abfrage* q = db->QESw_gelbe_Liste;
                    aufrufe().Schlagwort_zuordnen(Zeile(q, "rId"), Zeile(q, "rSchlagw"), Aktuelle_Text_ID,
-                                                 Zeile(db->QText, "rTitel"), 1, 1, 1);
+                                                 Zeile(db->QText, "rTitel"), SW_Herkunft::Gelbe_Liste, Rueckfrage::Mit,
+                                                 Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, y, "Mn_gelbes_SW_loesen", "Angewähltes Schlagwort von der \"gelben\" Gruppe lösen [- Taste]",
                [] { aufrufe().SchlagwortvonGruppeloesen_n(); });
@@ -256,9 +259,9 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, a, "MN_Text_Aufrufen", "Diesen Text im Haupttextfeld aufrufen [Doppelklick]", [db] {
         const QString id = Zeile(db->QTextok, "rId");
         aufrufe().Alle_Texte_laden();
-        aufrufe().Text_finden_ID(id, 1);
+        aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
         Form_Vorschau->hide();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     });
     Menuepunkt(this, a, "MN_Titel_zu_SW", "Diesen Text in das Arbeitsblatt legen", [this] {
         Arbeitsblatt_aufrufen();

@@ -142,7 +142,7 @@ void TFGrd::Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)(
 {
     if (!Form_DB_Init->ZConn1->Connected() || spalte.Liste_Abfrage()->RecordCount() > 0)
         return;
-    Lb_Warnung_betreten(QString::fromUtf8(spalte.Art().wieder_alle), 1);
+    Lb_Warnung_betreten(QString::fromUtf8(spalte.Art().wieder_alle), Warnart::Warnung);
     (aufrufe().*spalte.Art().laden_und_finden)("");
     raise();
     (this->*fokus)();

@@ -146,7 +146,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     QString start = datenbank;
     if (!QFileInfo::exists(Pfad_Dt + "ZttDaten.reza")) {
         const QPoint hinweis = Pn_Demo_DB->pos();
-        Datenbank_erstellen("ZttDaten", 0);
+        Datenbank_erstellen("ZttDaten", Erfolgsmeldung::Keine);
         // Creating shows the new database's text, which parks the demonstration notice out of sight.
         Pn_Demo_DB->move(hinweis);
         // A database the user works with stays current.
@@ -188,11 +188,11 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     repaint();
 
     if (!Letzte_Text_ID.isEmpty() && Letzte_Text_ID != "0")
-        aufrufe().Text_finden_ID(Letzte_Text_ID, 1);
+        aufrufe().Text_finden_ID(Letzte_Text_ID, Fehlmeldung::Melden);
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
     Aufrufzaehler = 0;
     Link_geaendert = false;
-    aufrufe().Datensatz_anzeigen(1);
+    aufrufe().Datensatz_anzeigen(Anzeige::Voll);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
     Spaltenfarbe_einstellen();
 }

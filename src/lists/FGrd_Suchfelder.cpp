@@ -74,7 +74,8 @@ void TFGrd::Suchfelder_verbinden()
     verbinden(BtSchlagwverknuepfen1, &QPushButton::clicked, this, "Schlagwort zuordnen", [] {
         Abfrage* schlag = Form_DB_Init->QSchlag;
         aufrufe().Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                      Form_DB_Init->QText->AsString("rTitel"), 0, 1, 1);
+                                      Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste,
+                                      Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
     });
     verbinden(BtNeuRubrik, &QPushButton::clicked, this, "Neue Rubrik",
               [this] { aufrufe().Rubrik_neu(Ed_SuchRubrik->text()); });
@@ -200,7 +201,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             Lb_Warnung_betreten(feld == EdSuch1_n ? QStringLiteral("Eingabefeld zur Volltextsuche")
                                                   : QStringLiteral("Eingabefeld zur Volltextsuche: \"Oder\"/\"Und\" "
                                                                    "- Verknüpfung"),
-                                0);
+                                Warnart::Hinweis);
             feld->setFocus();
         } else if (schlagwort) {
             a.Zeige_Pfad("", QString::fromUtf8(Tip_Schlagwort));
@@ -232,7 +233,7 @@ void TFGrd::TitelvonBuchstabensuchen_n()
         t.commit();
     }
     if (q->RecordCount() > 0) {
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
         Hintergrund_setzen(EditSuchTitel, Farbe_Weiss);
         return;
     }
@@ -242,7 +243,7 @@ void TFGrd::TitelvonBuchstabensuchen_n()
     aufrufe().Alle_Texte_laden();
 }
 
-void TFGrd::BtODERVerknClick() { Zwei_Worte_Suche(EdSuch1_n->text(), EdSuch2_n->text(), 0); }
+void TFGrd::BtODERVerknClick() { Zwei_Worte_Suche(EdSuch1_n->text(), EdSuch2_n->text(), Wortverknuepfung::Oder); }
 
 void TFGrd::BtUndverknClick()
 {
@@ -264,8 +265,8 @@ void TFGrd::BtUndverknClick()
         // One that cannot be opened (held by another program) leaves the current one open.
         aufrufe().Datenbank_pruefen_und_oeffnen(Datei_Demo_DB);
         aufrufe().Autokeys_DB_initialisieren();
-        aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     } else {
-        Zwei_Worte_Suche(wort, EdSuch2_n->text(), 1);
+        Zwei_Worte_Suche(wort, EdSuch2_n->text(), Wortverknuepfung::Und);
     }
 }

@@ -26,7 +26,7 @@ void TFGrd::Titelliste_folgen()
 
 void TFGrd::Keine_Treffer_zeigen()
 {
-    Lb_Warnung_betreten(QString::fromUtf8(Meldung_keine_Treffer), 1);
+    Lb_Warnung_betreten(QString::fromUtf8(Meldung_keine_Treffer), Warnart::Warnung);
     Hintergrund_setzen(Panel_Links, Farbe_Rot);
     // Painted at once and without an event-loop pass, so no click or key is
     // handled in the middle of the operation that re-queried.

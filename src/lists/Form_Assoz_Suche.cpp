@@ -251,7 +251,7 @@ void TForm_Assoz::Einzelnes_der_Liste_suchen()
         const int zeile = qMax(liste->currentRow(), 0);
         Ein_Wort_der_Liste_suchen(liste->item(zeile)->text());
     }
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TForm_Assoz::Ein_Wort_der_Liste_suchen(const QString& eintrag)
@@ -309,7 +309,7 @@ void TForm_Assoz::Assoz_Resultat_zeigen_oder(Assoz_Verknuepfung op)
         Ereignisse();
         if (Assoz_Liste_re->count() == 0) {
             Meldung_Akt_Liste_leer();
-            aufrufe().Datensatz_anzeigen(0);
+            aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
             return;
         }
         const QStringList woerter = Woerter(Assoz_Liste_re);
@@ -329,7 +329,7 @@ void TForm_Assoz::Assoz_Resultat_zeigen_oder(Assoz_Verknuepfung op)
     q->First();
     Assoz_Meldung(anzahl, dauer);
     Leere_Auswahl_abfangen();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TForm_Assoz::Assoz_Resultat_zeigen_und()
@@ -372,7 +372,7 @@ void TForm_Assoz::Assoz_Resultat_zeigen_und()
     Assoz_Button_En_Dis_abeln();
     Ereignisse();
     Leere_Auswahl_abfangen();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     Assoz_Marken_zuruecksetzen(v);
 }
 

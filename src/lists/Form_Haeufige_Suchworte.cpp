@@ -175,17 +175,21 @@ void TForm_Haeufige_Suchworte::Verbinden()
     };
     auto wort = [this] { return Ed_Zwischenspeicher->text(); };
     aktion(Mn_gesamte_DB, "Wortsuche", [wort] { Wortsuche(wort()); });
-    aktion(MN_aktuelle_Textselektion, "Wortsuche in der Auswahl", [wort] { Differenzierte_Wortsuche(wort(), 0); });
+    aktion(MN_aktuelle_Textselektion, "Wortsuche in der Auswahl",
+           [wort] { Differenzierte_Wortsuche(wort(), Suchfelder::Alle); });
     aktion(MN_Gesamt_Hinweisfelder, "Hinweissuche", [wort] { Hinweissuche(wort()); });
-    aktion(MN_Selektion_Hinweisfelder, "Hinweissuche in der Auswahl", [wort] { Differenzierte_Wortsuche(wort(), 1); });
+    aktion(MN_Selektion_Hinweisfelder, "Hinweissuche in der Auswahl",
+           [wort] { Differenzierte_Wortsuche(wort(), Suchfelder::Hinweis); });
     aktion(MN_Wort_in_alle_Hinweisfelder, "Wort in die Hinweise", [wort] { Wort_in_Hinweise(wort()); });
-    aktion(MN_Logik_gesamte_DB, "Logische Suche", [this] { Haeufige_Suchworte_suchen(0); });
-    aktion(MN_Logik_aktuelle_Selektion, "Logische Suche in der Auswahl", [this] { Haeufige_Suchworte_suchen(1); });
+    aktion(MN_Logik_gesamte_DB, "Logische Suche", [this] { Haeufige_Suchworte_suchen(Suchbereich::Alle_Texte); });
+    aktion(MN_Logik_aktuelle_Selektion, "Logische Suche in der Auswahl",
+           [this] { Haeufige_Suchworte_suchen(Suchbereich::Auswahl); });
     aktion(MN_Logik_Felder_leeren, "Logik-Felder leeren", [this] { Suchwortfelder_leeren(); });
     aktion(MN____Hilfe, "Hilfe", [] { ShowMessage(Meldung_Handbuch_Kapitel + "6"); });
 
     aktion(Mn_Key_mitte, "Wortsuche", [this] { Wortsuche(Menuewort); });
-    aktion(Mn_Key_mitte_Selektion, "Wortsuche in der Auswahl", [wort] { Differenzierte_Wortsuche(wort(), 0); });
+    aktion(Mn_Key_mitte_Selektion, "Wortsuche in der Auswahl",
+           [wort] { Differenzierte_Wortsuche(wort(), Suchfelder::Alle); });
     aktion(Mn_Key_gespeicherte_Selektion_abrufen, "Gemerkte Titel zeigen",
            [] { aufrufe().Texte_neu_abfragen(Sort_Gemerkt, 0, "0"); });
     aktion(Mn_Key_Clipboard, "Wort in die Zwischenablage", [wort] { QApplication::clipboard()->setText(wort()); });

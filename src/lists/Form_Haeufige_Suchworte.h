@@ -2,6 +2,8 @@
 // (w_key), the eight fields of the logic search and the nine keyword sheets.
 #pragma once
 
+#include "lists/Wortsuchen.h"
+
 #include <QWidget>
 
 class Abfrage;
@@ -43,8 +45,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The logic search: bereich 0 all texts, 1 the texts listed now.
-    void Haeufige_Suchworte_suchen(int bereich);
+    // The logic search.
+    void Haeufige_Suchworte_suchen(Suchbereich bereich);
     void Suchwortfelder_leeren();
     // A field with text is emptied, an empty one gets the word field's text.
     void Abfragefelder__fuellen(QLineEdit* feld);

@@ -97,17 +97,17 @@ void TForm_Haeufige_Suchworte::Suchwortfelder_leeren()
     Pn_Und2->setEnabled(false);
 }
 
-void TForm_Haeufige_Suchworte::Haeufige_Suchworte_suchen(int bereich)
+void TForm_Haeufige_Suchworte::Haeufige_Suchworte_suchen(Suchbereich bereich)
 {
     const Suchlogik_Plan plan = Wortlogik_planen(
         {Ed_SuWo1->text(), Ed_SuWo2->text(), Ed_SuWo3->text(), Ed_SuWo4->text()},
         {Ed_SuWo_und_5->text(), Ed_SuWo_und_6->text()}, {Ed_SuWo_nicht_7->text(), Ed_SuWo_nicht_8->text()});
-    Markieren_und_abfragen(plan, bereich == 1);
+    Markieren_und_abfragen(plan, bereich);
     // The count of all texts, so the result counts as a selection.
     Gesamtzahl_auffrischen();
     Leere_Auswahl_abfangen();
     Form_DB_Init->QText->First();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     if (FGrd)
         FGrd->raise();
 }
@@ -217,22 +217,22 @@ bool TForm_Haeufige_Suchworte::FormKeyDown(int taste)
         ShowMessage(QStringLiteral("Bitte lesen Sie das ausführliche Kapitel zu diesem Thema im \"Handbuch\""));
         return true;
     case Qt::Key_F2:
-        Haeufige_Suchworte_suchen(0);
+        Haeufige_Suchworte_suchen(Suchbereich::Alle_Texte);
         return true;
     case Qt::Key_F3:
-        Haeufige_Suchworte_suchen(1);
+        Haeufige_Suchworte_suchen(Suchbereich::Auswahl);
         return true;
     case Qt::Key_F4:
         Wortsuche(wort);
         return true;
     case Qt::Key_F5:
-        Differenzierte_Wortsuche(wort, 0);
+        Differenzierte_Wortsuche(wort, Suchfelder::Alle);
         return true;
     case Qt::Key_F6:
         Hinweissuche(wort);
         return true;
     case Qt::Key_F7:
-        Differenzierte_Wortsuche(wort, 1);
+        Differenzierte_Wortsuche(wort, Suchfelder::Hinweis);
         return true;
     case Qt::Key_F9:
         Suchwortfelder_leeren();

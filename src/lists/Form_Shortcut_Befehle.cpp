@@ -24,7 +24,7 @@ bool Zeile_vorhanden(Abfrage* q, const QString& liste)
 {
     if (q->Active() && q->RecordCount() > 0)
         return true;
-    FGrd->Lb_Warnung_betreten(QStringLiteral("Die %1 ist leer!").arg(liste), 1);
+    FGrd->Lb_Warnung_betreten(QStringLiteral("Die %1 ist leer!").arg(liste), Warnart::Warnung);
     return false;
 }
 
@@ -68,16 +68,16 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         const QString id = titel->RecordCount() > 0 ? titel->AsString("rId") : QString();
         a.Texte_neu_abfragen(Sort_Alphabet, 0, "0");
         if (!id.isEmpty())
-            a.Text_finden_ID(id, 1);
+            a.Text_finden_ID(id, Fehlmeldung::Melden);
         break;
     }
     case B::Verschluesselte_Texte:
         a.PGP_Texte_auflisten();
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case B::Gemerkte_Titel:
         a.Texte_neu_abfragen(Sort_Gemerkt, 0, "0");
-        a.Datensatz_anzeigen(0);
+        a.Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case B::Auswahl_merken:
         a.Auswahl_merken();
@@ -105,7 +105,8 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste"))
             && Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
             a.Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                  titel->AsString("rTitel"), 0, 1, 1);
+                                  titel->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                  Textschlagworte::Neu_zeigen);
         break;
     case B::Schlagworte_auflisten:
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste")))

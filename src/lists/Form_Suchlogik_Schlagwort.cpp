@@ -167,7 +167,7 @@ void TForm_Suchlogik_Schlagwort::Analyse_Schlagworte_nn()
         {Ed_ID_Oder1->text(), Ed_ID_Oder2->text(), Ed_ID_Oder3->text(), Ed_ID_Oder4->text()},
         {Ed_ID_Und_Oder1->text(), Ed_ID_Und_Oder2->text()}, {Ed_ID_Nicht_Oder1->text(), Ed_ID_Nicht_Oder2->text()});
     // The count of all texts stays, so the result counts as a selection.
-    Markieren_und_abfragen(plan, false);
+    Markieren_und_abfragen(plan, Suchbereich::Alle_Texte);
     Abfrage* q = Form_DB_Init->QText;
     q->First();
     if (q->RecordCount() == 0) {
@@ -175,5 +175,5 @@ void TForm_Suchlogik_Schlagwort::Analyse_Schlagworte_nn()
             QStringLiteral("Ihre Suche ergab keine Treffer!\nEs werden deshalb wieder alle Titel aufgelistet."));
         aufrufe().Alle_Texte_laden();
     }
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }

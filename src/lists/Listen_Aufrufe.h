@@ -4,7 +4,10 @@
 // recording set. A call with no set installed throws.
 #pragma once
 
+#include "lists/logik/Exportquelle.h"
 #include "lists/logik/Listenmodus.h"
+#include "lists/logik/Schlagwort_Zuordnung.h"
+#include "lists/logik/Textanzeige.h"
 
 #include <QString>
 
@@ -21,8 +24,9 @@ public:
     virtual ~Listen_Aufrufe() = default;
 
     // Record display and locating a text.
-    virtual void Datensatz_anzeigen(int voll) = 0;
-    virtual int Text_finden_ID(const QString& id, int meldung) = 0;
+    virtual void Datensatz_anzeigen(Anzeige voll) = 0;
+    // True when the text was found (and shown).
+    virtual bool Text_finden_ID(const QString& id, Fehlmeldung meldung) = 0;
     virtual void Alle_Texte_laden() = 0;
     virtual int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste) = 0;
     virtual void Anzahlen_zeigen() = 0;
@@ -36,9 +40,9 @@ public:
     virtual void Schlagworte_laden_und_finden(const QString& name) = 0;
     virtual void Schlagwort_finden(const QString& name) = 0;
     virtual void Texte_zum_Schlagwort(const QString& schlagwort_id) = 0;
-    // gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1: reload the text's keywords.
     virtual void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                                     const QString& titel, int gelb, int fragen, int aktualisieren) = 0;
+                                     const QString& titel, SW_Herkunft herkunft, Rueckfrage frage,
+                                     Textschlagworte danach) = 0;
     virtual void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort) = 0;
     virtual void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& schlagwort) = 0;
     virtual void Schlagwort_von_allen_loesen() = 0;
@@ -79,7 +83,7 @@ public:
 
     // The text window.
     virtual void Haupttext_Focus_geben() = 0;
-    virtual void Top_Info(int art) = 0;
+    virtual void Top_Info(Titelart art) = 0;
     virtual void Zeige_Pfad(const QString& zusatz, const QString& text) = 0;
     virtual void Font_Anzeige() = 0;
     virtual void Recall_Liste_zu_Beginn_zeigen_n() = 0;
@@ -106,8 +110,8 @@ public:
     virtual void Recall_setzen() = 0;
     virtual void Recall_loeschen() = 0;
     virtual void Text_nicht_mehr_merken() = 0;
-    // Export and copy of texts; aus_textfenster 1: the text window's fields.
-    virtual void Aktuellen_Text_exportieren(int aus_textfenster) = 0;
+    // Export and copy of texts.
+    virtual void Aktuellen_Text_exportieren(Exportquelle quelle) = 0;
     virtual void Auswahl_exportieren() = 0;
     virtual void Text_duplizieren() = 0;
     virtual void Tooltips_umschalten() = 0;
@@ -191,8 +195,8 @@ public:
     virtual void Rubrik_an_alle_zuordnen(const QString& rubrik_id) = 0;
     virtual void Texte_zur_Rubrik_in_Auswahl() = 0;
     virtual void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) = 0;
-    // 1 when the text has the keyword.
-    virtual int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) = 0;
+    // True when the text has the keyword.
+    virtual bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) = 0;
     virtual void Texte_aller_SW_des_Textes(const QString& name) = 0;
     virtual void SW_der_Texte_zeigen(const QString& name) = 0;
 };

@@ -11,8 +11,8 @@ int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste
     Leere_Auswahl_abfangen();
     liste.Bereit_melden();
     if (finden_id != 0)
-        aufrufe().Text_finden_ID(QString::number(finden_id), 1);
-    aufrufe().Datensatz_anzeigen(0);
+        aufrufe().Text_finden_ID(QString::number(finden_id), Fehlmeldung::Melden);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     return anzahl;
 }
 
@@ -23,7 +23,7 @@ QString Auswahl_ID_Liste()
     const QString gemerkt = q->AsString("rId");
     const QString liste = titelliste().ID_Liste();
     if (!leer)
-        aufrufe().Text_finden_ID(gemerkt, 1);
+        aufrufe().Text_finden_ID(gemerkt, Fehlmeldung::Melden);
     return liste;
 }
 
@@ -33,6 +33,6 @@ int Leere_Auswahl_abfangen()
         return 1;
     aufrufe().Alle_Texte_laden();
     // The list now stands on another row: the text window follows it.
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
     return 0;
 }

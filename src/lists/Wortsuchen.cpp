@@ -44,7 +44,7 @@ void Abschluss(bool nach_vorn)
     Leere_Auswahl_abfangen();
     if (nach_vorn && FGrd)
         FGrd->raise();
-    aufrufe().Datensatz_anzeigen(0);
+    aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 } // namespace
@@ -56,9 +56,10 @@ void Gesamtzahl_auffrischen()
         FGrd->Titelsuche_leeren();
 }
 
-void Markieren_und_abfragen(const Suchlogik_Plan& plan, bool nur_Auswahl)
+void Markieren_und_abfragen(const Suchlogik_Plan& plan, Suchbereich bereich)
 {
     const Arbeitsanzeige anzeige;
+    const bool nur_Auswahl = bereich == Suchbereich::Auswahl;
     Verbindung* v = Form_DB_Init->ZConn1;
     if (nur_Auswahl)
         v->ID_Tabelle_fuellen(Such_Tabelle, ID_Liste_lesen(Auswahl_ID_Liste()));
@@ -110,7 +111,7 @@ void Wortsuche(const QString& wort)
     Abschluss(true);
 }
 
-void Zwei_Worte_Suche(const QString& wort1, const QString& wort2, int verknuepfung)
+void Zwei_Worte_Suche(const QString& wort1, const QString& wort2, Wortverknuepfung verknuepfung)
 {
     if (wort1.isEmpty() && wort2.isEmpty())
         return;
@@ -120,13 +121,14 @@ void Zwei_Worte_Suche(const QString& wort1, const QString& wort2, int verknuepfu
     } else {
         const Suchbedingung a = Wort_in_Feldern(wort1, Felder_Titel_Text_Hinweis, "Such1");
         const Suchbedingung b = Wort_in_Feldern(wort2, Felder_Titel_Text_Hinweis, "Such2");
-        Texte_abfragen("SELECT * FROM tText WHERE " + a.sql + (verknuepfung == 1 ? " AND " : " OR ") + b.sql,
+        Texte_abfragen("SELECT * FROM tText WHERE " + a.sql + (verknuepfung == Wortverknuepfung::Und ? " AND " : " OR ")
+                           + b.sql,
                        {QString(), a.werte + b.werte});
     }
     Abschluss(false);
 }
 
-void Differenzierte_Wortsuche(const QString& wort, int bereich)
+void Differenzierte_Wortsuche(const QString& wort, Suchfelder felder)
 {
     if (wort.isEmpty()) {
         ShowMessage(Meldung_kein_Wort);
@@ -140,8 +142,8 @@ void Differenzierte_Wortsuche(const QString& wort, int bereich)
     }
     Verbindung* v = Form_DB_Init->ZConn1;
     v->ID_Tabelle_fuellen(Such_Tabelle, ID_Liste_lesen(Auswahl_ID_Liste()));
-    const Suchbedingung b =
-        Wort_in_Feldern(wort, bereich == 1 ? QStringList{"rHinweis"} : Felder_Titel_Text_Hinweis, "Such");
+    const Suchbedingung b = Wort_in_Feldern(
+        wort, felder == Suchfelder::Hinweis ? QStringList{"rHinweis"} : Felder_Titel_Text_Hinweis, "Such");
     {
         Transaktion t(*v);
         // Exactly the listed texts carry Y1 = "9".
@@ -199,6 +201,6 @@ void Wort_in_Hinweise(const QString& wort)
     }
     q->EnableControls();
     q->Refresh();
-    aufrufe().Text_finden_ID(gemerkt, 1);
-    aufrufe().Datensatz_anzeigen(1);
+    aufrufe().Text_finden_ID(gemerkt, Fehlmeldung::Melden);
+    aufrufe().Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -66,11 +66,11 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Wichtig, 0, QStringLiteral("0"));
         break;
     case A::Schnell_cryptieren:
-        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 1);
+        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Quick_Crypt);
         break;
     case A::PGP_Texte:
         PGP_Texte_auflisten();
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         break;
     case A::Datensicherung:
         Form_Datensicherung->Datensicherung_zeigen();
@@ -108,7 +108,7 @@ void Ausfuehren(Tastenaktion aktion)
         break;
     case A::Cry_Fenster:
         if (Form_cry_Maske->isVisible())
-            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 0);
+            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Maske);
         else
             Form_cry_Maske->show();
         break;

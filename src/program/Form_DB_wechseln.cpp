@@ -162,7 +162,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
     Datenbank_oeffnen(Aktuelle_Datenbank);
     F_Autokeys->Autokeys_DB_initialisieren();
     Aufrufzaehler = 0;
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Datenbank_im_Textfenster_nennen();
 }
 
@@ -177,7 +177,7 @@ void TForm_DB_wechseln::Default_DB_waehlen(int art)
     if (!Datenbank_pruefen_und_oeffnen(art == 0 ? Datei_Demo_DB : Pfad_Dt + "ZttDaten.reza"))
         return;
     ShowMessage(Schnellwechsel_Meldung(art, alt, Aktuelle_Datenbank, sicherung == Sicherungsergebnis::Gemacht));
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Datenbank_im_Textfenster_nennen();
 }
 

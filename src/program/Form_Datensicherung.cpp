@@ -199,7 +199,7 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
         ShowMessage("Die Datensicherung wird jetzt NICHT durchgeführt.\nVerschlüsseln Sie jetzt bitte erst die Texte, "
                     "die Sie verschlüsselt haben wollen!\nDiese sind nun selektiert.");
         hide();
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         return Sicherungsergebnis::Erst_verschluesseln;
     }
     if (F_Text)
@@ -222,7 +222,7 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
             Datenbank_oeffnen(Aktuelle_Datenbank);
             F_Autokeys->Autokeys_DB_initialisieren();
             Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-            Datensatz_anzeigen(0);
+            Datensatz_anzeigen(Anzeige::Teilweise);
             F_Text->Datenbank_im_Hinweis_nennen();
         }
     }

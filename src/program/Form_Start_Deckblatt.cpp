@@ -125,7 +125,7 @@ void TForm_Start_Deckblatt::Bt_ganz_neue_DBClick()
     }
     if (Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe) == Sicherungsergebnis::Erst_verschluesseln)
         return;
-    if (Datenbank_erstellen(name, 1))
+    if (Datenbank_erstellen(name, Erfolgsmeldung::Zeigen))
         Datenbank_im_Textfenster_nennen();
     hide();
 }

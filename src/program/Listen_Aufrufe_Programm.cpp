@@ -60,8 +60,11 @@ void zeigen(QWidget* w)
 
 } // namespace
 
-void Listen_Aufrufe_Programm::Datensatz_anzeigen(int voll) { ::Datensatz_anzeigen(voll); }
-int Listen_Aufrufe_Programm::Text_finden_ID(const QString& id, int meldung) { return ::Text_finden_ID(id, meldung); }
+void Listen_Aufrufe_Programm::Datensatz_anzeigen(Anzeige voll) { ::Datensatz_anzeigen(voll); }
+bool Listen_Aufrufe_Programm::Text_finden_ID(const QString& id, Fehlmeldung meldung)
+{
+    return ::Text_finden_ID(id, meldung);
+}
 void Listen_Aufrufe_Programm::Alle_Texte_laden() { ::Alle_Texte_laden(); }
 int Listen_Aufrufe_Programm::Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste)
 {
@@ -93,10 +96,10 @@ void Listen_Aufrufe_Programm::Popup_oeffnen(QMenu* menue)
 void Listen_Aufrufe_Programm::Textbuttons_ein() { ::Textbuttons_ein(); }
 void Listen_Aufrufe_Programm::Link_speichern() { ::Link_speichern(); }
 void Listen_Aufrufe_Programm::Schlagworte_des_Textes(const QString& id) { ::Schlagworte_des_Textes(id); }
-void Listen_Aufrufe_Programm::Top_Info(int v)
+void Listen_Aufrufe_Programm::Top_Info(Titelart art)
 {
     if (F_Text)
-        F_Text->Top_Info(v);
+        F_Text->Top_Info(art);
 }
 void Listen_Aufrufe_Programm::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe_Programm::Programm_beenden() { ::Programm_beenden(); }
@@ -112,10 +115,10 @@ void Listen_Aufrufe_Programm::Schlagworte_laden_und_finden(const QString& name)
 void Listen_Aufrufe_Programm::Schlagwort_finden(const QString& name) { ::Schlagwort_finden(name); }
 void Listen_Aufrufe_Programm::Texte_zum_Schlagwort(const QString& id) { ::Texte_zum_Schlagwort(id); }
 void Listen_Aufrufe_Programm::Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort,
-                                                  const QString& text_id, const QString& titel, int gelb, int fragen,
-                                                  int aktualisieren)
+                                                  const QString& text_id, const QString& titel, SW_Herkunft herkunft,
+                                                  Rueckfrage frage, Textschlagworte danach)
 {
-    ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, gelb, fragen, aktualisieren);
+    ::Schlagwort_zuordnen(schlagwort_id, schlagwort, text_id, titel, herkunft, frage, danach);
 }
 void Listen_Aufrufe_Programm::Schlagwort_loeschen(const QString& id, const QString& name)
 {
@@ -149,10 +152,7 @@ void Listen_Aufrufe_Programm::Markierung_loeschen() { ::Markierung_loeschen(); }
 void Listen_Aufrufe_Programm::Recall_setzen() { ::Recall_setzen(); }
 void Listen_Aufrufe_Programm::Recall_loeschen() { ::Recall_loeschen(); }
 void Listen_Aufrufe_Programm::Text_nicht_mehr_merken() { ::Text_nicht_mehr_merken(); }
-void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(int aus_textfenster)
-{
-    ::Aktuellen_Text_exportieren(aus_textfenster);
-}
+void Listen_Aufrufe_Programm::Aktuellen_Text_exportieren(Exportquelle quelle) { ::Aktuellen_Text_exportieren(quelle); }
 void Listen_Aufrufe_Programm::Auswahl_exportieren() { ::Auswahl_exportieren(); }
 void Listen_Aufrufe_Programm::Text_duplizieren() { ::Text_duplizieren(); }
 void Listen_Aufrufe_Programm::Tooltips_umschalten() { ::Tooltips_umschalten(); }
@@ -276,7 +276,7 @@ void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen() { Form_Alles_Loeschen->O
 void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {
-    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 1);
+    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Quick_Crypt);
 }
 void Listen_Aufrufe_Programm::HD_Saeubern_zeigen() { zeigen(Form_HD_Saeubern); }
 void Listen_Aufrufe_Programm::Hash_zeigen() { ::Hash_zeigen(); }
@@ -336,7 +336,7 @@ void Listen_Aufrufe_Programm::Texte_zu_SW_und_Rubrik(const QString& schlagwort_i
 {
     ::Texte_zu_SW_und_Rubrik(schlagwort_id, rubrik_id);
 }
-int Listen_Aufrufe_Programm::Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
+bool Listen_Aufrufe_Programm::Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
 {
     return ::Verknuepfung_existiert(text_id, schlagwort_id);
 }

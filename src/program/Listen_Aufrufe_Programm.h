@@ -6,8 +6,8 @@
 class Listen_Aufrufe_Programm : public Listen_Aufrufe {
 public:
     // Record display and locating a text.
-    void Datensatz_anzeigen(int voll) override;
-    int Text_finden_ID(const QString& id, int meldung) override;
+    void Datensatz_anzeigen(Anzeige voll) override;
+    bool Text_finden_ID(const QString& id, Fehlmeldung meldung) override;
     void Alle_Texte_laden() override;
     int Texte_neu_abfragen(Listenmodus modus, int finden_id, const QString& id_liste) override;
     void Anzahlen_zeigen() override;
@@ -21,9 +21,9 @@ public:
     void Schlagworte_laden_und_finden(const QString& name) override;
     void Schlagwort_finden(const QString& name) override;
     void Texte_zum_Schlagwort(const QString& schlagwort_id) override;
-    // gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1: reload the text's keywords.
     void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& schlagwort, const QString& text_id,
-                             const QString& titel, int gelb, int fragen, int aktualisieren) override;
+                             const QString& titel, SW_Herkunft herkunft, Rueckfrage frage,
+                             Textschlagworte danach) override;
     void Schlagwort_loeschen(const QString& schlagwort_id, const QString& schlagwort) override;
     void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& schlagwort) override;
     void Schlagwort_von_allen_loesen() override;
@@ -64,7 +64,7 @@ public:
 
     // The text window.
     void Haupttext_Focus_geben() override;
-    void Top_Info(int art) override;
+    void Top_Info(Titelart art) override;
     void Zeige_Pfad(const QString& zusatz, const QString& text) override;
     void Font_Anzeige() override;
     void Recall_Liste_zu_Beginn_zeigen_n() override;
@@ -90,8 +90,8 @@ public:
     void Recall_setzen() override;
     void Recall_loeschen() override;
     void Text_nicht_mehr_merken() override;
-    // Export and copy of texts; aus_textfenster 1: the text window's fields.
-    void Aktuellen_Text_exportieren(int aus_textfenster) override;
+    // Export and copy of texts.
+    void Aktuellen_Text_exportieren(Exportquelle quelle) override;
     void Auswahl_exportieren() override;
     void Text_duplizieren() override;
     void Tooltips_umschalten() override;
@@ -174,8 +174,8 @@ public:
     void Rubrik_an_alle_zuordnen(const QString& rubrik_id) override;
     void Texte_zur_Rubrik_in_Auswahl() override;
     void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_id) override;
-    // 1 when the text has the keyword.
-    int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) override;
+    // True when the text has the keyword.
+    bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id) override;
     void Texte_aller_SW_des_Textes(const QString& name) override;
     void SW_der_Texte_zeigen(const QString& name) override;
 };

@@ -29,7 +29,7 @@ namespace {
 void Text_wieder_zeigen(const QString& id)
 {
     Alle_Texte_laden();
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
 }
 
 bool Entschluesselter_Text_offen() { return Form_decry && Form_decry->isVisible(); }

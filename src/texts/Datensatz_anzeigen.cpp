@@ -32,12 +32,12 @@ Abfrage* titel() { return Form_DB_Init->QText; }
 // refilled. The title list is read again afterwards, on the same row, so that
 // it holds the stored values. False when the edit could not be stored: the
 // fields must stay as they are.
-bool Ausstehendes_sichern(const QString& neue_id, int voll)
+bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
 {
     if (Aktuelle_Text_ID.isEmpty())
         return true;
     TF_Text* f = F_Text;
-    if ((voll == 1 || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
+    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
         // The failure was reported already: until the next edit or a save
         // asked for, the words stay without another try and another message.
         if (f->Schreibfehler_offen())
@@ -79,14 +79,14 @@ void Nur_lesen_setzen(bool nur_lesen)
     f->NMemoText->setReadOnly(nur_lesen);
     f->NMemoHinweis->setReadOnly(nur_lesen);
     if (nur_lesen)
-        Warnzeile(hinweis, 1);
+        Warnzeile(hinweis, Warnart::Warnung);
     else
         Warnzeile_zuruecknehmen(hinweis);
 }
 
 } // namespace
 
-void Datensatz_anzeigen(int voll)
+void Datensatz_anzeigen(Anzeige voll)
 {
     TF_Text* f = F_Text;
     const QString id = titel()->AsString("rID");
@@ -96,7 +96,7 @@ void Datensatz_anzeigen(int voll)
         return;
     }
     if (id != Aktuelle_Text_ID)
-        voll = 1;
+        voll = Anzeige::Voll;
     Aktuelle_Text_ID = id;
 
     Listenfilter_pruefen();
@@ -104,7 +104,7 @@ void Datensatz_anzeigen(int voll)
     Alle_Texte_laden_ID();
     Auswahlleiste_zeigen();
 
-    if (voll == 1)
+    if (voll == Anzeige::Voll)
         Text_anzeigen();
 
     f->Ed_Bild_Link->setText(titel()->AsString("MC"));
@@ -117,7 +117,7 @@ void Datensatz_anzeigen(int voll)
     const QString arbla = Arbeitsblatt_Text_ID();
     Nur_lesen_setzen(Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
 
-    emit f->Datensatz_angezeigt();
+    f->Datensatz_angezeigt_melden();
 
     Anzahlen_zeigen();
     Textbuttons_ein();
@@ -159,10 +159,10 @@ void Text_anzeigen()
     if (Recall_Zustand == 2) {
         Hintergrund_setzen(f->NMemoText, Farbe_Blassrosa);
         QApplication::processEvents();
-        Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", 1);
+        Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", Warnart::Warnung);
         Recall_Farben();
     } else if (Recall_Zustand == 1) {
-        Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), 0);
+        Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), Warnart::Hinweis);
     }
 
     if (Aufrufzaehler > 1)
@@ -243,7 +243,7 @@ void Link_speichern()
     // set again when storing fails.
     Link_geaendert = false;
     try {
-        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID, 0, 1, 0);
+        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID);
     } catch (...) {
         Link_geaendert = true;
         throw;

@@ -2,10 +2,12 @@
 // and locating a text in the title list.
 #pragma once
 
+#include "lists/logik/Textanzeige.h"
+
 #include <QString>
 
-// voll 1 asks for a full display even when the row's rID is the shown one.
-void Datensatz_anzeigen(int voll);
+// Anzeige::Voll asks for a full display even when the row's rID is the shown one.
+void Datensatz_anzeigen(Anzeige voll);
 // The full display (only through Datensatz_anzeigen).
 void Text_anzeigen();
 // Another database became current: the window forgets the shown text and
@@ -22,9 +24,10 @@ void PGP_Text_pruefen();
 // 1 when the body holds an armored message.
 bool Ist_PGP_Text(const QString& text);
 
-// Locate, centre and show a text; a miss is reported (title always, id with meldung 1).
+// Locate, centre and show a text; a miss is reported (title always, id with
+// Fehlmeldung::Melden). Text_finden_ID answers whether the text was found.
 void Text_finden_Titel(const QString& titel);
-int Text_finden_ID(const QString& id, int meldung);
+bool Text_finden_ID(const QString& id, Fehlmeldung meldung);
 
 void Textbuttons_ein();
 void Textbuttons_aus();

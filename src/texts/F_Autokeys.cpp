@@ -183,7 +183,7 @@ void TF_Autokeys::Memo_Worte_in_Liste(int minimum)
     liste->setSortingEnabled(true);
     liste->sortItems();
     Anzahl_Listen_Eintraege();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TF_Autokeys::Anzahl_Listen_Eintraege()

@@ -73,7 +73,7 @@ void TF_Text::verbinden()
     Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
                           [] { Angezeigten_Text_vergessen(); });
     Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen",
-                          [] { Datensatz_anzeigen(0); });
+                          [] { Datensatz_anzeigen(Anzeige::Teilweise); });
     Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Textliste aktualisieren",
                           [this] { Pn_Bild_Link->hide(); });
 }
@@ -99,13 +99,13 @@ void TF_Text::Bt_Un_PinMeClick()
 void TF_Text::Bt_Liste_vorherClick()
 {
     Form_DB_Init->QText->Prior();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TF_Text::Bt_Liste_hinterherClick()
 {
     Form_DB_Init->QText->Next();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TF_Text::Pn__HistorieClick()
@@ -114,7 +114,7 @@ void TF_Text::Pn__HistorieClick()
     if (Form_DB_Init->QText->RecordCount() > 1)
         Form_DB_Init->QText->setRecNo(1);
     Listenfenster_heben();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TF_Text::Feld_betreten(QWidget* feld)

@@ -1,6 +1,7 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
+#include "lists/logik/Textanzeige.h"
 #include "platform/DbFehler.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
@@ -35,8 +36,8 @@ public:
 
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);
-    // Window caption: 1 "Textfeld", otherwise the database path.
-    void Top_Info(int v);
+    // Window caption: "Textfeld" or the database path.
+    void Top_Info(Titelart art);
     // Stores the shown text and updates the windows; a text without an edit
     // needs no write, only its call is stamped.
     void Datensatz__updaten_und_Oberflaeche_bearbeiten();
@@ -55,6 +56,8 @@ public:
     QString Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein);
     // Common change handler of title, body and hint.
     void Datensatz_wurde_geaendert();
+    // Announces Datensatz_angezeigt; the record display calls it at its step.
+    void Datensatz_angezeigt_melden();
     // Puts the undo snapshot back into the three fields.
     void UnDo_gemerkten_Inhalt_einlesen();
     // Layout for the window's size.

@@ -82,11 +82,11 @@ void TF_Text::Haupttext_Focus_geben()
 {
     raise();
     activateWindow();
-    Top_Info(1);
+    Top_Info(Titelart::Textfeld);
     NMemoText->setFocus();
     QApplication::processEvents();
     Listenfarben_zuruecksetzen();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void TF_Text::NMemoTextClick()
@@ -177,7 +177,7 @@ bool TF_Text::Maus_im_Fenster(QObject* o, QEvent* e)
             if (o->objectName() == QLatin1String(s.name))
                 Zeige_Pfad(QString(), QString::fromUtf8(s.text));
         if (o == NMemoText || o == NMemoHinweis || o == NEditTitel)
-            Top_Info(1);
+            Top_Info(Titelart::Textfeld);
         if (o == NMemoHinweis || o == NEditTitel)
             Textbuttons_ein();
         return false;

@@ -113,7 +113,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Link_geaendert = false;
         speichern_ausgesetzt = false;
         Alle_Texte_laden();
-        Text_finden_ID(neu, 1);
+        Text_finden_ID(neu, Fehlmeldung::Melden);
         return;
     }
     Link_geaendert = false;
@@ -121,7 +121,7 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     q->Refresh();
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
-    Text_finden_ID(id, 0);
+    Text_finden_ID(id, Fehlmeldung::Still);
     Aufrufstempel_schreiben(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
     Text_geaendert = false;

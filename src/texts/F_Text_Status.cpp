@@ -37,7 +37,7 @@ void TF_Text::Statuszeile_setzen(const QString& zeile)
     Ed_Maus_Hinweis->setCursorPosition(0);
 }
 
-void TF_Text::Top_Info(int v) { setWindowTitle(Fenstertitel(v, Aktuelle_Datenbank)); }
+void TF_Text::Top_Info(Titelart art) { setWindowTitle(Fenstertitel(art, Aktuelle_Datenbank)); }
 
 void TF_Text::Timer_Datum_UhrTimer()
 {

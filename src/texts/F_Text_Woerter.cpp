@@ -86,7 +86,7 @@ void TF_Text::NMemoTextDblClick()
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
     FGrd->Suchwort_eintragen(wort);
     Wortsuche(wort);
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
 }
 
 void TF_Text::Wortfragmentsuche(const QString& wort)
@@ -125,7 +125,7 @@ void TF_Text::Menues_verbinden()
             [] { QGuiApplication::clipboard()->setText(Gewaehltes_Wort); });
     eintrag(MN_Wortsuche_gesamte_DB, "Wortsuche", [] { Wortsuche(Gewaehltes_Wort); });
     eintrag(MN_Wortsuche_aktuelle_Selektion, "Wortsuche in der Auswahl",
-            [] { Differenzierte_Wortsuche(Gewaehltes_Wort, 0); });
+            [] { Differenzierte_Wortsuche(Gewaehltes_Wort, Suchfelder::Alle); });
     eintrag(MN_Wortfragm_Suche, "Wortfragment-Suche", [this] { Wortfragmentsuche(Gewaehltes_Wort); });
     eintrag(MN_mit_Wort_zur_Keywort_Liste, "Wort in die Keywort-Liste",
             [] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(Gewaehltes_Wort); });

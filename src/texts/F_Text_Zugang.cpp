@@ -41,9 +41,11 @@ void TF_Text::Pin_setzen(const QString& pin) { Ed_PinMe->setText(pin); }
 
 void TF_Text::Datenbank_nennen()
 {
-    Top_Info(0);
+    Top_Info(Titelart::Datenbank);
     Datenbank_im_Hinweis_nennen();
 }
+
+void TF_Text::Datensatz_angezeigt_melden() { emit Datensatz_angezeigt(); }
 
 void TF_Text::Datenbank_im_Hinweis_nennen() { Statuszeile_setzen(Aktuelle_Datenbank); }
 

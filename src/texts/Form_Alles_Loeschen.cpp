@@ -136,7 +136,7 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
     }
 
     const Arbeitsanzeige anzeige;
-    Spalte_setzen("Y1", Loeschmarke, id_liste, 0, 0, 0);
+    Spalte_setzen("Y1", Loeschmarke, id_liste, {.alle_nullen = true});
     Form_DB_Init->ZConn1->ExecuteDirect(modus == 1 ? "  DELETE from \"tText\" WHERE \"Y1\" =  998877"
                                                    : "  DELETE from \"tText\" WHERE \"Y1\" <>  998877");
     Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));

@@ -142,7 +142,7 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QSt
     }
     Arbbla_Felder_Groesse();
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     raise();
     Mm_Arbla_Text->setFocus();
 }
@@ -169,7 +169,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     }
     q->Refresh();
     Arbeitsblatt_schliessen();
-    Text_finden_ID(gemerkt, 1);
+    Text_finden_ID(gemerkt, Fehlmeldung::Melden);
 }
 
 bool TForm_Arbbla::Als_neuen_Text_anbieten()
@@ -183,7 +183,7 @@ bool TForm_Arbbla::Als_neuen_Text_anbieten()
     if (neu.isEmpty())
         return false;
     Alle_Texte_laden();
-    Text_finden_ID(neu, 1);
+    Text_finden_ID(neu, Fehlmeldung::Melden);
     return true;
 }
 
@@ -208,7 +208,7 @@ void TForm_Arbbla::Arbeitsblatt_schliessen()
     Arbeitsblatt_leeren();
     QApplication::processEvents();
     hide();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void TForm_Arbbla::Arbbla_Felder_Groesse()

@@ -323,7 +323,7 @@ void Texte_suchen_Import(const QString& kennwort)
     q->Open();
     Anzahlen_zeigen();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void TForm_Import::Bt_sel_ImportClick() { Texte_suchen_Import(Ed_Kennung->text()); }

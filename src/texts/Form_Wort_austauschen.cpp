@@ -130,7 +130,7 @@ void TForm_Wort_austauschen::Wort_Tauschen(int feld)
 
     Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
     if (!id.isEmpty())
-        Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+        Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
     hide();
 }

@@ -10,22 +10,22 @@ void Text_merken()
 {
     if (Aktuelle_Text_ID.isEmpty())
         return;
-    Spalte_setzen("X3", "9", Aktuelle_Text_ID, 0, 1, 1);
-    Warnzeile("Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt", 0);
+    Spalte_setzen("X3", "9", Aktuelle_Text_ID, {.neu_abfragen = true});
+    Warnzeile("Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt", Warnart::Hinweis);
 }
 
 void Auswahl_merken()
 {
-    if (!Spalte_setzen("X3", "9", Auswahl_ID_Liste(), 1, 1, 1))
+    if (!Spalte_setzen("X3", "9", Auswahl_ID_Liste(), {.nur_Auswahl = true, .neu_abfragen = true}))
         return;
     Texte_neu_abfragen(Sort_Gemerkt, 0, "0");
-    Warnzeile("Alle Texte Ihrer aktuellen Selektion(!!) sind den \"gemerkten Texten\" hinzugefügt", 0);
+    Warnzeile("Alle Texte Ihrer aktuellen Selektion(!!) sind den \"gemerkten Texten\" hinzugefügt", Warnart::Hinweis);
 }
 
 void Gemerkte_zuruecksetzen()
 {
-    Spalte_setzen("X3", "0", "alles", 0, 0, 1);
-    Warnzeile("Ihre Liste \"gemerkte Texte\" ist nun initialisiert", 0);
+    Spalte_setzen("X3", "0", "alles", {.alle_nullen = true, .neu_abfragen = true});
+    Warnzeile("Ihre Liste \"gemerkte Texte\" ist nun initialisiert", Warnart::Hinweis);
 }
 
 void Text_nicht_mehr_merken()
@@ -34,6 +34,6 @@ void Text_nicht_mehr_merken()
         ShowMessage("Dieser Text ist kein \"gemerkter Titel\"");
         return;
     }
-    Spalte_setzen("X3", "0", Aktuelle_Text_ID, 0, 1, 0);
+    Spalte_setzen("X3", "0", Aktuelle_Text_ID);
     Texte_neu_abfragen(Sort_Gemerkt, 0, "0");
 }

@@ -26,22 +26,21 @@ const QString Spalte_Tabelle = QStringLiteral("tSpalte_ID");
 
 } // namespace
 
-bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl, int ohne_Reset,
-                   int neu_abfragen)
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, Spaltenoptionen optionen)
 {
     // The column name is written into the statement, so only fixed names pass.
     if (!Spalte_erlaubt(spalte))
         throw std::invalid_argument("Spalte_setzen: unbekannte Spalte " + spalte.toStdString());
     TForm_DB_Init* db = Form_DB_Init;
     const QString cur = db->QText->AsString("rID");
-    if (nur_Auswahl == 1) {
+    if (optionen.nur_Auswahl) {
         Alle_Texte_laden_ID();
         if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
             ShowMessage(Meldung_alle_angezeigt);
             return false;
         }
     }
-    if (ohne_Reset == 0)
+    if (optionen.alle_nullen)
         db->ZConn1->ExecuteDirect("UPDATE tText SET " + spalte + " = 0 ");
 
     // The ids go through a temporary table, never into the SQL text.
@@ -56,18 +55,19 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     q.ParamByName("Wert", wert);
     q.ExecSQL();
 
-    if (neu_abfragen == 1) {
+    if (optionen.neu_abfragen) {
         db->QText->Close();
         db->QText->setSQL("SELECT * FROM tText WHERE " + spalte + " = :Wert  ORDER BY UPPER(RTitel)");
         db->QText->ParamByName("Wert", wert);
         db->QText->Open();
     }
     if (spalte == "X3" && wert == "9")
-        Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt", 0);
+        Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt",
+                  Warnart::Hinweis);
 
     db->QText->Refresh();
     Leere_Auswahl_abfangen();
-    Text_finden_ID(cur, 0);
+    Text_finden_ID(cur, Fehlmeldung::Still);
     return true;
 }
 
@@ -148,7 +148,7 @@ void Text_markieren()
     ShowMessage(Markierung_Meldung(Spalte_des_Textes("T3"), Spalte_des_Textes("rTitel")));
     Spalte_des_Textes_setzen("T3", Datum_formatieren("yyyymmddtt", uhr().jetzt()));
     Texte_neu_abfragen(Sort_Wichtig, 0, "0");
-    Text_finden_ID(id, 1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
     Markierungsfelder_zeigen();
 }
 
@@ -157,13 +157,13 @@ void Markierung_loeschen()
     if (Text_gezeigt() && Spalte_des_Textes("T3").size() >= 7) {
         if (Sicherheitsabfrage("Wollen Sie diese Textmarkierung löschen?\n\nDer Text selber aber bleibt in der "
                                "Datenbank erhalten und wird NICHT gelöscht!")) {
-            Spalte_setzen("T3", "", Aktuelle_Text_ID, 0, 1, 1);
+            Spalte_setzen("T3", "", Aktuelle_Text_ID, {.neu_abfragen = true});
             Leere_Auswahl_abfangen();
         }
     } else {
         ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes("rTitel")));
     }
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Markierungsfelder_zeigen();
 }
 
@@ -175,7 +175,7 @@ void Recall_setzen()
     const QDate heute = uhr().jetzt().date();
     const std::optional<QDate> gewaehlt = F_Text->Datum_waehlen(heute);
     if (!gewaehlt) {
-        Warnzeile("Eingabe abgebrochen!", 1);
+        Warnzeile("Eingabe abgebrochen!", Warnart::Warnung);
         return;
     }
     const QDate d = *gewaehlt;
@@ -186,8 +186,8 @@ void Recall_setzen()
     Alle_Texte_laden_ID();
     Spalte_des_Textes_setzen("T2", Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
     Texte_neu_abfragen(Sort_Recall, 0, "0");
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
     Markierungsfelder_zeigen();
     ShowMessage("Der Recall ist eingetragen für den:\n     "
                 + Datum_formatieren("dd.mm.yyyy", QDateTime(d, QTime(0, 0))) + "\n"
@@ -202,7 +202,7 @@ void Recall_loeschen()
     }
     if (!Sicherheitsabfrage("Wollen Sie den Recall löschen?"))
         return;
-    Spalte_setzen("T2", "0", Aktuelle_Text_ID, 0, 1, 0);
+    Spalte_setzen("T2", "0", Aktuelle_Text_ID);
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Form_Recall_exist->raise();
     F_Text->Recall_Liste_zu_Beginn_zeigen_n();

@@ -3,11 +3,18 @@
 
 #include <QString>
 
+// How Spalte_setzen goes about it: nur_Auswahl refuses while all texts are
+// listed; alle_nullen first sets the column to 0 in every text; neu_abfragen
+// lists the texts that hold the value afterwards.
+struct Spaltenoptionen {
+    bool nur_Auswahl = false;
+    bool alle_nullen = false;
+    bool neu_abfragen = false;
+};
 // Sets one tText column for a set of texts (id list or "alles"); see the
 // callers. The column must be one of Spalte_erlaubt; any other throws.
 // False when it refused (a selection was asked for while all texts are listed).
-bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, int nur_Auswahl, int ohne_Reset,
-                   int neu_abfragen);
+bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id_liste, Spaltenoptionen optionen = {});
 
 // Recall state of the current title row (0 none, 1 later, 2 due); fills Ed_Recall.
 int Recall_Status();

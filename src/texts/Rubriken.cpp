@@ -30,7 +30,7 @@ void titel_abfragen(const QStringList& zeilen, const QString& param, const QVari
         q->ParamByName(param, wert);
     q->Open();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 } // namespace
@@ -122,8 +122,8 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
     const QString id = d->QText->AsString("rId");
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), {id.toLongLong()});
     Texte_zur_Rubrik();
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
@@ -139,8 +139,8 @@ void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
     const QString gemerkt = d->QText->AsString("rId");
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), Zeilen_IDs(*d->QText));
     d->QText->Refresh();
-    Text_finden_ID(gemerkt, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(gemerkt, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void Rubrik_loeschen(const QString& rubrik_id, const QString& name)
@@ -157,7 +157,7 @@ void Rubrik_loeschen(const QString& rubrik_id, const QString& name)
     Rubrik_entfernen(*d->ZConn1, rubrik_id.toLongLong());
     d->QText->Refresh();
     rubriken()->Refresh();
-    Text_finden_ID(Aktuelle_Text_ID, 1);
+    Text_finden_ID(Aktuelle_Text_ID, Fehlmeldung::Melden);
     Texte_zur_Rubrik();
 }
 
@@ -191,5 +191,5 @@ void Texte_zu_SW_und_Rubrik(const QString& schlagwort_id, const QString& rubrik_
     q->ParamByName("KRubrikID", rubrik_id);
     q->Open();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }

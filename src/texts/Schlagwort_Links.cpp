@@ -43,7 +43,7 @@ void Schlagworte_des_Textes(const QString& text_id)
 }
 
 void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, const QString& text_id,
-                         const QString& titel, int gelb, int fragen, int aktualisieren)
+                         const QString& titel, SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach)
 {
     if (schlagwort_id.isEmpty() || Form_DB_Init->QSchlag->RecordCount() == 0)
         return;
@@ -51,8 +51,9 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
     if (schlagwort_id == "1") {
         ShowMessage(QString::fromUtf8(Meldung_Default_SW_hinzufuegen));
     } else {
-        const QString kopf = gelb == 1 ? "Das Schlagwort dieser \"gelben Liste\":" : "Das Schlagwort:";
-        const bool ja = fragen != 1
+        const QString kopf =
+            herkunft == SW_Herkunft::Gelbe_Liste ? "Das Schlagwort dieser \"gelben Liste\":" : "Das Schlagwort:";
+        const bool ja = frage == Rueckfrage::Ohne
                         || Sicherheitsabfrage(
                             kopf + "\n\"" + name + "\"\nwird dem aktuell aufgerufenen Text:\n\"" + titel
                             + "\"\nzugeordnet. --> OK?"
@@ -63,7 +64,7 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
             // Insert, the text's default link removed, duplicates removed: one transaction.
             const bool neu = Verknuepfung_anlegen(db(), text_id.toLongLong(), schlagwort_id.toLongLong());
             entdoppelt = true;
-            if (!neu && fragen == 1)
+            if (!neu && frage == Rueckfrage::Mit)
                 ShowMessage("Diese Schlagwortverknüpfung gibt es schon!");
             Schlagworte_des_Textes(Aktuelle_Text_ID);
             Default_SW_sichern();
@@ -71,13 +72,13 @@ void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, cons
     }
     if (!entdoppelt)
         db().ExecuteDirect(SQL_Verknuepfungen_entdoppeln);
-    if (aktualisieren == 1)
+    if (danach == Textschlagworte::Neu_zeigen)
         SW_Liste_Text_zeigen(text_id);
 }
 
-int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
+bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id)
 {
-    return Verknuepfung_zaehlen(db(), text_id.toLongLong(), schlagwort_id.toLongLong());
+    return Verknuepfung_zaehlen(db(), text_id.toLongLong(), schlagwort_id.toLongLong()) > 0;
 }
 
 void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id)
@@ -106,7 +107,7 @@ void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& nam
     Schlagworte_des_Textes(Aktuelle_Text_ID);
     SW_fehlt_anzeigen();
     Texte_zum_Schlagwort(Form_DB_Init->QSchlag->AsString("rId"));
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void Default_SW_sichern()
@@ -151,8 +152,8 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
         Schlagworte_des_Textes(Aktuelle_Text_ID);
         Default_SW_sichern();
     }
-    Text_finden_ID(gemerkt, 0);
-    Datensatz_anzeigen(0);
+    Text_finden_ID(gemerkt, Fehlmeldung::Still);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void Schlagwort_von_allen_loesen()
@@ -167,7 +168,7 @@ void Schlagwort_von_allen_loesen()
     const QString gemerkt = d->QText->AsString("rId");
     const Arbeitsanzeige anzeige;
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
-    Text_finden_ID(gemerkt, 0);
+    Text_finden_ID(gemerkt, Fehlmeldung::Still);
     Schlagworte_des_Textes(gemerkt);
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
 }

@@ -23,7 +23,7 @@ void Texte_zum_Schlagwort(const QString& schlagwort_id)
     q->ParamByName("KSchlagwID", schlagwort_id);
     q->Open();
     if (Leere_Auswahl_abfangen() == 1)
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
 }
 
 void Texte_aller_SW()
@@ -68,7 +68,7 @@ void Texte_Y88_zeigen(const QString& schlagwort_id)
     q->Open();
     Leere_Auswahl_abfangen();
     Anzahlen_zeigen();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }
 
 void Spalte_fuer_Schlagwort_setzen(const QString& schlagwort_id, const QString& spalte, const QString& wert)

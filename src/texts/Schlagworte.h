@@ -3,6 +3,8 @@
 // texts of keywords. Ids travel as decimal strings.
 #pragma once
 
+#include "lists/logik/Schlagwort_Zuordnung.h"
+
 #include <QString>
 
 // ---- the keyword list (Schlagworte.cpp) ----
@@ -22,12 +24,11 @@ void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name);
 
 // ---- links (Schlagwort_Links.cpp) ----
 
-// gelb 1: wording of the yellow list; fragen 1: ask first; aktualisieren 1:
-// reload the shown text's keywords afterwards.
+// Links the keyword to the text (see Schlagwort_Zuordnung.h for the options).
 void Schlagwort_zuordnen(const QString& schlagwort_id, const QString& name, const QString& text_id,
-                         const QString& titel, int gelb, int fragen, int aktualisieren);
-// 1 when the link exists, else 0.
-int Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id);
+                         const QString& titel, SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach);
+// True when the link exists.
+bool Verknuepfung_existiert(const QString& text_id, const QString& schlagwort_id);
 // Deletes one link; then reloads the shown text's keywords and keeps its default link.
 void Schlagwort_loesen(const QString& text_id, const QString& schlagwort_id);
 // Deletes one link and reloads the shown text's keywords, without the default check.

@@ -9,26 +9,26 @@
 
 namespace {
 
-int finden(const QString& feld, const QString& wert, int meldung)
+bool finden(const QString& feld, const QString& wert, Fehlmeldung meldung)
 {
     Abfrage* q = Form_DB_Init->QText;
     if (q->RecordCount() == 0)
-        return 0;
+        return false;
     if (q->Locate(feld, wert)) {
         q->DisableControls();
         Zeile_zentrieren(q);
         Schlagworte_des_Textes(Aktuelle_Text_ID);
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         q->EnableControls();
-        return 1;
+        return true;
     }
-    if (meldung == 1)
+    if (meldung == Fehlmeldung::Melden)
         ShowMessage(
             "Text-Eintrag nicht gefunden:\n\n\"" + wert
             + "\"\n\n\n"
               "Wahrscheinlich haben Sie diesen Text-Eintrag zwischenzeitlich gelöscht oder den Titel geändert.");
     q->First();
-    return 0;
+    return false;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void Text_finden_Titel(const QString& titel_text)
 {
     if (Form_DB_Init->QText->RecordCount() == 0 || titel_text.isEmpty())
         return;
-    finden("rTitel", Trimmen(titel_text), 1);
+    finden("rTitel", Trimmen(titel_text), Fehlmeldung::Melden);
 }
 
-int Text_finden_ID(const QString& id, int meldung) { return finden("rID", id, meldung); }
+bool Text_finden_ID(const QString& id, Fehlmeldung meldung) { return finden("rID", id, meldung); }

@@ -46,10 +46,10 @@ void Text_loeschen(QString text_id)
         Leere_Auswahl_abfangen();
         if (q->RecordCount() < 2) {
             Alle_Texte_laden();
-            Text_finden_ID(text_id, 0);
+            Text_finden_ID(text_id, Fehlmeldung::Still);
         }
     }
-    Text_finden_ID(text_id, 0);
+    Text_finden_ID(text_id, Fehlmeldung::Still);
 
     if (Anzahl_Texte_gesamt < 2) {
         Texte_neu_abfragen(Sort_Alphabet, 0, "0");
@@ -65,5 +65,5 @@ void Text_loeschen(QString text_id)
     Alle_Texte_laden_ID();
     q->Refresh();
     Leere_Auswahl_abfangen();
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -110,14 +110,15 @@ bool Klartext_Kopie_erlaubt(const QString& text)
         "Möchten Sie ihn trotzdem unverschlüsselt als Datei speichern?"));
 }
 
-void Aktuellen_Text_exportieren(int aus_textfenster)
+void Aktuellen_Text_exportieren(Exportquelle quelle)
 {
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
     const TF_Text* f = F_Text;
     const Abfrage* q = Form_DB_Init->QText;
-    const QString titel = aus_textfenster == 1 ? f->NEditTitel->text() : q->AsString("rTitel");
-    const QString text = aus_textfenster == 1 ? f->NMemoText->toPlainText() : q->AsString("rText");
-    const QString hinweis = aus_textfenster == 1 ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
+    const bool aus_fenster = quelle == Exportquelle::Textfenster;
+    const QString titel = aus_fenster ? f->NEditTitel->text() : q->AsString("rTitel");
+    const QString text = aus_fenster ? f->NMemoText->toPlainText() : q->AsString("rText");
+    const QString hinweis = aus_fenster ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
     if (!Klartext_Kopie_erlaubt(text))
         return;
     Form_Import->Reza_Text_in_den_Druckordner_legen(titel, text, hinweis, stempel);
@@ -167,7 +168,7 @@ void Auswahl_exportieren()
     }
     // The list keeps its place: the shown text stays current.
     if (!Aktuelle_Text_ID.isEmpty())
-        Text_finden_ID(Aktuelle_Text_ID, 0);
+        Text_finden_ID(Aktuelle_Text_ID, Fehlmeldung::Still);
     Druckordner_anbieten(QStringLiteral(" Ihr(e) Text(e) wurde(n) im folgenden Verzeichnis gesichert:\r\n\r\n"));
 }
 
@@ -196,8 +197,8 @@ void Text_duplizieren()
         // No copy without its file: the copy goes again and the copied text is shown.
         Kopie_entfernen(kopie_id);
         Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-        Text_finden_ID(id, 0);
-        Datensatz_anzeigen(1);
+        Text_finden_ID(id, Fehlmeldung::Still);
+        Datensatz_anzeigen(Anzeige::Voll);
         throw;
     }
     ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
@@ -205,6 +206,6 @@ void Text_duplizieren()
                                "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "
                                "\"Sicherungs-Ordner\" von \"Zettora\":\n\n")
                 + Pfad_Sicherung);
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(1);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Voll);
 }

@@ -47,7 +47,7 @@ void Komponente_zeigen(QWidget* w, bool zeigen)
         w->raise();
 }
 
-void Warnzeile(const QString& text, int art)
+void Warnzeile(const QString& text, Warnart art)
 {
     if (FGrd)
         FGrd->Lb_Warnung_betreten(text, art);

@@ -2,6 +2,8 @@
 // panels, labels and routines, and the windows it hides or closes.
 #pragma once
 
+#include "lists/logik/Warnart.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -22,8 +24,8 @@ void Speicheranzeigen_faerben(quint32 bbggrr);
 // A component of another window: show (and raise) or hide.
 void Komponente_zeigen(QWidget* w, bool zeigen);
 
-// The warning line of the list window (kind 0 green, otherwise red).
-void Warnzeile(const QString& text, int art);
+// The warning line of the list window (green for a notice, red for a warning).
+void Warnzeile(const QString& text, Warnart art);
 // Hides the warning line while it still shows this text.
 void Warnzeile_zuruecknehmen(const QString& text);
 

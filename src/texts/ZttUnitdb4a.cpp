@@ -117,14 +117,15 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
 
     const QString id = Text_einfuegen(titel, text, hinweis, QStringLiteral("1"));
     Alle_Texte_laden();
-    Text_finden_ID(id, 1);
-    Datensatz_anzeigen(0);
+    Text_finden_ID(id, Fehlmeldung::Melden);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     Default_SW_sichern();
     Neueingabemaske_entfernen();
 
     Abfrage* schlagwort = Form_DB_Init->QSchlag;
     Schlagwort_zuordnen(schlagwort->AsString("rID"), schlagwort->AsString("rSchlagw"), id,
-                        Form_DB_Init->QText->AsString("rTitel"), 0, 1, 1);
+                        Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                        Textschlagworte::Neu_zeigen);
 }
 
 void TZttUnitdb4a::File_Laden()

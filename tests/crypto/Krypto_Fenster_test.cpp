@@ -190,7 +190,7 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     dialoge.antworten = {true};
     m->Cry_Richtung = 0;
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
     EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "13");
     EXPECT_EQ(mit_gpg(spalte("rText", "3"), "13"), QByteArray("Zweiter Text\n"));
@@ -198,7 +198,7 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     // Quick decryption asks nothing.
     eingabe.anfragen.clear();
     dialoge.protokoll.clear();
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
     EXPECT_EQ(klartext()->toPlainText(), "Zweiter Text\n");
     EXPECT_TRUE(eingabe.anfragen.isEmpty());
     EXPECT_TRUE(dialoge.fragen().isEmpty());
@@ -228,24 +228,24 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
     dialoge.antworten = {true};
     verschluesseln("88");
     zeige("3");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
     zeige("2");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 1);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
     ASSERT_EQ(d->Offene_Text_ID(), "2");
     entschluesselt<QLineEdit>("Ed_DeCry_Id")->clear(); // the hidden edit only shows the id; the window's state decides
     zeige("3");
 
-    for (int quick : {0, 1}) {
+    for (Cry_Weg weg : {Cry_Weg::Maske, Cry_Weg::Quick_Crypt}) {
         dialoge.protokoll.clear();
         eingabe.anfragen.clear();
         m->Form_cry_Maske_initialisieren();
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), quick);
-        EXPECT_EQ(dialoge.meldungen(), QStringList{Offen}) << quick;
-        EXPECT_TRUE(dialoge.fragen().isEmpty()) << quick;
-        EXPECT_TRUE(eingabe.anfragen.isEmpty()) << quick;
-        EXPECT_EQ(d->Offene_Text_ID(), "2") << quick;
-        EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n") << quick;
-        EXPECT_FALSE(m->isVisible()) << quick;
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), weg);
+        EXPECT_EQ(dialoge.meldungen(), QStringList{Offen}) << int(weg);
+        EXPECT_TRUE(dialoge.fragen().isEmpty()) << int(weg);
+        EXPECT_TRUE(eingabe.anfragen.isEmpty()) << int(weg);
+        EXPECT_EQ(d->Offene_Text_ID(), "2") << int(weg);
+        EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n") << int(weg);
+        EXPECT_FALSE(m->isVisible()) << int(weg);
     }
 }
 

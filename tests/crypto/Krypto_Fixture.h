@@ -60,7 +60,7 @@ protected:
         m->Cry_Richtung = 0;
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(code);
         antworten_fuer(code, false);
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
     }
 
     // Opens the crypto window on the shown text and decrypts it with a typed password.
@@ -68,7 +68,7 @@ protected:
     {
         m->Form_cry_Maske_initialisieren();
         antworten_fuer(code, true);
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), 0);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
     }
 
     // A stored body as plain gpg gives it back with the pass phrase of the

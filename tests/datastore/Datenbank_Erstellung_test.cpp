@@ -59,7 +59,8 @@ TEST_F(Datenbank_ErstellungTest, TheLongestAcceptedNameMakesTheDatabaseAndEveryB
         ASSERT_LT(n, 250);
 
         dialoge.protokoll.clear();
-        ASSERT_TRUE(Datenbank_erstellen(QString(n, 'n'), 0)) << dialoge.protokoll.join(" | ").toStdString();
+        ASSERT_TRUE(Datenbank_erstellen(QString(n, 'n'), Erfolgsmeldung::Keine))
+            << dialoge.protokoll.join(" | ").toStdString();
         const QString datei = Pfad_Dt + QString(n, 'n') + ".reza";
         EXPECT_EQ(Aktuelle_Datenbank, datei);
         for (Sicherungsart art : {Sicherungsart::Automatisch, Sicherungsart::Mit_Zeitangabe,
@@ -71,7 +72,7 @@ TEST_F(Datenbank_ErstellungTest, TheLongestAcceptedNameMakesTheDatabaseAndEveryB
         }
 
         const QStringList vorher = Dateien_in(Pfad_Dt);
-        EXPECT_FALSE(Datenbank_erstellen(QString(n + 1, 'n'), 1));
+        EXPECT_FALSE(Datenbank_erstellen(QString(n + 1, 'n'), Erfolgsmeldung::Zeigen));
         EXPECT_EQ(dialoge.meldungen().value(0),
                   QString("Der Name der neuen Datenbank ist zu lang: er hat %1 Zeichen, erlaubt sind höchstens %2.\n\n"
                           "Die Dateinamen der Datenbank und ihrer Sicherungskopien dürfen nicht länger werden, als das "

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(SchemaTest, CreatedDatabaseHasTablesDefaultsAndForeignKeys)
 {
-    Datenbank_erstellen("Neu", 1);
+    Datenbank_erstellen("Neu", Erfolgsmeldung::Zeigen);
     const QString pfad = ordner.datei("Neu.reza");
     ASSERT_TRUE(QFile::exists(pfad));
     EXPECT_EQ(Aktuelle_Datenbank, pfad);
@@ -58,7 +58,7 @@ TEST_F(SchemaTest, CreatedDatabaseHasTablesDefaultsAndForeignKeys)
     EXPECT_EQ(Form_DB_Init->QSchlag->AsString("rSchlagw"), "MeinSchlagwort"); // cursor on the second row
 
     // The same name again is refused and the current database stays.
-    Datenbank_erstellen("Neu", 0);
+    Datenbank_erstellen("Neu", Erfolgsmeldung::Keine);
     EXPECT_EQ(dialoge.meldungen().last(), "Diesen Datenbank-Namen gibt es schon!!");
 }
 

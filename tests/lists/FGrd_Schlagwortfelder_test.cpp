@@ -68,7 +68,7 @@ TEST_F(SchlagwortTest, AListFilteredToNothingIsShownInFullAgainAtTheNextDisplay)
     for (const auto& f : faelle) {
         f.filtern();
         ASSERT_EQ(f.q->RecordCount(), 0);
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
         EXPECT_EQ(liste->LbWarnung->text(), f.warnung);
         EXPECT_EQ(f.q->RecordCount(), 2);
     }

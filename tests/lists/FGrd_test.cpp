@@ -66,19 +66,19 @@ protected:
 
 } // namespace
 
-TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
+TEST_F(FGrdTest, WarningLineIsGreenForANoticeRedForAWarningAndCountsBytes)
 {
     const struct {
         const char* text;
-        int art;
+        Warnart art;
         int breite;
         quint32 farbe;
     } faelle[] = {
-        {"", 0, 27, 0x008000},
-        {"", 1, 27, 0x0000FF},
-        {"abc", 2, 6 * 5 + 15, 0x0000FF},
-        {"abc", -1, 45, 0x0000FF},
-        {"äbc", 0, 6 * 6 + 15, 0x008000},
+        {"", Warnart::Hinweis, 27, 0x008000},
+        {"", Warnart::Warnung, 27, 0x0000FF},
+        {"abc", Warnart::Warnung, 6 * 5 + 15, 0x0000FF},
+        {"abc", Warnart::Hinweis, 45, 0x008000},
+        {"äbc", Warnart::Hinweis, 6 * 6 + 15, 0x008000},
     };
     for (const auto& f : faelle) {
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(f.text), f.art);
@@ -86,7 +86,7 @@ TEST_F(FGrdTest, WarningLineIsGreenOnlyForKindZeroAndCountsBytes)
         EXPECT_EQ(FGrd->LbWarnung->text(), " " + QString::fromUtf8(f.text) + " ");
         EXPECT_EQ(FGrd->Pn_Warnung->width(), f.breite) << f.text;
         EXPECT_EQ(FGrd->LbWarnung->width(), f.breite - 10);
-        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.art;
+        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.text;
         EXPECT_EQ(FGrd->Pn_Warnung->pos(), QPoint(50, 100));
     }
     // A mouse button in the title list hides it.
@@ -243,9 +243,9 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
         Qt::KeyboardModifiers mod;
         QStringList erwartet;
     } faelle[] = {
-        {titel, Taste, Qt::Key_Return, {}, {"Datensatz_anzeigen(0)"}},
+        {titel, Taste, Qt::Key_Return, {}, {"Datensatz_anzeigen(Teilweise)"}},
         {titel, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Titel)"}},
-        {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",1)"}},
+        {titel, Taste, Qt::Key_Space, {}, {"Alle_Texte_laden", "Text_finden_ID(" + id_alpha + ",Melden)"}},
         {titel, Taste, Qt::Key_Left, {}, {"Haupttext_Focus_geben"}},
         {titel, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw, "Schlagwort_finden(" + sw + ")"}},
         {titel, Taste, Qt::Key_Delete, {}, {"Text_loeschen(" + id_alpha + ")"}},
@@ -253,12 +253,12 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
         {schlag, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Schlagwort_loeschen(" + sw_id + "," + sw + ")"}},
         {schlag, Taste, Qt::Key_Tab, {}, {"Popup(PoM_Schlagw)"}},
         {schlag, Taste, Qt::Key_Space, {}, {"Schlagworte_laden", "Schlagwort_finden(" + sw + ")"}},
-        {schlag, Taste, Qt::Key_Return, {}, {"Texte_zum_Schlagwort(" + sw_id + ")", "Datensatz_anzeigen(0)"}},
+        {schlag, Taste, Qt::Key_Return, {}, {"Texte_zum_Schlagwort(" + sw_id + ")", "Datensatz_anzeigen(Teilweise)"}},
         {schlag, Zeichen, '+', {}, {"Schlagwort_zuordnen(" + sw_id + "," + sw}},
         {schlag, Strg_Klick, 0, {}, {"Schlagwort_zuordnen("}},
         {schlag, Mitte, 0, {}, {"Schlagworte_laden_und_finden()"}},
         {schlag, Taste, Qt::Key_Delete, {}, {"Schlagwort_loeschen(", "Gruppe_zeigen("}},
-        {rubrik, Taste, Qt::Key_Return, {}, {"Texte_zur_Rubrik", "Datensatz_anzeigen(0)"}},
+        {rubrik, Taste, Qt::Key_Return, {}, {"Texte_zur_Rubrik", "Datensatz_anzeigen(Teilweise)"}},
         {rubrik, Taste, Qt::Key_Minus, Qt::KeypadModifier, {"Rubrik_loeschen"}},
         {rubrik, Zeichen, '+', {}, {"Rubrik_zuordnen"}},
         {rubrik, Mitte, 0, {}, {"Rubriken_laden_und_finden()"}},
@@ -268,7 +268,7 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
         {gelb, Taste, Qt::Key_Space, {}, {"Texte_der_Gruppe"}},
         {gelb, Taste, Qt::Key_Delete, {}, {"SchlagwortvonGruppeloesen_n"}},
         {gelb, Zeichen, '+', {}, {"Schlagwort_zuordnen("}},
-        {gelb, Mitte, 0, {}, {"Datensatz_anzeigen(0)", "Texte_der_Gruppe", "Textbuttons_ein"}},
+        {gelb, Mitte, 0, {}, {"Datensatz_anzeigen(Teilweise)", "Texte_der_Gruppe", "Textbuttons_ein"}},
     };
     for (const auto& f : faelle) {
         protokoll.log.clear();
@@ -294,11 +294,11 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     // Schlagwort_zuordnen asks first on "+", not on Ctrl+click.
     protokoll.log.clear();
     QTest::keyClick(schlag, '+');
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,1,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",Schlagwortliste,Mit,Neu_zeigen)"));
     protokoll.log.clear();
     Klick(schlag->viewport(), Qt::LeftButton, Qt::ControlModifier);
     EXPECT_TRUE(Enthaelt({"Schlagwort_zuordnen("}));
-    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",0,0,1)"));
+    EXPECT_TRUE(protokoll.log.filter("Schlagwort_zuordnen").value(0).endsWith(",Schlagwortliste,Ohne,Neu_zeigen)"));
 }
 
 TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
@@ -308,7 +308,7 @@ TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
     EXPECT_EQ(FGrd->EditSuchTitel->text(), "k");
     EXPECT_EQ(FGrd->EditSuchTitel->cursorPosition(), 1);
     EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
-    EXPECT_TRUE(Enthaelt({"TitelvonBuchstabensuchen_n", "Datensatz_anzeigen(0)"}));
+    EXPECT_TRUE(Enthaelt({"TitelvonBuchstabensuchen_n", "Datensatz_anzeigen(Teilweise)"}));
     EXPECT_TRUE(FGrd->Buchstaben_Puffer.isEmpty());
 
     // Up on the first row goes to the search edit; on another row it moves and shows.
@@ -317,12 +317,12 @@ TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
     protokoll.log.clear();
     QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
     EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
-    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
     Form_DB_Init->QText->setRecNo(2);
     FGrd->DBGridTitel->setFocus();
     QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
     EXPECT_EQ(Form_DB_Init->QText->RecNo(), 1);
-    EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+    EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
 }
 
 TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
@@ -330,7 +330,8 @@ TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
     FGrd->DBGridTitel->setFocus();
     protokoll.log.clear(); // entering the list is not part of this test
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
-    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     protokoll.log.clear();
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_F2); // handled there: the list does not see it
     EXPECT_EQ(protokoll.log, QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_F2)});
@@ -397,10 +398,10 @@ TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
         QTest::qWait(40);
     }
     EXPECT_EQ(Form_DB_Init->QText->RecNo(), 2);
-    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(0)"));
+    EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
     EXPECT_TRUE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
     QTest::qWait(250);
-    EXPECT_EQ(protokoll.log.count("Datensatz_anzeigen(0)"), 1);
+    EXPECT_EQ(protokoll.log.count("Datensatz_anzeigen(Teilweise)"), 1);
     EXPECT_FALSE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
 }
 
@@ -466,7 +467,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
     EXPECT_TRUE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     EXPECT_FALSE(Erster_Start);
-    EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,1)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(1)"}));
+    EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,Melden)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(Voll)"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Zweiter");
     Abfrage q(Form_DB_Init->ZConn1, "pruef");
     q.setSQL("SELECT group_concat(X1, '|') AS w FROM (SELECT X1 FROM tText ORDER BY rID)");
@@ -498,6 +499,7 @@ TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
     Listen_Aufrufe_setzen(&protokoll);
     protokoll.log.clear();
     QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
-    EXPECT_EQ(protokoll.log, (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     EXPECT_EQ(dialoge.fehler().size(), 2);
 }

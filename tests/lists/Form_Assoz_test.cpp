@@ -183,7 +183,7 @@ TEST_F(AssozTest, SearchesListTheirHitsCountTheirWordsAndLeaveMarksOnlyWhenCombi
             knopf("Bt_Liste_alle_und")->click();
 
         EXPECT_EQ(Titel(), c.titel);
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
         const bool leer = c.titel == Alle;
         EXPECT_EQ(FGrd->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz"), leer);
         EXPECT_EQ(Markiert() > 0, c.markiert);

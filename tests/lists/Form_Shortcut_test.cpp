@@ -25,10 +25,10 @@ namespace {
 // Notes when the box is still open as an operation that asks runs.
 class Shortcut_Protokoll final : public Aufruf_Protokoll {
 public:
-    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
-                             int fragen, int aktualisieren) override
+    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel,
+                             SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach) override
     {
-        Aufruf_Protokoll::Schlagwort_zuordnen(id, sw, t, titel, gelb, fragen, aktualisieren);
+        Aufruf_Protokoll::Schlagwort_zuordnen(id, sw, t, titel, herkunft, frage, danach);
         Box();
     }
     void Rubrik_zuordnen(const QString& id, const QString& rubrik) override
@@ -117,7 +117,7 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"hh", {}},
         {"Muster", {}},
         {"ts", {"Texte_neu_abfragen(0,0,0)"}},
-        {"ta", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + id + ",1)"}},
+        {"ta", {"Texte_neu_abfragen(0,0,0)", "Text_finden_ID(" + id + ",Melden)"}},
         {"te", {"Texte_neu_abfragen(2,0,0)"}},
         {"tä", {"Texte_neu_abfragen(1,0,0)"}},
         {"tr", {"Texte_neu_abfragen(4,0,0)"}},
@@ -125,8 +125,8 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"tl", {"Texte_neu_abfragen(7,0,0)"}},
         {"ti", {"Texte_neu_abfragen(11,0,0)"}},
         {"th", {"Texte_neu_abfragen(6,0,0)"}},
-        {"ty", {"PGP_Texte_auflisten", "Datensatz_anzeigen(0)"}},
-        {"gg", {"Texte_neu_abfragen(11,0,0)", "Datensatz_anzeigen(0)"}},
+        {"ty", {"PGP_Texte_auflisten", "Datensatz_anzeigen(Teilweise)"}},
+        {"gg", {"Texte_neu_abfragen(11,0,0)", "Datensatz_anzeigen(Teilweise)"}},
         {"g+", {"Auswahl_merken"}},
         {"++", {"Text_merken"}},
         {"g-", {"Gemerkte_zuruecksetzen"}},
@@ -134,7 +134,7 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
         {"bö", {"Arbeitsblatt_oeffnen_nn(" + id + ")"}},
         {"as", {"Assoziative_Suche_aufrufen"}},
         {"ws", {"Wortfragmentsuche(zwei)"}},
-        {"sz", {"Schlagwort_zuordnen(" + sw_id + "," + sw + "," + id + ",Bravo,0,1,1)"}},
+        {"sz", {"Schlagwort_zuordnen(" + sw_id + "," + sw + "," + id + ",Bravo,Schlagwortliste,Mit,Neu_zeigen)"}},
         {"sa", {"Schlagworte_laden_und_finden(" + sw + ")"}},
         {"rz", {"Rubrik_zuordnen(" + rubrik_id + "," + rubrik + ")"}},
         {"ra", {"Rubriken_laden_und_finden(" + rubrik + ")"}},

@@ -27,11 +27,14 @@
 class Aufruf_Protokoll : public Listen_Aufrufe_Programm {
 public:
     QStringList log;
-    void Datensatz_anzeigen(int voll) override { log << QString("Datensatz_anzeigen(%1)").arg(voll); }
-    int Text_finden_ID(const QString& id, int meldung) override
+    void Datensatz_anzeigen(Anzeige voll) override
     {
-        log << QString("Text_finden_ID(%1,%2)").arg(id).arg(meldung);
-        return Form_DB_Init->QText->Locate("rID", id) ? 1 : 0;
+        log << QString("Datensatz_anzeigen(%1)").arg(QString(voll == Anzeige::Voll ? "Voll" : "Teilweise"));
+    }
+    bool Text_finden_ID(const QString& id, Fehlmeldung meldung) override
+    {
+        log << QString("Text_finden_ID(%1,%2)").arg(id, QString(meldung == Fehlmeldung::Melden ? "Melden" : "Still"));
+        return Form_DB_Init->QText->Locate("rID", id);
     }
     void Alle_Texte_laden() override
     {
@@ -50,14 +53,14 @@ public:
     void Schlagworte_laden_und_finden(const QString& n) override { log << "Schlagworte_laden_und_finden(" + n + ")"; }
     void Schlagwort_finden(const QString& n) override { log << "Schlagwort_finden(" + n + ")"; }
     void Texte_zum_Schlagwort(const QString& id) override { log << "Texte_zum_Schlagwort(" + id + ")"; }
-    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel, int gelb,
-                             int fragen, int aktualisieren) override
+    void Schlagwort_zuordnen(const QString& id, const QString& sw, const QString& t, const QString& titel,
+                             SW_Herkunft herkunft, Rueckfrage frage, Textschlagworte danach) override
     {
         log << QString("Schlagwort_zuordnen(%1,%2,%3,%4,%5,%6,%7)")
                    .arg(id, sw, t, titel)
-                   .arg(gelb)
-                   .arg(fragen)
-                   .arg(aktualisieren);
+                   .arg(QString(herkunft == SW_Herkunft::Gelbe_Liste ? "Gelbe_Liste" : "Schlagwortliste"),
+                        QString(frage == Rueckfrage::Mit ? "Mit" : "Ohne"),
+                        QString(danach == Textschlagworte::Neu_zeigen ? "Neu_zeigen" : "Lassen"));
     }
     void Schlagwort_loeschen(const QString& id, const QString& sw) override
     {
@@ -97,7 +100,7 @@ public:
     void Text_loeschen(const QString& id) override { log << "Text_loeschen(" + id + ")"; }
     void TitelvonBuchstabensuchen_n() override { log << "TitelvonBuchstabensuchen_n"; }
     void Haupttext_Focus_geben() override { log << "Haupttext_Focus_geben"; }
-    void Top_Info(int) override {}
+    void Top_Info(Titelart) override {}
     void Zeige_Pfad(const QString&, const QString&) override {}
     bool FormKeyDown(QKeyEvent* k) override
     {
@@ -119,7 +122,11 @@ public:
     void Recall_setzen() override { log << "Recall_setzen"; }
     void Recall_loeschen() override { log << "Recall_loeschen"; }
     void Text_nicht_mehr_merken() override { log << "Text_nicht_mehr_merken"; }
-    void Aktuellen_Text_exportieren(int n) override { log << QString("Aktuellen_Text_exportieren(%1)").arg(n); }
+    void Aktuellen_Text_exportieren(Exportquelle q) override
+    {
+        log << QString("Aktuellen_Text_exportieren(%1)")
+                   .arg(QString(q == Exportquelle::Textfenster ? "Textfenster" : "Gespeicherte_Zeile"));
+    }
     void Auswahl_exportieren() override { log << "Auswahl_exportieren"; }
     void Text_duplizieren() override { log << "Text_duplizieren"; }
     void Tooltips_umschalten() override { log << "Tooltips_umschalten"; }

@@ -97,7 +97,7 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
     Datei_Demo_DB = ordner.datei("bt.b");
     Schema_anlegen(Datei_Demo_DB);
     Form_DB_Init->QText->Locate("rID", 2);
-    ::Datensatz_anzeigen(1);
+    ::Datensatz_anzeigen(Anzeige::Voll);
     F_Text->NEditTitel->setText("Garten neu");
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     FGrd->EdSuch1_n->setText("Wendux");
@@ -143,7 +143,8 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
          {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
         b->click();
     EXPECT_EQ(protokoll.log,
-              (QStringList{"Schlagwort_neu(Reise)", QString("Schlagwort_zuordnen(%1,%2,3,Notiz,0,1,1)").arg(id, name),
+              (QStringList{"Schlagwort_neu(Reise)",
+                           QString("Schlagwort_zuordnen(%1,%2,3,Notiz,Schlagwortliste,Mit,Neu_zeigen)").arg(id, name),
                            "Rubrik_neu(Privat)", "Rubrik_zuordnen(" + rubrik + ")"}));
 }
 
@@ -183,13 +184,13 @@ TEST_F(SuchfelderTest, TitleSearchRunsOnlyForAKeyPressedInItsEdit)
     titel->setFocus();
     QTest::keyRelease(titel, Qt::Key_Return);
     EXPECT_EQ(Liste(), Ids({1, 3}));
-    EXPECT_FALSE(echt.log.contains("Datensatz_anzeigen(0)"));
+    EXPECT_FALSE(echt.log.contains("Datensatz_anzeigen(Teilweise)"));
 
     // A letter typed into the edit searches; Down goes on to the title list.
     QTest::keyClick(titel, 'g');
     EXPECT_EQ(titel->text(), "g");
     EXPECT_EQ(Liste(), Ids({2}));
-    EXPECT_EQ(echt.log.last(), "Datensatz_anzeigen(0)");
+    EXPECT_EQ(echt.log.last(), "Datensatz_anzeigen(Teilweise)");
     QTest::keyClick(titel, Qt::Key_Down);
     EXPECT_TRUE(FGrd->DBGridTitel->hasFocus());
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join("|").toStdString();

@@ -123,7 +123,7 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         EXPECT_EQ(Liste(), c.ids) << werte.join(",").toStdString();
         EXPECT_EQ(Warnung_gezeigt(), c.warnung) << werte.join(",").toStdString();
         EXPECT_EQ(Anzahl_Texte_gesamt, 7);
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
 }
 
@@ -211,7 +211,7 @@ TEST_F(SchlagwortlogikTest, OrAndNotOverTheKeywordLinks)
             EXPECT_EQ(Liste(), c.ids);
         }
         EXPECT_EQ(Anzahl_Texte_gesamt, 5);
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(EngineTest, EachModeListsItsTextsInItsOrder)
         EXPECT_EQ(Titel(), f.titel) << "mode " << f.modus;
         EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
         EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
     EXPECT_EQ(uhr_fest.gewartet, 0);
     EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
@@ -85,7 +85,7 @@ TEST_F(EngineTest, TheFallbackEndsWithTheDisplay)
     q->setSQL("SELECT * FROM tText WHERE 0");
     q->Open();
     EXPECT_EQ(Leere_Auswahl_abfangen(), 0);
-    EXPECT_EQ(protokoll.log, (QStringList{"Alle_Texte_laden", "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(protokoll.log, (QStringList{"Alle_Texte_laden", "Datensatz_anzeigen(Teilweise)"}));
 }
 
 // The red flash is painted at once, but nothing else is handled meanwhile: a
@@ -143,7 +143,7 @@ TEST_F(EngineTest, ResortingASelectionKeepsTheSetAndTheCurrentText)
     EXPECT_EQ(Texte_neu_abfragen(Sort_Aenderung, id, liste), 3);
     EXPECT_EQ(Titel(), (QStringList{"delta", "charlie", "Alpha"}));
     EXPECT_EQ(q->AsString("rTitel"), "charlie");
-    EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,1)").arg(id)));
+    EXPECT_TRUE(protokoll.log.contains(QString("Text_finden_ID(%1,Melden)").arg(id)));
 
     // While all texts are listed the id list is ignored.
     Texte_neu_abfragen(Sort_Alphabet, 0, "0");
@@ -189,12 +189,14 @@ TEST_F(EngineTest, AnnouncementsKeepTheirPlaceAmongTheSteps)
     const int id = Form_DB_Init->QText->AsInteger("rID");
 
     EXPECT_EQ(Texte_neu_abfragen(Sort_Alphabet, id, "0"), 4);
-    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(4)", "Titelliste_bereit",
-                                          QString("Text_finden_ID(%1,1)").arg(id), "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{"Titelliste_neu(4)", "Titelliste_bereit", QString("Text_finden_ID(%1,Melden)").arg(id),
+                           "Datensatz_anzeigen(Teilweise)"}));
 
     protokoll.log.clear();
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
     EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
-    EXPECT_EQ(protokoll.log, (QStringList{"Titelliste_neu(0)", "Keine_Treffer", "Alle_Texte_laden",
-                                          "Datensatz_anzeigen(0)", "Titelliste_bereit", "Datensatz_anzeigen(0)"}));
+    EXPECT_EQ(protokoll.log,
+              (QStringList{"Titelliste_neu(0)", "Keine_Treffer", "Alle_Texte_laden", "Datensatz_anzeigen(Teilweise)",
+                           "Titelliste_bereit", "Datensatz_anzeigen(Teilweise)"}));
 }

@@ -46,7 +46,7 @@ TEST_F(WortsuchenTest, WordSearchFindsTheWordAsTypedInAnyCase)
         Wortsuche(QString::fromUtf8(f.wort));
         EXPECT_EQ(Liste(), f.ids) << f.wort;
         EXPECT_EQ(Warnung_gezeigt(), f.warnung) << f.wort;
-        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)") << f.wort;
+        EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)") << f.wort;
     }
     Wortsuche("");
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Sie haben für die Wortsuche kein Wort eingegeben"});
@@ -57,12 +57,14 @@ TEST_F(WortsuchenTest, TwoWordSearchJoinsByAndOrOr)
     const struct {
         const char* eins;
         const char* zwei;
-        int verknuepfung;
+        Wortverknuepfung verknuepfung;
         QSet<int> ids;
     } faelle[] = {
-        {"Haus", "Garten", 1, Ids({1, 2})}, {"Haus", "Einwohner", 0, Ids({1, 2, 3})},
-        {"", "Notiz", 1, Ids({3})},         {"Korb", "", 0, Ids({5})},
-        {"Haus", "nirgends", 1, alle},
+        {"Haus", "Garten", Wortverknuepfung::Und, Ids({1, 2})},
+        {"Haus", "Einwohner", Wortverknuepfung::Oder, Ids({1, 2, 3})},
+        {"", "Notiz", Wortverknuepfung::Und, Ids({3})},
+        {"Korb", "", Wortverknuepfung::Oder, Ids({5})},
+        {"Haus", "nirgends", Wortverknuepfung::Und, alle},
     };
     for (const auto& f : faelle) {
         Zwei_Worte_Suche(f.eins, f.zwei, f.verknuepfung);
@@ -70,7 +72,7 @@ TEST_F(WortsuchenTest, TwoWordSearchJoinsByAndOrOr)
         EXPECT_EQ(Anzahl_Texte_gesamt, 6);
     }
     protokoll.log.clear();
-    Zwei_Worte_Suche("", "", 1);
+    Zwei_Worte_Suche("", "", Wortverknuepfung::Und);
     EXPECT_EQ(Liste(), alle);
     EXPECT_TRUE(protokoll.log.isEmpty());
 }
@@ -79,19 +81,19 @@ TEST_F(WortsuchenTest, DifferentiatedSearchStaysInsideTheListedTexts)
 {
     const struct {
         const char* wort;
-        int bereich;
+        Suchfelder felder;
         QSet<int> ids;
     } faelle[] = {
         // Text 2 holds "Haus" too, but is not listed.
-        {"haus", 0, Ids({1, 3})},
-        {"haus", 1, Ids({3})},
-        {"Korb", 0, Ids({5})},
-        {"Hof", 0, alle},
+        {"haus", Suchfelder::Alle, Ids({1, 3})},
+        {"haus", Suchfelder::Hinweis, Ids({3})},
+        {"Korb", Suchfelder::Alle, Ids({5})},
+        {"Hof", Suchfelder::Alle, alle},
     };
     for (const auto& f : faelle) {
         Auswahl({1, 3, 5});
-        Differenzierte_Wortsuche(f.wort, f.bereich);
-        EXPECT_EQ(Liste(), f.ids) << f.wort << " " << f.bereich;
+        Differenzierte_Wortsuche(f.wort, f.felder);
+        EXPECT_EQ(Liste(), f.ids) << f.wort << " " << int(f.felder);
         EXPECT_EQ(Markiert("Y1"), Ids({1, 3, 5})) << f.wort;
     }
 }
@@ -100,8 +102,8 @@ TEST_F(WortsuchenTest, DifferentiatedSearchRefusesTheFullListAndAnEmptyWord)
 {
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET Y1 = '9' WHERE rID = 2");
     Alle_Texte_laden();
-    Differenzierte_Wortsuche("haus", 0);
-    Differenzierte_Wortsuche("", 0);
+    Differenzierte_Wortsuche("haus", Suchfelder::Alle);
+    Differenzierte_Wortsuche("", Suchfelder::Alle);
     EXPECT_EQ(dialoge.meldungen(), (QStringList{Meldung_alle_angezeigt, Meldung_kein_Wort}));
     EXPECT_EQ(Markiert("Y1"), Ids({2}));
     EXPECT_EQ(Liste(), alle);
@@ -126,7 +128,7 @@ TEST_F(WortsuchenTest, TitlePrefixSearchFollowsTheTypedLetters)
     FGrd->show();
     QTest::keyClicks(FGrd->EditSuchTitel, "ga");
     EXPECT_EQ(Liste(), Ids({2}));
-    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(0)");
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     FGrd->EditSuchTitel->setText(QStringLiteral("STRA"));
     FGrd->TitelvonBuchstabensuchen_n();
     EXPECT_EQ(Liste(), Ids({5}));
@@ -153,7 +155,7 @@ TEST_F(WortsuchenTest, WordIntoHintsPrefixesTheListedTextsOnly)
     EXPECT_EQ(hinweise, (QStringList{"Miete 50% billiger", "Neu  alt", "Neu  Haus", "Neu  a_b", "axb", "y"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "3");
     EXPECT_EQ(Liste(), Ids({2, 3, 4}));
-    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(1)");
+    EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Voll)");
 }
 
 TEST_F(WortsuchenTest, MarksResetWritesOnlyTheMarkedRows)

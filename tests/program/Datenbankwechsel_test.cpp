@@ -97,7 +97,7 @@ protected:
         F_Text->Ed_Bild_Link->setText("http://a.example");
         F_Text->Pn_Gespeichert2Click();
         F_Text->NMemoHinweis->setPlainText("Hinweis aus A, noch nicht gespeichert");
-        F_Text->Top_Info(1);
+        F_Text->Top_Info(Titelart::Textfeld);
         const QStringList vorher = Text_1(wie);
         ASSERT_EQ(vorher[0], "Default-Eintrag");
 

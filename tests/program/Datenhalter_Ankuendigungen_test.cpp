@@ -1,6 +1,6 @@
 // The data holder announces what happened to the data; every window answers
 // for its own grids, panels and fields, at the step of the sequence where
-// that used to be done for it.
+// that used to be done for it. Only the announcing object emits its signals.
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
@@ -19,10 +19,14 @@
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_Wort_austauschen.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <utility>
@@ -168,7 +172,7 @@ TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)
 
 TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
 {
-    Datenbank_erstellen("Neu", 0);
+    Datenbank_erstellen("Neu", Erfolgsmeldung::Keine);
     EXPECT_EQ(Aktuelle_Text_ID, "1");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Default-Eintrag");
 
@@ -185,4 +189,31 @@ TEST_F(Ankuendigungen, WindowMadeBeforeTheDataHolderIsRefused)
     TForm_DB_Init* datenhalter = std::exchange(Form_DB_Init, nullptr);
     EXPECT_THROW(TForm_Wort_austauschen fenster, std::logic_error);
     Form_DB_Init = datenhalter;
+}
+
+TEST_F(Ankuendigungen, OnlyTheAnnouncingObjectEmitsItsSignals)
+{
+    // An emit names the object's own signal; another object's signal goes
+    // through a method of that object (Form_DB_Init->..._melden()).
+    const QString wurzel = QStringLiteral(QUELLORDNER "/");
+    const QRegularExpression fremd(QStringLiteral("\\bemit\\s+[A-Za-z_][A-Za-z0-9_]*\\s*(->|\\.)"));
+    QStringList gefunden;
+    int emits = 0;
+    QDirIterator it(wurzel + "src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+        int nr = 0;
+        for (const QString& zeile : QString::fromUtf8(f.readAll()).split('\n')) {
+            ++nr;
+            const qsizetype kommentar = zeile.indexOf("//");
+            const QString code = zeile.left(kommentar < 0 ? zeile.size() : kommentar);
+            emits += int(code.count(QRegularExpression(QStringLiteral("\\bemit\\s"))));
+            if (code.contains(fremd))
+                gefunden << pfad.mid(wurzel.size()) + ":" + QString::number(nr);
+        }
+    }
+    ASSERT_GT(emits, 0) << "no emits under " << wurzel.toStdString();
+    EXPECT_EQ(gefunden, QStringList());
 }

@@ -167,7 +167,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Text_finden_ID("1", 1);
+        Text_finden_ID("1", Fehlmeldung::Melden);
         f.oeffnen("1");
         dialoge.protokoll.clear();
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
@@ -185,7 +185,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         // The open text is shown again by the window's own id, whatever its hidden edit shows.
         f.oeffnen("2");
         Alle_Texte_laden();
-        Text_finden_ID("1", 1);
+        Text_finden_ID("1", Fehlmeldung::Melden);
         f.anzeige->setText("1");
         Programm_beenden(); // answer No
         EXPECT_EQ(Aktuelle_Text_ID, "2");
@@ -299,7 +299,7 @@ TEST_F(Programmende, EveryStayAfterClosingAMainWindowKeepsBothWindowsInTheirPlac
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(f.name) + ", closing the " + fenstername);
             Alle_Texte_laden();
-            Text_finden_ID("1", 1);
+            Text_finden_ID("1", Fehlmeldung::Melden);
             FGrd->setMinimumSize(Liste_Mindestgroesse, Liste_Mindestgroesse); // as the start sets it
             FGrd->setGeometry(fgrd_ort);
             F_Text->show();

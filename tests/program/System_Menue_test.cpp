@@ -90,7 +90,7 @@ TEST(System_Menue, ListWindowIndicatorShowsTheStateAndStores)
     const QString pfad = ordner.datei("t.reza");
     Schema_anlegen(pfad);
     Datenbank_oeffnen(pfad);
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     auto* anzeige = FGrd->findChild<QWidget*>("Pn_Gespeichert");
     ASSERT_NE(anzeige, nullptr);
     const auto farbe = [&] { return anzeige->palette().color(QPalette::Window); };

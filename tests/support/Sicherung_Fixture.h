@@ -65,7 +65,7 @@ protected:
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
         Aktuelle_Text_ID.clear();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;
             return true;

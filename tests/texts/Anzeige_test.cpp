@@ -41,10 +41,10 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     // The same row again: no full display; the database is not read into the fields.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
     neu_laden();
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_EQ(Aufrufzaehler, 1);
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(Aufrufzaehler, 2);
     EXPECT_EQ(F_Text->NEditTitel->text(), "anders");
     zeige("3");
@@ -63,7 +63,7 @@ TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
     EXPECT_EQ(Undo_Text, "Zweiter Text");
 
     // The same values again: no change at all.
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     EXPECT_FALSE(Text_geaendert);
     EXPECT_TRUE(textupdates().isEmpty());
@@ -86,7 +86,7 @@ TEST_F(TextfensterTest, MarkStateFollowsTheLengthOfT3)
         SCOPED_TRACE(f.t3);
         setzen(QString("UPDATE tText SET T3 = '%1' WHERE rID = 2").arg(f.t3));
         neu_laden();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         EXPECT_EQ(F_Text->Ed_Marker->text(), f.text);
         EXPECT_EQ(farbe(F_Text->Ed_Marker), Farbe(f.farbe));
     }
@@ -110,7 +110,7 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         SCOPED_TRACE(f.t2);
         setzen(QString("UPDATE tText SET T2 = '%1' WHERE rID = 2").arg(f.t2));
         neu_laden();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         EXPECT_EQ(Recall_Zustand, f.zustand);
         EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
         EXPECT_EQ(F_Text->Ed_Recall->palette().color(QPalette::Base), Farbe(f.farbe));
@@ -150,7 +150,7 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
     arbeitsblatt_oeffnen("4");
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
     zeige("2");
@@ -211,7 +211,7 @@ TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
     QList<int> erinnert;
     for (int i = 0; i < 43; ++i) {
         const int vorher = dialoge.meldungen().size();
-        Datensatz_anzeigen(1);
+        Datensatz_anzeigen(Anzeige::Voll);
         if (dialoge.meldungen().size() > vorher)
             erinnert << Aufrufzaehler;
     }
@@ -227,19 +227,19 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     Alle_Texte_laden();
     Abfrage* q = Form_DB_Init->QText;
 
-    EXPECT_EQ(Text_finden_ID("15", 1), 1);
+    EXPECT_TRUE(Text_finden_ID("15", Fehlmeldung::Melden));
     EXPECT_EQ(q->AsString("rID"), "15");
     EXPECT_EQ(Aktuelle_Text_ID, "15");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Text 10");
 
     // A miss without message: first row, no display.
-    EXPECT_EQ(Text_finden_ID("999", 0), 0);
+    EXPECT_FALSE(Text_finden_ID("999", Fehlmeldung::Still));
     EXPECT_EQ(q->RecNo(), 0);
     EXPECT_EQ(Aktuelle_Text_ID, "15");
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     q->setRecNo(5);
-    EXPECT_EQ(Text_finden_ID("998", 1), 0);
+    EXPECT_FALSE(Text_finden_ID("998", Fehlmeldung::Melden));
     EXPECT_EQ(q->RecNo(), 0);
     EXPECT_EQ(dialoge.meldungen(),
               QStringList{"Text-Eintrag nicht gefunden:\n\n\"998\"\n\n\nWahrscheinlich haben Sie diesen Text-Eintrag "
@@ -249,7 +249,7 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     q->Close();
     q->setSQL("SELECT * FROM tText WHERE rID < 0");
     q->Open();
-    EXPECT_EQ(Text_finden_ID("2", 1), 0);
+    EXPECT_FALSE(Text_finden_ID("2", Fehlmeldung::Melden));
     EXPECT_EQ(dialoge.meldungen().size(), 1);
 }
 

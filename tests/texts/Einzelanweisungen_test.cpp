@@ -25,12 +25,12 @@ TEST_F(TextfensterTest, StoringLeavesTheSharedQueriesAsTheyWere)
          [] {
              F_Text->NEditTitel->setText("Alpha neu");
              Text_geaendert = true;
-             Datensatz_anzeigen(1);
+             Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"link saved",
          [] {
              QTest::keyClicks(F_Text->Ed_Bild_Link, "/z");
-             Datensatz_anzeigen(1);
+             Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"keyword link removed", [] { Schlagwort_loesen("2", "1"); }},
         {"default keyword added", [] { Default_SW_zuordnen("3"); }},
@@ -64,7 +64,7 @@ TEST_F(TextfensterTest, AColumnSetForAnIdListReachesExactlyTheListedTexts)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.liste.toStdString());
         anweisungen.clear();
-        Spalte_setzen("Y1", "9", f.liste, 0, 0, 0);
+        Spalte_setzen("Y1", "9", f.liste, {.alle_nullen = true});
         EXPECT_EQ(wert("SELECT group_concat(Y1, '') FROM (SELECT Y1 FROM tText ORDER BY rID)"), f.y1);
         const QStringList gesetzt = anweisungen.filter("UPDATE tText SET Y1 = :Wert");
         ASSERT_EQ(gesetzt.size(), 1);
@@ -72,5 +72,5 @@ TEST_F(TextfensterTest, AColumnSetForAnIdListReachesExactlyTheListedTexts)
             EXPECT_FALSE(gesetzt.first().contains(f.liste)) << gesetzt.first().toStdString(); // bound, not written
         }
     }
-    EXPECT_THROW(Spalte_setzen("Y1", "9", "2) OR (1=1", 0, 0, 0), DbFehler);
+    EXPECT_THROW(Spalte_setzen("Y1", "9", "2) OR (1=1", {.alle_nullen = true}), DbFehler);
 }

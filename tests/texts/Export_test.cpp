@@ -160,10 +160,10 @@ TEST_F(Export, TextsMarkedForEncryptionAreOnlyExportedAfterAsking)
 
     zeige("4");
     dialoge.antworten = {false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck).size(), 2);
     dialoge.antworten = {true, false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck).size(), 3);
 
     const int texte = wert("SELECT count(*) FROM tText").toInt();
@@ -177,7 +177,7 @@ TEST_F(Export, ExportedTextIsReadBackAsAnExport)
 {
     zeige("2");
     F_Text->NMemoText->setPlainText("Erster Text, noch nicht gespeichert\n\n");
-    Aktuellen_Text_exportieren(1);
+    Aktuellen_Text_exportieren(Exportquelle::Textfenster);
     ASSERT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
     const Funktions_Rueck_globl0 r =
         Datei_analysieren(Pfad_Druck + "260304_0506_Alpha_.txt", "260304_0507", false, "1Key_001");
@@ -263,7 +263,7 @@ TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)
     Alle_Texte_laden();
     zeige("2");
     dialoge.antworten = {false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     drei_auflisten();
     dialoge.antworten = {false};
     Auswahl_exportieren();
@@ -307,7 +307,7 @@ TEST_F(Export, AFailedWriteNamesItsReasonOnceAndLeavesNoFile)
         EXPECT_EQ(Arbeitsanzeige_Fenster(), nullptr);
     }
     dialoge.antworten = {false};
-    Aktuellen_Text_exportieren(0);
+    Aktuellen_Text_exportieren(Exportquelle::Gespeicherte_Zeile);
     EXPECT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Beta_.txt"});
 }
 

@@ -106,7 +106,7 @@ TEST_F(ArbeitsblattTest, AStoreThatFindsNoTextKeepsTheWordsOrStoresThemAsANewTex
              Datenbank_oeffnen(andere);
              Form_DB_Init->ZConn1->ExecuteDirect("INSERT INTO tText (rID, rTitel, rText) VALUES (3, 'Fremd', 'x')");
              Alle_Texte_laden();
-             Datensatz_anzeigen(0);
+             Datensatz_anzeigen(Anzeige::Teilweise);
          }},
     };
     for (const auto& f : faelle) {
@@ -179,7 +179,7 @@ TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShow
     EXPECT_EQ(blatt()->Gehaltene_Text_ID(), "2");
     EXPECT_TRUE(blatt()->Haelt_Text("2"));
     EXPECT_FALSE(blatt()->Haelt_Text("3"));
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_EQ(farbe(F_Text->NEditTitel), Farbe(Farbe_Rot));
     zeige("3");

@@ -40,18 +40,18 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
         const char* was;
         const char* ids;
         const char* wert;
-        int nur_Auswahl, ohne_Reset, neu_abfragen;
+        Spaltenoptionen optionen;
         bool gesetzt;
         const char* x3;     // X3 of the texts 1..4 afterwards
         QString titel;      // the title list afterwards, by title
         bool keine_treffer; // the empty-list warning
     } faelle[] = {
-        {"add to one", "3", "9", 0, 1, 0, true, "0990", Alle_vier, false},
-        {"reset first", "3", "9", 0, 0, 0, true, "0090", Alle_vier, false},
-        {"every text", "alles", "9", 0, 1, 0, true, "9999", Alle_vier, false},
-        {"list the holders", "3", "9", 0, 1, 1, true, "0990", "Alpha,Beta", false},
-        {"no holder falls back", "77", "7", 0, 1, 1, true, "0900", Alle_vier, true},
-        {"selection while all are listed", "3", "9", 1, 1, 1, false, "0900", Alle_vier, false},
+        {"add to one", "3", "9", {}, true, "0990", Alle_vier, false},
+        {"reset first", "3", "9", {.alle_nullen = true}, true, "0090", Alle_vier, false},
+        {"every text", "alles", "9", {}, true, "9999", Alle_vier, false},
+        {"list the holders", "3", "9", {.neu_abfragen = true}, true, "0990", "Alpha,Beta", false},
+        {"no holder falls back", "77", "7", {.neu_abfragen = true}, true, "0900", Alle_vier, true},
+        {"only a selection", "3", "9", {.nur_Auswahl = true, .neu_abfragen = true}, false, "0900", Alle_vier, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -59,7 +59,7 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
         Alle_Texte_laden();
         liste->LbWarnung->clear();
         dialoge.protokoll.clear();
-        EXPECT_EQ(Spalte_setzen("X3", f.wert, f.ids, f.nur_Auswahl, f.ohne_Reset, f.neu_abfragen), f.gesetzt);
+        EXPECT_EQ(Spalte_setzen("X3", f.wert, f.ids, f.optionen), f.gesetzt);
         EXPECT_EQ(wert("SELECT group_concat(X3, '') FROM (SELECT X3 FROM tText ORDER BY rID)"), f.x3);
         QStringList titel = Titelliste();
         titel.sort(Qt::CaseInsensitive);
@@ -71,8 +71,8 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
     }
     // A column name outside the fixed list never reaches the statement.
     anweisungen.clear();
-    EXPECT_THROW(Spalte_setzen("rTitel", "x", "3", 0, 1, 0), std::invalid_argument);
-    EXPECT_THROW(Spalte_setzen("X3 = 1, rTitel", "x", "3", 0, 1, 0), std::invalid_argument);
+    EXPECT_THROW(Spalte_setzen("rTitel", "x", "3"), std::invalid_argument);
+    EXPECT_THROW(Spalte_setzen("X3 = 1, rTitel", "x", "3"), std::invalid_argument);
     EXPECT_TRUE(anweisungen.filter("UPDATE").isEmpty());
     EXPECT_EQ(wert("SELECT rTitel FROM tText WHERE rID = 3"), "Beta");
 }

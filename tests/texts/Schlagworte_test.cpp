@@ -55,14 +55,16 @@ TEST_F(SchlagworteTest, LinkingAnotherKeywordRemovesTheDefaultAndUnlinkingTheLas
     Schlagworte_laden();
     ASSERT_EQ(links("2"), "1");
 
-    Schlagwort_zuordnen(apfel, "Apfel", "2", "Alpha", 0, 0, 1);
+    Schlagwort_zuordnen(apfel, "Apfel", "2", "Alpha", SW_Herkunft::Schlagwortliste, Rueckfrage::Ohne,
+                        Textschlagworte::Neu_zeigen);
     EXPECT_EQ(links("2"), apfel);
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
     EXPECT_TRUE(liste->Mm_SW_fehlt->isHidden());
 
     // Linking it again with the question: one link stays, and the notice.
     dialoge.antworten = {true};
-    Schlagwort_zuordnen(apfel, "Apfel", "2", "Alpha", 0, 1, 1);
+    Schlagwort_zuordnen(apfel, "Apfel", "2", "Alpha", SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                        Textschlagworte::Neu_zeigen);
     EXPECT_EQ(links("2"), apfel);
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Diese Schlagwortverknüpfung gibt es schon!"});
 
@@ -107,7 +109,8 @@ TEST_F(SchlagworteTest, DuplicateRemovalKeepsTheLowestIdAndComparesCaseSensitive
     const QString aelter = wert_von("SELECT last_insert_rowid()");
     verknuepfen("3", apfel);
     Schlagworte_laden();
-    Schlagwort_zuordnen("2", "MeinSchlagwort", "3", "Beta", 0, 0, 0);
+    Schlagwort_zuordnen("2", "MeinSchlagwort", "3", "Beta", SW_Herkunft::Schlagwortliste, Rueckfrage::Ohne,
+                        Textschlagworte::Lassen);
     EXPECT_EQ(wert("SELECT group_concat(rID) FROM tC WHERE rFKText = 3 AND rFKSchlagw = " + apfel), aelter);
 }
 
@@ -263,7 +266,11 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
         {"short category", [] { Rubrik_neu("Ab"); }, "Eine Rubrik muss länger als 2 Buchstaben sein!"},
         {"new keyword declined", [] { Schlagwort_neu("Kirsche"); }, "Eingabe abgebrochen."},
         {"new category declined", [] { Rubrik_neu("Kirsche"); }, "Eingabe abgebrochen."},
-        {"link the default", [=] { Schlagwort_zuordnen("1", default_name, "2", "Alpha", 0, 1, 1); },
+        {"link the default",
+         [=] {
+             Schlagwort_zuordnen("1", default_name, "2", "Alpha", SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                 Textschlagworte::Neu_zeigen);
+         },
          "Das Default-Schlagwort kann nicht hinzugefügt werden!"},
         {"default to all", [] { Schlagwort_zu_allen_hinzufuegen("1"); },
          "Das Default-Schlagwort kann nicht hinzugefügt werden!"},

@@ -37,7 +37,7 @@ void senden(QWidget* w, QEvent::Type typ)
 TEST_F(TextfensterTest, TypingMarksTheTextChanged)
 {
     krypto->show();
-    Datensatz_anzeigen(1); // the fields already hold these values
+    Datensatz_anzeigen(Anzeige::Voll); // the fields already hold these values
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     QTest::keyClicks(F_Text->NMemoText, "x");
     EXPECT_TRUE(Text_geaendert);
@@ -191,7 +191,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         {"list row", [this] { zeige("4"); }},
         {"next button", [] { QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton); }},
         {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
-        {"locate by id", [] { Text_finden_ID("4", 1); }},
+        {"locate by id", [] { Text_finden_ID("4", Fehlmeldung::Melden); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
         {"history",
          [] {
@@ -203,7 +203,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
          [] {
              Alle_Texte_laden();
              Form_DB_Init->QText->Locate("rID", "1");
-             Datensatz_anzeigen(0);
+             Datensatz_anzeigen(Anzeige::Teilweise);
          }},
     };
     for (const auto& [name, bewegen] : wege) {
@@ -306,13 +306,13 @@ TEST_F(TextfensterTest, RefillingTheShownTextKeepsPendingEdits)
 {
     // A display of the same row refills the link field: a link edit is stored first.
     QTest::keyClicks(F_Text->Ed_Bild_Link, "/neu");
-    Datensatz_anzeigen(0);
+    Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example/neu");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/neu");
 
     // A full refill of the same text stores the pending edit first.
     QTest::keyClicks(F_Text->NMemoText, "+");
-    Datensatz_anzeigen(1);
+    Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(spalte("rText", "2"), "+Erster Text");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "+Erster Text");
     EXPECT_FALSE(Text_geaendert);
@@ -504,7 +504,7 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
 
     krypto->show();
     anweisungen.clear();
-    Datensatz_anzeigen(1); // a full display of the shown text
+    Datensatz_anzeigen(Anzeige::Voll); // a full display of the shown text
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     EXPECT_TRUE(krypto->isVisible());
     EXPECT_FALSE(Text_geaendert);

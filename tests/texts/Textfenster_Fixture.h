@@ -98,7 +98,7 @@ protected:
     void zeige(const QString& id)
     {
         ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", id));
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
     }
 
     // Shows the text and opens the worksheet on it from the text window's menu.
@@ -116,7 +116,7 @@ protected:
         q->Close();
         q->setSQL("SELECT * FROM tText WHERE rID IN (" + ids.join(",") + ") ORDER BY UPPER(rTitel)");
         q->Open();
-        Datensatz_anzeigen(0);
+        Datensatz_anzeigen(Anzeige::Teilweise);
     }
 
     QString wert(const QString& sql)

@@ -20,8 +20,8 @@ TEST(Textfenster_Texte, StatusLineRules)
         EXPECT_EQ(Statuszeile_Text(f.zusatz, f.text), QString::fromUtf8(f.zeile));
     }
     EXPECT_EQ(Statuszeile_Datenbank("/d/t.reza"), "Pfad zur DB: /d/t.reza");
-    EXPECT_EQ(Fenstertitel(1, "/d/t.reza"), "Zettora:   Textfeld");
-    EXPECT_EQ(Fenstertitel(0, "/d/t.reza"), "Zettora:   Pfad zur DB: /d/t.reza");
+    EXPECT_EQ(Fenstertitel(Titelart::Textfeld, "/d/t.reza"), "Zettora:   Textfeld");
+    EXPECT_EQ(Fenstertitel(Titelart::Datenbank, "/d/t.reza"), "Zettora:   Pfad zur DB: /d/t.reza");
 }
 
 TEST(Textfenster_Texte, FontLineHasItsPrefixOnlyWhenShort)

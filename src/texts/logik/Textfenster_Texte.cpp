@@ -11,9 +11,9 @@ QString Statuszeile_Datenbank(const QString& datenbank) { return "Pfad zur DB: "
 
 QString Versionszeile() { return QString(); }
 
-QString Fenstertitel(int v, const QString& datenbank)
+QString Fenstertitel(Titelart art, const QString& datenbank)
 {
-    return "Zettora:   " + (v == 1 ? QStringLiteral("Textfeld") : Statuszeile_Datenbank(datenbank));
+    return "Zettora:   " + (art == Titelart::Textfeld ? QStringLiteral("Textfeld") : Statuszeile_Datenbank(datenbank));
 }
 
 QString Font_Zeile(const QString& textschrift, int textgroesse, const QString& listenschrift, int listengroesse)

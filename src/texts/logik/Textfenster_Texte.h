@@ -2,6 +2,8 @@
 // caption, the font line and the hover texts of its controls.
 #pragma once
 
+#include "lists/logik/Textanzeige.h"
+
 #include <QString>
 #include <vector>
 
@@ -15,8 +17,8 @@ QString Statuszeile_Datenbank(const QString& datenbank);
 // too (none is given).
 QString Versionszeile();
 
-// Window caption: "Textfeld" for v 1, otherwise the database path.
-QString Fenstertitel(int v, const QString& datenbank);
+// Window caption: "Textfeld" or the database path.
+QString Fenstertitel(Titelart art, const QString& datenbank);
 
 // Body font and title-list font; "Font: " in front when the line is at most 30 long.
 QString Font_Zeile(const QString& textschrift, int textgroesse, const QString& listenschrift, int listengroesse);
