@@ -66,7 +66,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Wichtig, 0, QStringLiteral("0"));
         break;
     case A::Schnell_cryptieren:
-        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 1);
+        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, 1);
         break;
     case A::PGP_Texte:
         PGP_Texte_auflisten();
@@ -108,7 +108,7 @@ void Ausfuehren(Tastenaktion aktion)
         break;
     case A::Cry_Fenster:
         if (Form_cry_Maske->isVisible())
-            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, 0);
+            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, 0);
         else
             Form_cry_Maske->show();
         break;

@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile_lesen.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "platform/DatenGrid.h"
@@ -57,7 +58,7 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
     q->DisableControls();
     q->Refresh();
     if (!neue_id.isEmpty())
-        q->Locate("rID", neue_id);
+        q->Locate(Textspalte::rID, neue_id);
     q->EnableControls();
 }
 
@@ -68,7 +69,7 @@ void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() 
 void Datensatz_anzeigen(int voll)
 {
     TF_Text* f = F_Text;
-    const QString id = titel()->AsString("rID");
+    const QString id = titel()->AsString(Textspalte::rID);
     Ausstehendes_sichern(id, voll);
     if (id != Aktuelle_Text_ID)
         voll = 1;
@@ -82,7 +83,7 @@ void Datensatz_anzeigen(int voll)
     if (voll == 1)
         Text_anzeigen();
 
-    f->Ed_Bild_Link->setText(titel()->AsString("MC"));
+    f->Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
     Link_geaendert = false;
     if (f->Ed_Bild_Link->text().size() > 2)
         Link_Hinweis_zeigen();
@@ -107,11 +108,11 @@ void Datensatz_anzeigen(int voll)
 void Text_anzeigen()
 {
     TF_Text* f = F_Text;
-    Abfrage* q = titel();
+    const Textzeile zeile = Textzeile_lesen(*titel());
 
-    Feld_setzen(f->NEditTitel, q->AsString("rTitel"));
-    Feld_setzen(f->NMemoText, q->AsString("rText"));
-    Feld_setzen(f->NMemoHinweis, q->AsString("rHinweis"));
+    Feld_setzen(f->NEditTitel, zeile.rTitel);
+    Feld_setzen(f->NMemoText, zeile.rText);
+    Feld_setzen(f->NMemoHinweis, zeile.rHinweis);
 
     Wortsuche_Position = 1;
     Aufrufstatistik_einschalten();
@@ -133,7 +134,7 @@ void Text_anzeigen()
 
     Default_SW_sichern();
 
-    Markerfeld_setzen(q->AsString("T3"));
+    Markerfeld_setzen(zeile.T3);
 
     Recall_Zustand = Recall_Status();
     if (Recall_Zustand == 2) {
@@ -158,8 +159,8 @@ void Text_anzeigen()
     f->Ed_Rubrik->setText(name);
     Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
 
-    f->Pn_Dat_erstellt->setText(q->AsString("rDatumerstellt"));
-    f->Pn_Dat_geaendert->setText(q->AsString("rDatumgeaendert"));
+    f->Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
+    f->Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
 
     if (!Handbuch_aktuell && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
@@ -169,7 +170,7 @@ void Text_anzeigen()
         programm_aufrufe().Tooltips_anwenden();
     }
 
-    f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
+    f->LB_X2_Haeufigkeit->setText(zeile.Z1);
     Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
     FGrd->Bedienelemente_Hinweis_ausblenden();
 
@@ -223,7 +224,7 @@ void Link_speichern()
     // set again when storing fails.
     Link_geaendert = false;
     try {
-        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID, 0, 1, 0);
+        Spalte_setzen(Textspalte::MC, F_Text->Eingabe().MC, Aktuelle_Text_ID, 0, 1, 0);
     } catch (...) {
         Link_geaendert = true;
         throw;
@@ -232,4 +233,4 @@ void Link_speichern()
 
 bool Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----"); }
 
-void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().Text); }
+void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().rText); }

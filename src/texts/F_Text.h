@@ -5,7 +5,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
-#include "texts/Texteingabe.h"
+#include "datastore/Textzeile.h"
 
 #include <QAction>
 
@@ -30,8 +30,9 @@ class TF_Text : public QWidget {
 public:
     explicit TF_Text(QWidget* parent = nullptr);
 
-    // The fields as the user has them now.
-    Texteingabe Eingabe() const;
+    // The fields as the user has them now (rTitel, rText, rHinweis, MC),
+    // with the rID of the text they belong to (Aktuelle_Text_ID).
+    Textzeile Eingabe() const;
 
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);

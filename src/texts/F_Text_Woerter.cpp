@@ -64,8 +64,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     Wortsuche_Position = caret;
     // Only a changed text is stored; an unchanged one is not written over.
     if (Text_geaendert && !Aktuelle_Text_ID.isEmpty())
-        Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), Aktuelle_Text_ID,
-                       Ed_Bild_Link->text());
+        Text_speichern(Eingabe());
     const QString wort = Wort_extrahieren(m, caret);
     const QString link = URL_extrahieren(m, caret);
     const bool ist_link = Ist_Link(link);

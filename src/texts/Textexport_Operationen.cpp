@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile_lesen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
 #include "platform/Datum.h"
@@ -35,6 +36,16 @@ void Druckordner_anbieten(const QString& anfang)
         Desktop_oeffnen(Pfad_Druck);
 }
 
+// The current row of the title list with the title, body and hint of worte.
+Textzeile Mit_Worten(const Textzeile& worte)
+{
+    Textzeile z = Textzeile_lesen(*Form_DB_Init->QText);
+    z.rTitel = worte.rTitel;
+    z.rText = worte.rText;
+    z.rHinweis = worte.rHinweis;
+    return z;
+}
+
 } // namespace
 
 bool Klartext_Kopie_erlaubt(const QString& text)
@@ -50,14 +61,11 @@ bool Klartext_Kopie_erlaubt(const QString& text)
 void Aktuellen_Text_exportieren(int aus_textfenster)
 {
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
-    const TF_Text* f = F_Text;
-    const Abfrage* q = Form_DB_Init->QText;
-    const QString titel = aus_textfenster == 1 ? f->NEditTitel->text() : q->AsString("rTitel");
-    const QString text = aus_textfenster == 1 ? f->NMemoText->toPlainText() : q->AsString("rText");
-    const QString hinweis = aus_textfenster == 1 ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
-    if (!Klartext_Kopie_erlaubt(text))
+    const Textzeile zeile =
+        aus_textfenster == 1 ? Mit_Worten(F_Text->Eingabe()) : Textzeile_lesen(*Form_DB_Init->QText);
+    if (!Klartext_Kopie_erlaubt(zeile.rText))
         return;
-    Form_Import->Reza_Text_in_den_Druckordner_legen(titel, text, hinweis, stempel);
+    Form_Import->Reza_Text_in_den_Druckordner_legen(zeile, stempel);
     Druckordner_anbieten(" Ihr Text wurde im folgenden Verzeichnis gesichert:\r\n\r\n");
 }
 
@@ -103,20 +111,16 @@ void Auswahl_exportieren()
         Anweisung a(db, "SELECT tText.rID, rTitel, rText, rHinweis, rDatumerstellt, rDatumgeaendert, tRubrik.rRubrik "
                         "FROM tText LEFT JOIN tRubrik ON tRubrik.rID = tText.rFKRubrik "
                         "WHERE tText.rID IN (SELECT id FROM temp.tExport_ID)");
-        const auto feld = [&a](int i) { return QString::fromUtf8(a.text(i), a.bytes(i)); };
+        const Textzeile_Leser leser(a);
         while (a.schritt()) {
             const qint64 id = a.ganzzahl(0);
             Exporttext e;
-            e.titel = feld(1);
-            e.text = feld(2);
-            e.hinweis = feld(3);
-            e.rubrik = feld(6);
-            e.erstellt = feld(4);
-            e.geaendert = feld(5);
+            e.zeile = leser.lesen(a);
+            e.rubrik = QString::fromUtf8(a.text(6), a.bytes(6));
             e.mit_schlagworten = mit_schlagworten.value(id, true);
             if (e.mit_schlagworten)
                 e.schlagworte = schlagworte.value(id);
-            if (e.text.contains(Marke_Verschluesseln))
+            if (e.zeile.rText.contains(Marke_Verschluesseln))
                 ++markiert;
             texte << qMakePair(id, e);
         }
@@ -132,7 +136,7 @@ void Auswahl_exportieren()
 
     const QString gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
     for (auto& [id, e] : texte) {
-        if (!markierte_auch && e.text.contains(Marke_Verschluesseln))
+        if (!markierte_auch && e.zeile.rText.contains(Marke_Verschluesseln))
             continue;
         e.gedruckt = gedruckt;
         Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
@@ -145,24 +149,22 @@ void Auswahl_exportieren()
 
 void Text_duplizieren()
 {
-    const TF_Text* f = F_Text;
-    const QString id = Aktuelle_Text_ID;
-    const QString rubrik = Form_DB_Init->QText->AsString("rFKRubrik");
-    const QString titel = f->NEditTitel->text();
-    const QString text = f->NMemoText->toPlainText();
-    const QString hinweis = f->NMemoHinweis->toPlainText();
-    if (!Klartext_Kopie_erlaubt(text))
+    const Textzeile original = F_Text->Eingabe();
+    const QString id = original.rID;
+    const QString rubrik = Form_DB_Init->QText->AsString(Textspalte::rFKRubrik);
+    if (!Klartext_Kopie_erlaubt(original.rText))
         return;
-    const QString kopie = "{_" + titel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
+    const QString kopie = "{_" + original.rTitel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
 
-    Text_speichern(titel, text, hinweis, id, f->Ed_Bild_Link->text());
-    Texte_einfuegen({{kopie, text, hinweis, rubrik}});
+    Text_speichern(original);
+    Texte_einfuegen({{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}});
     Alle_Texte_laden();
     Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger("rID"), "0");
     Text_finden_Titel(kopie);
     QApplication::processEvents();
 
-    Form_Import->Reza_Text_in_den_Sicherungsordner_legen(titel, text, hinweis);
+    // Under the copy's dates and rID, as the title list now shows it.
+    Form_Import->Reza_Text_in_den_Sicherungsordner_legen(Mit_Worten(original));
     ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
                                "gesichert.\nZusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an "
                                "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "

@@ -9,9 +9,9 @@
 QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, const Exporttext& text,
                               const QString& text_id)
 {
-    QString pfad = Exportdateiname(ordner, stempel, text.titel);
+    QString pfad = Exportdateiname(ordner, stempel, text.zeile.rTitel);
     if (QFileInfo::exists(pfad))
-        pfad = Exportdateiname(ordner, stempel, text.titel, "_" + text_id);
+        pfad = Exportdateiname(ordner, stempel, text.zeile.rTitel, "_" + text_id);
     // Written beside the target and renamed over it at the end, so a failed
     // write leaves no file behind; written through the handle, so a write
     // that stops short tells why.
