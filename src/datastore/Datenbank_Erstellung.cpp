@@ -8,7 +8,9 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "platform/Dialoge.h"
+#include "platform/Ordner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <climits>
@@ -124,7 +126,9 @@ bool Datenbank_erstellen(const QString& name, int meldung)
     const QString journal = pfad + "-journal";
     const bool journal_vorher = QFileInfo::exists(journal) || QFileInfo(journal).isSymLink();
     const QString bisher = Aktuelle_Datenbank;
+    const bool ordner_vorher = QFileInfo(Pfad_Dt).isDir();
     try {
+        Ordner_bereitstellen(Pfad_Dt);
         // Made through a connection of its own: ZConn1 stays with the current
         // database until the new file is complete.
         Schema_anlegen(pfad, [] { ShowMessage("Fehler"); });
@@ -139,6 +143,8 @@ bool Datenbank_erstellen(const QString& name, int meldung)
         QFile::remove(pfad);
         if (!journal_vorher)
             QFile::remove(journal);
+        if (!ordner_vorher)
+            QDir().rmdir(Pfad_Dt);
         if (!bisher_offen && !bisher.isEmpty()) {
             c->setDatabase(bisher);
             Datenbank_oeffnen(bisher);

@@ -1,5 +1,7 @@
 #include "datastore/Datenbank_Kopie.h"
 
+#include "platform/Ordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
 {
     if (!QFileInfo(quelle).isFile())
         return false;
+    Ordner_der_Datei_bereitstellen(ziel);
     QTemporaryFile temp(ziel + Kopie_Endung);
     if (!temp.open())
         return false;
@@ -83,7 +86,8 @@ bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel)
         }
     }
     QFile::remove(temp_pfad + "-journal");
-    if (!gut)
+    // The temporary file is made private; the copy takes the source's permissions.
+    if (!gut || !QFile::setPermissions(temp_pfad, QFile::permissions(quelle)))
         return false;
     return std::rename(QFile::encodeName(temp_pfad).constData(), QFile::encodeName(ziel).constData()) == 0;
 }

@@ -8,7 +8,8 @@
 
 // Copies the SQLite database quelle to ziel within one read transaction of
 // quelle (so the copy is one committed state), checks the copy and renames it
-// over ziel. False when quelle cannot be read, the copy fails or the check
+// over ziel with the permissions of quelle; its folder is made when missing.
+// False when quelle cannot be read, the copy fails or the check
 // finds a fault; ziel is then left as it was and no temporary file remains.
 bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel);
 

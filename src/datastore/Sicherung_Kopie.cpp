@@ -1,5 +1,7 @@
 #include "datastore/Sicherung_Kopie.h"
 
+#include "platform/Ordner.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -12,6 +14,7 @@ constexpr QIODevice::OpenMode Schreibart = QIODevice::WriteOnly | QIODevice::Unb
 
 bool Zeilen_sicher_speichern(const QStringList& zeilen, const QString& ziel)
 {
+    Ordner_der_Datei_bereitstellen(ziel);
     QSaveFile aus(ziel);
     if (!aus.open(Schreibart))
         return false;

@@ -6,5 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-// Writes the lines, each ended by "\n", in UTF-8; false on failure.
+// Writes the lines, each ended by "\n", in UTF-8, into the target's folder
+// (made when missing); false on failure.
 bool Zeilen_sicher_speichern(const QStringList& zeilen, const QString& ziel);

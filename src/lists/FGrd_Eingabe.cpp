@@ -193,7 +193,8 @@ bool TFGrd::Eingabe_filtern(QObject* o, QEvent* e)
             Fokus_rein(g);
         return false;
     case QEvent::FocusOut:
-        if (!viewport && g == DBGridTitelok && Form_Vorschau)
+        // The preview stays when it took the focus (a window manager activates it).
+        if (!viewport && g == DBGridTitelok && Form_Vorschau && !Form_Vorschau->Ist_aktiv())
             Form_Vorschau->hide();
         return false;
     default:
@@ -565,6 +566,6 @@ void TFGrd::Fokus_rein(DatenGrid* g)
 void TFGrd::Maus_raus(DatenGrid* g)
 {
     aufrufe().Zeige_Pfad("", "");
-    if (g == DBGridTitelok && Form_Vorschau)
+    if (g == DBGridTitelok && Form_Vorschau && !Form_Vorschau->Unter_Zeiger())
         Form_Vorschau->hide();
 }

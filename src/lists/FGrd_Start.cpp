@@ -9,42 +9,28 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "datastore/Sicherung_Dateinamen.h"
+#include "datastore/Sicherung_Kopie.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
+#include "platform/Ordner.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QTextStream>
 #include <cstdlib>
 
 namespace {
 
-// Writes the lines, each followed by a line feed (errors are not reported).
-void Zeilen_schreiben(const QString& datei, const QStringList& zeilen)
+// A folder that is missing gets its readme, which makes the folder (errors are not reported).
+void Ordner_mit_Hinweis_anlegen(const QString& ordner, const QStringList& hinweis)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    QTextStream out(&f);
-    for (const QString& z : zeilen)
-        out << z << '\n';
-}
-
-// A folder that was missing is created (with its parents); true when it was missing.
-bool Ordner_anlegen(const QString& pfad)
-{
-    if (QFileInfo::exists(pfad))
-        return false;
-    QDir().mkpath(pfad);
-    return true;
+    if (!QFileInfo::exists(ordner))
+        Zeilen_sicher_speichern(hinweis, ordner + "Readme.txt");
 }
 
 bool Ist_Demo_DB(const QString& pfad)
@@ -102,47 +88,43 @@ const QStringList& Assoz_Standardzeilen()
 
 void TFGrd::Initialisierung_Files_einlesen_01()
 {
-    Ordner_anlegen(Pfad_Keywords);
-    if (Ordner_anlegen(Pfad_Druck))
-        Zeilen_schreiben(
-            Pfad_Druck + "Readme.txt",
-            {QStringLiteral(" In dieses Verzeichnis können Sie einzelne Datenbank-Inhalte als Text "
-                            "abspeichern\n und bei Bedarf dann auch ausdrucken \n\n --> Handbuch [F1]!!")});
-    if (Ordner_anlegen(Pfad_Daten_Links))
-        Zeilen_schreiben(
-            Pfad_Daten_Links + "Readme.txt",
-            {QStringLiteral(" In dieses Verzeichnis legen Sie bitte die Ordner und Dateien, die auch nach einem "
-                            "eventuellen \"Umzug\"\n von Zettora noch ohne Link-Anpassung erreichbar sein sollen.\n\n "
-                            "--> Handbuch [F1]!!"),
-             "",
-             QStringLiteral("Dies ist insbesondere dann besonders wertvoll, wenn Sie Ihre Daten \"kompakt\" auf "
-                            "einem\nexternen Speichermedium (z.B.: \"USB-Stick\" halten wollen."),
-             QStringLiteral("Erinnern Sie sich bitte in diesem Zusammenhang daran, wie einfach Sie durch einen "
-                            "einfachen \"Doppelklick\" (oder [F4])\nz.B. gespeicherte Bilder oder Text- oder "
-                            "Mp3-Files aufrufen können!!"),
-             "",
-             QStringLiteral("WICHTIG: Dies alles funktioniert NUR, wenn sich dieses Verzeichnis in dem Ordner "
-                            "befindet, in dem sich auch das Programm-File befindet.\nNur dann können Sie mit Ihrem "
-                            "Programm-Ordner auf jeden beliebigen anderen Rechner \"umziehen\","),
-             QStringLiteral("oder das Programm von einem USB-Stick aus auf einem anderen Computer starten und die "
-                            "Links, die in dieses Verzeichnis \"Zettora_Daten\" verweisen, funktionieren immer "
-                            "noch!")});
-    if (Ordner_anlegen(Pfad_ImportExport))
-        Zeilen_schreiben(
-            Pfad_ImportExport + "Readme.txt",
-            {QStringLiteral(" Dieses Verzeichnis dient dazu, Dateien zu \"sammeln\", die Sie \"auf einem Rutsch\" in "
-                            "die Datenbank von \"Zettora\" einlesen wollen"),
-             QStringLiteral(" \"Zettora\" stellt dazu ab der Version 5.x auf mehrfachen Wunsch von Anwendern die "
-                            "entsprechende Möglichkeit zur Verfügung."),
-             QStringLiteral(" Dazu ist dieses Verzeichnis vom Programm aus leicht erreichbar."),
-             QStringLiteral(" Auf diese Weise ist ein \"Umzug\" Ihrer Daten zu \"Zettora\" deutlich einfacher. [sh. "
-                            "dazu auch das Handbuch: \"F1\"]")});
+    Ordner_bereitstellen(Pfad_Keywords);
+    Ordner_mit_Hinweis_anlegen(
+        Pfad_Druck, {QStringLiteral(" In dieses Verzeichnis können Sie einzelne Datenbank-Inhalte als Text "
+                                    "abspeichern\n und bei Bedarf dann auch ausdrucken \n\n --> Handbuch [F1]!!")});
+    Ordner_mit_Hinweis_anlegen(
+        Pfad_Daten_Links,
+        {QStringLiteral(" In dieses Verzeichnis legen Sie bitte die Ordner und Dateien, die auch nach einem "
+                        "eventuellen \"Umzug\"\n von Zettora noch ohne Link-Anpassung erreichbar sein sollen.\n\n "
+                        "--> Handbuch [F1]!!"),
+         "",
+         QStringLiteral("Dies ist insbesondere dann besonders wertvoll, wenn Sie Ihre Daten \"kompakt\" auf "
+                        "einem\nexternen Speichermedium (z.B.: \"USB-Stick\" halten wollen."),
+         QStringLiteral("Erinnern Sie sich bitte in diesem Zusammenhang daran, wie einfach Sie durch einen "
+                        "einfachen \"Doppelklick\" (oder [F4])\nz.B. gespeicherte Bilder oder Text- oder "
+                        "Mp3-Files aufrufen können!!"),
+         "",
+         QStringLiteral("WICHTIG: Dies alles funktioniert NUR, wenn sich dieses Verzeichnis in dem Ordner "
+                        "befindet, in dem sich auch das Programm-File befindet.\nNur dann können Sie mit Ihrem "
+                        "Programm-Ordner auf jeden beliebigen anderen Rechner \"umziehen\","),
+         QStringLiteral("oder das Programm von einem USB-Stick aus auf einem anderen Computer starten und die "
+                        "Links, die in dieses Verzeichnis \"Zettora_Daten\" verweisen, funktionieren immer "
+                        "noch!")});
+    Ordner_mit_Hinweis_anlegen(
+        Pfad_ImportExport,
+        {QStringLiteral(" Dieses Verzeichnis dient dazu, Dateien zu \"sammeln\", die Sie \"auf einem Rutsch\" in "
+                        "die Datenbank von \"Zettora\" einlesen wollen"),
+         QStringLiteral(" \"Zettora\" stellt dazu ab der Version 5.x auf mehrfachen Wunsch von Anwendern die "
+                        "entsprechende Möglichkeit zur Verfügung."),
+         QStringLiteral(" Dazu ist dieses Verzeichnis vom Programm aus leicht erreichbar."),
+         QStringLiteral(" Auf diese Weise ist ein \"Umzug\" Ihrer Daten zu \"Zettora\" deutlich einfacher. [sh. "
+                        "dazu auch das Handbuch: \"F1\"]")});
 
     if (QFileInfo::exists(Datei_Assoz)) {
         if (Form_Assoz)
             Form_Assoz->Memo_laden();
     } else {
-        Zeilen_schreiben(Datei_Assoz, Assoz_Standardzeilen());
+        Zeilen_sicher_speichern(Assoz_Standardzeilen(), Datei_Assoz);
     }
 
     // The copy of "gpg.exe" of another platform is left out: gpg comes from the search path.

@@ -24,7 +24,9 @@ public:
     void Assoz_oeffnen(const QPoint& ort);
     // The memo from the association file.
     void Memo_laden();
-    // The word groups as the memo shows them, one line each (for backups).
+    // The word groups a backup copies, one line each: as the memo shows them,
+    // or, while the memo holds none (not loaded yet), as the file holds them,
+    // so no backup writes an empty copy of a list that has content.
     QStringList Wortgruppen() const;
     // The three combining buttons work only when both lists have entries.
     void Assoz_Button_En_Dis_abeln();

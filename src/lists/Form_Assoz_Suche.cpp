@@ -175,12 +175,19 @@ void TForm_Assoz::Memo_laden()
     Memo_Assoz_Worteingabe->setPlainText(Assoz_Zeilen_lesen(Datei_als_UTF8_lesen(Datei_Assoz)).join('\n'));
 }
 
-QStringList TForm_Assoz::Wortgruppen() const { return Zeilen_des_Textes(Memo_Assoz_Worteingabe->toPlainText()); }
+QStringList TForm_Assoz::Wortgruppen() const
+{
+    const QString memo = Memo_Assoz_Worteingabe->toPlainText();
+    if (!memo.trimmed().isEmpty())
+        return Zeilen_des_Textes(memo);
+    return Assoz_Zeilen_lesen(Datei_als_UTF8_lesen(Datei_Assoz));
+}
 
 void TForm_Assoz::Memo_speichern()
 {
-    // Through a temporary file, so a failed write keeps the old file.
-    if (!Zeilen_sicher_speichern(Wortgruppen(), Datei_Assoz))
+    // Through a temporary file, so a failed write keeps the old file. An
+    // emptied memo empties the file.
+    if (!Zeilen_sicher_speichern(Zeilen_des_Textes(Memo_Assoz_Worteingabe->toPlainText()), Datei_Assoz))
         ShowMessage(
             QStringLiteral("Die Wortgruppen konnten nicht in der Datei \"%1\" gespeichert werden!").arg(Datei_Assoz));
 }

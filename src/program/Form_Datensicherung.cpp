@@ -17,6 +17,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Ordner.h"
 #include "platform/Uhr.h"
 #include "program/Eingabesperre.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -24,7 +25,6 @@
 #include "texts/F_Text.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,8 +199,8 @@ Sicherungsergebnis TForm_Datensicherung::Datensicherung_n(Sicherungsart art)
         // The database is closed from here until it is reopened below.
         Eingabesperre sperre;
         Form_DB_Init->ZConn1->Disconnect();
-        if (!QFileInfo::exists(Pfad_Sicherung))
-            QDir().mkdir(Pfad_Sicherung);
+        // Also the free backup's chooser starts there.
+        Ordner_bereitstellen(Pfad_Sicherung);
         Kopiereste_entfernen(Pfad_Sicherung, Sicherungskopie_Name);
 
         ergebnis = art == Sicherungsart::Frei ? Freie_Sicherung() : Sicherung_im_Ordner(art);

@@ -10,6 +10,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Ordner.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Rubriken.h"
@@ -116,6 +117,7 @@ void TF_Autokeys::Autokeys_DB_initialisieren()
     w->Disconnect();
     w->setDatabase(Datei_Wortdatenbank);
     if (!QFileInfo::exists(Datei_Wortdatenbank)) {
+        Ordner_der_Datei_bereitstellen(Datei_Wortdatenbank);
         w->Connect(true);
         w->ExecuteGuarded(QString::fromUtf8(Wortdatenbank_Tabellen[0]));
         w->ExecuteGuarded(QString::fromUtf8(Wortdatenbank_Tabellen[1]));

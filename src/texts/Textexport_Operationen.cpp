@@ -30,6 +30,15 @@ const QString Druckordner_Hinweis =
                    "gelegentlich nicht mehr benötigte Dateien aus diesem Vezeichnis.\r\n\r\nMöchten Sie dieses "
                    "Verzeichnis nun öffnen?");
 
+// Deletes a copy made a moment ago; its keyword link goes with it.
+void Kopie_entfernen(qint64 kopie_id)
+{
+    Anweisung a(*Form_DB_Init->ZConn1, "DELETE FROM tText WHERE rID = :aID");
+    a.binden(":aID", QVariant(kopie_id));
+    a.ausfuehren();
+    Alle_Texte_laden_ID();
+}
+
 void Druckordner_anbieten(const QString& anfang)
 {
     if (Sicherheitsabfrage(anfang + Pfad_Druck + Druckordner_Hinweis))
@@ -157,14 +166,25 @@ void Text_duplizieren()
     const QString kopie = "{_" + original.rTitel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
 
     Text_speichern(original);
-    Texte_einfuegen({{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}});
+    const qint64 kopie_id =
+        Texte_einfuegen({{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}})
+            .value(0);
     Alle_Texte_laden();
     Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger("rID"), "0");
     Text_finden_Titel(kopie);
     QApplication::processEvents();
 
-    // Under the copy's dates and rID, as the title list now shows it.
-    Form_Import->Reza_Text_in_den_Sicherungsordner_legen(Mit_Worten(original));
+    try {
+        // Under the copy's dates and rID, as the title list now shows it.
+        Form_Import->Reza_Text_in_den_Sicherungsordner_legen(Mit_Worten(original));
+    } catch (...) {
+        // No copy without its file: the copy goes again and the copied text is shown.
+        Kopie_entfernen(kopie_id);
+        Texte_neu_abfragen(Sort_Alphabet, 0, "0");
+        Text_finden_ID(id, 0);
+        Datensatz_anzeigen(1);
+        throw;
+    }
     ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
                                "gesichert.\nZusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an "
                                "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "

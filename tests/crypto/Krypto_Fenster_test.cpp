@@ -14,12 +14,14 @@
 #include "texts/logik/Feldinhalt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -386,6 +388,37 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
         EXPECT_TRUE(d->isVisible());
     }
     EXPECT_EQ(spalte("rText", "2"), body);
+}
+
+// A title that holds the words of the armour line stays out of the block:
+// the text is encrypted in the paranoid mode and decrypts again.
+TEST_F(KryptoTest, ATitleHoldingTheArmourWordsIsNoPartOfTheParanoidBlock)
+{
+    const QString titel = QStringLiteral("X -BEGIN PGP MESSAGE- X");
+    F_Text->NEditTitel->selectAll();
+    QTest::keyClicks(F_Text->NEditTitel, titel);
+    FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
+    ASSERT_TRUE(m->isVisible());
+    // The window reads its mode controls 50 ms after a click.
+    QTest::mouseClick(krypto<QRadioButton>("RB_Cry_paranoid"), Qt::LeftButton);
+    QTest::qWait(200);
+    QTest::mouseClick(krypto<QCheckBox>("CB_Pin_zusaetzlich"), Qt::LeftButton);
+    QTest::qWait(200);
+    ASSERT_EQ(Cry_Modus_aktuell, Cry_Modus::Paranoid);
+    antworten_fuer(Cry_Modus::Paranoid, false);
+    krypto_knopf("Bt_Text_ver_ent_schluesseln")->click();
+    m->hide();
+
+    const QString body = spalte("rText", "2");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    ASSERT_TRUE(body.startsWith("...\r\n_Titel_     :  " + titel + "\n")) << body.left(80).toStdString();
+    EXPECT_EQ(spalte("rTitel", "2"), titel);
+    EXPECT_EQ(mit_gpg(body, Cry_Modus::Paranoid), QByteArray("Erster Text\n"));
+
+    entschluesseln(Cry_Modus::Paranoid);
+    ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n");
+    EXPECT_EQ(entschluesselt<QLineEdit>("Ed_Decry_Titel")->text(), titel);
 }
 
 TEST_F(KryptoTest, CryptMenuReachesTheWindows)

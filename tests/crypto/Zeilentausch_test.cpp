@@ -56,7 +56,8 @@ TEST(Zeilentausch, AppliedTwiceRestoresTheBlockAndDropsTheLeadIn)
     for (int i = 1; i <= 40; ++i) // distinct lines, so a wrong swap would show
         b[i] = Zeile64.mid(i % 64) + Zeile64.left(i % 64);
     const QString armour = Zeilen_verbinden(b);
-    const QString mit_vorspann = QStringLiteral("...\r\nKopf\n\n") + armour;
+    // A stored body's header, whose title holds the words of the armour line.
+    const QString mit_vorspann = QStringLiteral("...\r\n_Titel_     :  X -----BEGIN PGP MESSAGE----- X\n\n") + armour;
     for (const QString& pp : {QStringLiteral("abc"), QStringLiteral("Pässwörd€ 1"), QString()}) {
         const std::optional<QString> einmal = Paranoid_Text_tauschen(pp, mit_vorspann);
         ASSERT_TRUE(einmal);
@@ -106,9 +107,10 @@ TEST(Zeilen, HelpersKeepDigitsFindTheBlockAndSplitAndJoinLines)
     EXPECT_EQ(Nur_Ziffern_behalten(QStringLiteral("A1b2-3ä4٥ 5")), "12345");
     EXPECT_EQ(Nur_Ziffern_behalten(QStringLiteral("abc")), "");
 
-    const QStringList l{"x", "y -BEGIN PGP MESSAGE- z", "a", "-BEGIN PGP MESSAGE-"};
-    EXPECT_EQ(PGP_Block_extrahieren(l), l.mid(1));
-    EXPECT_TRUE(PGP_Block_extrahieren({"a", "b"}).isEmpty());
+    // The block starts at the armour line, not at a line that only holds its words.
+    const QStringList l{"x", "_Titel_     :  y -BEGIN PGP MESSAGE- z", "a", "-----BEGIN PGP MESSAGE-----", "b"};
+    EXPECT_EQ(PGP_Block_extrahieren(l), l.mid(3));
+    EXPECT_TRUE(PGP_Block_extrahieren({"a", "-BEGIN PGP MESSAGE-"}).isEmpty());
 
     EXPECT_EQ(Zeilen_teilen(QStringLiteral("a\r\nb\rc\n\nd")), (QStringList{"a", "b", "c", "", "d"}));
     EXPECT_EQ(Zeilen_teilen(QStringLiteral("a\n")), QStringList{"a"});

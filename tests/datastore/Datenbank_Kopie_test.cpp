@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -13,6 +14,22 @@ QByteArray Dateiinhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Quelle_anlegen(const Testordner& ordner)
+{
+    const QString quelle = ordner.datei("quelle.reza");
+    Verbindung v("Quelle");
+    v.setDatabase(quelle);
+    v.Connect(true);
+    v.ExecuteDirect("CREATE TABLE t (x TEXT); INSERT INTO t VALUES ('eins')");
+    return quelle;
+}
+
+mode_t Rechte(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 } // namespace
@@ -43,4 +60,20 @@ TEST(Datenbank_Kopie, DamagedSourceLeavesTheOldCopyAndNoTemporaryFile)
     EXPECT_FALSE(Datenbank_sicher_kopieren(quelle, ziel));
     EXPECT_EQ(Dateiinhalt(ziel), alt);
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), (QStringList{"kopie.reza", "quelle.reza"}));
+}
+
+// The copy is readable by whoever may read the database: it keeps the
+// permissions of its source, not those of a private temporary file.
+TEST(Datenbank_Kopie, CopyKeepsThePermissionsOfItsSource)
+{
+    for (const mode_t rechte : {mode_t(0644), mode_t(0640), mode_t(0664), mode_t(0600)}) {
+        SCOPED_TRACE(rechte);
+        Testordner ordner;
+        const QString quelle = Quelle_anlegen(ordner);
+        ASSERT_EQ(::chmod(QFile::encodeName(quelle).constData(), rechte), 0);
+        const QString ziel = ordner.datei("kopie.reza");
+        ASSERT_TRUE(Datenbank_sicher_kopieren(quelle, ziel));
+        EXPECT_EQ(Rechte(ziel), rechte);
+        EXPECT_EQ(Rechte(quelle), rechte);
+    }
 }

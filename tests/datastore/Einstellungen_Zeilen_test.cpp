@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,8 +192,10 @@ TEST(Einstellungen_Zeilen, SavingReplacesWholeFileOrLeavesItUntouched)
     f.close();
     EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList({"RezA.ini"})); // no temporary left
 
-    EXPECT_FALSE(Ini_Zeilen_speichern(ordner.datei("fehlt/RezA.ini"), {"x"}));
-    EXPECT_FALSE(QFile::exists(ordner.datei("fehlt/RezA.ini")));
+    // A folder that cannot be made (a file stands where it belongs) fails.
+    const QString versperrt = ordner.schreiben("Dt", "kein Ordner");
+    EXPECT_FALSE(Ini_Zeilen_speichern(versperrt + "/RezA.ini", {"x"}));
+    EXPECT_TRUE(QFileInfo(versperrt).isFile());
 }
 
 TEST(Einstellungen_Zeilen, AFullDiskKeepsTheOldFileByteForByte)

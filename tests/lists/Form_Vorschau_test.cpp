@@ -7,10 +7,28 @@
 #include "texts/F_Text.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
+
+// A click on a title of the keyword's title list, as the mouse gives it.
+void Titel_klicken()
+{
+    const QPointF p(5, 5);
+    QWidget* zeilen = FGrd->DBGridTitelok->viewport();
+    QMouseEvent hoch(QEvent::MouseButtonRelease, p, zeilen->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(zeilen, &hoch);
+}
+
+void Maus_verlaesst_Liste()
+{
+    QEvent raus(QEvent::Leave);
+    QApplication::sendEvent(FGrd->DBGridTitelok, &raus);
+}
 
 class VorschauTest : public ListenTest {
 protected:
@@ -42,11 +60,7 @@ TEST_F(VorschauTest, AClickOnATitleShowsItsTextBesideTheTextWindowOneSizeSmaller
     gross.setPointSize(15);
     F_Text->NMemoText->setFont(gross);
     ASSERT_TRUE(Form_DB_Init->QTextok->Locate("rTitel", "Bravo"));
-    const QPointF p(5, 5);
-    QWidget* zeilen = FGrd->DBGridTitelok->viewport();
-    QMouseEvent hoch(QEvent::MouseButtonRelease, p, zeilen->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(zeilen, &hoch);
+    Titel_klicken();
 
     auto* memo = Komponente<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau");
     EXPECT_TRUE(Form_Vorschau->isVisible());
@@ -56,4 +70,43 @@ TEST_F(VorschauTest, AClickOnATitleShowsItsTextBesideTheTextWindowOneSizeSmaller
     EXPECT_EQ(zeilen_der_vorschau.last(), "Text von B");
     EXPECT_EQ(Form_Vorschau->pos(), QPoint(170, 140));
     EXPECT_EQ(memo->font().pointSize(), 14);
+}
+
+// A window manager activates the preview when it appears or is clicked: the
+// list's focus goes to the preview, which stays. The focus or the pointer
+// leaving the list for anything else hides it.
+TEST_F(VorschauTest, PreviewStaysWhenItTakesTheFocusOrThePointerAndGoesOtherwise)
+{
+    F_Text->move(120, 90);
+    auto* memo = Komponente<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau");
+    QApplication::setActiveWindow(FGrd);
+    ASSERT_TRUE(Form_DB_Init->QTextok->Locate("rTitel", "Alpha"));
+    Titel_klicken();
+    ASSERT_TRUE(Form_Vorschau->isVisible());
+    EXPECT_TRUE(FGrd->DBGridTitelok->hasFocus());
+    QApplication::setActiveWindow(Form_Vorschau);
+    EXPECT_TRUE(Form_Vorschau->isVisible());
+
+    // Down in the list previews the next title, and the preview stays active too.
+    QApplication::setActiveWindow(FGrd);
+    ASSERT_TRUE(FGrd->DBGridTitelok->hasFocus());
+    QTest::keyClick(FGrd->DBGridTitelok, Qt::Key_Down);
+    EXPECT_TRUE(memo->toPlainText().contains("Bravo")) << memo->toPlainText().toStdString();
+    QApplication::setActiveWindow(Form_Vorschau);
+    EXPECT_TRUE(Form_Vorschau->isVisible());
+
+    // The focus moving to another control of the list window hides it.
+    QApplication::setActiveWindow(FGrd);
+    FGrd->DBGridSchlagok->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(Form_Vorschau->isVisible());
+
+    // The pointer leaving the list onto the preview keeps it, anywhere else hides it.
+    Titel_klicken();
+    ASSERT_TRUE(Form_Vorschau->isVisible());
+    QCursor::setPos(Form_Vorschau->frameGeometry().center());
+    Maus_verlaesst_Liste();
+    EXPECT_TRUE(Form_Vorschau->isVisible());
+    QCursor::setPos(Form_Vorschau->frameGeometry().topLeft() - QPoint(20, 20));
+    Maus_verlaesst_Liste();
+    EXPECT_FALSE(Form_Vorschau->isVisible());
 }

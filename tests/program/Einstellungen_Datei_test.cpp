@@ -171,7 +171,8 @@ TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
 
 TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)
 {
-    Datei_Ini = ordner.datei("fehlt/RezA.ini");
+    // A file stands where the data folder belongs.
+    Datei_Ini = ordner.schreiben("versperrt", "kein Ordner") + "/RezA.ini";
     Ini_Datei_schreiben();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0],

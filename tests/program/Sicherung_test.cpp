@@ -15,6 +15,7 @@
 #include <QTest>
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -348,6 +349,26 @@ TEST_F(Sicherung, WindowKeysAndFolderButtons)
     Form_Datensicherung->show();
     QTest::keyClick(Form_Datensicherung, Qt::Key_Escape);
     EXPECT_FALSE(Form_Datensicherung->isVisible());
+}
+
+// The copies of the databases may be read by whoever may read the databases.
+TEST_F(Sicherung, DatabaseCopiesKeepThePermissionsOfTheDatabases)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(Aktuelle_Datenbank).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Datei_Wortdatenbank).constData(), 0640), 0);
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+
+    const QStringList haupt = QDir(Pfad_Sicherung).entryList({"RezA__*_ZttDaten.reza"}, QDir::Files);
+    const QStringList woerter = QDir(Pfad_Sicherung).entryList({"dbWords__*.reza"}, QDir::Files);
+    ASSERT_EQ(haupt.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    ASSERT_EQ(woerter.size(), 1);
+    const auto rechte = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    EXPECT_EQ(rechte(Pfad_Sicherung + haupt[0]), 0644);
+    EXPECT_EQ(rechte(Pfad_Sicherung + woerter[0]), 0640);
 }
 
 TEST(Eingabesperre, BlocksExistingWindowsOnly)

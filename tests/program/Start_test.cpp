@@ -6,6 +6,7 @@
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Assoz.h"
 #include "platform/Desktop.h"
 #include "platform/Kodierung.h"
 #include "platform/Komponente.h"
@@ -13,6 +14,7 @@
 #include "platform/Verbindung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
+#include "program/Form_Datensicherung.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
@@ -242,6 +244,27 @@ TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
     EXPECT_FALSE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
+    aufraeumen();
+}
+
+// The very first run writes the association list and loads it into the
+// memo only at the next start; a backup in that run still copies it whole.
+TEST_F(StartTest, ABackupOfTheFirstRunCopiesTheNewAssociationListWhole)
+{
+    Komponente<QPlainTextEdit>(Form_Assoz, "Memo_Assoz_Worteingabe")->clear(); // as a new program has it
+    datenbank("bt.b");
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
+    starten();
+    const QByteArray liste = Datei_lesen(ordner.datei("Dt/Assoz.txt"));
+    ASSERT_TRUE(liste.startsWith("Reise , Fahrt, Abstecher,Ausflug ,Exkursion,Navi,\n"));
+
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+    const QStringList kopien =
+        QDir(ordner.datei("ZttDaSi")).entryList({"Assoziationen__DaSi_mit_Zeitangabe_*"}, QDir::Files);
+    ASSERT_EQ(kopien.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Datei_lesen(ordner.datei("ZttDaSi/" + kopien[0])), liste);
     aufraeumen();
 }
 

@@ -9,6 +9,10 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 class Export : public WortdatenbankTest {
 protected:
@@ -149,6 +153,49 @@ TEST_F(Export, CopyOfTheShownText)
     EXPECT_TRUE(dialoge.meldungen().value(0).endsWith(Pfad_Sicherung));
     EXPECT_EQ(Aktuelle_Text_ID, "2");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}
+
+// The copy button before any backup made the backup folder: the copy makes
+// it, confirms, and the copied text is shown again.
+TEST_F(Export, CopyButtonMakesTheMissingBackupFolderAndShowsTheCopiedTextAgain)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.meldungen()[0].startsWith("Der aktuell aufgerufene Text wurde in der Datenbank"));
+    EXPECT_EQ(dateien(Pfad_Sicherung), QStringList{"260304_0506_Alpha_.txt"});
+    EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'").isEmpty());
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+}
+
+// A copy whose file cannot be written (a file stands where the folder
+// belongs) is taken back: the message names the path, the copied text is
+// shown and the database holds no copy.
+TEST_F(Export, CopyWhoseFileCannotBeWrittenLeavesNoCopyAndShowsTheCopiedText)
+{
+    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+    QFile versperrt(QDir::cleanPath(Pfad_Sicherung));
+    ASSERT_TRUE(versperrt.open(QIODevice::WriteOnly));
+    versperrt.close();
+    const QString texte = wert("SELECT count(*) FROM tText");
+    zeige("2");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    const QString meldung = dialoge.fehler().value(0);
+    EXPECT_TRUE(meldung.startsWith("Bei \"Sicherungskopie\" ist ein Fehler aufgetreten:\n\nDie Datei konnte nicht "
+                                   "geschrieben werden:\n"
+                                   + Pfad_Sicherung + "260304_0506_Alpha_.txt"))
+        << meldung.toStdString();
+    EXPECT_EQ(wert("SELECT count(*) FROM tText"), texte);
+    EXPECT_EQ(wert("SELECT count(*) FROM tC WHERE rFKText NOT IN (SELECT rID FROM tText)"), "0");
+    EXPECT_EQ(Aktuelle_Text_ID, "2");
+    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
+    EXPECT_FALSE(Form_DB_Init->QText->Locate("rTitel", "{_Alpha_20260304_050607")) << "the list holds no copy";
 }
 
 TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)

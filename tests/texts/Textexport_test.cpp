@@ -104,15 +104,17 @@ TEST(Textexport, FileNameKeepsOtherExportsAndStaysShort)
 {
     Testordner ordner;
     const QString d = ordner.pfad();
-    EXPECT_EQ(Exportdateiname(d, "261215_0941", "Notiz: Einkauf"), d + "/261215_0941_Notiz__Einkauf_.txt");
+    // One delimiter between folder and name, whether the folder ends with one or not.
+    EXPECT_EQ(Exportdateiname(d, "261215_0941", "Notiz: Einkauf"), d + "261215_0941_Notiz__Einkauf_.txt");
+    EXPECT_EQ(Exportdateiname(d.chopped(1), "261215_0941", "Notiz: Einkauf"), d + "261215_0941_Notiz__Einkauf_.txt");
 
     Exporttext e = Beispiel();
     e.zeile.rTitel = "Gleich";
     const QString erste = Exportdatei_schreiben(d, "261215_0941", e, "7");
-    EXPECT_EQ(erste, d + "/261215_0941_Gleich_.txt");
+    EXPECT_EQ(erste, d + "261215_0941_Gleich_.txt");
     e.zeile.rText = "anderer Text";
     const QString zweite = Exportdatei_schreiben(d, "261215_0941", e, "8");
-    EXPECT_EQ(zweite, d + "/261215_0941_Gleich__8.txt");
+    EXPECT_EQ(zweite, d + "261215_0941_Gleich__8.txt");
     EXPECT_TRUE(lesen(erste).contains("Erste Zeile"));
     EXPECT_TRUE(lesen(zweite).contains("anderer Text"));
 
@@ -125,5 +127,8 @@ TEST(Textexport, FileNameKeepsOtherExportsAndStaysShort)
     e.zeile.rTitel = QString(300, QChar(0x00E9));
     EXPECT_TRUE(QFile::exists(Exportdatei_schreiben(d, "261215_0941", e, "9")));
 
-    EXPECT_THROW(Exportdatei_schreiben(d + "fehlt/", "261215_0941", e, "9"), std::runtime_error);
+    // A missing folder is made; one that cannot be made (a file stands there) fails.
+    EXPECT_TRUE(QFile::exists(Exportdatei_schreiben(d + "fehlt/auch/", "261215_0941", e, "9")));
+    const QString datei = ordner.schreiben("datei", "x");
+    EXPECT_THROW(Exportdatei_schreiben(datei + "/", "261215_0941", e, "9"), std::runtime_error);
 }

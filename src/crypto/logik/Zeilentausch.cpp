@@ -37,8 +37,9 @@ QString Nur_Ziffern_behalten(const QString& text)
 
 QStringList PGP_Block_extrahieren(const QStringList& zeilen)
 {
+    // The armour line opens its line; a title line that merely holds the words is no start.
     for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (zeilen.at(i).contains(QLatin1String("-BEGIN PGP MESSAGE-")))
+        if (zeilen.at(i).trimmed().startsWith(QLatin1String("-----BEGIN PGP MESSAGE-----")))
             return zeilen.mid(i);
     return {};
 }

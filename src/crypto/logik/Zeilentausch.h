@@ -10,7 +10,8 @@
 // The characters "0" to "9" of a string, in their order.
 QString Nur_Ziffern_behalten(const QString& text);
 
-// The lines from the first one containing "-BEGIN PGP MESSAGE-" to the end.
+// The lines from the armour line (the first that begins with
+// "-----BEGIN PGP MESSAGE-----") to the end; none without one.
 QStringList PGP_Block_extrahieren(const QStringList& zeilen);
 
 // The scrambled text, or why the scramble was refused.

@@ -2,6 +2,7 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "platform/Ordner.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ QString Dateiname_bereinigen(const QString& titel)
 
 QString Exportdateiname(const QString& ordner, const QString& stempel, const QString& titel, const QString& zusatz)
 {
-    return ordner + Trenner + Zeichen_ersetzen(":", "_", stempel) + "_"
-           + utf8_kuerzen(Dateiname_bereinigen(titel), Exporttitel_Hoechstlaenge) + "_" + zusatz + ".txt";
+    return Pfad_in_Ordner(ordner, Zeichen_ersetzen(":", "_", stempel) + "_"
+                                      + utf8_kuerzen(Dateiname_bereinigen(titel), Exporttitel_Hoechstlaenge) + "_"
+                                      + zusatz + ".txt");
 }

@@ -35,7 +35,7 @@ QString Dateiname_bereinigen(const QString& titel);
 // Longest cleaned title in a file name, in UTF-8 bytes (file names hold 255).
 inline constexpr int Exporttitel_Hoechstlaenge = 200;
 
-// ordner + Trenner + stamp (":" as "_") + "_" + cleaned title (cut at a
+// In ordner (one delimiter between): stamp (":" as "_") + "_" + cleaned title (cut at a
 // character boundary) + "_" + zusatz + ".txt". zusatz (when not empty) is
 // "_" + the text's id and tells apart two texts of the same name and minute.
 QString Exportdateiname(const QString& ordner, const QString& stempel, const QString& titel,

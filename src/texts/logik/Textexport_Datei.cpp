@@ -1,6 +1,7 @@
 #include "texts/logik/Textexport_Datei.h"
 
 #include "platform/Dateifehler.h"
+#include "platform/Ordner.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,6 +16,7 @@ QString Exportdatei_schreiben(const QString& ordner, const QString& stempel, con
     // Written beside the target and renamed over it at the end, so a failed
     // write leaves no file behind; written through the handle, so a write
     // that stops short tells why.
+    Ordner_bereitstellen(ordner);
     QSaveFile f(pfad);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     const auto fehler = [&pfad](const QString& grund) {

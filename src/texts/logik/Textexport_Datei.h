@@ -3,7 +3,8 @@
 
 #include "texts/logik/Textexport.h"
 
-// Writes the text under its export name in the folder. A file of that name
+// Writes the text under its export name in the folder, made first when it is
+// missing. A file of that name
 // (the same minute and title) is kept: the name then carries the text's id.
 // Answers the path written; throws std::runtime_error when it cannot write,
 // and then leaves no file of that name behind.
