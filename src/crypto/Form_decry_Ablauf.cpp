@@ -95,7 +95,7 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
 
     Abfrage* q = Form_DB_Init->QText;
     if (q->RecordCount() < Anzahl_Texte_gesamt)
-        Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+        Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     else
         q->Refresh();
     Text_finden_ID(id, 1);

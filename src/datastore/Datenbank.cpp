@@ -5,6 +5,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Listen_laden.h"
+#include "datastore/Textzeile.h"
 #include "platform/Anweisung.h"
 
 #include <QCoreApplication>
@@ -98,8 +99,9 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
     if (!v->ExecuteGuarded("ANALYZE tText"))
         return;
     QStringList laengen;
-    for (const char* spalte :
-         {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "MC"})
+    for (const QString& spalte :
+         QStringList{Textspalte::rTitel, Textspalte::rHinweis, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert,
+                     "T1", Textspalte::T2, Textspalte::T3, "T4", "T5", Textspalte::X1, "X2", Textspalte::MC})
         laengen << QString("length(ifnull(%1, ''))").arg(spalte);
     // The texts above, and about 12 bytes for the numbers and the record header.
     Anweisung groesse(*v, "SELECT avg(12 + " + laengen.join(" + ") + ") FROM tText");

@@ -7,7 +7,7 @@ namespace {
 
 struct Feld {
     const QString& name;
-    QString Textzeile::* wert;
+    QString Textzeile::*wert;
 };
 
 const Feld Felder[] = {

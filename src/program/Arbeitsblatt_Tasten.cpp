@@ -4,6 +4,7 @@
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
@@ -120,7 +121,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
         break;
     case A::Arbeitsblatt:
-        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID"));
+        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString(Textspalte::rID));
         break;
     case A::Minimieren:
         Anwendung_minimieren();

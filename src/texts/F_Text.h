@@ -1,11 +1,11 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
+#include "datastore/Textzeile.h"
 #include "platform/DbFehler.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
-#include "datastore/Textzeile.h"
 
 #include <QAction>
 

@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -81,7 +82,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
 
 void TF_Text::NMemoTextDblClick()
 {
-    const QString id = Form_DB_Init->QText->AsString("rID");
+    const QString id = Form_DB_Init->QText->AsString(Textspalte::rID);
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
     FGrd->Suchwort_eintragen(wort);
     Wortsuche(wort);

@@ -2,6 +2,7 @@
 // without any other keyword carries keyword 1.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
@@ -138,7 +139,7 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
         return;
     }
     TForm_DB_Init* d = Form_DB_Init;
-    const QString gemerkt = d->QText->AsString("rId");
+    const QString gemerkt = d->QText->AsString(Textspalte::rID);
     if (Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw")
                            + "\"\nwird jedem Texteintrag der aktuell aufgerufenen Textliste hinzugeordnet.\n\n"
                              "Ihre aktuelle Selektion umfasst "
@@ -162,7 +163,7 @@ void Schlagwort_von_allen_loesen()
                               "Text zugeordnet ist.\r\n\r\nIhre aktuelle Selektion umfasst "
                             + QString::number(d->QText->RecordCount()) + " Texte.\n\nSind Sie da ganz sicher?"))
         return;
-    const QString gemerkt = d->QText->AsString("rId");
+    const QString gemerkt = d->QText->AsString(Textspalte::rID);
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
     Text_finden_ID(gemerkt, 0);
     Schlagworte_des_Textes(gemerkt);

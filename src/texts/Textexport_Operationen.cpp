@@ -167,10 +167,11 @@ void Text_duplizieren()
 
     Text_speichern(original);
     const qint64 kopie_id =
-        Texte_einfuegen({{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}})
+        Texte_einfuegen(
+            {{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}})
             .value(0);
     Alle_Texte_laden();
-    Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger("rID"), "0");
+    Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger(Textspalte::rID), "0");
     Text_finden_Titel(kopie);
     QApplication::processEvents();
 

@@ -52,7 +52,7 @@ void gleich(const Textzeile& ist, const Textzeile& soll)
 {
     const struct {
         const char* name;
-        QString Textzeile::* feld;
+        QString Textzeile::*feld;
     } felder[] = {{"rID", &Textzeile::rID},
                   {"rTitel", &Textzeile::rTitel},
                   {"rText", &Textzeile::rText},
@@ -82,8 +82,9 @@ TEST_F(Textzeile_lesenTest, EveryFieldComesFromItsOwnColumnOfAStatementOrAQuery)
     // current row by its key.
     Abfrage q(&v, "q");
     q.setSQL("SELECT * FROM tText ORDER BY rID");
-    q.setSchmaleFelder("tText", "rID", {"rID", "rTitel", "rHinweis", "rFKRubrik", "rDatumerstellt",
-                                        "rDatumgeaendert", "T2", "T3", "X1", "X3", "MC", "Z1"});
+    q.setSchmaleFelder("tText", "rID",
+                       {"rID", "rTitel", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "T2", "T3", "X1",
+                        "X3", "MC", "Z1"});
     q.Open();
     gleich(Textzeile_lesen(q), voll());
 }
