@@ -29,8 +29,25 @@ const char* const Leere_Spalten_Bedingung =
 const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
                                      "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
 
-const QString Schmale_Spalten = "rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, "
-                                "T5, X1, X2, X4, X5, X6, MC, Z1";
+const QString Schmale_Spalten = QStringList{Textspalte::rID,
+                                            Textspalte::rTitel,
+                                            Textspalte::rHinweis,
+                                            Textspalte::rFKRubrik,
+                                            Textspalte::rDatumerstellt,
+                                            Textspalte::rDatumgeaendert,
+                                            "T1",
+                                            Textspalte::T2,
+                                            Textspalte::T3,
+                                            "T4",
+                                            "T5",
+                                            Textspalte::X1,
+                                            "X2",
+                                            "X4",
+                                            "X5",
+                                            "X6",
+                                            Textspalte::MC,
+                                            Textspalte::Z1}
+                                    .join(", ");
 
 QStringList Indizes()
 {
