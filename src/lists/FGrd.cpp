@@ -276,6 +276,7 @@ void TFGrd::Lb_Warnung_betreten(const QString& text, int art)
     Pn_Warnung->show();
     Pn_Warnung->raise();
     Hintergrund_setzen(Pn_Warnung, art == 0 ? Farbe_Gruen : Farbe_Rot);
+    warnung_text = text;
     const QString beschriftung = " " + text + " ";
     LbWarnung->setText(beschriftung);
     Pn_Warnung->resize(Beschriftungsbreite(beschriftung), Pn_Warnung->height());

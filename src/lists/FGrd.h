@@ -55,6 +55,9 @@ public:
     void FGrd_Festgelegt();
     // Warning line: kind 0 green, otherwise red.
     void Lb_Warnung_betreten(const QString& text, int art);
+    // Hides the warning line while it shows this text (a notice whose cause
+    // has gone); another warning stays.
+    void Warnung_zuruecknehmen(const QString& text);
     // Hover explanation of a sort button and its reset.
     void SortMarker_betreten(int code);
     void SortMarker_verlassen();
@@ -276,6 +279,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The text the warning line was last given.
+    QString warnung_text;
+
     void Aufbauen();
     void System_Menue_fuellen();
     void Eingaben_verbinden();

@@ -91,6 +91,12 @@ void TFGrd::Demo_Hinweis_zeigen()
 
 void TFGrd::Warnung_ausblenden() { Pn_Warnung->hide(); }
 
+void TFGrd::Warnung_zuruecknehmen(const QString& text)
+{
+    if (!Pn_Warnung->isHidden() && warnung_text == text)
+        Pn_Warnung->hide();
+}
+
 void TFGrd::Gruppenliste_zeigen(bool zeigen) { Titelspalte->Gruppenliste_zeigen(zeigen); }
 
 void TFGrd::SW_fehlt_zeigen(bool zeigen) { Zuordnung->SW_fehlt_zeigen(zeigen); }

@@ -228,6 +228,7 @@ void Abfrage::Open()
     }
     aktiv = true;
     aktuell = RecordCount() == 0 ? -1 : 0;
+    umgebung = 0;
     bof = true;
     eof = RecordCount() == 0;
     emit ZeilenErsetzt();
@@ -257,6 +258,7 @@ void Abfrage::Close()
     zeilen.clear();
     locate_index.clear();
     aktuell = -1;
+    umgebung = 0;
     bof = eof = true;
     emit ZeilenErsetzt();
     melden();
@@ -265,11 +267,15 @@ void Abfrage::Close()
 void Abfrage::Refresh()
 {
     const int alt = aktuell;
+    const int alte_umgebung = umgebung;
     Close();
     DisableControls();
     Open();
-    if (alt >= 0 && RecordCount() > 0)
+    if (alt >= 0 && RecordCount() > 0) {
         position(qMin(alt, RecordCount() - 1));
+        if (aktuell == alt)
+            umgebung = alte_umgebung;
+    }
     EnableControls();
 }
 
@@ -300,6 +306,13 @@ void Abfrage::EnableControls()
 void Abfrage::position(int zeile)
 {
     aktuell = zeile;
+    umgebung = 0;
+    melden();
+}
+
+void Abfrage::Umgebung_zeigen(int zeilen)
+{
+    umgebung = qMax(0, zeilen);
     melden();
 }
 

@@ -97,6 +97,11 @@ public:
     void Next();
     void Prior();
     void MoveBy(int schritte);
+    // Asks the grids to bring up to `zeilen` rows above and below the current
+    // row into view when they next follow it; the wish lasts until the query
+    // moves to another row or is filled anew (a refresh on the row keeps it).
+    void Umgebung_zeigen(int zeilen);
+    int Umgebung() const { return umgebung; }
 
     // Exact match (as text); a hash lookup. With teil/ohne_gross, a scan.
     bool Locate(const QString& feld, const QVariant& wert, bool ohne_gross_klein = false, bool teilschluessel = false);
@@ -157,6 +162,7 @@ private:
     mutable QHash<QString, int> namen_index; // lower-case name -> column
     mutable Zeilenspeicher zeilen;
     int aktuell = -1;
+    int umgebung = 0;
     bool eof = true;
     bool bof = true;
     int unterdrueckt = 0;

@@ -131,10 +131,19 @@ void DatenGrid::Zeile_folgen()
 {
     if (!DataSource() || !DataSource()->DataSet())
         return;
-    const int zeile = DataSource()->DataSet()->RecNo();
+    const Abfrage* q = DataSource()->DataSet();
+    const int zeile = q->RecNo();
+    const int zeilen = modell->rowCount();
     folgt = true;
-    if (zeile >= 0 && zeile < modell->rowCount()) {
-        const QModelIndex idx = modell->index(zeile, qMax(0, currentIndex().column()));
+    if (zeile >= 0 && zeile < zeilen) {
+        const int spalte = qMax(0, currentIndex().column());
+        // The rows around it first: those below, then those above, so that
+        // in a short grid the row and the ones above it stay in view.
+        if (q->Umgebung() > 0) {
+            scrollTo(modell->index(qMin(zeile + q->Umgebung(), zeilen - 1), spalte));
+            scrollTo(modell->index(qMax(zeile - q->Umgebung(), 0), spalte));
+        }
+        const QModelIndex idx = modell->index(zeile, spalte);
         setCurrentIndex(idx);
         scrollTo(idx);
     }

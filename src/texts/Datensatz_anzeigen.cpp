@@ -64,6 +64,21 @@ void Ausstehendes_sichern(const QString& neue_id, int voll)
 
 void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
 
+// Title, body and hint read-only or editable; the red notice of the warning
+// line shows exactly while they are read-only.
+void Nur_lesen_setzen(bool nur_lesen)
+{
+    static const QString hinweis = QStringLiteral("Dieser Datensatz ist im \"Read-Only-Modus\"!");
+    TF_Text* f = F_Text;
+    f->NEditTitel->setReadOnly(nur_lesen);
+    f->NMemoText->setReadOnly(nur_lesen);
+    f->NMemoHinweis->setReadOnly(nur_lesen);
+    if (nur_lesen)
+        Warnzeile(hinweis, 1);
+    else
+        Warnzeile_zuruecknehmen(hinweis);
+}
+
 } // namespace
 
 void Datensatz_anzeigen(int voll)
@@ -91,12 +106,7 @@ void Datensatz_anzeigen(int voll)
     PGP_Text_pruefen();
 
     const QString arbla = Arbeitsblatt_Text_ID();
-    const bool nur_lesen = Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID);
-    f->NEditTitel->setReadOnly(nur_lesen);
-    f->NMemoText->setReadOnly(nur_lesen);
-    f->NMemoHinweis->setReadOnly(nur_lesen);
-    if (nur_lesen)
-        Warnzeile("Dieser Datensatz ist im \"Read-Only-Modus\"!", 1);
+    Nur_lesen_setzen(Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
 
     emit f->Datensatz_angezeigt();
 

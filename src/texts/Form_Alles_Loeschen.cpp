@@ -116,8 +116,10 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
     }
 
     const int anzahl = modus == 1 ? gelistet : Anzahl_Texte_gesamt - gelistet;
+    const QString umfang = anzahl == 1 ? QStringLiteral("Es wird 1 Text dauerhaft gelöscht.\n\n")
+                                       : QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl);
     if (Sicherheitsabfrage(
-            QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl)
+            umfang
             + QStringLiteral("Es wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine "
                              "Datensicherung zu machen!\nEinverstanden?"))) {
         const Sicherungsergebnis sicherung = programm_aufrufe().Datensicherung_n(Sicherungsart::Mit_Zeitangabe);

@@ -53,6 +53,12 @@ void Warnzeile(const QString& text, int art)
         FGrd->Lb_Warnung_betreten(text, art);
 }
 
+void Warnzeile_zuruecknehmen(const QString& text)
+{
+    if (FGrd)
+        FGrd->Warnung_zuruecknehmen(text);
+}
+
 void Aufrufstatistik_einschalten() { Aufrufstatistik_ein(); }
 
 QString Arbeitsblatt_Text_ID() { return Form_Arbbla->Gehaltene_Text_ID(); }

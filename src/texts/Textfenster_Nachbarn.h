@@ -24,6 +24,8 @@ void Komponente_zeigen(QWidget* w, bool zeigen);
 
 // The warning line of the list window (kind 0 green, otherwise red).
 void Warnzeile(const QString& text, int art);
+// Hides the warning line while it still shows this text.
+void Warnzeile_zuruecknehmen(const QString& text);
 
 // Switches the call-statistics timer on unless it runs.
 void Aufrufstatistik_einschalten();

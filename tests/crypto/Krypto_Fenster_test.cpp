@@ -270,6 +270,34 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
 }
 
+// The list window's red read-only notice shows while the encrypted text is
+// read-only and goes when Ctrl+X has stored it in plain and made it editable.
+TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
+{
+    const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
+    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    verschluesseln("12");
+    entschluesseln("12");
+    ASSERT_TRUE(d->isVisible());
+    ASSERT_EQ(Aktuelle_Text_ID, "2");
+    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+    klartext()->setPlainText("Klartext wieder");
+
+    dialoge.antworten = {false}; // the text stays encrypted
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+
+    dialoge.antworten = {true};
+    QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(spalte("rText", "2"), "Klartext wieder");
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+}
+
 TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)
 {
     verschluesseln("88");

@@ -1,6 +1,7 @@
 // The record display and locating a text.
 #include "Textfenster_Fixture.h"
 
+#include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
@@ -224,6 +225,45 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     q->Open();
     EXPECT_EQ(Text_finden_ID("2", 1), 0);
     EXPECT_EQ(dialoge.meldungen().size(), 1);
+}
+
+// Space in a title list of one text lists all texts again and locates the current
+// one: the title grid shows up to 7 rows on either side of it.
+TEST_F(TextfensterTest, ALocatedTextShowsUpToSevenRowsAroundItInTheTitleGrid)
+{
+    for (int i = 0; i < 80; ++i)
+        text_anlegen(QString("Text %1").arg(i, 2, 10, QChar('0')), "t", "", "");
+    Alle_Texte_laden();
+    Abfrage* q = Form_DB_Init->QText;
+    DatenGrid* g = liste->DBGridTitel;
+    liste->show();
+    QApplication::processEvents();
+    const int alle = q->RecordCount();
+    const auto ganz_sichtbar = [g](int zeile) {
+        const int y = g->rowViewportPosition(zeile);
+        return y >= 0 && y + g->rowHeight(zeile) <= g->viewport()->height();
+    };
+    ASSERT_GT(g->viewport()->height(), 15 * g->rowHeight(0)) << "the grid shows the row with 7 on either side";
+    ASSERT_LT(g->viewport()->height(), alle * g->rowHeight(0)) << "the grid scrolls";
+
+    const struct {
+        const char* titel;
+        int oben, unten; // rows that must show above and below
+    } faelle[] = {{"Text 50", 7, 7}, {"Text 79", 7, 0}, {"Alpha", 0, 7}, {"Text 01", 5, 7}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        ASSERT_TRUE(q->Locate("rTitel", f.titel));
+        auswahl({q->AsString("rID")});
+        ASSERT_EQ(g->rowViewportPosition(0), 0);
+
+        QTest::keyClick(g, Qt::Key_Space);
+        ASSERT_EQ(q->RecordCount(), alle);
+        ASSERT_EQ(q->AsString("rTitel"), f.titel);
+        const int zeile = q->RecNo();
+        EXPECT_EQ(g->currentIndex().row(), zeile);
+        for (int z = zeile - f.oben; z <= zeile + f.unten; ++z)
+            EXPECT_TRUE(ganz_sichtbar(z)) << "row " << z << " around " << zeile;
+    }
 }
 
 TEST_F(TextfensterTest, StatusLineAndClock)

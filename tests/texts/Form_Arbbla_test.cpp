@@ -211,6 +211,42 @@ TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutT
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 }
 
+// The red notice of the list window shows while the text window's fields are
+// read-only and goes with the worksheet; a later warning stays.
+TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheShownText)
+{
+    const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
+    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    arbeitsblatt_oeffnen("2");
+    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+
+    dialoge.antworten = {false}; // stay on the worksheet
+    knopf("Bt_ArbBla_abbrechen")->click();
+    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(hinweis_sichtbar());
+
+    dialoge.antworten = {true};
+    knopf("Bt_ArbBla_abbrechen")->click();
+    ASSERT_FALSE(blatt()->isVisible());
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_FALSE(F_Text->NMemoHinweis->isReadOnly());
+    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+
+    // Another warning written after the notice is not taken back with it.
+    arbeitsblatt_oeffnen("2");
+    ASSERT_TRUE(hinweis_sichtbar());
+    Komponente<QAction>(FGrd, "MN_Sel_Gemerkte_Titel_nur1")->trigger();
+    const QString gemerkt = FGrd->LbWarnung->text();
+    ASSERT_NE(gemerkt, hinweis);
+    dialoge.antworten = {true};
+    knopf("Bt_ArbBla_abbrechen")->click();
+    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_EQ(FGrd->LbWarnung->text(), gemerkt);
+}
+
 TEST_F(ArbeitsblattTest, AltGRaisesAndAltKLowersTheThreeFonts)
 {
     oeffnen();

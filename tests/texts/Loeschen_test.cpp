@@ -167,11 +167,13 @@ TEST_F(LoeschenTest, MassDeleteRemovesTheListedOrTheOtherTexts)
     const QString alle = "Es dürfen nicht ALLE Datensätze gelöscht werden!\nBitte treffen Sie erst eine Auswahl!";
     const QString arbeitsblatt = "Sie haben noch das Arbeitsblatt zu einem dieser Texte offen. Es wird deshalb "
                                  "nichts gelöscht.\nSchließen Sie bitte erst das Arbeitsblatt.";
-    const auto frage = [](int n) {
-        return QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\nEs wäre empfehlenswert, vor dem Löschen der "
-                              "von Ihnen gewählten Daten eine Datensicherung zu machen!\nEinverstanden?")
-            .arg(n);
+    const auto frage = [](const QString& umfang) {
+        return umfang
+               + "\n\nEs wäre empfehlenswert, vor dem Löschen der von Ihnen gewählten Daten eine Datensicherung zu "
+                 "machen!\nEinverstanden?";
     };
+    const QString zwei = frage("Es werden 2 Texte dauerhaft gelöscht.");
+    const QString einer = frage("Es wird 1 Text dauerhaft gelöscht.");
     const struct {
         const char* fall;
         QStringList gelistet; // empty: all texts listed
@@ -183,11 +185,13 @@ TEST_F(LoeschenTest, MassDeleteRemovesTheListedOrTheOtherTexts)
     } faelle[] = {
         {"all listed, mode 1", {}, 1, "", "1,2,3,4", {"Meldung: " + alle}, "2,3,1,4"},
         {"all listed, mode 0", {}, 0, "", "1,2,3,4", {"Meldung: " + alle}, "2,3,1,4"},
-        {"mode 1 deletes the listed", {"2", "3"}, 1, "", "1,4", {"Frage: " + frage(2)}, "1,4"},
-        {"mode 0 deletes the others", {"2", "3"}, 0, "", "2,3", {"Frage: " + frage(2)}, "2,3"},
+        {"mode 1 deletes the listed", {"2", "3"}, 1, "", "1,4", {"Frage: " + zwei}, "1,4"},
+        {"mode 1 deletes the one listed", {"2"}, 1, "", "1,3,4", {"Frage: " + einer}, "3,1,4"},
+        {"mode 0 deletes the others", {"2", "3"}, 0, "", "2,3", {"Frage: " + zwei}, "2,3"},
+        {"mode 0 deletes the one other", {"1", "2", "3"}, 0, "", "1,2,3", {"Frage: " + einer}, "2,3,1"},
         {"mode 1, worksheet on a listed text", {"2", "3"}, 1, "3", "1,2,3,4", {"Meldung: " + arbeitsblatt}, "2,3"},
         {"mode 0, worksheet on another text", {"2", "3"}, 0, "4", "1,2,3,4", {"Meldung: " + arbeitsblatt}, "2,3"},
-        {"mode 0, worksheet on a listed text", {"2", "3"}, 0, "3", "2,3", {"Frage: " + frage(2)}, "2,3"},
+        {"mode 0, worksheet on a listed text", {"2", "3"}, 0, "3", "2,3", {"Frage: " + zwei}, "2,3"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);

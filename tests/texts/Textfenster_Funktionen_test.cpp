@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
+#include "support/Qt_Meldungen.h"
 #include "texts/ZttUnitdb4a.h"
 #include "texts/logik/Text_Zustand.h"
 
@@ -170,6 +171,37 @@ TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
     F_Text->Bt_Wort__suchen_Ende->click();
     EXPECT_TRUE(F_Text->Ed_Wort_suchen->text().isEmpty());
     EXPECT_FALSE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+}
+
+// Ctrl+F in the body, a word typed into the search field, Return: the hit is
+// selected in the body, also behind a letter that is longer in lower case,
+// and no cursor position lies outside the text.
+TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCase)
+{
+    const Qt_Meldungen qt;
+    const QString text = QString::fromUtf8("Reise nach İstanbul und Kiel");
+    const struct {
+        const char* wort;
+        int anfang;
+        const char* markiert;
+    } faelle[] = {{"und", 20, "und"}, {"kiel", 24, "Kiel"}};
+    Textfenster_aktivieren();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        F_Text->NMemoText->setPlainText(text);
+        F_Text->NMemoText->setFocus();
+        Caret(F_Text->NMemoText, 0);
+        Wortsuche_Position = 1;
+        QTest::keyClick(F_Text->NMemoText, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+        F_Text->Ed_Wort_suchen->selectAll();
+        QTest::keyClicks(F_Text->Ed_Wort_suchen, f.wort);
+        QTest::keyClick(F_Text->Ed_Wort_suchen, Qt::Key_Return);
+        EXPECT_EQ(dialoge.meldungen(), QStringList());
+        EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), f.anfang);
+        EXPECT_EQ(F_Text->NMemoText->textCursor().selectedText(), QString::fromUtf8(f.markiert));
+    }
+    EXPECT_EQ(qt.texte.filter("QTextCursor"), QStringList());
 }
 
 // Alt+Y in the body gives the command box the keyboard, also when the box is

@@ -82,9 +82,16 @@ TEST(Wortroutinen, FragmentSearchTable)
         int ab;
         int fund;
     } faelle[] = {
-        {"aaaa", "aa", 1, 1},   {"aaaa", "aa", 3, 3},     // overlapping hit two characters later
-        {"abab", "ab", 2, 3},   {"Ende.", "ende.", 0, 1}, // 0 reads as 1
-        {"kurz", "kurz", 2, 0}, {"text", "", 1, 0},       {"text", "x", 9, 0},
+        {"aaaa", "aa", 1, 1},
+        {"aaaa", "aa", 3, 3}, // overlapping hit two characters later
+        {"abab", "ab", 2, 3},
+        {"Ende.", "ende.", 0, 1}, // 0 reads as 1
+        {"kurz", "kurz", 2, 0},
+        {"text", "", 1, 0},
+        {"text", "x", 9, 0},
+        // positions of the text itself, also after a letter whose lower case is longer
+        {"İstanbul und Kiel", "kiel", 1, 14},
+        {"İstanbul und Kiel", "UND", 1, 10},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);

@@ -56,7 +56,9 @@ int Fragment_finden(const QString& text, const QString& wort, int ab)
         ab = 1;
     if (wort.isEmpty())
         return 0;
-    const qsizetype p = text.toLower().indexOf(wort.toLower(), ab - 1);
+    // Compared letter by letter on the text itself: a lower-cased copy can be
+    // longer (İ), and its positions would not be those of the text.
+    const qsizetype p = text.indexOf(wort, ab - 1, Qt::CaseInsensitive);
     return p < 0 ? 0 : int(p) + 1;
 }
 
