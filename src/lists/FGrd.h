@@ -203,6 +203,14 @@ public:
     // Restores the keyword and category lists when a filter left one empty.
     void Listenfilter_pruefen();
     void Speicheranzeige_faerben(quint32 bbggrr);
+    // A window that asks the user to pick in the keyword list: owned by the
+    // list window as a tool window, so that it stays above it while it is open.
+    void Werkzeugfenster_aufnehmen(QWidget* fenster);
+    // Where such a window opens: at the wished place of its frame, or beside
+    // the keyword list where that place would cover it (and the keyword-group
+    // list with it when `mit_gruppenliste`), on the desktop.
+    QPoint Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch,
+                                       bool mit_gruppenliste = false) const;
 
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();

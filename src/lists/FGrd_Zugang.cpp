@@ -5,6 +5,8 @@
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "lists/FGrd_Zuordnung.h"
+#include "lists/logik/Platz_neben.h"
+#include "platform/Bildschirm.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Tafel.h"
@@ -137,4 +139,20 @@ void Aufrufstatistik_ein()
 {
     if (FGrd && FGrd->Timer_Aufruf_Zaehler_und_Historie && !FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive())
         FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+}
+
+void TFGrd::Werkzeugfenster_aufnehmen(QWidget* fenster) { fenster->setParent(this, Qt::Tool); }
+
+QPoint TFGrd::Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch, bool mit_gruppenliste) const
+{
+    const auto auf_dem_Schirm = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QRect frei;
+    if (DBGridSchlagwort->isVisible())
+        frei = auf_dem_Schirm(DBGridSchlagwort);
+    // The group list shows once the keyword has members.
+    if (mit_gruppenliste && !frei.isEmpty())
+        frei |= auf_dem_Schirm(DBGridGruppe_B);
+    const QMargins rahmen = Fensterrahmen(fenster);
+    const QSize aussen = fenster->size().grownBy(rahmen);
+    return Platz_neben(aussen, frei, Bildschirmbereich(frameGeometry().center()), wunsch);
 }

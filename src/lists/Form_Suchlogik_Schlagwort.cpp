@@ -103,7 +103,7 @@ void TForm_Suchlogik_Schlagwort::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (FGrd)
-        move(FGrd->pos() + QPoint(360, -30));
+        move(FGrd->Platz_neben_Schlagwortliste(this, FGrd->pos() + QPoint(360, -30)));
 }
 
 bool TForm_Suchlogik_Schlagwort::eventFilter(QObject* o, QEvent* e)

@@ -21,14 +21,48 @@ void Fensterrechteck_setzen(QWidget* w, int links, int oben, int breite, int hoe
     w->setGeometry(Fensterrechteck_eingepasst(w, links, oben, breite, hoehe));
 }
 
+// The text and list windows side by side inside the desktop, the one given
+// left staying left, each within its limits.
+void Nebeneinander_setzen(const QRect& text, const QRect& liste)
+{
+    const QRect t(text.topLeft(), QSize(std::min(text.width(), F_Text->maximumWidth()), text.height()));
+    const QRect l(liste.topLeft(), QSize(std::min(liste.width(), FGrd->maximumWidth()), liste.height()));
+    const int t_min = std::max(F_Text->minimumWidth(), Text_Mindestgroesse);
+    const int l_min = std::max(FGrd->minimumWidth(), Liste_Mindestgroesse);
+    const QRect bereich = Bildschirmbereich(t.center());
+    const QMargins rahmen = Fensterrahmen(F_Text);
+    Fensterpaar p;
+    if (l.left() < t.left()) {
+        const Fensterpaar andersherum = Fenster_nebeneinander(l, t, l_min, t_min, bereich, rahmen);
+        p = {andersherum.liste, andersherum.text};
+    } else {
+        p = Fenster_nebeneinander(t, l, t_min, l_min, bereich, rahmen);
+    }
+    Fensterrechteck_setzen(F_Text, p.text.x(), p.text.y(), p.text.width(), p.text.height());
+    Fensterrechteck_setzen(FGrd, p.liste.x(), p.liste.y(), p.liste.width(), p.liste.height());
+}
+
 // Lines 0 to 22 (line 14 is not read).
 void Anfang_anwenden(const Ini_Werte& w)
 {
     Ini_Kennzahl = w.kennzahl;
-    Fensterrechteck_setzen(F_Text, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
     // The list window's size (lines 25, 26) is set with its place, so the
-    // place is fitted to the desktop for the size it will have.
-    Fensterrechteck_setzen(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
+    // place is fitted to the desktop for the size it will have. Places that
+    // fit stay as stored; places from a larger desktop, each fitted alone,
+    // would push one window over the other, so the pair is then laid side by
+    // side as at a first start.
+    const QRect text = Fensterrechteck_eingepasst(F_Text, w.text_links, w.text_oben, w.text_breite, w.text_hoehe);
+    const QRect liste = Fensterrechteck_eingepasst(FGrd, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe);
+    const auto wie_gespeichert = [](const QRect& r, int links, int oben, int breite, int hoehe) {
+        return r.x() == links && r.y() == oben && r.width() == breite && r.height() == hoehe;
+    };
+    if (wie_gespeichert(text, w.text_links, w.text_oben, w.text_breite, w.text_hoehe)
+        && wie_gespeichert(liste, w.grd_links, w.grd_oben, w.grd_breite, w.grd_hoehe)) {
+        F_Text->setGeometry(text);
+        FGrd->setGeometry(liste);
+    } else {
+        Nebeneinander_setzen(text, liste);
+    }
     Programmordner = w.programmordner;
     Arbeitsblatt->Startdatenbank_setzen(w.datenbank);
     Tooltips_an = w.tooltips_an == 1;
@@ -105,13 +139,8 @@ void Ini_Datei_schreiben(const QString& datenbank)
 void Fensterpositionen_initialisieren()
 {
     const Ini_Werte v;
-    const QRect text(v.text_links, v.text_oben, std::min(v.text_breite, F_Text->maximumWidth()), v.text_hoehe);
-    const QRect liste(v.grd_links, v.grd_oben, std::min(v.grd_breite, FGrd->maximumWidth()), v.grd_hoehe);
-    const Fensterpaar p = Fenster_nebeneinander(text, liste, std::max(F_Text->minimumWidth(), Text_Mindestgroesse),
-                                                std::max(FGrd->minimumWidth(), Liste_Mindestgroesse),
-                                                Bildschirmbereich(text.center()), Fensterrahmen(F_Text));
-    Fensterrechteck_setzen(F_Text, p.text.x(), p.text.y(), p.text.width(), p.text.height());
-    Fensterrechteck_setzen(FGrd, p.liste.x(), p.liste.y(), p.liste.width(), p.liste.height());
+    Nebeneinander_setzen(QRect(v.text_links, v.text_oben, v.text_breite, v.text_hoehe),
+                         QRect(v.grd_links, v.grd_oben, v.grd_breite, v.grd_hoehe));
 }
 
 int Ini_Datei_lesen()

@@ -2,38 +2,9 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-QRect& vorgegeben()
-{
-    static QRect bereich;
-    return bereich;
-}
-
-} // namespace
-
-// Its own frame once it has been shown, else the last one seen. A frame the
-// window manager has not drawn yet may be reported as none, so the top
-// always leaves at least the room of a title bar.
-QMargins Fensterrahmen(const QWidget* w)
-{
-    static QMargins bekannt;
-    const QRect innen = w->geometry();
-    const QRect aussen = w->frameGeometry();
-    const QMargins eigen(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-                         aussen.bottom() - innen.bottom());
-    if (!eigen.isNull())
-        bekannt = eigen;
-    QMargins r = bekannt;
-    r.setTop(std::max(r.top(), Rahmen_angenommen.top()));
-    return r;
-}
 
 namespace {
 
@@ -64,18 +35,6 @@ QRect Rechteck_einpassen(qint64 links, qint64 oben, qint64 breite, qint64 hoehe,
     return QRect(als_int(links), als_int(oben), als_int(breite), als_int(hoehe));
 }
 
-QRect Bildschirmbereich(const QPoint& punkt)
-{
-    if (!vorgegeben().isEmpty())
-        return vorgegeben();
-    const QScreen* s = QGuiApplication::screenAt(punkt);
-    if (!s)
-        s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1920, 1080);
-}
-
-void Bildschirmbereich_vorgeben(const QRect& bereich) { vorgegeben() = bereich; }
-
 QRect Fensterrechteck_eingepasst(const QWidget* fenster, qint64 links, qint64 oben, qint64 breite, qint64 hoehe)
 {
     const QPoint mitte(als_int(links + breite / 2), als_int(oben + hoehe / 2));
@@ -103,11 +62,13 @@ bool Fenster_Einpasser::eventFilter(QObject* objekt, QEvent* e)
     if ((zeigen || bewegt) && !e->spontaneous() && objekt->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objekt);
         // Menus, tooltips and other popups place themselves. A dialog that
-        // was not placed is centred over its window by its own show handler;
-        // moving it first would keep it where it was made (the top left).
-        const bool selbst_zentriert = zeigen && qobject_cast<QDialog*>(w) && !w->testAttribute(Qt::WA_Moved);
-        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
-            && (zeigen || w->isVisible()) && !selbst_zentriert)
+        // was not placed is sized and centred over its window by its own show
+        // handler; fitting it before, at its show or at the resize its show
+        // handler makes, would keep it where it was made (the top left).
+        const bool selbst_zentriert = qobject_cast<QDialog*>(w) && !w->testAttribute(Qt::WA_Moved);
+        const Qt::WindowType art = w->windowType();
+        if (w->isWindow() && (art == Qt::Window || art == Qt::Dialog || art == Qt::Tool) && (zeigen || w->isVisible())
+            && !selbst_zentriert)
             Fenster_einpassen(w);
     }
     return QObject::eventFilter(objekt, e);

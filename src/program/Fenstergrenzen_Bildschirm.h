@@ -1,16 +1,14 @@
 // Windows are kept inside the available desktop when they are placed.
 #pragma once
 
+#include "platform/Bildschirm.h"
+
 #include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
 
 class QWidget;
-
-// Room always left above a window for its title bar, whatever frame the
-// window manager reports (none before it has drawn one).
-inline constexpr QMargins Rahmen_angenommen(0, 30, 0, 0);
 
 // The window rectangle (without frame) moved, and shrunk no further than its
 // minimum, so that it and its frame lie inside the area. Sizes are first held
@@ -29,15 +27,6 @@ struct Fensterpaar {
 };
 Fensterpaar Fenster_nebeneinander(const QRect& text, const QRect& liste, int text_min_breite, int liste_min_breite,
                                   const QRect& bereich, const QMargins& rahmen);
-
-// The frame of a window as far as it is known (see Rahmen_angenommen).
-QMargins Fensterrahmen(const QWidget* fenster);
-
-// The available desktop of the screen under the point (the primary screen
-// when no screen is there).
-QRect Bildschirmbereich(const QPoint& punkt);
-// Tests fix the desktop; an empty rectangle returns to the real screens.
-void Bildschirmbereich_vorgeben(const QRect& bereich);
 
 // The rectangle a window gets for the given bounds: inside the desktop under
 // the bounds' centre, within the window's own size limits.

@@ -83,6 +83,10 @@ void Fenster_erzeugen()
     einmal(Form_Shortcut_Beispiel);
     einmal(Form_Wort_austauschen);
 
+    // Windows that ask the user to pick in the keyword list stay above the list window.
+    for (QWidget* w : {static_cast<QWidget*>(Form_SW_verbinden), static_cast<QWidget*>(Form_SW_Gruppe),
+                       static_cast<QWidget*>(Form_Suchlogik_Schlagwort)})
+        FGrd->Werkzeugfenster_aufnehmen(w);
     Form_Shortcut->Beiseite_legen();
     Form_DB_wechseln->Panel_einpassen();
 

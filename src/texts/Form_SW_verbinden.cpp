@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Listen_laden.h"
+#include "lists/FGrd.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
@@ -84,6 +85,8 @@ void TForm_SW_verbinden::Oeffnen_mit_bleibendem(const QString& schlagwort_id, co
     Ed_SW_verschwindet->clear();
     Ed_SW_ID_bleibt->setText(schlagwort_id);
     Ed_Zus_bleibt->setText(schlagwort);
+    if (FGrd)
+        move(FGrd->Platz_neben_Schlagwortliste(this, FGrd->pos() + QPoint(300, 40)));
     show();
     raise();
     Ed_SW_verschwindet->setFocus();

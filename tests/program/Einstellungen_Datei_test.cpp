@@ -231,3 +231,37 @@ TEST_F(EinstellungenTest, WindowsAndFontsFromTheFileStayOnTheDesktop)
     EXPECT_EQ(Textschrift().pointSize(), 30);
     Schriften_Standard_setzen();
 }
+
+// A program folder used on a large screen and then started on a smaller one:
+// the stored places are fitted, and the two windows stay side by side, each
+// on the side it had.
+TEST_F(EinstellungenTest, PlacesFromALargerDesktopKeepTheWindowsSideBySide)
+{
+    const QRect klein(0, 0, 1280, 770);
+    QWidget* text = F_Text;
+    QWidget* liste = FGrd;
+    const auto nebeneinander = [&](QWidget* links, QWidget* rechts) {
+        EXPECT_TRUE(klein.contains(text->frameGeometry())) << ::testing::PrintToString(text->frameGeometry());
+        EXPECT_TRUE(klein.contains(liste->frameGeometry())) << ::testing::PrintToString(liste->frameGeometry());
+        EXPECT_LT(links->frameGeometry().right(), rechts->frameGeometry().left())
+            << ::testing::PrintToString(links->frameGeometry()) << " "
+            << ::testing::PrintToString(rechts->frameGeometry());
+    };
+
+    Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1050));
+    Fensterpositionen_initialisieren();
+    liste->move(liste->x() + 300, liste->y());
+    Ini_Datei_schreiben();
+    Bildschirmbereich_vorgeben(klein);
+    Ini_Datei_lesen();
+    nebeneinander(text, liste);
+
+    // The list window stored left of the text window stays left.
+    Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1050));
+    liste->setGeometry(40, 40, 707, 757);
+    text->setGeometry(1000, 50, 751, 751);
+    Ini_Datei_schreiben();
+    Bildschirmbereich_vorgeben(klein);
+    Ini_Datei_lesen();
+    nebeneinander(liste, text);
+}
