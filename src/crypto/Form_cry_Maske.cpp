@@ -74,13 +74,14 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Bt_Krypto_Hilfe = Baustein<QPushButton>(this, "Bt_Krypto_Hilfe", QRect(16, 484, 140, 28), "Hilfe   [F1]");
     Bt_Krypto_Ende =
         Baustein<QPushButton>(this, "Bt_Krypto_Ende", QRect(241, 484, 215, 28), "abbrechen / Ende        [Esc]");
-    Memo1 = Baustein<QPlainTextEdit>(this, "Memo1", QRect(16, 520, 440, 56));
+    Memo1 = Baustein<QPlainTextEdit>(this, "Memo1", QRect(16, 520, 440, 72));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(
         QStringLiteral("gpg (GnuPG) ist ein eigenständiges Programm, das Zettora nur aufruft; Zettora enthält keinen "
                        "Programmcode von gpg. Die Lizenzbedingungen von GnuPG stehen auf diesem System in der Datei "
                        "/usr/share/doc/gnupg/copyright."));
     Memo1->setReadOnly(true);
-    Label38 = Baustein<QLabel>(this, "Label38", QRect(16, 584, 440, 18),
+    Label38 = Baustein<QLabel>(this, "Label38", QRect(16, 595, 440, 18),
                                QStringLiteral("Ohne das richtige Passwort bleibt der Ursprungstext  unwiderbringlich "
                                               "verloren!"));
     Schriftfarbe_setzen(Label38, Farbe_Warnschrift);
@@ -104,16 +105,18 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     verbinden(Timer_swap, &QTimer::timeout, this, "Zeilentausch-Anzeige", &TForm_cry_Maske::Timer_swapTimer);
     Nach_Zeilentausch = [this] { Timer_swap->start(); };
 
-    Pn_Test = Panel_neu(this, "Pn_Test", QRect(224, 3378, 232, 120), Farbe_Cry_Maske);
+    // The identifier panel opens in the free band under the password state,
+    // covering none of the window's controls.
+    Pn_Test = Panel_neu(this, "Pn_Test", QRect(16, Test_Panel_versteckt, 440, 80), Farbe_Cry_Maske);
     Beschriftung_neu(Pn_Test, "Label5", QStringLiteral("Kennung einer Datei (z.B. Ihrer Schlüsseldatei):"),
-                     QRect(4, 4, 224, 18));
-    Ed_Kennung = Feld_neu(Pn_Test, "Ed_Kennung", QRect(4, 28, 224, 26), true);
+                     QRect(4, 4, 432, 18));
+    Ed_Kennung = Feld_neu(Pn_Test, "Ed_Kennung", QRect(4, 26, 200, 26), true);
     Ed_Kennung->setText(QStringLiteral("---"));
     Bt_Kennung_zeigen =
-        Knopf_neu(Pn_Test, "Bt_Kennung_zeigen", QStringLiteral("Kennung zeigen"), QRect(4, 60, 140, 26));
-    Bt_Kennung_beenden = Knopf_neu(Pn_Test, "Bt_Kennung_beenden", QStringLiteral("Ende"), QRect(150, 60, 78, 26));
+        Knopf_neu(Pn_Test, "Bt_Kennung_zeigen", QStringLiteral("Kennung zeigen"), QRect(210, 26, 140, 26));
+    Bt_Kennung_beenden = Knopf_neu(Pn_Test, "Bt_Kennung_beenden", QStringLiteral("Ende"), QRect(356, 26, 80, 26));
     Beschriftung_neu(Pn_Test, "Label6", QStringLiteral("Die Kennung erscheint auch beim Verschlüsseln."),
-                     QRect(4, 92, 224, 18));
+                     QRect(4, 58, 432, 18));
 
     Bt_Text_ver_ent_schluesseln->setToolTip(QStringLiteral(
         "Verschlüsselt den aktuell aufgerufenen Text oder entschlüsselt ihn, wenn er verschlüsselt ist.\n"

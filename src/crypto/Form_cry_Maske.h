@@ -3,6 +3,7 @@
 // identifier of a key file. The mode controls map to and from the mode code.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ class TForm_cry_Maske : public QWidget {
 public:
     // Fixed size: what its controls need.
     static constexpr int Breite = 472, Hoehe = 615;
+    // The identifier panel: its place when open, and its top while parked.
+    static constexpr QPoint Test_Panel_Ort{16, 244};
+    static constexpr int Test_Panel_versteckt = 3378;
     explicit TForm_cry_Maske(QWidget* parent = nullptr);
     ~TForm_cry_Maske() override;
 

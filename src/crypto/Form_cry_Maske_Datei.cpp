@@ -22,7 +22,6 @@
 namespace {
 
 const QString Start_Ordner = QStringLiteral("/home/");
-constexpr int Test_Panel_versteckt = 3378;
 
 } // namespace
 
@@ -84,7 +83,7 @@ void TForm_cry_Maske::Datei_verarbeiten(int operation)
 
 void TForm_cry_Maske::Bt_Text_SchluesseldateiClick()
 {
-    Pn_Test->move(224, 384);
+    Pn_Test->move(Test_Panel_Ort);
     Pn_Test->raise();
 }
 

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 TFGrd* FGrd = nullptr;
@@ -169,6 +170,7 @@ void TFGrd::FGrd_Resizen()
     g.Spaltenmodus = Spaltenmodus;
     g.Spaltenbreite_Mitte = Spaltenbreite_Mitte;
     g.Rubrikspalte_aus = Rubrikspalte_aus;
+    g.Titelliste_Rand_rechts = DBGridTitel->frameWidth() + DBGridTitel->verticalScrollBar()->sizeHint().width();
 
     FGrd_Layout_berechnen(g, Klient->width(), Klient->height(), minimumWidth());
 
@@ -182,10 +184,15 @@ void TFGrd::FGrd_Resizen()
     aufrufe().Andere_Rubrik_freigeben(g.BtAndereRubrik_an);
     Lb_Schlagw->adjustSize();
     LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
-    // The sort buttons of the heads stay at the right end.
-    for (QWidget* knopf : {Bt_SortBuchstaben_Schlagworte_F2, Bt_SortBuchstaben_Rubriken_F2}) {
-        QWidget* w = knopf->parentWidget();
+    // The sort buttons of the heads stay at the right end; the counts before them give way.
+    const struct {
+        QWidget *knopf, *anzahl;
+    } koepfe[] = {{Bt_SortBuchstaben_Schlagworte_F2, LbSchlag_DS_gezeigt},
+                  {Bt_SortBuchstaben_Rubriken_F2, LbRubrik_DS_gezeigt}};
+    for (const auto& k : koepfe) {
+        QWidget* w = k.knopf->parentWidget();
         w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
+        k.anzahl->resize(qBound(0, w->x() - k.anzahl->x() - 2, 50), k.anzahl->height());
     }
     update();
 }
@@ -208,11 +215,26 @@ void TFGrd::MN__Rubrik_ein_ausClick()
     FGrd_Resizen();
 }
 
+namespace {
+
+// The row height of the table, unless the list's font needs more: a row holds
+// its text and the grid line below it. The hidden row header would otherwise
+// keep a minimum of its own that follows the font.
+void Zeilenhoehe_setzen(DatenGrid* g, int hoehe)
+{
+    const int noetig = g->fontMetrics().height() + (g->showGrid() ? 1 : 0);
+    const int h = qMax(hoehe, noetig);
+    g->verticalHeader()->setMinimumSectionSize(h);
+    g->verticalHeader()->setDefaultSectionSize(h);
+}
+
+} // namespace
+
 void TFGrd::Zeilenhoehe(int listen, int gelb)
 {
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok})
-        g->verticalHeader()->setDefaultSectionSize(listen);
-    DBGridGruppe_B->verticalHeader()->setDefaultSectionSize(gelb);
+        Zeilenhoehe_setzen(g, listen);
+    Zeilenhoehe_setzen(DBGridGruppe_B, gelb);
 }
 
 void TFGrd::Zeile_klein() { Zeilenhoehe(17, 15); }
@@ -298,13 +320,19 @@ void TFGrd::SortMarker_betreten(int code)
     PnSort_2->resize(Beschriftungsbreite(LbSort_2->text()), PnSort_2->height());
     LbSort_2->setGeometry(5, LbSort_2->y(), PnSort_2->width() - 10, LbSort_2->height());
     LbSort_2->setText(" " + LbSort_2->text());
-    const QPoint maus = QCursor::pos();
-    const QPoint fenster = mapToGlobal(QPoint(0, 0));
-    int links = maus.x() - fenster.x() + 10;
-    const int oben = maus.y() - fenster.y() - ((code >= 20 && code <= 22) ? 90 : 40);
+    // Beside the pointer, never under it, where the panel lies (below the menu
+    // bar): below it, above it in the selection bar at the bottom of the list,
+    // and at the category head to its left, inside the window all the same.
+    const QWidget* flaeche = PnSort_2->parentWidget();
+    const QPoint maus = flaeche->mapFromGlobal(QCursor::pos());
+    int links = maus.x() + 10;
+    int oben = (code >= 20 && code <= 22) ? maus.y() - 42 : maus.y() + 8;
     if (code == 32)
-        links = maus.x() - fenster.x() - 140;
-    PnSort_2->move(links, oben);
+        links = maus.x() - 140;
+    links = qMax(0, qMin(links, flaeche->width() - PnSort_2->width()));
+    if (oben + PnSort_2->height() > flaeche->height())
+        oben = maus.y() - 8 - PnSort_2->height();
+    PnSort_2->move(links, qMax(0, oben));
 }
 
 void TFGrd::SortMarker_verlassen()

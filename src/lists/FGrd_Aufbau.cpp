@@ -125,8 +125,9 @@ void TFGrd::Aufbauen()
     demo_label->installEventFilter(this);
     Pn_Demo_DB->hide();
 
-    // Floating explanation of the sort buttons and the warning line.
-    PnSort_2 = Panel_neu(Klient, "PnSort_2", QRect(1608, 16, 200, 24), Farbe_Sort_Erklaerung);
+    // Floating explanation of the sort buttons (parked below the window until
+    // the first hover, as after a leave) and the warning line.
+    PnSort_2 = Panel_neu(Klient, "PnSort_2", QRect(1608, 2032, 200, 24), Farbe_Sort_Erklaerung);
     LbSort_2 = Beschriftung_neu(PnSort_2, "LbSort_2", "", QRect(4, 4, 190, 16));
     LbSort_2->setAutoFillBackground(true);
     QFont klein = LbSort_2->font();

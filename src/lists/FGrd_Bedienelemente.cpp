@@ -47,7 +47,9 @@ FGrd_Bedienelemente::FGrd_Bedienelemente(QObject* besitzer, QWidget* klient) : Q
     Pn_Bedienelemente_rot = Panel_neu(klient, "Pn_Bedienelemente_rot", QRect(19, 8, 448, 318), Farbe_Rot);
     Pn_Bedienelemente =
         Panel_neu(Pn_Bedienelemente_rot, "Pn_Bedienelemente", QRect(4, 4, 440, 310), Farbe_Bedienelemente);
-    Memo1 = Baustein<QPlainTextEdit>(Pn_Bedienelemente, "Memo1", QRect(8, 8, 424, 100));
+    // Wide enough for its longest line.
+    Memo1 = Baustein<QPlainTextEdit>(Pn_Bedienelemente, "Memo1", QRect(4, 8, 432, 100));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setPlainText(QStringLiteral("Hier können Sie die Schriftgrößen von Bedienelementen ändern.\n"
                                        "Diese Funktion werden nur die wenigsten Anwender benötigen.\n"
                                        "Bei manchen Betriebssystem-Konfigurationen kann aber das Justieren\n"

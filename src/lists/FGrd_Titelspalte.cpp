@@ -19,16 +19,12 @@ FGrd_Titelspalte::FGrd_Titelspalte(QObject* besitzer, QWidget* klient) : QObject
     QWidget* pn_titel = Pn_Titel;
     Beschriftung_neu(pn_titel, "Label2", "Titel", QRect(6, 5, 40, 21));
     Lb_Anzahl_DS_gezeigt = Beschriftung_neu(pn_titel, "Lb_Anzahl_DS_gezeigt", "0", QRect(48, 6, 46, 18));
-    // Save indicator of the shown text (green stored, red changed); the window answers its click.
-    Pn_Gespeichert = Tafel_neu(pn_titel, "Pn_Gespeichert", QRect(272, 6, 18, 18));
-    Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
-    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(96, 1, 122, 28));
+    QWidget* sortbereich = Baustein<QWidget>(pn_titel, "Pn_Sortierbereich", QRect(96, 1, 121, 28));
     const int links_titel[] = {2, 16, 30, 44, 60, 74, 88, 103};
     int i = 0;
     for (const Sortmarker& s : Sortmarker_Liste())
         if (i < 8)
             Sortknoepfe.insert(s.code, Sortpaar_neu(sortbereich, s, QRect(links_titel[i++], 0, 16, 27)));
-    Pn_Gespeichert->raise();
 
     Pn_liun = Panel_neu(Panel_Links, "Pn_liun", QRect(3, 36, 294, 78), Farbe_Listenfenster);
     QWidget* pn_liun = Pn_liun;
@@ -40,6 +36,11 @@ FGrd_Titelspalte::FGrd_Titelspalte(QObject* besitzer, QWidget* klient) : QObject
     Knopf_neu(pn_liun, "Bt_Diff_Wortsuche_Menue", QStringLiteral("Menü"), QRect(175, 53, 80, 22));
 
     DBGridTitel = Listengrid_neu(Panel_Links, "DBGridTitel", Textspalte::rTitel, "Titel", QRect(3, 120, 290, 400));
+    // Save indicator of the shown text (green stored, red changed) in the strip
+    // above the title rows, where the head has no room for it beside the sort
+    // buttons; the window answers its click.
+    Pn_Gespeichert = Tafel_neu(DBGridTitel, "Pn_Gespeichert", QRect(250, 3, 18, 18));
+    Hintergrund_setzen(Pn_Gespeichert, Farbe_Gespeichert);
 
     Pn_alle_Texte_zeigen = Panel_neu(Panel_Links, "Pn_alle_Texte_zeigen", QRect(3, 560, 290, 30), Farbe_Listenfenster);
     Bt_alle_Texte_wieder_anzeigen =

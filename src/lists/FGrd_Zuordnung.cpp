@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 FGrd_Zuordnung::FGrd_Zuordnung(QObject* besitzer, QWidget* klient) : QObject(besitzer)
 {
@@ -18,8 +19,15 @@ FGrd_Zuordnung::FGrd_Zuordnung(QObject* besitzer, QWidget* klient) : QObject(bes
         Listengrid_neu(Pn_SW_Zuordnung, "DBGridSchlagok", "rSchlagw", "Schlagwort", QRect(3, 30, 190, 180));
     BtSchlagwortVerknuepfungLoeschen =
         Knopf_neu(Pn_SW_Zuordnung, "BtSchlagwortVerknuepfungLoeschen", QStringLiteral("SW lö"), QRect(3, 213, 190, 22));
-    Mm_SW_fehlt = Baustein<QPlainTextEdit>(Pn_SW_Zuordnung, "Mm_SW_fehlt", QRect(3, 150, 190, 60));
-    Mm_SW_fehlt->setReadOnly(true);
+    // The notice at the foot of the text's keyword list, which then holds the default keyword only.
+    Mm_SW_fehlt =
+        Memo_neu(Pn_SW_Zuordnung, "Mm_SW_fehlt", QStringLiteral("Diesem Text ist kein Schlagwort zugeordnet."),
+                 QRect(4, 149, 188, 60), Farbe_Warnzeile);
+    Mm_SW_fehlt->setFrameShape(QFrame::NoFrame);
+    Mm_SW_fehlt->document()->setDocumentMargin(2);
+    Mm_SW_fehlt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Mm_SW_fehlt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Mm_SW_fehlt->setFocusPolicy(Qt::NoFocus);
     Mm_SW_fehlt->hide();
     Pn_weitere_Titel = Panel_neu(klient, "Pn_weitere_Titel", QRect(820, 250, 200, 350), Farbe_Listenfenster);
     Beschriftung_neu(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));

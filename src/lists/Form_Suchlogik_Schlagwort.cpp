@@ -10,6 +10,7 @@
 #include "platform/Fehlergrenze.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 TForm_Suchlogik_Schlagwort* Form_Suchlogik_Schlagwort = nullptr;
 
@@ -28,34 +29,40 @@ TForm_Suchlogik_Schlagwort::TForm_Suchlogik_Schlagwort(QWidget* parent) : QWidge
                      QRect(8, 58, 440, 18));
 
     PN_SW_Logik = Baustein<QFrame>(this, "PN_SW_Logik", QRect(8, 82, 440, 130));
-    Pn_Und3 = Panel_neu(PN_SW_Logik, "Pn_Und3", QRect(0, 0, 220, 130), Farbe_Oder);
-    auto feld = [](QWidget* p, const char* name, int oben) { return Feld_neu(p, name, QRect(6, oben, 208, 22), true); };
+    // The fields leave the explanations beside them room for their longest line.
+    Pn_Und3 = Panel_neu(PN_SW_Logik, "Pn_Und3", QRect(0, 0, 184, 130), Farbe_Oder);
+    auto feld = [](QWidget* p, const char* name, int oben) { return Feld_neu(p, name, QRect(6, oben, 172, 22), true); };
+    auto erklaerung = [this](const char* name, const char* text, const QRect& ort) {
+        QPlainTextEdit* m = Memo_neu(this, name, QString::fromUtf8(text), ort);
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        return m;
+    };
     Ed_Oder1 = feld(Pn_Und3, "Ed_Oder1", 4);
     Ed_Oder2 = feld(Pn_Und3, "Ed_Oder2", 36);
     Ed_Oder3 = feld(Pn_Und3, "Ed_Oder3", 68);
     Ed_Oder4 = feld(Pn_Und3, "Ed_Oder4", 100);
     for (int i = 0; i < 3; ++i)
-        Baustein<QLabel>(Pn_Und3, "", QRect(90, 24 + 32 * i, 40, 14), QStringLiteral("oder"));
-    Memo1 = Memo_neu(this, "Memo1",
-                     "...zeigt alle Texte, die einem der\nSchlagwörter dieses grünen\nFeldes zugeordnet sind.",
-                     QRect(236, 82, 212, 70));
+        Baustein<QLabel>(Pn_Und3, "", QRect(72, 24 + 32 * i, 40, 14), QStringLiteral("oder"));
+    Memo1 =
+        erklaerung("Memo1", "...zeigt alle Texte, die einem der\nSchlagwörter dieses grünen\nFeldes zugeordnet sind.",
+                   QRect(200, 82, 248, 70));
 
     Beschriftung_neu(this, "Label2", "U N D", QRect(8, 218, 100, 18));
-    Pn_Und4 = Panel_neu(this, "Pn_Und4", QRect(8, 238, 220, 66), Farbe_Und);
+    Pn_Und4 = Panel_neu(this, "Pn_Und4", QRect(8, 238, 184, 66), Farbe_Und);
     Ed_Und_Oder1 = feld(Pn_Und4, "Ed_Und_Oder1", 4);
     Ed_Und_Oder2 = feld(Pn_Und4, "Ed_Und_Oder2", 38);
-    Baustein<QLabel>(Pn_Und4, "", QRect(90, 25, 40, 14), QStringLiteral("oder"));
-    Memo2 = Memo_neu(this, "Memo2",
-                     "...zeigt nur Texte, die Schlagwörtern\ndes grünen UND(!) des blauen Feldese\nzugeordnet sind.",
-                     QRect(236, 238, 212, 66));
+    Baustein<QLabel>(Pn_Und4, "", QRect(72, 25, 40, 14), QStringLiteral("oder"));
+    Memo2 = erklaerung("Memo2",
+                       "...zeigt nur Texte, die Schlagwörtern\ndes grünen UND(!) des blauen Feldese\nzugeordnet sind.",
+                       QRect(200, 238, 248, 66));
 
     Beschriftung_neu(this, "Label4", "N I C H T", QRect(8, 310, 100, 18));
-    Pn_Und5 = Panel_neu(this, "Pn_Und5", QRect(8, 330, 220, 66), Farbe_Nicht);
+    Pn_Und5 = Panel_neu(this, "Pn_Und5", QRect(8, 330, 184, 66), Farbe_Nicht);
     Ed_Nicht_Oder1 = feld(Pn_Und5, "Ed_Nicht_Oder1", 4);
     Ed_Nicht_Oder2 = feld(Pn_Und5, "Ed_Nicht_Oder2", 38);
-    Baustein<QLabel>(Pn_Und5, "", QRect(90, 25, 40, 14), QStringLiteral("oder"));
-    Memo3 = Memo_neu(this, "Memo3", "...zeigt Texte NICHT, die einem\nSchlagwort des roten Feldes\nzugeordnet sind.",
-                     QRect(236, 330, 212, 66));
+    Baustein<QLabel>(Pn_Und5, "", QRect(72, 25, 40, 14), QStringLiteral("oder"));
+    Memo3 = erklaerung("Memo3", "...zeigt Texte NICHT, die einem\nSchlagwort des roten Feldes\nzugeordnet sind.",
+                       QRect(200, 330, 248, 66));
 
     // The ids lie outside the visible area.
     const char* id_namen[] = {"Ed_ID_Oder1",     "Ed_ID_Oder2",     "Ed_ID_Oder3",       "Ed_ID_Oder4",

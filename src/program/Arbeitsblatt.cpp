@@ -110,6 +110,7 @@ void TArbeitsblatt::FormShow()
 void TArbeitsblatt::Init_gibts()
 {
     Pn_ErsterStart_Zustimmung->hide();
+    Pn_ErsterStart_Leerfeld->show();
     Ini_Datei_lesen();
 
     const QString ordner = Ini_Liste.value(7);
@@ -148,6 +149,8 @@ void TArbeitsblatt::Init_gibt_es_nicht()
     // A fresh settings file holds no stamp of an earlier program end.
     Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
     Formular_Einstellungen_allg_initial();
+    // The start page waits behind the consent page, out of reach until consent.
+    Pn_ErsterStart_Leerfeld->hide();
     Pn_ErsterStart_Zustimmung->show();
     Pn_ErsterStart_Zustimmung->raise();
     Pn_aufgehts->show();

@@ -211,6 +211,7 @@ private:
     // Hover, clicks and the shortcut menu of the controls; true when consumed.
     bool Maus_im_Fenster(QObject* o, QEvent* e);
     void Feld_betreten(QWidget* feld);
+    void Statuszeile_setzen(const QString& zeile);
     // Holds back the automatic saves and throws e's reason in German.
     [[noreturn]] void Schreibfehler_melden(const DbFehler& e);
     bool speichern_laeuft = false;

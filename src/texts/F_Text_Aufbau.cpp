@@ -106,7 +106,9 @@ void TF_Text::aufbauen()
     LB_X2_Haeufigkeit->setAlignment(Qt::AlignCenter);
     Lb_akt_Aufrufe->setAlignment(Qt::AlignCenter);
     Lb_Font_Anzeige = Beschriftung_neu(a, "Lb_Font_Anzeige", QString(), QRect(4, 58, 235, 17));
+    // The version label would lie under the hint panel; it lends its caption to the start page.
     Lb_Shaped = Beschriftung_neu(p, "Lb_Shaped", Versionszeile(), QRect(8, 566, 300, 14));
+    Lb_Shaped->hide();
 
     // Link panel (appears on demand).
     auto* l = Pn_Bild_Link = Tafel_neu(p, "Pn_Bild_Link", QRect(32, 136, 840, 128));

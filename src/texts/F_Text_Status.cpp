@@ -20,14 +20,21 @@ void TF_Text::Zeige_Pfad(const QString& zusatz, const QString& text)
 {
     if (zusatz.isEmpty() && text.isEmpty()) {
         Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Silber);
-        Ed_Maus_Hinweis->setText(Statuszeile_Datenbank(Aktuelle_Datenbank));
+        Statuszeile_setzen(Statuszeile_Datenbank(Aktuelle_Datenbank));
         return;
     }
     Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Hinweiszeile_Aufblitzen);
     QApplication::processEvents();
     Hintergrund_setzen(Ed_Maus_Hinweis, Farbe_Verlauf_aktiv);
     uhr().warten(20);
-    Ed_Maus_Hinweis->setText(Statuszeile_Text(zusatz, text));
+    Statuszeile_setzen(Statuszeile_Text(zusatz, text));
+}
+
+// A line longer than the field shows its beginning.
+void TF_Text::Statuszeile_setzen(const QString& zeile)
+{
+    Ed_Maus_Hinweis->setText(zeile);
+    Ed_Maus_Hinweis->setCursorPosition(0);
 }
 
 void TF_Text::Top_Info(int v) { setWindowTitle(Fenstertitel(v, Aktuelle_Datenbank)); }
@@ -76,6 +83,10 @@ void TF_Text::Form_Groesse_aendern()
     NMemoHinweis->setGeometry(m.NMemoHinweis);
     Pn_Ende->setGeometry(m.Pn_Ende);
     Ed_Maus_Hinweis->setGeometry(m.Ed_Maus_Hinweis);
+    PnTooltipsanzeige->setGeometry(m.PnTooltipsanzeige);
+    Pn_UpdUrsp->setGeometry(m.Pn_UpdUrsp);
+    Bt__ursprung_Undo->setGeometry(m.Bt__ursprung_Undo);
+    Sich__Kopie->setGeometry(m.Sich__Kopie);
     Pn_Text_Buttons->setGeometry(m.Pn_Text_Buttons);
     Pn_Auswahl->setGeometry(m.Pn_Auswahl);
     Pn_Auswahl->raise();

@@ -45,7 +45,7 @@ void TF_Text::Datenbank_nennen()
     Datenbank_im_Hinweis_nennen();
 }
 
-void TF_Text::Datenbank_im_Hinweis_nennen() { Ed_Maus_Hinweis->setText(Aktuelle_Datenbank); }
+void TF_Text::Datenbank_im_Hinweis_nennen() { Statuszeile_setzen(Aktuelle_Datenbank); }
 
 void TF_Text::Speicheranzeige_faerben(quint32 bbggrr) { Hintergrund_setzen(Pn_Gespeichert2, bbggrr); }
 

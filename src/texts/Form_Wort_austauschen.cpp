@@ -47,7 +47,8 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
         QStringLiteral("Eine mächtige und möglicherweise gefährliche Funktion: Sie tauscht Wörter und ganze "
                        "Textpassagen in der gesamten Datenbank aus, zum Beispiel nachdem Dateien, auf die Ihre Links "
                        "zeigen, in einen anderen Ordner gewandert sind."),
-        {20, 8, 590, 52});
+        {20, 8, 590, 56});
+    Memo_Erklaerung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Beschriftung_neu(this, "Lb_altes_Wort", QStringLiteral("zu tauschende Zeichenfolge:"), {20, 66, 200, 20});
     Beschriftung_neu(this, "Lb_Leerzeichen",
                      QStringLiteral("(Leerzeichen vor oder hinter dem Wort werden berücksichtigt!)"),

@@ -44,7 +44,7 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
         QStringLiteral("Link aufrufen: Doppelklick oder Cursor auf das Wort und dann: [F4]"), {216, 586, 414, 20});
     MM_LInks_Label2 = Beschriftung_neu(Pn_Links, "MM_LInks_Label2", QStringLiteral("Wortsuche aufrufen:  [Strg+F]"),
                                        {216, 606, 414, 20});
-    Pn_Wortsuche_Links = Baustein<QFrame>(Pn_Links, "Pn_Wortsuche_Links", QRect(300, 12, 300, 36));
+    Pn_Wortsuche_Links = Baustein<QFrame>(Pn_Links, "Pn_Wortsuche_Links", QRect(10, 4, 300, 36));
     Ed_Wort_suchen_cry = Feld_neu(Pn_Wortsuche_Links, "Ed_Wort_suchen_cry", {4, 5, 130, 26});
     Bt_Wort__suchen = Knopf_neu(Pn_Wortsuche_Links, "Bt_Wort__suchen", QStringLiteral("Wort suchen"), {138, 5, 90, 26});
     Bt_Wort__suchen_Ende =
@@ -55,7 +55,7 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
     verbinden(Bt_Wort__suchen, &QPushButton::clicked, this, "Wort suchen",
               [this] { TF_Text::Wort_Such_Prozedur(Mm_Links, Ed_Wort_suchen_cry->text()); });
     verbinden(Bt_Wort__suchen_Ende, &QPushButton::clicked, this, "Wortsuche beenden",
-              [this] { Pn_Wortsuche_Links->hide(); });
+              [this] { Wortsuche_zeigen(false); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{Mm_Links, Bt_Links_ende, Ed_Wort_suchen_cry, Bt_Wort__suchen,
                                                       Bt_Wort__suchen_Ende})
@@ -66,7 +66,9 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
 void TLinks_Form::Groesse_resize()
 {
     Pn_Links->setGeometry(0, 0, width(), height());
-    Mm_Links->resize(Pn_Links->width() - 10, Pn_Links->height() - 70);
+    // The open word search stands above the list, which gives way to it.
+    const int suche = Pn_Wortsuche_Links->isHidden() ? 0 : Pn_Wortsuche_Links->height();
+    Mm_Links->setGeometry(10, 10 + suche, Pn_Links->width() - 10, Pn_Links->height() - 70 - suche);
     Bt_Links_ende->move(Bt_Links_ende->x(), Pn_Links->height() - 50);
     MM_LInks_Label1->move(MM_LInks_Label1->x(), Bt_Links_ende->y());
     MM_LInks_Label2->move(MM_LInks_Label2->x(), Bt_Links_ende->y() + 20);
@@ -81,6 +83,12 @@ void TLinks_Form::Links_laden()
 }
 
 void TLinks_Form::Links_speichern() { Linkliste_schreiben(Mm_Links->toPlainText()); }
+
+void TLinks_Form::Wortsuche_zeigen(bool zeigen)
+{
+    Pn_Wortsuche_Links->setVisible(zeigen);
+    Groesse_resize();
+}
 
 void TLinks_Form::Links_ende()
 {
@@ -102,8 +110,7 @@ bool TLinks_Form::Taste(QObject* o, QKeyEvent* e)
         return true;
     }
     if (e->key() == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
-        Pn_Wortsuche_Links->show();
-        Pn_Wortsuche_Links->raise();
+        Wortsuche_zeigen(true);
         Ed_Wort_suchen_cry->setFocus();
         return true;
     }

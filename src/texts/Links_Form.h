@@ -35,6 +35,8 @@ private:
     void Link_oeffnen();
     // Saves and hides (Esc, Bt_Links_ende).
     void Links_ende();
+    // Shows or hides the word search above the list.
+    void Wortsuche_zeigen(bool zeigen);
 
     QWidget* Pn_Links;
     // The lines of "Links.txt".

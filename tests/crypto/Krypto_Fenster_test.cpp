@@ -509,7 +509,8 @@ TEST_F(KryptoTest, FilesAreEncryptedAndDecryptedWithThePassPhraseOfTheirWay)
 TEST_F(KryptoTest, IdentifierPanelShowsTheKeyFilesIdentifier)
 {
     krypto_knopf("Bt_Text_Schluesseldatei")->click();
-    EXPECT_EQ(krypto("Pn_Test")->pos(), QPoint(224, 384));
+    // In the free band under the password state, clear of every control.
+    EXPECT_EQ(krypto("Pn_Test")->pos(), QPoint(16, 244));
     dialoge.dateien = {schluesseldatei};
     krypto_knopf("Bt_Kennung_zeigen")->click();
     EXPECT_EQ(krypto<QLineEdit>("Ed_Kennung")->text(), "  " + SHA256_Datei(schluesseldatei).mid(6, 3));

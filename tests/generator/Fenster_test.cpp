@@ -55,9 +55,11 @@ protected:
 
 TEST_F(Fenster, ShowsEveryControlAndCaptionWholeBeforeAndAfterADerivation)
 {
-    EXPECT_TRUE(Fenster_Maengel(&f).isEmpty()) << Fenster_Maengel(&f).join(u'\n').toStdString();
+    // The result memo is an output field: empty before a derivation, scrolling after one.
+    const auto maengel = [this] { return Fenster_Maengel(&f, nullptr, {QStringLiteral("Mm_Iota")}); };
+    EXPECT_TRUE(maengel().isEmpty()) << maengel().join(u'\n').toStdString();
     erzeugen(QStringLiteral("Sommerwiese"));
-    EXPECT_TRUE(Fenster_Maengel(&f).isEmpty()) << Fenster_Maengel(&f).join(u'\n').toStdString();
+    EXPECT_TRUE(maengel().isEmpty()) << maengel().join(u'\n').toStdString();
 }
 
 TEST_F(Fenster, OpensFixedSizedWithDefaultPoolLengthAndColours)

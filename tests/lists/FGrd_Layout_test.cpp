@@ -17,6 +17,12 @@ FGrd_Geometrie Anfang(int modus, int rubrik_aus)
     g.r["DBGridSchlagok"] = QRect(3, 30, 190, 180);
     g.r["Pn_alle_Texte_zeigen"] = QRect(3, 560, 290, 30);
     g.r["Panel_Links"] = QRect(3, 3, 300, 600);
+    g.r["DBGridTitel"] = QRect(3, 120, 290, 400);
+    g.r["Pn_Sortierbereich"] = QRect(96, 1, 121, 28);
+    g.r["Lb_Anzahl_DS_gezeigt"] = QRect(48, 6, 46, 18);
+    g.r["Pn_Gespeichert"] = QRect(250, 3, 18, 18);
+    g.r["Mm_SW_fehlt"] = QRect(4, 149, 188, 60);
+    g.r["Lb_SW_weitere_Titel"] = QRect(6, 24, 140, 18);
     return g;
 }
 
@@ -76,7 +82,8 @@ TEST(FGrd_Layout, RightPartsFollowOnePassLate)
     EXPECT_EQ(g.r["DBGridSchlagok"].height(), 208 - 60);
     EXPECT_EQ(g.r["DBGridTitelok"].height(), 311 - 48 - 6);
     EXPECT_EQ(g.r["BtSchlagwortVerknuepfungLoeschen"].top(), 30 + 148 + 3);
-    EXPECT_EQ(g.r["DBGridGruppe_B"], QRect(204 / 5 * 3, 160, 204 / 5 * 3, 397 / 4 * 3));
+    // The yellow list ends where the title list ends.
+    EXPECT_EQ(g.r["DBGridGruppe_B"], QRect(3 + 204 - 204 / 5 * 3, 160, 204 / 5 * 3, 397 / 4 * 3));
     EXPECT_EQ(g.r["Pn_alle_Texte_zeigen"].top(), 523 - 30);
     EXPECT_EQ(g.r["EditSuchTitel"].width(), 192);
     EXPECT_EQ(g.r["EdSuch2_n"].left(), 93 + 12);
@@ -88,4 +95,40 @@ TEST(FGrd_Layout, ZeroMinimumWidthDoesNotDivideByZero)
     FGrd_Geometrie g = Anfang(2, 0);
     FGrd_Layout_berechnen(g, 556, 556, 0);
     EXPECT_EQ(g.r["Panel_Mitte"].left(), 216);
+}
+
+// At every width and column mode, the title head keeps its count and sort
+// buttons inside it and apart, the save indicator lies at the right of the
+// strip above the title rows, the yellow list inside the title list, and the
+// missing-keyword notice in the foot of the keyword list above the loosen button.
+TEST(FGrd_Layout, PartsStayInsideTheirColumnsAtEveryWidth)
+{
+    for (int modus = 1; modus <= 4; ++modus)
+        for (int aus : {0, 1})
+            for (int w = 556; w <= 1700; w += 2) {
+                FGrd_Geometrie g = Anfang(modus, aus);
+                g.Titelliste_Rand_rechts = 17;
+                for (int pass = 0; pass < 2; ++pass)
+                    FGrd_Layout_berechnen(g, w, 700, 556);
+                SCOPED_TRACE(testing::Message() << "width " << w << " mode " << modus << " off " << aus);
+                const QRect kopf(QPoint(0, 0), g.r["Pn_Titel"].size());
+                const QRect sort = g.r["Pn_Sortierbereich"];
+                const QRect anzahl = g.r["Lb_Anzahl_DS_gezeigt"];
+                EXPECT_TRUE(kopf.contains(sort));
+                EXPECT_FALSE(anzahl.intersects(sort));
+                // Five digits from the narrowest head of column mode 2 on; the
+                // title column of mode 1 beside the category column leaves two.
+                EXPECT_GE(anzahl.width(), kopf.width() >= 210 ? 39 : 15);
+                const QRect titel = g.r["DBGridTitel"];
+                const QRect speicher = g.r["Pn_Gespeichert"];
+                EXPECT_EQ(speicher.right(), titel.width() - 17 - 4);
+                EXPECT_GE(speicher.left(), 30); // right of the popup corner
+                EXPECT_TRUE(titel.contains(g.r["DBGridGruppe_B"]));
+                const QRect schlagok = g.r["DBGridSchlagok"];
+                const QRect notiz = g.r["Mm_SW_fehlt"];
+                EXPECT_TRUE(schlagok.contains(notiz));
+                EXPECT_GE(notiz.top() - schlagok.top(), 30); // below the one row
+                EXPECT_LT(notiz.bottom(), g.r["BtSchlagwortVerknuepfungLoeschen"].top());
+                EXPECT_LE(g.r["Lb_SW_weitere_Titel"].right(), g.r["Pn_weitere_Titel"].width() - 1);
+            }
 }

@@ -1,12 +1,17 @@
 #include "Listen_Fixture.h"
 
 #include "lists/Listen_Zustand.h"
+#include "lists/Sortmarker.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
+#include "program/Schriften.h"
 #include "texts/F_Text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +132,79 @@ TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
     EXPECT_EQ(Hintergrund(wichtig_knopf), Farbe_von(0xFFFF80));
     EXPECT_EQ(Hintergrund(haeufig_knopf), Farbe_von(0xA704A7));
     EXPECT_EQ(f->PnSort_2->y(), 2032);
+}
+
+// With the real pointer: each of the thirteen buttons turns red and shows its
+// explanation beside the pointer, not under it, so moving over the button
+// keeps both; leaving restores the colours and parks the explanation.
+TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
+{
+    // The pointer goes to the first window that holds it: the list window alone is open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != FGrd)
+            w->hide();
+    // Inside the 800 x 600 test screen, where the pointer can go.
+    FGrd->resize(780, 590);
+    // Two passes, as after the resize timer: the right-hand parts follow one pass late.
+    FGrd->FGrd_Resizen();
+    FGrd->FGrd_Resizen();
+    FGrd->Auswahlleiste_zeigen(true);
+    QApplication::processEvents();
+    const QWidget* flaeche = FGrd->PnSort_2->parentWidget();
+    QTest::mouseMove(FGrd->DBGridTitel->viewport());
+    for (const Sortmarker& s : Sortmarker_Liste()) {
+        SCOPED_TRACE(s.code);
+        QWidget* knopf = Komponente<QWidget>(FGrd, s.knopf);
+        ASSERT_EQ(QApplication::widgetAt(knopf->mapToGlobal(knopf->rect().center())), knopf);
+        const Sortmarker* rotes_paar = Sortmarker_zu(s.rot_code);
+        QWidget* rot = Komponente<QWidget>(FGrd, rotes_paar->knopf);
+        const QPoint mitte = knopf->rect().center();
+        QTest::mouseMove(knopf, mitte);
+        QTest::mouseMove(knopf, mitte + QPoint(1, 1));
+        EXPECT_EQ(Hintergrund(rot), Farbe_von(0x0000FF));
+        EXPECT_EQ(FGrd->LbSort_2->text(), " " + QString::fromUtf8(s.erklaerung));
+        const QPoint zeiger = flaeche->mapFromGlobal(QCursor::pos());
+        const QRect erklaerung = FGrd->PnSort_2->geometry();
+        EXPECT_FALSE(erklaerung.contains(zeiger));
+        EXPECT_TRUE(erklaerung.adjusted(-60, -60, 60, 60).contains(zeiger));
+        EXPECT_TRUE(flaeche->rect().contains(erklaerung));
+
+        QTest::mouseMove(FGrd->DBGridTitel->viewport());
+        EXPECT_EQ(Hintergrund(rot), Farbe_von(rotes_paar->ruhefarbe));
+        EXPECT_EQ(FGrd->PnSort_2->y(), 2032);
+    }
+}
+
+// The table's three row heights hold in every list at the default font and
+// after a font change; only a font whose text would be clipped makes its rows
+// just tall enough. (Ctrl+K, M and G: Tastenbefehle_Fenster_test.)
+TEST_F(FGrdTest, RowHeightsKeepTheTableAndNeverClipTheText)
+{
+    const struct {
+        const char* eintrag;
+        int listen, gelb;
+    } hoehen[] = {{"MN_zh_k", 17, 15}, {"MN_zh_m", 21, 19}, {"MN_zh_g", 24, 20}};
+    const auto zeile = [](const DatenGrid* g) { return g->verticalHeader()->defaultSectionSize(); };
+    const auto noetig = [](const DatenGrid* g) { return g->fontMetrics().height() + 1; };
+    for (int punkte : {9, 10, 11, 12, 13, 14, 16, 20, 26}) {
+        Listenschrift_setzen(QFont(QStringLiteral("Sans"), punkte));
+        Schriften_uebertragen();
+        for (const auto& h : hoehen) {
+            SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(punkte).arg(h.eintrag).toStdString());
+            Komponente<QAction>(FGrd, h.eintrag)->trigger();
+            for (const DatenGrid* g : {FGrd->DBGridTitel, FGrd->DBGridSchlagwort, FGrd->DBGridRubrik,
+                                       FGrd->DBGridSchlagok, FGrd->DBGridTitelok, FGrd->DBGridGruppe_B}) {
+                const int tabelle = g == FGrd->DBGridGruppe_B ? h.gelb : h.listen;
+                EXPECT_EQ(zeile(g), qMax(tabelle, noetig(g))) << g->objectName().toStdString();
+            }
+            EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), zeile(FGrd->DBGridTitel));
+        }
+    }
+    // The default font fits the table: its rows are exactly the table's.
+    Schriften_Standard_setzen();
+    Schriften_uebertragen();
+    EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), 17);
+    EXPECT_EQ(zeile(FGrd->DBGridGruppe_B), 15);
 }
 
 TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)

@@ -70,7 +70,11 @@ TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWord
     FGrd->Ed_SuchSchlagw->setText("a b!");
     EXPECT_EQ(FGrd->Ed_SuchSchlagw->text(), "ab");
     QTest::keyClicks(FGrd->Ed_SuchSchlagw, "c");
-    EXPECT_EQ(protokoll.log, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
+    // The key preview may hand the letter to the hot-key dispatcher first,
+    // depending on which window is active; the filter's own calls are checked.
+    QStringList filter_aufrufe = protokoll.log;
+    filter_aufrufe.removeIf([](const QString& z) { return z.startsWith("FormKeyDown("); });
+    EXPECT_EQ(filter_aufrufe, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
     QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
     EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
     Ohne_Groessenbegrenzung = true;

@@ -1,26 +1,34 @@
-// Every window shows all of its controls, each caption whole, with the fonts
-// and sizes of a start.
+// Every window shows all of its controls, each caption whole, no button under
+// another control and every explanation readable, with the fonts and sizes of
+// a start, on a large and a small screen, and the text and list windows at
+// every size they allow.
+#include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Assoz.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
+#include "lists/Form_Vorschau.h"
 #include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
 #include "program/Form_DB_Init_Einstellungen.h"
+#include "program/Form_Start_Deckblatt.h"
 #include "program/Schriften.h"
 #include "support/Fenster_Maengel.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
+#include "texts/Form_Recall_exist.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
+#include "texts/Links_Form.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTest>
 #include <QWidget>
@@ -33,60 +41,157 @@ protected:
     void SetUp() override
     {
         Sicherung_Fixture::SetUp();
-        Bildschirmbereich_vorgeben(QRect(0, 0, 1920, 1080));
         // The list window's columns as a start has them.
         Spaltenmodus = 0;
         Rubrikspalte_aus = false;
         Schriften_Standard_setzen();
         Schriften_uebertragen();
         Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
-        Fensterpositionen_initialisieren();
-        Formular_Einstellungen_allg_initial();
+        Bildschirm_waehlen(QRect(0, 0, 1920, 1080));
     }
     void TearDown() override
     {
+        Ohne_Groessenbegrenzung = false;
         Bildschirmbereich_vorgeben(QRect());
         Sicherung_Fixture::TearDown();
     }
+    // The windows placed as a first start places them on a desktop of this size.
+    static void Bildschirm_waehlen(const QRect& bereich)
+    {
+        Bildschirmbereich_vorgeben(bereich);
+        Fensterpositionen_initialisieren();
+        Formular_Einstellungen_allg_initial();
+    }
 };
 
-// Shows a window as the program does and hands back its faults. The platform
-// windows this leaves behind would move later tests' windows on the small
-// test screen, so CTest runs this test in a process of its own.
-QStringList Maengel_gezeigt(QWidget* w)
+// The list window lays itself out once more after a resize (its timer).
+void Nachlayout(QWidget* w)
 {
-    w->show();
-    QApplication::processEvents();
-    // The list window lays itself out once more after a resize (its timer).
     QResizeEvent nochmals(w->size(), w->size());
     QApplication::sendEvent(w, &nochmals);
-    const QStringList maengel = Fenster_Maengel(w);
+}
+
+// The faults of a shown window. The platform windows this leaves behind would
+// move later tests' windows on the small test screen, so CTest runs this test
+// in a process of its own.
+QStringList Maengel_gezeigt(QWidget* w, const QString& wo, const QWidget* teil = nullptr)
+{
+    QApplication::processEvents();
+    Nachlayout(w);
+    QApplication::processEvents();
+    QStringList maengel = Fenster_Maengel(w, teil);
+    for (QString& m : maengel)
+        m.prepend(wo + ": ");
+    return maengel;
+}
+
+// Shows a window the way the program does (some fill themselves first) and
+// hands back its faults.
+QStringList Fenster_zeigen_und_pruefen(QWidget* w, const QString& wo)
+{
+    if (w == Form_Vorschau)
+        Form_Vorschau->Vorschau_zeigen(QStringLiteral("\nEin Titel           erstellt:  2026 01 06\r\n\r\nText"));
+    else if (w == Form_Recall_exist)
+        Form_Recall_exist->Recalls_zeigen(QPoint(90, 40), {QStringLiteral("06.01.26  Ein Titel")}, false);
+    else if (w == Form_Start_Deckblatt)
+        Form_Start_Deckblatt->Neue_Datenbank_anbieten(QPoint(40, 40));
+    else
+        w->show();
+    const QStringList maengel = Maengel_gezeigt(w, wo);
     w->hide();
+    return maengel;
+}
+
+// The panels that appear on demand, each opened as the user opens it.
+QStringList Bedarfsteile_pruefen(const QString& wo)
+{
+    QStringList maengel;
+    // The link list's word search.
+    Links_Form->show();
+    QTest::keyClick(Komponente<QWidget>(Links_Form, "Mm_Links"), Qt::Key_F, Qt::ControlModifier);
+    maengel << Maengel_gezeigt(Links_Form, wo + " Wortsuche");
+    Links_Form->hide();
+    // The crypto window's identifier panel.
+    Form_cry_Maske->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_cry_Maske, "Bt_Text_Schluesseldatei"), Qt::LeftButton);
+    maengel << Maengel_gezeigt(Form_cry_Maske, wo + " Kennung");
+    QTest::mouseClick(Komponente<QPushButton>(Form_cry_Maske, "Bt_Kennung_beenden"), Qt::LeftButton);
+    Form_cry_Maske->hide();
+    // The list window's control-size panel (it opens over the lists like a
+    // dialog) and yellow keyword-group list.
+    FGrd->show();
+    Komponente<QAction>(FGrd, "Mn__Bedienelemente")->trigger();
+    maengel << Maengel_gezeigt(FGrd, wo + " Bedienelemente", Komponente<QWidget>(FGrd, "Pn_Bedienelemente_rot"));
+    QTest::mouseClick(Komponente<QPushButton>(FGrd, "Bt_Textgroesse_Ende"), Qt::LeftButton);
+    FGrd->Gruppenliste_zeigen(true);
+    maengel << Maengel_gezeigt(FGrd, wo + " Gruppenliste");
+    FGrd->Gruppenliste_zeigen(false);
+    FGrd->hide();
     return maengel;
 }
 
 } // namespace
 
-TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWhole)
+TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWholeOnALargeAndASmallScreen)
 {
     QStringList maengel;
-    int fenster = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
-            || !(w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
-            continue;
-        ++fenster;
-        maengel << Maengel_gezeigt(w);
+    for (const QRect& bereich : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 770)}) {
+        Bildschirm_waehlen(bereich);
+        const QString wo = QStringLiteral("%1x%2").arg(bereich.width()).arg(bereich.height());
+        int fenster = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))
+                || !(w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
+                continue;
+            ++fenster;
+            maengel << Fenster_zeigen_und_pruefen(w, wo);
+        }
+        EXPECT_GE(fenster, 28);
+        // The associative search's buttons name the active list.
+        QTest::keyClick(Komponente<QListWidget>(Form_Assoz, "Assoz_Liste_li"), Qt::Key_Right);
+        maengel << Fenster_zeigen_und_pruefen(Form_Assoz, wo);
+        maengel << Bedarfsteile_pruefen(wo);
     }
-    EXPECT_GE(fenster, 28);
-    // The associative search's buttons name the active list.
-    QTest::keyClick(Komponente<QListWidget>(Form_Assoz, "Assoz_Liste_li"), Qt::Key_Right);
-    maengel << Maengel_gezeigt(Form_Assoz);
-    // The text and list windows as a first start places them on 1280 x 800.
-    Bildschirmbereich_vorgeben(QRect(0, 0, 1280, 770));
-    Fensterpositionen_initialisieren();
-    for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)})
-        maengel << Maengel_gezeigt(w);
+    EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
+{
+    // The largest size is the one a 1920 x 1080 screen allows.
+    Ohne_Groessenbegrenzung = true;
+    Flag_Constraints_einstellen();
+    QStringList maengel;
+    for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
+        const QSize kleinste = w->minimumSize();
+        ASSERT_GE(kleinste.width(), 500);
+        const QSize groessen[] = {kleinste,   {640, kleinste.height()}, {800, 600}, {1024, 700}, {1280, 740},
+                                  {1680, 945}};
+        w->show();
+        for (const QSize& g : groessen) {
+            w->resize(g);
+            ASSERT_EQ(w->size(), g);
+            maengel << Maengel_gezeigt(w, QStringLiteral("%1x%2").arg(g.width()).arg(g.height()));
+        }
+        w->hide();
+    }
+    // The list window in every column mode, with and without the category
+    // column, at its smallest size: no control under another. (The narrow
+    // columns of modes 3 and 4 there cut some captions; not checked here.)
+    FGrd->show();
+    FGrd->resize(FGrd->minimumSize());
+    for (int modus = 1; modus <= 4; ++modus)
+        for (bool aus : {false, true}) {
+            Spaltenmodus = modus;
+            Rubrikspalte_aus = aus;
+            // Two passes, as the menu entries run them.
+            FGrd->FGrd_Resizen();
+            FGrd->FGrd_Resizen();
+            const QString wo = QStringLiteral("Modus %1%2").arg(modus).arg(aus ? " ohne Rubrik" : "");
+            for (const QString& m : Maengel_gezeigt(FGrd, wo))
+                if (m.contains(QLatin1String(" liegt unter ")))
+                    maengel << m;
+        }
+    FGrd->hide();
     EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -112,7 +217,7 @@ TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeav
         Fensterpositionen_initialisieren();
         Formular_Einstellungen_allg_initial();
         F_Text->show();
-        Maengel_gezeigt(FGrd);
+        Fenster_zeigen_und_pruefen(FGrd, QString());
         FGrd->show();
         ASSERT_TRUE(FGrd->DBGridSchlagwort->isVisible());
         for (const auto& f : faelle) {

@@ -1,6 +1,8 @@
 // The dispatcher in the running program: the key reaches its operation.
 #include "datastore/Globale_Routinen.h"
+#include "lists/FGrd.h"
 #include "lists/Form_Shortcut.h"
+#include "platform/DatenGrid.h"
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"
 #include "program/Arbeitsblatt.h"
@@ -11,6 +13,7 @@
 #include "crypto/Form_cry_Maske.h"
 #include "support/Skript_Dialoge.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -54,6 +57,16 @@ TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
         Form_cry_Maske->hide();
     }
+    // The row heights of the lists, exactly the table's at the default font.
+    const struct {
+        Qt::Key taste;
+        int hoehe;
+    } zeilen[] = {{Qt::Key_G, 24}, {Qt::Key_K, 17}, {Qt::Key_M, 21}};
+    for (const auto& z : zeilen) {
+        EXPECT_TRUE(taste(Qt::ControlModifier, z.taste));
+        EXPECT_EQ(FGrd->DBGridTitel->verticalHeader()->defaultSectionSize(), z.hoehe) << z.taste;
+    }
+
     EXPECT_FALSE(taste(Qt::NoModifier, Qt::Key_F10));
     EXPECT_FALSE(taste(Qt::ControlModifier, Qt::Key_V));
 }

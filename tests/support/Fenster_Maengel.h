@@ -1,20 +1,26 @@
 // What a window shows badly: a visible component that sticks out of the
-// component it lies in, and a caption wider or taller than its control with
-// the control's own font. Header-only and Qt Widgets only, so the tests of
-// both programs use it.
+// component it lies in, a caption wider or taller than its control with the
+// control's own font, a button whose centre another visible component of the
+// window covers, and a read-only memo that cannot show its whole text.
+// Header-only and Qt Widgets only, so the tests of both programs use it.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
+#include <QtMath>
 
 namespace Fenster_Maengel_intern {
 
@@ -133,12 +139,92 @@ inline void Pruefen(const QWidget* eltern, const QString& pfad, QStringList& mae
     }
 }
 
+// Shown as far as the window goes (the window itself need not be shown).
+inline bool Sichtbar_in(const QWidget* w, const QWidget* fenster)
+{
+    for (; w && w != fenster; w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return w == fenster;
+}
+
+// A button's or an edit's centre must be its own: no sibling, nor anything
+// else of the window, lies over it there.
+inline void Verdeckungen_pruefen(const QWidget* fenster, const QWidget* teil, QStringList& maengel)
+{
+    for (const QWidget* b : teil->findChildren<QWidget*>()) {
+        if (!qobject_cast<const QAbstractButton*>(b) && !qobject_cast<const QLineEdit*>(b))
+            continue;
+        if (b->window() != fenster || !Sichtbar_in(b, fenster))
+            continue;
+        const QPoint mitte = b->mapTo(fenster, b->rect().center());
+        // Parked far away, or sticking out of the window (reported above).
+        if (!fenster->rect().contains(mitte))
+            continue;
+        const QWidget* oben = fenster->childAt(mitte);
+        if (oben == b || (oben && b->isAncestorOf(oben)))
+            continue;
+        maengel << QStringLiteral("%1/%2: \"%3\" liegt unter %4")
+                       .arg(Name(fenster), Name(b), Beschriftung_von(b).left(40),
+                            oben ? Name(oben) : QStringLiteral("nichts"));
+    }
+}
+
+// A read-only memo explains something: it is not empty, and its text fits
+// without scrolling. Measured on a copy laid out at the memo's text width, as
+// a memo that was hidden keeps a stale scroll range.
+inline void Memos_pruefen(const QWidget* fenster, const QWidget* teil, const QStringList& ausgabefelder,
+                          QStringList& maengel)
+{
+    for (const QAbstractScrollArea* m : teil->findChildren<QAbstractScrollArea*>()) {
+        if (ausgabefelder.contains(m->objectName()))
+            continue;
+        const auto* p = qobject_cast<const QPlainTextEdit*>(m);
+        const auto* t = qobject_cast<const QTextEdit*>(m);
+        if (!(p && p->isReadOnly()) && !(t && t->isReadOnly()))
+            continue;
+        if (m->window() != fenster || !Sichtbar_in(m, fenster))
+            continue;
+        const QTextDocument* original = p ? p->document() : t->document();
+        const QString text = original->toPlainText();
+        const QString ort = Name(fenster) + "/" + Name(m);
+        if (text.trimmed().isEmpty()) {
+            maengel << ort + ": leer";
+            continue;
+        }
+        const bool umbruch = p ? p->lineWrapMode() != QPlainTextEdit::NoWrap : t->lineWrapMode() != QTextEdit::NoWrap;
+        QTextDocument d;
+        d.setDefaultFont(m->font());
+        d.setDocumentMargin(original->documentMargin());
+        d.setPlainText(text);
+        const QSize raum = m->viewport()->size();
+        if (umbruch)
+            d.setTextWidth(raum.width());
+        if (d.size().height() > raum.height() || (!umbruch && d.idealWidth() > raum.width()))
+            maengel << QStringLiteral("%1: \"%2\" braucht %3 x %4, hat %5 x %6")
+                           .arg(ort, text.left(60))
+                           .arg(qCeil(umbruch ? raum.width() : d.idealWidth()))
+                           .arg(qCeil(d.size().height()))
+                           .arg(raum.width())
+                           .arg(raum.height());
+    }
+}
+
 } // namespace Fenster_Maengel_intern
 
-// One line per fault, each naming the window and the control's path.
-inline QStringList Fenster_Maengel(const QWidget* fenster)
+// One line per fault, each naming the window and the control's path. With a
+// part (a panel that opens over the window like a dialog), only what lies in
+// that part is checked. Output memos (named in ausgabefelder) show results that
+// may be empty or scroll, so the explanation rule does not apply to them.
+inline QStringList Fenster_Maengel(const QWidget* fenster, const QWidget* teil = nullptr,
+                                   const QStringList& ausgabefelder = {})
 {
+    using namespace Fenster_Maengel_intern;
     QStringList maengel;
-    Fenster_Maengel_intern::Pruefen(fenster, Fenster_Maengel_intern::Name(fenster), maengel);
+    if (!teil)
+        teil = fenster;
+    Pruefen(teil, Name(fenster) + (teil == fenster ? QString() : "/" + Name(teil)), maengel);
+    Verdeckungen_pruefen(fenster, teil, maengel);
+    Memos_pruefen(fenster, teil, ausgabefelder, maengel);
     return maengel;
 }

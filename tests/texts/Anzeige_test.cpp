@@ -7,6 +7,10 @@
 #include "program/Form_Pfade.h"
 #include "texts/logik/Text_Zustand.h"
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -170,6 +174,28 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 2"), "1");
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
     EXPECT_FALSE(liste->Mm_SW_fehlt->isHidden());
+
+    // The notice says so in words, below the default keyword and above the
+    // loosen button, at the list window's smallest size and at a large one.
+    QPlainTextEdit* notiz = liste->Mm_SW_fehlt;
+    EXPECT_EQ(notiz->toPlainText(), "Diesem Text ist kein Schlagwort zugeordnet.");
+    liste->show();
+    for (const QSize& g : {liste->minimumSize(), QSize(1400, 900)}) {
+        liste->resize(g);
+        liste->FGrd_Resizen();
+        QApplication::processEvents();
+        SCOPED_TRACE(g.width());
+        EXPECT_EQ(notiz->verticalScrollBar()->maximum(), 0);
+        const QRect zeile = liste->DBGridSchlagok->visualRect(liste->DBGridSchlagok->model()->index(0, 0));
+        for (QWidget* frei : {static_cast<QWidget*>(liste->DBGridSchlagok->viewport()),
+                              static_cast<QWidget*>(liste->BtSchlagwortVerknuepfungLoeschen)}) {
+            const QPoint mitte = frei == liste->BtSchlagwortVerknuepfungLoeschen ? frei->rect().center()
+                                                                                 : QPoint(10, zeile.center().y());
+            EXPECT_EQ(liste->childAt(frei->mapTo(liste, mitte)), frei) << frei->objectName().toStdString();
+        }
+        EXPECT_TRUE(notiz->geometry().intersects(liste->DBGridSchlagok->geometry()));
+    }
+    liste->hide();
 
     setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 2)");
     setzen("INSERT INTO tC (rFKText, rFKSchlagw) VALUES (3, 1)");

@@ -120,8 +120,13 @@ TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
 {
     memo->setPlainText("Alpha beta ALPHA"); // the search the text window shares starts at 1
     EXPECT_FALSE(suchleiste()->isVisible());
+    Links_Form->Groesse_resize();
+    const QRect ohne_suche = memo->geometry();
     QTest::keyClick(memo, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(suchleiste()->isVisible());
+    // The search covers no line of the list: the list gives way below it.
+    EXPECT_FALSE(suchleiste()->geometry().intersects(memo->geometry()));
+    EXPECT_EQ(memo->geometry().bottom(), ohne_suche.bottom());
     Komponente<QLineEdit>(Links_Form, "Ed_Wort_suchen_cry")->setText("alpha");
     knopf("Bt_Wort__suchen")->click();
     const int erster = memo->textCursor().selectionStart();
@@ -130,4 +135,5 @@ TEST_F(LinklisteTest, CtrlFShowsTheSearchAndEachSearchGoesOn)
     EXPECT_GT(memo->textCursor().selectionStart(), erster);
     knopf("Bt_Wort__suchen_Ende")->click();
     EXPECT_FALSE(suchleiste()->isVisible());
+    EXPECT_EQ(memo->geometry(), ohne_suche);
 }

@@ -107,13 +107,46 @@ TEST(Textfenster, LayoutFollowsTheWindowSize)
     EXPECT_EQ(m.Pn_Hinweise, QRect(4, 265, 588, 129));
     EXPECT_EQ(m.BtAndereRubrik, QRect(405, 1, 176, 19));
     EXPECT_EQ(m.Ed_Rubrik, QRect(405, 20, 176, 19));
-    EXPECT_EQ(m.NMemoHinweis, QRect(8, 26, 392, 70));
     EXPECT_EQ(m.Pn_Ende, QRect(402, 6, 178, 96));
     EXPECT_EQ(m.Ed_Maus_Hinweis, QRect(8, 106, 572, 20));
     EXPECT_EQ(m.Pn_Text_Buttons, QRect(8, 199, 390, 63));
-    EXPECT_EQ(m.Pn_Auswahl, QRect(354, 184, 242, 78));
     EXPECT_EQ(m.Pn_Bild_Link, QRect(32, 136, 540, 128));
     EXPECT_EQ(m.Ed_Bild_Link, QRect(8, 64, 524, 29));
+    // Too narrow for undo and copy beside the tooltip switch, and for the info
+    // panel beside the buttons.
+    EXPECT_EQ(m.Pn_UpdUrsp, QRect(294, 26, 104, 46));
+    EXPECT_EQ(m.NMemoHinweis, QRect(8, 26, 282, 70));
+    EXPECT_EQ(m.Pn_Auswahl, QRect(354, 118, 242, 78));
+    // Wide enough for the design places.
+    const Textfenster_Masse breit = Textfenster_Layout(1000, 700);
+    EXPECT_EQ(breit.Pn_UpdUrsp, QRect(370, 2, 210, 23));
+    EXPECT_EQ(breit.Sich__Kopie, QRect(106, 1, 100, 21));
+    EXPECT_EQ(breit.NMemoHinweis, QRect(8, 26, 792, 70));
+    EXPECT_EQ(breit.Pn_Auswahl, QRect(737, 484, 242, 78));
+}
+
+// At every width the window allows, the panels with buttons lie beside each
+// other, never on top of one another, and inside their panels.
+TEST(Textfenster, NoPanelOfTheLowerPartCoversAnotherAtAnyWidth)
+{
+    for (int w = 550; w <= 1700; ++w) {
+        SCOPED_TRACE(w);
+        const Textfenster_Masse m = Textfenster_Layout(w, 600);
+        const QRect hinweise(QPoint(0, 0), m.Pn_Hinweise.size());
+        for (const QRect& r : {m.NMemoHinweis, m.Pn_Ende, m.Ed_Maus_Hinweis, m.PnTooltipsanzeige, m.Pn_UpdUrsp})
+            EXPECT_TRUE(hinweise.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        const QRect oben[] = {QRect(8, 6, 170, 18), m.PnTooltipsanzeige, m.Pn_UpdUrsp, m.NMemoHinweis, m.Pn_Ende};
+        for (const QRect& a : oben)
+            for (const QRect& b : oben)
+                if (&a != &b) {
+                    EXPECT_FALSE(a.intersects(b));
+                }
+        EXPECT_GE(m.PnTooltipsanzeige.width(), 150);
+        EXPECT_TRUE(QRect(QPoint(0, 0), m.Pn_UpdUrsp.size()).contains(m.Bt__ursprung_Undo.united(m.Sich__Kopie)));
+        EXPECT_FALSE(m.Bt__ursprung_Undo.intersects(m.Sich__Kopie));
+        EXPECT_FALSE(m.Pn_Auswahl.intersects(m.Pn_Text_Buttons));
+        EXPECT_TRUE(m.Pn_Textausgabe_Gesamtfeld.contains(m.Pn_Auswahl));
+    }
 }
 
 TEST(Wortroutinen, SplittingKeepsFullStopsHyphensAndTabsInTheWord)

@@ -39,6 +39,8 @@ const char* const FGrd_Layout_Namen[] = {
     "Mm_SW_fehlt",
     "Pn_Gespeichert",
     "Lb_weitere_Titel",
+    "Pn_Sortierbereich",
+    "Lb_Anzahl_DS_gezeigt",
 };
 const int FGrd_Layout_Anzahl = int(sizeof(FGrd_Layout_Namen) / sizeof(FGrd_Layout_Namen[0]));
 
@@ -101,8 +103,12 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Pn_Titel"].setWidth(links.width());
     r["Pn_Schlagw"].setWidth(mitte.width());
     r["Pn_Rubrik"].setWidth(rechts.width());
-    // The save indicator stays at the right end of the title head, in view.
-    r["Pn_Gespeichert"].moveLeft(r["Pn_Titel"].width() - r["Pn_Gespeichert"].width() - 4);
+    // The title head's sort buttons stay inside it in a narrow column; the
+    // count before them gives way.
+    QRect& sortbereich = r["Pn_Sortierbereich"];
+    sortbereich.moveLeft(std::min(96, r["Pn_Titel"].width() - sortbereich.width()));
+    QRect& anzahl = r["Lb_Anzahl_DS_gezeigt"];
+    anzahl.setWidth(std::min(46, sortbereich.left() - anzahl.left() - 2));
 
     r["Pn_liun"].setWidth(links.width() - m);
     r["Pn_miun"].setWidth(mitte.width() - m);
@@ -126,14 +132,18 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     titelok.moveLeft(schlagok.left());
     titelok.setHeight(weitere.height() - titelok.top() - m);
 
+    // The save indicator at the right end of the strip above the title rows.
+    r["Pn_Gespeichert"].moveLeft(titel.width() - g.Titelliste_Rand_rechts - r["Pn_Gespeichert"].width() - 3);
+
     QRect& loesen = r["BtSchlagwortVerknuepfungLoeschen"];
     loesen.moveTop(schlagok.top() + schlagok.height() + 3);
 
+    // The yellow list floats over the title list and ends where it ends.
     QRect& gelb = r["DBGridGruppe_B"];
     gelb.moveTop(schlagw.top() + 40);
-    gelb.moveLeft(titel.width() / 5 * 3);
     gelb.setHeight(titel.height() / 4 * 3);
     gelb.setWidth(titel.width() / 5 * 3);
+    gelb.moveLeft(titel.left() + titel.width() - gelb.width());
 
     QRect& leiste = r["Pn_alle_Texte_zeigen"];
     leiste.moveTop(links.height() - leiste.height());
@@ -167,10 +177,14 @@ void FGrd_Layout_berechnen(FGrd_Geometrie& g, int w, int h, int min_b)
     r["Ed_SuchRubrik"].setWidth(r["BtNeuRubrik"].width());
 
     loesen.setWidth(zuordnung.width() - 6);
-    // The heads and the missing-keyword note of the right-hand strip stay inside it.
+    // The heads of the right-hand strip stay inside it.
     r["Lb_SW_Zuordnung"].setWidth(zuordnung.width() - 12);
-    r["Lb_SW_weitere_Titel"].setWidth(zuordnung.width() - 12);
-    r["Mm_SW_fehlt"].setWidth(zuordnung.width() - 6);
+    r["Lb_SW_weitere_Titel"].setWidth(zuordnung.width() - r["Lb_SW_weitere_Titel"].left());
+    // The missing-keyword notice lies in the foot of the keyword list, below its one row.
+    QRect& notiz = r["Mm_SW_fehlt"];
+    notiz.setWidth(schlagok.width() - 2);
+    notiz.moveLeft(schlagok.left() + 1);
+    notiz.moveBottom(schlagok.bottom() - 1);
     r["Lb_weitere_Titel"].setWidth(std::min(60, zuordnung.width() - r["Lb_weitere_Titel"].left() - 6));
 
     const bool breit = zuordnung.width() >= 156;

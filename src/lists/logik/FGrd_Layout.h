@@ -16,6 +16,8 @@ struct FGrd_Geometrie {
     bool Rubrikspalte_aus = false;
     // State of the text window's button for choosing another category.
     bool BtAndereRubrik_an = true;
+    // Frame and vertical scroll bar at the right edge of the title list.
+    int Titelliste_Rand_rechts = 0;
 };
 
 // One layout pass for a window of width w, height h and minimum width min_b.

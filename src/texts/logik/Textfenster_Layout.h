@@ -6,7 +6,9 @@
 struct Textfenster_Masse {
     QRect Pn_Textausgabe_Gesamtfeld, NEditTitel, Pn_Hinweise, BtAndereRubrik, Ed_Rubrik, NMemoText;
     // Inside Pn_Hinweise.
-    QRect NMemoHinweis, Pn_Ende, Ed_Maus_Hinweis;
+    QRect NMemoHinweis, Pn_Ende, Ed_Maus_Hinweis, PnTooltipsanzeige, Pn_UpdUrsp;
+    // Inside Pn_UpdUrsp.
+    QRect Bt__ursprung_Undo, Sich__Kopie;
     QRect Pn_Text_Buttons, Pn_Auswahl, Pn_Bild_Link;
     // Inside Pn_Bild_Link.
     QRect Ed_Bild_Link;
