@@ -343,16 +343,17 @@ TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), "Pfad zur DB: " + Aktuelle_Datenbank);
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->palette().color(QPalette::Base), Farbe(Farbe_Silber));
 
-    // A hover text longer than the line shows its beginning.
-    F_Text->resize(F_Text->minimumSize());
-    F_Text->show();
-    Maus_rein(F_Text->NMemoText);
+    // A hover text longer than the line (as wide as in the narrowest window)
+    // shows its beginning.
     QLineEdit* zeile = F_Text->Ed_Maus_Hinweis;
+    const QRect vorher = zeile->geometry();
+    zeile->resize(522, zeile->height());
+    Maus_rein(F_Text->NMemoText);
     EXPECT_TRUE(zeile->text().startsWith("[Doppelklick]: Wortsuche in der DB"));
     ASSERT_GT(zeile->fontMetrics().horizontalAdvance(zeile->text()), zeile->width());
     zeile->grab();
     EXPECT_LT(zeile->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
-    F_Text->hide();
+    zeile->setGeometry(vorher);
 
     F_Text->setWindowTitle("x");
     Maus_rein(F_Text->NMemoHinweis);
