@@ -596,8 +596,11 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
         [&] {
             ++runde;
             for (qint64 id : zwanzig(runde))
-                Text_speichern("Titel " + QString::number(runde), koerper_neu + QString::number(runde), "Hinweis",
-                               QString::number(id), "");
+                Text_speichern({.rID = QString::number(id),
+                                .rTitel = "Titel " + QString::number(runde),
+                                .rText = koerper_neu + QString::number(runde),
+                                .rHinweis = "Hinweis",
+                                .MC = ""});
         },
         [&](sqlite3* db) {
             ++runde;

@@ -139,7 +139,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
 void TForm_cry_Maske::Knoepfe_verbinden()
 {
     verbinden(Bt_Text_ver_ent_schluesseln, &QPushButton::clicked, this, "Text ver-/entschlüsseln",
-              [this] { Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Maske); });
+              [this] { Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Maske); });
     verbinden(Bt_Datei_verschluesseln_Ascii, &QPushButton::clicked, this, "Datei verschlüsseln",
               [this] { beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(1); });
     verbinden(Bt_Datei_verschluesseln_binaer, &QPushButton::clicked, this, "Datei verschlüsseln",

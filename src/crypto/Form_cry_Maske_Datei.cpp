@@ -126,7 +126,7 @@ void TForm_cry_Maske::FormKeyDown(QKeyEvent* e)
         beliebige_externe_Festplattendatei_entschluesseln_Vorbereitung();
         break;
     case Qt::Key_F8:
-        Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Maske);
+        Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Maske);
         break;
     case Qt::Key_Escape:
         Cry_Maske_beenden();

@@ -34,7 +34,7 @@ void TForm_cry_Maske::Form_cry_Maske_initialisieren()
     Datensatz_anzeigen(Anzeige::Voll);
     Cry_Richtung = Text_ist_PGP;
     Check_ob_PW_gemerkt__zeigen();
-    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().Text);
+    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().rText);
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
 }
 
@@ -110,7 +110,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             }
         }
         GPG_Fehlschlag fehlschlag = GPG_Fehlschlag::Keiner;
-        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->Eingabe().Titel,
+        const QString body = Text_verschluesseln_geprueft(text, z.Decry_PW, z.Paranoid, F_Text->Eingabe().rTitel,
                                                           z.Cry_Modus, &fehlschlag);
         Geheimnis_loeschen(z.Decry_PW);
         if (body.isEmpty()) {
@@ -119,8 +119,9 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             return;
         }
         // Stored as built, byte for byte; the memo then shows it and the save finds nothing to change.
-        const Texteingabe e = F_Text->Eingabe();
-        Text_speichern(e.Titel, body, e.Hinweis, Aktuelle_Text_ID, e.Link);
+        Textzeile e = F_Text->Eingabe();
+        e.rText = body;
+        Text_speichern(e);
         F_Text->Haupttext_setzen(body);
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
         Datensatz_anzeigen(Anzeige::Voll);
@@ -138,8 +139,8 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         return;
     }
     TForm_decry* d = Form_decry;
-    const Texteingabe e = F_Text->Eingabe();
-    d->Entschluesselten_Text_zeigen(klartext, e.Titel, e.Hinweis, Form_DB_Init->QText->AsString(QStringLiteral("rID")),
+    const Textzeile e = F_Text->Eingabe();
+    d->Entschluesselten_Text_zeigen(klartext, e.rTitel, e.rHinweis, Form_DB_Init->QText->AsString(Textspalte::rID),
                                     std::move(z));
     d->move(F_Text->Ort_versetzt(-20, 75));
     d->raise();

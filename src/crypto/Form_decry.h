@@ -3,6 +3,8 @@
 // warning, or left without storing. Its close button is refused.
 #pragma once
 
+#include "datastore/Textzeile.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -87,6 +89,9 @@ private:
     void Hilfe_zeigen(bool an);
     // Stores the record under its own id, then lists, shows it and closes.
     void Speichern_und_schliessen(const QString& body);
+    // The open record to store: its rID, the title and hint fields, the body
+    // given and the record's own link.
+    Textzeile Zu_speichern(const QString& body) const;
 };
 
 extern TForm_decry* Form_decry;

@@ -33,10 +33,19 @@ QString Eigener_Link(const QString& id)
     q.setSQL("SELECT MC FROM tText WHERE rID = :aID");
     q.ParamByName("aID", id);
     q.Open();
-    return q.IsEmpty() ? QString() : q.AsString("MC");
+    return q.IsEmpty() ? QString() : q.AsString(Textspalte::MC);
 }
 
 } // namespace
+
+Textzeile TForm_decry::Zu_speichern(const QString& body) const
+{
+    return {.rID = text_id,
+            .rTitel = Ed_Decry_Titel->text(),
+            .rText = body,
+            .rHinweis = Mm_Dec_Hinweis_Text->toPlainText(),
+            .MC = Eigener_Link(text_id)};
+}
 
 void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QString& titel, const QString& hinweis,
                                                const QString& id, Decry_Zustand neu)
@@ -80,15 +89,13 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     const QString id = text_id;
     Alle_Texte_laden_ID();
     // The text window's fields belong to the text it shows.
-    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id) {
-        const Texteingabe e = F_Text->Eingabe();
-        Text_speichern(e.Titel, e.Text, e.Hinweis, Aktuelle_Text_ID, e.Link);
-    }
-    Text_speichern(Ed_Decry_Titel->text(), body, Mm_Dec_Hinweis_Text->toPlainText(), id, Eigener_Link(id));
+    if (!Aktuelle_Text_ID.isEmpty() && Aktuelle_Text_ID != id)
+        Text_speichern(F_Text->Eingabe());
+    Text_speichern(Zu_speichern(body));
 
     Abfrage* q = Form_DB_Init->QText;
     if (q->RecordCount() < Anzahl_Texte_gesamt)
-        Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+        Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     else
         q->Refresh();
     Text_finden_ID(id, Fehlmeldung::Melden);
@@ -107,8 +114,7 @@ void TForm_decry::UNverschluesselt_abspeichern_und_verlassen()
             "sicher, dass Sie dies tun möchten?"))
         return;
     const QString id = text_id;
-    Text_speichern(Ed_Decry_Titel->text(), Mm_decry2->toPlainText(), Mm_Dec_Hinweis_Text->toPlainText(), id,
-                   Eigener_Link(id));
+    Text_speichern(Zu_speichern(Mm_decry2->toPlainText()));
     Alle_Texte_laden();
     Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);

@@ -5,6 +5,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Listen_laden.h"
+#include "datastore/Textzeile.h"
 #include "platform/Anweisung.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,25 @@ const char* const Leere_Spalten_Bedingung =
 const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
                                      "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
 
-const QString Schmale_Spalten = "rID, rTitel, rHinweis, rFKRubrik, rDatumerstellt, rDatumgeaendert, T1, T2, T3, T4, "
-                                "T5, X1, X2, X4, X5, X6, MC, Z1";
+const QString Schmale_Spalten = QStringList{Textspalte::rID,
+                                            Textspalte::rTitel,
+                                            Textspalte::rHinweis,
+                                            Textspalte::rFKRubrik,
+                                            Textspalte::rDatumerstellt,
+                                            Textspalte::rDatumgeaendert,
+                                            "T1",
+                                            Textspalte::T2,
+                                            Textspalte::T3,
+                                            "T4",
+                                            "T5",
+                                            Textspalte::X1,
+                                            "X2",
+                                            "X4",
+                                            "X5",
+                                            "X6",
+                                            Textspalte::MC,
+                                            Textspalte::Z1}
+                                    .join(", ");
 
 QStringList Indizes()
 {
@@ -99,8 +117,9 @@ void Statistik_auffrischen(Verbindung* v, qint64 anzahl)
     if (!v->ExecuteGuarded("ANALYZE tText"))
         return;
     QStringList laengen;
-    for (const char* spalte :
-         {"rTitel", "rHinweis", "rDatumerstellt", "rDatumgeaendert", "T1", "T2", "T3", "T4", "T5", "X1", "X2", "MC"})
+    for (const QString& spalte :
+         QStringList{Textspalte::rTitel, Textspalte::rHinweis, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert,
+                     "T1", Textspalte::T2, Textspalte::T3, "T4", "T5", Textspalte::X1, "X2", Textspalte::MC})
         laengen << QString("length(ifnull(%1, ''))").arg(spalte);
     // The texts above, and about 12 bytes for the numbers and the record header.
     Anweisung groesse(*v, "SELECT avg(12 + " + laengen.join(" + ") + ") FROM tText");

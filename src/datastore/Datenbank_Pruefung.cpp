@@ -1,6 +1,7 @@
 #include "datastore/Datenbank_Pruefung.h"
 
 #include "datastore/Datenbank_Fehlergrund.h"
+#include "datastore/Textzeile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,9 @@ const struct {
     const char* tabelle;
     QStringList spalten;
 } Pflicht[] = {
-    {"tText", {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert"}},
+    {"tText",
+     {Textspalte::rID, Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis, Textspalte::rFKRubrik,
+      Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert}},
     {"tSchlagw", {"rID", "rSchlagw"}},
     {"tRubrik", {"rID", "rRubrik"}},
     {"tC", {"rID", "rFKText", "rFKSchlagw"}},

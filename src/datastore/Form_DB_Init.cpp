@@ -2,36 +2,37 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
+#include "datastore/Textzeile.h"
 #include "platform/Fehlergrenze.h"
 
 TForm_DB_Init* Form_DB_Init = nullptr;
 
 namespace {
 
-const QStringList tText_alle = {"rID",
-                                "rTitel",
-                                "rText",
-                                "rHinweis",
-                                "rFKRubrik",
-                                "rDatumerstellt",
-                                "rDatumgeaendert",
+const QStringList tText_alle = {Textspalte::rID,
+                                Textspalte::rTitel,
+                                Textspalte::rText,
+                                Textspalte::rHinweis,
+                                Textspalte::rFKRubrik,
+                                Textspalte::rDatumerstellt,
+                                Textspalte::rDatumgeaendert,
                                 "T1",
-                                "T2",
-                                "T3",
+                                Textspalte::T2,
+                                Textspalte::T3,
                                 "T4",
                                 "T5",
-                                "X1",
+                                Textspalte::X1,
                                 "X2",
                                 "Y1",
                                 "Y2",
-                                "X3",
+                                Textspalte::X3,
                                 "X4",
                                 "X5",
                                 "Y3",
                                 "Y4",
                                 "X6",
-                                "MC",
-                                "Z1"};
+                                Textspalte::MC,
+                                Textspalte::Z1};
 
 // Title lists keep for all rows the columns of the narrow index: every
 // column but the body, the search marks Y1-Y4 and the remembered state X3,
@@ -39,7 +40,8 @@ const QStringList tText_alle = {"rID",
 QStringList schmal(const QStringList& felder)
 {
     QStringList aus = felder;
-    for (const char* lang : {"rText", "Y1", "Y2", "Y3", "Y4", "X3"})
+    for (const QString& lang : {Textspalte::rText, QStringLiteral("Y1"), QStringLiteral("Y2"), QStringLiteral("Y3"),
+                                QStringLiteral("Y4"), Textspalte::X3})
         aus.removeAll(lang);
     return aus;
 }
@@ -55,13 +57,14 @@ TForm_DB_Init::TForm_DB_Init(QObject* parent) : QObject(parent)
 
     QText = neue_abfrage(ZConn1, "QText", "Select * from tText ORDER BY rTitel COLLATE NOCASE ASC", tText_alle);
     QText_ID = neue_abfrage(ZConn1, "QText_ID", "Select * from tText ORDER BY rTitel",
-                            {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert",
-                             "T1", "T2", "T3", "T4", "T5", "X1", "X2", "X3"});
-    QTextok =
-        neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
-                     {"rID", "rTitel", "rText", "rHinweis", "rFKRubrik", "rDatumerstellt", "rDatumgeaendert", "Y1"});
+                            {Textspalte::rID, Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis,
+                             Textspalte::rFKRubrik, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert, "T1",
+                             Textspalte::T2, Textspalte::T3, "T4", "T5", Textspalte::X1, "X2", Textspalte::X3});
+    QTextok = neue_abfrage(ZConn1, "QTextok", "Select *  from tText where tText.rTitel='ghghghg'",
+                           {Textspalte::rID, Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis,
+                            Textspalte::rFKRubrik, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert, "Y1"});
     for (Abfrage* a : {QText, QText_ID, QTextok})
-        a->setSchmaleFelder("tText", "rID", schmal(tText_alle));
+        a->setSchmaleFelder("tText", Textspalte::rID, schmal(tText_alle));
     // QText_ID is re-opened for counting all texts at every display and save.
     QText_ID->setZeilen_bei_Bedarf(true);
     QSchlag = neue_abfrage(ZConn1, "QSchlag", "Select * from tSchlagw ORDER BY rSchlagw",

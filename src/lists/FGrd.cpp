@@ -3,6 +3,7 @@
 #include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "lists/FGrd_Zuordnung.h"
 #include "lists/Form_Vorschau.h"
@@ -442,8 +443,9 @@ void TFGrd::Preview_zeigen()
 {
     if (!Titelok_gesperrt && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
-        Form_Vorschau->Vorschau_zeigen("\n" + q->AsString("rTitel") + "           erstellt:  "
-                                       + q->AsString("rDatumerstellt") + "\r\n\r\n" + q->AsString("rText"));
+        Form_Vorschau->Vorschau_zeigen("\n" + q->AsString(Textspalte::rTitel)
+                                       + "           erstellt:  " + q->AsString(Textspalte::rDatumerstellt) + "\r\n\r\n"
+                                       + q->AsString(Textspalte::rText));
     }
     DBGridTitelok->setFocus();
 }
@@ -451,7 +453,7 @@ void TFGrd::Preview_zeigen()
 void TFGrd::Titel_von_ok_aufrufen()
 {
     Preview_zeigen();
-    const QString id = Form_DB_Init->QTextok->AsString("rId");
+    const QString id = Form_DB_Init->QTextok->AsString(Textspalte::rID);
     aufrufe().Alle_Texte_laden();
     aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
     aufrufe().Datensatz_anzeigen(Anzeige::Teilweise);

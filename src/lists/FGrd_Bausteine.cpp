@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-DatenGrid* Listengrid_neu(QWidget* eltern, const char* name, const char* feld, const QString& titel, QRect r)
+DatenGrid* Listengrid_neu(QWidget* eltern, const char* name, const QString& feld, const QString& titel, QRect r)
 {
     auto* g = Baustein<DatenGrid>(eltern, name, r);
     g->setSpalten({{feld, titel, 400}});

@@ -10,6 +10,6 @@ class QWidget;
 struct Sortmarker;
 
 // A list of one field, without head, with a popup on request.
-DatenGrid* Listengrid_neu(QWidget* eltern, const char* name, const char* feld, const QString& titel, QRect r);
+DatenGrid* Listengrid_neu(QWidget* eltern, const char* name, const QString& feld, const QString& titel, QRect r);
 // A sort button: a small panel with an "X" button inside it.
 QPushButton* Sortpaar_neu(QWidget* eltern, const Sortmarker& s, QRect r);

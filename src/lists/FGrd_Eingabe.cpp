@@ -4,6 +4,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Sortmarker.h"
@@ -96,7 +97,7 @@ void TFGrd::Eingaben_verbinden()
         const Listenmodus modus = s.modus;
         klick(s.knopf, "Auswahl sortieren", [modus] {
             const QString liste = Auswahl_ID_Liste();
-            aufrufe().Texte_neu_abfragen(modus, Form_DB_Init->QText->AsString("rID").toInt(), liste);
+            aufrufe().Texte_neu_abfragen(modus, Form_DB_Init->QText->AsString(Textspalte::rID).toInt(), liste);
         });
     }
     klick(Bt_SortBuchstaben_Schlagworte_F2, "Schlagworte sortieren",
@@ -348,7 +349,7 @@ bool TFGrd::Zeichen(DatenGrid* g, QKeyEvent* e)
     const QChar c = e->text()[0];
     Listen_Aufrufe& a = aufrufe();
     Abfrage* schlag = Form_DB_Init->QSchlag;
-    const QString titel = Form_DB_Init->QText->AsString("rTitel");
+    const QString titel = Form_DB_Init->QText->AsString(Textspalte::rTitel);
     if (g == DBGridTitel) {
         if (c == '+') {
             const QString name = schlag->AsString("rSchlagw");
@@ -463,7 +464,7 @@ void TFGrd::Maus_hoch(DatenGrid* g, QMouseEvent* e)
     Listen_Aufrufe& a = aufrufe();
     const bool strg = e->modifiers() & Qt::ControlModifier;
     const bool mitte = e->button() == Qt::MiddleButton;
-    const QString titel = Form_DB_Init->QText->AsString("rTitel");
+    const QString titel = Form_DB_Init->QText->AsString(Textspalte::rTitel);
     if (g == DBGridTitel) {
         if (mitte) {
             a.Texte_neu_abfragen(Sort_Alphabet, 0, "0");

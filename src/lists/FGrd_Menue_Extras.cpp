@@ -4,6 +4,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd_Menuepunkt.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Shortcut.h"
@@ -150,4 +151,7 @@ void TFGrd::Schrift_waehlen(int feld)
     aufrufe().Font_Anzeige();
 }
 
-void TFGrd::Arbeitsblatt_aufrufen() { aufrufe().Arbeitsblatt_oeffnen_nn(Form_DB_Init->QText->AsString("rId")); }
+void TFGrd::Arbeitsblatt_aufrufen()
+{
+    aufrufe().Arbeitsblatt_oeffnen_nn(Form_DB_Init->QText->AsString(Textspalte::rID));
+}

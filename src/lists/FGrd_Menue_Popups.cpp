@@ -5,6 +5,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd_Menuepunkt.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString Zeile(Abfrage* q, const char* spalte) { return q->AsString(spalte); }
+QString Zeile(Abfrage* q, const QString& spalte) { return q->AsString(spalte); }
 
 // Puts the menu's entries into this order; "-" stands for a separator.
 void Ordnen(QMenu* menue, const QStringList& namen)
@@ -56,7 +57,7 @@ void TFGrd::Popups_fuellen()
     QMenu* w = Untermenue(t, "Mn_SortierenTxt_weitere", "...weitere Sortierroutinen   Texte sortieren nach...");
     Menuepunkt(this, w, "MN_Alph1", "Titel, sortiert nach Alphabet (Cursor an den Anfang)", modus(Sort_Alphabet));
     Menuepunkt(this, w, "MN_Alph2", "Titel, sortiert nach Alphabet (Cursor zum aktuellen Titel)", [db] {
-        const QString id = Zeile(db->QText, "rId");
+        const QString id = Zeile(db->QText, Textspalte::rID);
         aufrufe().Texte_neu_abfragen(Sort_Alphabet, 0, "0");
         aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
     });
@@ -147,7 +148,7 @@ void TFGrd::Popups_fuellen()
     Menuepunkt(this, s, "MN_SWort_dem_akt_Text_zuordnen",
                "Schlagwort dem aktuell aufgerufenem Titel zuordnen           [+]  oder [sz", [db] {
                    aufrufe().Schlagwort_zuordnen(Zeile(db->QSchlag, "rId"), Zeile(db->QSchlag, "rSchlagw"),
-                                                 Aktuelle_Text_ID, Zeile(db->QText, "rTitel"),
+                                                 Aktuelle_Text_ID, Zeile(db->QText, Textspalte::rTitel),
                                                  SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
                                                  Textschlagworte::Neu_zeigen);
                });
@@ -229,7 +230,7 @@ void TFGrd::Popups_fuellen()
                "Dieses Schlagwort der \"gelben\" Gruppe dem aktuell selektierten Titel zuordnen  [+ - Taste]", [db] {
                    Abfrage* q = db->QESw_gelbe_Liste;
                    aufrufe().Schlagwort_zuordnen(Zeile(q, "rId"), Zeile(q, "rSchlagw"), Aktuelle_Text_ID,
-                                                 Zeile(db->QText, "rTitel"), SW_Herkunft::Gelbe_Liste, Rueckfrage::Mit,
+                                                 Zeile(db->QText, Textspalte::rTitel), SW_Herkunft::Gelbe_Liste, Rueckfrage::Mit,
                                                  Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, y, "Mn_gelbes_SW_loesen", "Angewähltes Schlagwort von der \"gelben\" Gruppe lösen [- Taste]",

@@ -4,6 +4,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -74,7 +75,7 @@ void TFGrd::Suchfelder_verbinden()
     verbinden(BtSchlagwverknuepfen1, &QPushButton::clicked, this, "Schlagwort zuordnen", [] {
         Abfrage* schlag = Form_DB_Init->QSchlag;
         aufrufe().Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                      Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste,
+                                      Form_DB_Init->QText->AsString(Textspalte::rTitel), SW_Herkunft::Schlagwortliste,
                                       Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
     });
     verbinden(BtNeuRubrik, &QPushButton::clicked, this, "Neue Rubrik",

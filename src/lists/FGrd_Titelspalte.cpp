@@ -1,5 +1,6 @@
 #include "lists/FGrd_Titelspalte.h"
 
+#include "datastore/Textzeile.h"
 #include "lists/FGrd_Bausteine.h"
 #include "lists/Sortmarker.h"
 #include "platform/Bausteine.h"
@@ -34,7 +35,7 @@ FGrd_Titelspalte::FGrd_Titelspalte(QObject* besitzer, QWidget* klient) : QObject
     BtODERVerkn = Knopf_neu(pn_liun, "BtODERVerkn", "ODER", QRect(92, 53, 80, 22));
     Knopf_neu(pn_liun, "Bt_Diff_Wortsuche_Menue", QStringLiteral("Menü"), QRect(175, 53, 80, 22));
 
-    DBGridTitel = Listengrid_neu(Panel_Links, "DBGridTitel", "rTitel", "Titel", QRect(3, 120, 290, 400));
+    DBGridTitel = Listengrid_neu(Panel_Links, "DBGridTitel", Textspalte::rTitel, "Titel", QRect(3, 120, 290, 400));
     // Save indicator of the shown text (green stored, red changed) in the strip
     // above the title rows, where the head has no room for it beside the sort
     // buttons; the window answers its click.

@@ -1,5 +1,6 @@
 #include "lists/FGrd_Zuordnung.h"
 
+#include "datastore/Textzeile.h"
 #include "lists/FGrd_Bausteine.h"
 #include "platform/Bausteine.h"
 #include "platform/DatenGrid.h"
@@ -32,7 +33,8 @@ FGrd_Zuordnung::FGrd_Zuordnung(QObject* besitzer, QWidget* klient) : QObject(bes
     Beschriftung_neu(Pn_weitere_Titel, "Label32", "Titel zu", QRect(6, 6, 60, 18));
     Beschriftung_neu(Pn_weitere_Titel, "Lb_SW_weitere_Titel", "obigem Schlagwort:", QRect(6, 24, 140, 18));
     Lb_weitere_Titel = Beschriftung_neu(Pn_weitere_Titel, "Lb_weitere_Titel", " 0 ", QRect(70, 6, 60, 18));
-    DBGridTitelok = Listengrid_neu(Pn_weitere_Titel, "DBGridTitelok", "rTitel", "Titel", QRect(3, 48, 190, 290));
+    DBGridTitelok =
+        Listengrid_neu(Pn_weitere_Titel, "DBGridTitelok", Textspalte::rTitel, "Titel", QRect(3, 48, 190, 290));
 }
 
 void FGrd_Zuordnung::SW_fehlt_zeigen(bool zeigen)

@@ -3,6 +3,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/logik/Shortcut_Tabelle.h"
@@ -105,7 +106,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         if (Zeile_vorhanden(schlag, QStringLiteral("Schlagwortliste"))
             && Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
             a.Schlagwort_zuordnen(schlag->AsString("rId"), schlag->AsString("rSchlagw"), Aktuelle_Text_ID,
-                                  titel->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                                  titel->AsString(Textspalte::rTitel), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
                                   Textschlagworte::Neu_zeigen);
         break;
     case B::Schlagworte_auflisten:

@@ -3,6 +3,7 @@
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -143,7 +144,7 @@ void Differenzierte_Wortsuche(const QString& wort, Suchfelder felder)
     Verbindung* v = Form_DB_Init->ZConn1;
     v->ID_Tabelle_fuellen(Such_Tabelle, ID_Liste_lesen(Auswahl_ID_Liste()));
     const Suchbedingung b = Wort_in_Feldern(
-        wort, felder == Suchfelder::Hinweis ? QStringList{"rHinweis"} : Felder_Titel_Text_Hinweis, "Such");
+        wort, felder == Suchfelder::Hinweis ? QStringList{Textspalte::rHinweis} : Felder_Titel_Text_Hinweis, "Such");
     {
         Transaktion t(*v);
         // Exactly the listed texts carry Y1 = "9".
@@ -167,7 +168,7 @@ void Hinweissuche(const QString& wort)
         return;
     }
     Gesamtzahl_auffrischen();
-    const Suchbedingung b = Wort_in_Feldern(wort, {"rHinweis"}, "Such");
+    const Suchbedingung b = Wort_in_Feldern(wort, {Textspalte::rHinweis}, "Such");
     Texte_abfragen("SELECT * FROM tText WHERE " + b.sql + " ORDER BY UPPER(rTitel)", b);
     Abschluss(true);
 }
@@ -189,7 +190,7 @@ void Wort_in_Hinweise(const QString& wort)
         Transaktion t(*v);
         Anweisung aendern(*v, "UPDATE tText SET rHinweis = :Hinweis WHERE rID = :ID");
         for (int i = 0; i < q->RecordCount(); ++i) {
-            aendern.binden(":Hinweis", wort + "  " + q->Wert(i, "rHinweis").toString());
+            aendern.binden(":Hinweis", wort + "  " + q->Wert(i, Textspalte::rHinweis).toString());
             aendern.binden(":ID", q->Wert(i, "rID"));
             aendern.ausfuehren();
             aendern.zuruecksetzen();

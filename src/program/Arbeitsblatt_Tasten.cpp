@@ -4,6 +4,7 @@
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
@@ -66,7 +67,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Wichtig, 0, QStringLiteral("0"));
         break;
     case A::Schnell_cryptieren:
-        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Quick_Crypt);
+        Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Quick_Crypt);
         break;
     case A::PGP_Texte:
         PGP_Texte_auflisten();
@@ -108,7 +109,7 @@ void Ausfuehren(Tastenaktion aktion)
         break;
     case A::Cry_Fenster:
         if (Form_cry_Maske->isVisible())
-            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Maske);
+            Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Maske);
         else
             Form_cry_Maske->show();
         break;
@@ -120,7 +121,7 @@ void Ausfuehren(Tastenaktion aktion)
         Texte_neu_abfragen(Sort_Alphabet, 0, QStringLiteral("0"));
         break;
     case A::Arbeitsblatt:
-        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString("rID"));
+        Form_Arbbla->Arbeitsblatt_oeffnen_nn(F_Text->Eingabe(), Form_DB_Init->QText->AsString(Textspalte::rID));
         break;
     case A::Minimieren:
         Anwendung_minimieren();

@@ -276,7 +276,7 @@ void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen() { Form_Alles_Loeschen->O
 void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {
-    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().Text, Cry_Weg::Quick_Crypt);
+    Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Quick_Crypt);
 }
 void Listen_Aufrufe_Programm::HD_Saeubern_zeigen() { zeigen(Form_HD_Saeubern); }
 void Listen_Aufrufe_Programm::Hash_zeigen() { ::Hash_zeigen(); }

@@ -4,6 +4,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile_lesen.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Vorschau.h"
 #include "platform/DatenGrid.h"
@@ -62,7 +63,7 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     q->DisableControls();
     q->Refresh();
     if (!neue_id.isEmpty())
-        q->Locate("rID", neue_id);
+        q->Locate(Textspalte::rID, neue_id);
     q->EnableControls();
     return true;
 }
@@ -89,10 +90,10 @@ void Nur_lesen_setzen(bool nur_lesen)
 void Datensatz_anzeigen(Anzeige voll)
 {
     TF_Text* f = F_Text;
-    const QString id = titel()->AsString("rID");
+    const QString id = titel()->AsString(Textspalte::rID);
     if (!Ausstehendes_sichern(id, voll)) {
         // The list goes back to the text whose words stay in the window.
-        titel()->Locate("rID", Aktuelle_Text_ID);
+        titel()->Locate(Textspalte::rID, Aktuelle_Text_ID);
         return;
     }
     if (id != Aktuelle_Text_ID)
@@ -107,7 +108,7 @@ void Datensatz_anzeigen(Anzeige voll)
     if (voll == Anzeige::Voll)
         Text_anzeigen();
 
-    f->Ed_Bild_Link->setText(titel()->AsString("MC"));
+    f->Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
     Link_geaendert = false;
     if (f->Ed_Bild_Link->text().size() > 2)
         Link_Hinweis_zeigen();
@@ -127,11 +128,11 @@ void Datensatz_anzeigen(Anzeige voll)
 void Text_anzeigen()
 {
     TF_Text* f = F_Text;
-    Abfrage* q = titel();
+    const Textzeile zeile = Textzeile_lesen(*titel());
 
-    Feld_setzen(f->NEditTitel, q->AsString("rTitel"));
-    Feld_setzen(f->NMemoText, q->AsString("rText"));
-    Feld_setzen(f->NMemoHinweis, q->AsString("rHinweis"));
+    Feld_setzen(f->NEditTitel, zeile.rTitel);
+    Feld_setzen(f->NMemoText, zeile.rText);
+    Feld_setzen(f->NMemoHinweis, zeile.rHinweis);
 
     Wortsuche_Position = 1;
     Aufrufstatistik_einschalten();
@@ -153,7 +154,7 @@ void Text_anzeigen()
 
     Default_SW_sichern();
 
-    Markerfeld_setzen(q->AsString("T3"));
+    Markerfeld_setzen(zeile.T3);
 
     Recall_Zustand = Recall_Status();
     if (Recall_Zustand == 2) {
@@ -178,8 +179,8 @@ void Text_anzeigen()
     f->Ed_Rubrik->setText(name);
     Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
 
-    f->Pn_Dat_erstellt->setText(q->AsString("rDatumerstellt"));
-    f->Pn_Dat_geaendert->setText(q->AsString("rDatumgeaendert"));
+    f->Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
+    f->Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
 
     if (!Handbuch_aktuell && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
@@ -189,7 +190,7 @@ void Text_anzeigen()
         programm_aufrufe().Tooltips_anwenden();
     }
 
-    f->LB_X2_Haeufigkeit->setText(q->AsString("Z1"));
+    f->LB_X2_Haeufigkeit->setText(zeile.Z1);
     Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
     FGrd->Bedienelemente_Hinweis_ausblenden();
 
@@ -243,7 +244,7 @@ void Link_speichern()
     // set again when storing fails.
     Link_geaendert = false;
     try {
-        Spalte_setzen("MC", F_Text->Eingabe().Link, Aktuelle_Text_ID);
+        Spalte_setzen(Textspalte::MC, F_Text->Eingabe().MC, Aktuelle_Text_ID);
     } catch (...) {
         Link_geaendert = true;
         throw;
@@ -252,4 +253,4 @@ void Link_speichern()
 
 bool Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----"); }
 
-void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().Text); }
+void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().rText); }

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "lists/logik/Textanzeige.h"
+#include "datastore/Textzeile.h"
 #include "platform/DbFehler.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
-#include "texts/Texteingabe.h"
 
 #include <QAction>
 
@@ -31,8 +31,9 @@ class TF_Text : public QWidget {
 public:
     explicit TF_Text(QWidget* parent = nullptr);
 
-    // The fields as the user has them now.
-    Texteingabe Eingabe() const;
+    // The fields as the user has them now (rTitel, rText, rHinweis, MC),
+    // with the rID of the text they belong to (Aktuelle_Text_ID).
+    Textzeile Eingabe() const;
 
     // Status line; both empty shows the database path.
     void Zeige_Pfad(const QString& zusatz, const QString& text);

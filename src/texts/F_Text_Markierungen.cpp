@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
 #include "platform/Farben.h"
@@ -56,7 +57,7 @@ int TF_Text::Recall_Liste_zu_Beginn_zeigen_n()
     q.Open();
     std::vector<Recall_Eintrag> eintraege;
     for (int i = 0; i < q.RecordCount(); ++i)
-        eintraege.push_back({q.Wert(i, "T2").toString(), Trimmen(q.Wert(i, "rTitel").toString())});
+        eintraege.push_back({q.Wert(i, Textspalte::T2).toString(), Trimmen(q.Wert(i, Textspalte::rTitel).toString())});
     q.Close();
     Alle_Texte_laden_ID();
     const Recall_Ergebnis e = Recall_Zeilen(eintraege, Datum_formatieren("yyyymmdd", uhr().jetzt()));

@@ -46,16 +46,21 @@ void TF_Text::Schreibfehler_melden(const DbFehler& e)
                    e.code());
 }
 
-Texteingabe TF_Text::Eingabe() const
+Textzeile TF_Text::Eingabe() const
 {
-    return {NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), Ed_Bild_Link->text()};
+    return {.rID = Aktuelle_Text_ID,
+            .rTitel = NEditTitel->text(),
+            .rText = NMemoText->toPlainText(),
+            .rHinweis = NMemoHinweis->toPlainText(),
+            .MC = Ed_Bild_Link->text()};
 }
 
 bool TF_Text::Felder_speichern(const QString& id)
 {
     try {
-        const Texteingabe e = Eingabe();
-        const bool vorhanden = Text_speichern(e.Titel, e.Text, e.Hinweis, id, e.Link);
+        Textzeile e = Eingabe();
+        e.rID = id;
+        const bool vorhanden = Text_speichern(e);
         speichern_ausgesetzt = !vorhanden;
         schreibfehler_offen = false;
         return vorhanden;
@@ -71,7 +76,7 @@ QString TF_Text::Geloeschten_Text_neu_anlegen(bool verwerfen_bei_nein)
                                                ? QStringLiteral("\n\nBei \"Nein\" werden Ihre Eingaben verworfen.")
                                                : QStringLiteral("\n\nBei \"Nein\" bleiben Ihre Eingaben ungespeichert "
                                                                 "im Textfenster stehen.")),
-                                    Eingabe().Titel, Eingabe().Text, Eingabe().Hinweis);
+                                    Eingabe());
 }
 
 void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
@@ -135,10 +140,10 @@ void Speichern_wenn_geaendert()
 
 void Undo_Inhalt_merken()
 {
-    const Texteingabe e = F_Text->Eingabe();
-    Undo_Titel = e.Titel;
-    Undo_Text = e.Text;
-    Undo_Hinweis = e.Hinweis;
+    const Textzeile e = F_Text->Eingabe();
+    Undo_Titel = e.rTitel;
+    Undo_Text = e.rText;
+    Undo_Hinweis = e.rHinweis;
 }
 
 void TF_Text::UnDo_gemerkten_Inhalt_einlesen()

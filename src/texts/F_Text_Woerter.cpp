@@ -3,6 +3,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -64,8 +65,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
     Wortsuche_Position = caret;
     // Only a changed text is stored; an unchanged one is not written over.
     if (Text_geaendert && !Aktuelle_Text_ID.isEmpty())
-        Text_speichern(NEditTitel->text(), NMemoText->toPlainText(), NMemoHinweis->toPlainText(), Aktuelle_Text_ID,
-                       Ed_Bild_Link->text());
+        Text_speichern(Eingabe());
     const QString wort = Wort_extrahieren(m, caret);
     const QString link = URL_extrahieren(m, caret);
     const bool ist_link = Ist_Link(link);
@@ -82,7 +82,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
 
 void TF_Text::NMemoTextDblClick()
 {
-    const QString id = Form_DB_Init->QText->AsString("rID");
+    const QString id = Form_DB_Init->QText->AsString(Textspalte::rID);
     const QString wort = Wort_extrahieren(NMemoText, NMemoText->textCursor().position());
     FGrd->Suchwort_eintragen(wort);
     Wortsuche(wort);

@@ -112,7 +112,7 @@ bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
     return !text_id.isEmpty() && Gehaltene_Text_ID() == text_id;
 }
 
-void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id)
+void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Textzeile& eingabe, const QString& text_id)
 {
     if (Text_ist_PGP || isVisible()) {
         if (Text_ist_PGP)
@@ -130,15 +130,15 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QSt
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     if (Mm_Arbla_Text->toPlainText().isEmpty() && Ed_Arbla_Titel->text().isEmpty()) {
-        Ed_Arbla_Titel->setText(eingabe.Titel);
-        Mm_Arbla_Text->setPlainText(eingabe.Text);
-        Mm_Arbbla_Hinweise->setPlainText(eingabe.Hinweis);
+        Ed_Arbla_Titel->setText(eingabe.rTitel);
+        Mm_Arbla_Text->setPlainText(eingabe.rText);
+        Mm_Arbbla_Hinweise->setPlainText(eingabe.rHinweis);
         // The id belongs to the database open now.
         gehaltene_id = text_id;
-        gehaltener_link = eingabe.Link;
+        gehaltener_link = eingabe.MC;
         datenbank = text_id.isEmpty() ? QString() : Aktuelle_Datenbank;
         Ed_Arbla_ID->setText(text_id);
-        Ed_Arbla_Link->setText(eingabe.Link);
+        Ed_Arbla_Link->setText(eingabe.MC);
     }
     Arbbla_Felder_Groesse();
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
@@ -155,9 +155,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
     const QString id = Gehaltene_Text_ID();
-    const bool gespeichert = !id.isEmpty()
-                             && Text_speichern(Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(),
-                                               Mm_Arbbla_Hinweise->toPlainText(), id, gehaltener_link);
+    const bool gespeichert = !id.isEmpty() && Text_speichern(Blattinhalt(id));
     if (!gespeichert) {
         if (!Als_neuen_Text_anbieten())
             return;
@@ -172,6 +170,15 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     Text_finden_ID(gemerkt, Fehlmeldung::Melden);
 }
 
+Textzeile TForm_Arbbla::Blattinhalt(const QString& id) const
+{
+    return {.rID = id,
+            .rTitel = Ed_Arbla_Titel->text(),
+            .rText = Mm_Arbla_Text->toPlainText(),
+            .rHinweis = Mm_Arbbla_Hinweise->toPlainText(),
+            .MC = gehaltener_link};
+}
+
 bool TForm_Arbbla::Als_neuen_Text_anbieten()
 {
     const QString neu = Als_neuen_Text_speichern(
@@ -179,7 +186,7 @@ bool TForm_Arbbla::Als_neuen_Text_anbieten()
                        "gelöscht, oder es ist eine andere Datenbank geöffnet).\n\nSoll der Inhalt des Arbeitsblatts "
                        "als neuer Text gespeichert werden?\n\nBei \"Nein\" bleibt das Arbeitsblatt mit Ihrem Text "
                        "offen."),
-        Ed_Arbla_Titel->text(), Mm_Arbla_Text->toPlainText(), Mm_Arbbla_Hinweise->toPlainText());
+        Blattinhalt(QString()));
     if (neu.isEmpty())
         return false;
     Alle_Texte_laden();

@@ -3,7 +3,7 @@
 // there.
 #pragma once
 
-#include "texts/Texteingabe.h"
+#include "datastore/Textzeile.h"
 
 #include <QString>
 #include <QWidget>
@@ -18,8 +18,9 @@ class TForm_Arbbla : public QWidget {
 public:
     explicit TForm_Arbbla(QWidget* parent = nullptr);
 
-    // Opens the worksheet on a text: the text window's fields and the text's rID.
-    void Arbeitsblatt_oeffnen_nn(const Texteingabe& eingabe, const QString& text_id);
+    // Opens the worksheet on a text: the words and link of eingabe (the text
+    // window's fields) and the text's rID.
+    void Arbeitsblatt_oeffnen_nn(const Textzeile& eingabe, const QString& text_id);
     // Lays the fields out for the window size.
     void Arbbla_Felder_Groesse();
 
@@ -57,6 +58,8 @@ private:
     void Schrift_aendern(int schritt);
     // The worksheet's words had no text to go to: offered as a new text.
     bool Als_neuen_Text_anbieten();
+    // The worksheet's words and the held link, as the row of the text id.
+    Textzeile Blattinhalt(const QString& id) const;
     bool Taste_im_Memo(QKeyEvent* e);
     // The text held: its rID ("" when none), its link and its database file.
     QString gehaltene_id, gehaltener_link, datenbank;

@@ -54,6 +54,12 @@ private:
 
 QString Stempel_jetzt() { return Datum_formatieren("yymmdd_hhnn", uhr().jetzt()); }
 
+// An imported file as a new text of the default category.
+Textzeile Neue_Zeile(const Funktions_Rueck_globl0& r)
+{
+    return {.rTitel = r.Titel, .rText = r.Text, .rHinweis = r.Hinweis, .rFKRubrik = QStringLiteral("1")};
+}
+
 } // namespace
 
 QList<QWidget*> TForm_Import::Bedienelemente() const
@@ -234,7 +240,7 @@ void TForm_Import::Nur_ein_File_in_DB_einlesen()
     const Funktions_Rueck_globl0 r = Datei_pruefen(Form_DB_Init->QWords_File->AsString("rw_FilePfad"), stempel);
     if (Art_uebersprungen(r.Dateiart))
         return;
-    Texte_einfuegen({{r.Titel, r.Text, r.Hinweis}});
+    Texte_einfuegen({Neue_Zeile(r)});
     Texte_neu_abfragen(Sort_Alphabet, 0, "0");
     Text_finden_Titel(r.Titel);
 }
@@ -263,7 +269,7 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
         const Abfrage* q = Form_DB_Init->QWords_File;
         const int zeilen = q->RecordCount();
         Arbeitsanzeige anzeige(QStringLiteral("Die Dateien werden eingelesen ..."), zeilen);
-        QList<Neuer_Text> neue;
+        QList<Textzeile> neue;
         int n = 0, stapel = 0, echte = 0, unlesbar = 0;
         for (int zeile = 0; zeile < zeilen; ++zeile) {
             anzeige.Stand(zeile);
@@ -273,7 +279,7 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
             try {
                 const Funktions_Rueck_globl0 r = Datei_pruefen(q->Wert(zeile, "rw_FilePfad").toString(), stempel);
                 if (!Art_uebersprungen(r.Dateiart))
-                    neue << Neuer_Text{r.Titel, r.Text, r.Hinweis};
+                    neue << Neue_Zeile(r);
                 if (Art_echter_Text(r.Dateiart))
                     ++echte;
             } catch (const Datei_unlesbar&) {

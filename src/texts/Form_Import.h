@@ -3,6 +3,7 @@
 // again; its two writers export a text as a plain text file.
 #pragma once
 
+#include "datastore/Textzeile.h"
 #include "texts/logik/Dateipruefung.h"
 
 #include <QWidget>
@@ -19,12 +20,13 @@ class TForm_Import : public QWidget {
 public:
     explicit TForm_Import(QWidget* parent = nullptr);
 
-    // Writes the text into the print folder Pfad_Druck with the stamp
+    // Writes the row (title, body, hint, dates; its rID names a second file of
+    // the same name) with the category of QRubrik and the keywords of
+    // QSchlagok into the print folder Pfad_Druck with the stamp
     // "yymmdd_hhnn"; answers the file written.
-    QString Reza_Text_in_den_Druckordner_legen(const QString& titel, const QString& text, const QString& hinweis,
-                                               const QString& stempel);
-    // Writes the text into the backup folder with a stamp of now, without the print lines.
-    QString Reza_Text_in_den_Sicherungsordner_legen(const QString& titel, const QString& text, const QString& hinweis);
+    QString Reza_Text_in_den_Druckordner_legen(const Textzeile& zeile, const QString& stempel);
+    // The same into the backup folder with a stamp of now, without the print lines.
+    QString Reza_Text_in_den_Sicherungsordner_legen(const Textzeile& zeile);
 
     // The analysis of one file with this window's key word and box.
     Funktions_Rueck_globl0 Datei_pruefen(const QString& pfad, const QString& stempel);

@@ -10,17 +10,12 @@
 
 namespace {
 
-// The export form of the current rows: dates of QText, category of QRubrik,
-// keywords of QSchlagok.
-Exporttext Aktueller_Exporttext(const QString& titel, const QString& text, const QString& hinweis)
+// The export form of the row: category of QRubrik, keywords of QSchlagok.
+Exporttext Aktueller_Exporttext(const Textzeile& zeile)
 {
     const TForm_DB_Init* db = Form_DB_Init;
     Exporttext e;
-    e.titel = titel;
-    e.text = text;
-    e.hinweis = hinweis;
-    e.erstellt = db->QText->AsString("rDatumerstellt");
-    e.geaendert = db->QText->AsString("rDatumgeaendert");
+    e.zeile = zeile;
     e.rubrik = db->QRubrik->AsString("rRubrik");
     Abfrage* sw = db->QSchlagok;
     if (!sw->Active())
@@ -34,18 +29,15 @@ Exporttext Aktueller_Exporttext(const QString& titel, const QString& text, const
 
 } // namespace
 
-QString TForm_Import::Reza_Text_in_den_Druckordner_legen(const QString& titel, const QString& text,
-                                                         const QString& hinweis, const QString& stempel)
+QString TForm_Import::Reza_Text_in_den_Druckordner_legen(const Textzeile& zeile, const QString& stempel)
 {
-    Exporttext e = Aktueller_Exporttext(titel, text, hinweis);
+    Exporttext e = Aktueller_Exporttext(zeile);
     e.gedruckt = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
-    return Exportdatei_schreiben(Pfad_Druck, stempel, e, Form_DB_Init->QText->AsString("rID"));
+    return Exportdatei_schreiben(Pfad_Druck, stempel, e, zeile.rID);
 }
 
-QString TForm_Import::Reza_Text_in_den_Sicherungsordner_legen(const QString& titel, const QString& text,
-                                                              const QString& hinweis)
+QString TForm_Import::Reza_Text_in_den_Sicherungsordner_legen(const Textzeile& zeile)
 {
     return Exportdatei_sicher_schreiben(Pfad_Sicherung, Datum_formatieren("yymmdd_hhnn", uhr().jetzt()),
-                                        Aktueller_Exporttext(titel, text, hinweis),
-                                        Form_DB_Init->QText->AsString("rID"));
+                                        Aktueller_Exporttext(zeile), zeile.rID);
 }

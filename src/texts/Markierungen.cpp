@@ -1,5 +1,6 @@
 #include "texts/Markierungen.h"
 
+#include "datastore/Textzeile.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/logik/Markierungs_Regeln.h"
 
@@ -32,7 +33,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     if (!Spalte_erlaubt(spalte))
         throw std::invalid_argument("Spalte_setzen: unbekannte Spalte " + spalte.toStdString());
     TForm_DB_Init* db = Form_DB_Init;
-    const QString cur = db->QText->AsString("rID");
+    const QString cur = db->QText->AsString(Textspalte::rID);
     if (optionen.nur_Auswahl) {
         Alle_Texte_laden_ID();
         if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
@@ -61,7 +62,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
         db->QText->ParamByName("Wert", wert);
         db->QText->Open();
     }
-    if (spalte == "X3" && wert == "9")
+    if (spalte == Textspalte::X3 && wert == "9")
         Warnzeile("Ihr(e) aktuell aufgerufener/n Text(e) ist/sind den \"gemerkten Texten\" hinzugefügt",
                   Warnart::Hinweis);
 
@@ -71,7 +72,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     return true;
 }
 
-QString Recall_Datum() { return Recall_Datum_aus(Form_DB_Init->QText->AsString("T2")); }
+QString Recall_Datum() { return Recall_Datum_aus(Form_DB_Init->QText->AsString(Textspalte::T2)); }
 
 namespace {
 
@@ -88,7 +89,7 @@ int Recallfeld_setzen(const QString& t2)
 
 } // namespace
 
-int Recall_Status() { return Recallfeld_setzen(Form_DB_Init->QText->AsString("T2")); }
+int Recall_Status() { return Recallfeld_setzen(Form_DB_Init->QText->AsString(Textspalte::T2)); }
 
 void Markerfeld_setzen(const QString& t3)
 {
@@ -101,8 +102,8 @@ void Markierungsfelder_zeigen()
 {
     if (Aktuelle_Text_ID.isEmpty())
         return;
-    Markerfeld_setzen(Spalte_des_Textes("T3"));
-    Recallfeld_setzen(Spalte_des_Textes("T2"));
+    Markerfeld_setzen(Spalte_des_Textes(Textspalte::T3));
+    Recallfeld_setzen(Spalte_des_Textes(Textspalte::T2));
 }
 
 void Recall_Farben()
@@ -113,7 +114,7 @@ void Recall_Farben()
 
 QString Spalte_des_Textes(const QString& spalte)
 {
-    if (!Spalte_erlaubt(spalte) && spalte != "rTitel")
+    if (!Spalte_erlaubt(spalte) && spalte != Textspalte::rTitel)
         throw std::invalid_argument("Spalte_des_Textes: unbekannte Spalte " + spalte.toStdString());
     if (Aktuelle_Text_ID.isEmpty())
         return QString();
@@ -145,8 +146,8 @@ void Text_markieren()
     if (!Text_gezeigt())
         return;
     const QString id = Aktuelle_Text_ID;
-    ShowMessage(Markierung_Meldung(Spalte_des_Textes("T3"), Spalte_des_Textes("rTitel")));
-    Spalte_des_Textes_setzen("T3", Datum_formatieren("yyyymmddtt", uhr().jetzt()));
+    ShowMessage(Markierung_Meldung(Spalte_des_Textes(Textspalte::T3), Spalte_des_Textes(Textspalte::rTitel)));
+    Spalte_des_Textes_setzen(Textspalte::T3, Datum_formatieren("yyyymmddtt", uhr().jetzt()));
     Texte_neu_abfragen(Sort_Wichtig, 0, "0");
     Text_finden_ID(id, Fehlmeldung::Melden);
     Markierungsfelder_zeigen();
@@ -154,14 +155,14 @@ void Text_markieren()
 
 void Markierung_loeschen()
 {
-    if (Text_gezeigt() && Spalte_des_Textes("T3").size() >= 7) {
+    if (Text_gezeigt() && Spalte_des_Textes(Textspalte::T3).size() >= 7) {
         if (Sicherheitsabfrage("Wollen Sie diese Textmarkierung löschen?\n\nDer Text selber aber bleibt in der "
                                "Datenbank erhalten und wird NICHT gelöscht!")) {
-            Spalte_setzen("T3", "", Aktuelle_Text_ID, {.neu_abfragen = true});
+            Spalte_setzen(Textspalte::T3, "", Aktuelle_Text_ID, {.neu_abfragen = true});
             Leere_Auswahl_abfangen();
         }
     } else {
-        ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes("rTitel")));
+        ShowMessage(Nicht_markiert_Meldung(Spalte_des_Textes(Textspalte::rTitel)));
     }
     Datensatz_anzeigen(Anzeige::Teilweise);
     Markierungsfelder_zeigen();
@@ -184,7 +185,7 @@ void Recall_setzen()
     else if (d < heute)
         ShowMessage("Sie geben ein Datum aus der Vergangenheit als Recall ein!??");
     Alle_Texte_laden_ID();
-    Spalte_des_Textes_setzen("T2", Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
+    Spalte_des_Textes_setzen(Textspalte::T2, Datum_formatieren("yyyymmdd", QDateTime(d, QTime(0, 0))));
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
@@ -196,13 +197,13 @@ void Recall_setzen()
 
 void Recall_loeschen()
 {
-    if (Spalte_des_Textes("T2").size() < 6) {
+    if (Spalte_des_Textes(Textspalte::T2).size() < 6) {
         ShowMessage("Für diesen Text ist kein Recall hinterlegt!");
         return;
     }
     if (!Sicherheitsabfrage("Wollen Sie den Recall löschen?"))
         return;
-    Spalte_setzen("T2", "0", Aktuelle_Text_ID);
+    Spalte_setzen(Textspalte::T2, "0", Aktuelle_Text_ID);
     Texte_neu_abfragen(Sort_Recall, 0, "0");
     Form_Recall_exist->raise();
     F_Text->Recall_Liste_zu_Beginn_zeigen_n();

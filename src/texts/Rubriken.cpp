@@ -4,6 +4,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "datastore/Listen_laden.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
@@ -42,7 +43,7 @@ void Rubrik_des_Textes_laden()
     q->SQL_Clear();
     q->SQL_Add("SELECT * FROM tRubrik");
     q->SQL_Add("where tRubrik.rID =  :Rubr  ");
-    q->ParamByName("Rubr", Form_DB_Init->QText->AsString("rFKRubrik"));
+    q->ParamByName("Rubr", Form_DB_Init->QText->AsString(Textspalte::rFKRubrik));
     q->Open();
 }
 
@@ -117,9 +118,9 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
     if (rubrik_id.isEmpty() || rubriken()->RecordCount() == 0)
         return;
     if (!Sicherheitsabfrage("Die Rubrik:\n\n\"" + name + "\"\n\nwird dem aktuell aufgerufenen Titel:\n\n\""
-                            + d->QText->AsString("rTitel") + "\"\n\nzugeordnet.  OK?"))
+                            + d->QText->AsString(Textspalte::rTitel) + "\"\n\nzugeordnet.  OK?"))
         return;
-    const QString id = d->QText->AsString("rId");
+    const QString id = d->QText->AsString(Textspalte::rID);
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), {id.toLongLong()});
     Texte_zur_Rubrik();
     Text_finden_ID(id, Fehlmeldung::Melden);
@@ -136,7 +137,7 @@ void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
     if (!Sicherheitsabfrage("Die aktuell angewählte Rubrik\nwird allen Titeln der aktuell angewählten Textselektion "
                             "zugeordnet.\nOK?"))
         return;
-    const QString gemerkt = d->QText->AsString("rId");
+    const QString gemerkt = d->QText->AsString(Textspalte::rID);
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), Zeilen_IDs(*d->QText));
     d->QText->Refresh();
     Text_finden_ID(gemerkt, Fehlmeldung::Melden);

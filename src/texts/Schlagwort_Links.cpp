@@ -2,6 +2,7 @@
 // without any other keyword carries keyword 1.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"
 #include "platform/Arbeitsanzeige.h"
@@ -140,7 +141,7 @@ void Schlagwort_zu_allen_hinzufuegen(const QString& schlagwort_id)
         return;
     }
     TForm_DB_Init* d = Form_DB_Init;
-    const QString gemerkt = d->QText->AsString("rId");
+    const QString gemerkt = d->QText->AsString(Textspalte::rID);
     if (Sicherheitsabfrage("Das Schlagwort:\n\"" + d->QSchlag->AsString("rSchlagw")
                            + "\"\nwird jedem Texteintrag der aktuell aufgerufenen Textliste hinzugeordnet.\n\n"
                              "Ihre aktuelle Selektion umfasst "
@@ -165,7 +166,7 @@ void Schlagwort_von_allen_loesen()
                               "Text zugeordnet ist.\r\n\r\nIhre aktuelle Selektion umfasst "
                             + QString::number(d->QText->RecordCount()) + " Texte.\n\nSind Sie da ganz sicher?"))
         return;
-    const QString gemerkt = d->QText->AsString("rId");
+    const QString gemerkt = d->QText->AsString(Textspalte::rID);
     const Arbeitsanzeige anzeige;
     Schlagwort_von_Texten_loesen(db(), schlagwort_id.toLongLong(), gelistete_texte());
     Text_finden_ID(gemerkt, Fehlmeldung::Still);

@@ -1,6 +1,7 @@
 // The title list made of the texts of keywords.
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
 #include "platform/Anweisung.h"
@@ -35,7 +36,7 @@ void Texte_aller_SW()
     TForm_DB_Init* d = Form_DB_Init;
     const QString name = d->QSchlag->AsString("rSchlagw");
     Texte_der_Schlagworte(SW_ID_Liste());
-    Texte_neu_abfragen(Sort_Alphabet, d->QText->AsString("rID").toInt(), Auswahl_ID_Liste());
+    Texte_neu_abfragen(Sort_Alphabet, d->QText->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     Anzahlen_zeigen();
     Schlagwort_finden(name);
     d->QText->First();

@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
@@ -60,7 +61,7 @@ void Texte_der_Gruppe()
 {
     TForm_DB_Init* d = Form_DB_Init;
     Texte_der_Schlagworte(Gruppe_ID_Liste());
-    Texte_neu_abfragen(Sort_Alphabet, d->QText->AsString("rID").toInt(), Auswahl_ID_Liste());
+    Texte_neu_abfragen(Sort_Alphabet, d->QText->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     d->QESw_gelbe_Liste->First();
     Anzahlen_zeigen();
 }

@@ -2,6 +2,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "platform/Dialoge.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Schlagworte.h"
@@ -37,7 +38,7 @@ void Text_finden_Titel(const QString& titel_text)
 {
     if (Form_DB_Init->QText->RecordCount() == 0 || titel_text.isEmpty())
         return;
-    finden("rTitel", Trimmen(titel_text), Fehlmeldung::Melden);
+    finden(Textspalte::rTitel, Trimmen(titel_text), Fehlmeldung::Melden);
 }
 
-bool Text_finden_ID(const QString& id, Fehlmeldung meldung) { return finden("rID", id, meldung); }
+bool Text_finden_ID(const QString& id, Fehlmeldung meldung) { return finden(Textspalte::rID, id, meldung); }

@@ -51,18 +51,17 @@ QVariant Zu_schreiben(const std::optional<QString>& neu, const Wert& alt) { retu
 
 } // namespace
 
-bool Text_speichern(const QString& titel, const QString& text, const QString& hinweis, const QString& id,
-                    const QString& link)
+bool Text_speichern(const Textzeile& zeile)
 {
     const QString stempel = Datum_formatieren("yyyy  mm  dd  tt", uhr().jetzt());
     Alle_Texte_laden_ID();
-    const std::optional<Gespeichert> alt = gespeichert(id);
+    const std::optional<Gespeichert> alt = gespeichert(zeile.rID);
     if (!alt)
         return false;
-    const std::optional<QString> neu_titel = Neuer_Wert(titel, alt->titel, false);
-    const std::optional<QString> neu_text = Neuer_Wert(text, alt->text, true);
-    const std::optional<QString> neu_hinweis = Neuer_Wert(hinweis, alt->hinweis, true);
-    const std::optional<QString> neu_link = Neuer_Wert(link, alt->link, false);
+    const std::optional<QString> neu_titel = Neuer_Wert(zeile.rTitel, alt->titel, false);
+    const std::optional<QString> neu_text = Neuer_Wert(zeile.rText, alt->text, true);
+    const std::optional<QString> neu_hinweis = Neuer_Wert(zeile.rHinweis, alt->hinweis, true);
+    const std::optional<QString> neu_link = Neuer_Wert(zeile.MC, alt->link, false);
     if (!neu_titel && !neu_text && !neu_hinweis && !neu_link)
         return true;
 
@@ -73,7 +72,7 @@ bool Text_speichern(const QString& titel, const QString& text, const QString& hi
     q.ParamByName("aTxt", Zu_schreiben(neu_text, alt->text));
     q.ParamByName("aHinweis", Zu_schreiben(neu_hinweis, alt->hinweis));
     q.ParamByName("aDatneu", stempel);
-    q.ParamByName("aaID", id);
+    q.ParamByName("aaID", zeile.rID);
     q.ParamByName("a_Link", Zu_schreiben(neu_link, alt->link));
     q.ExecSQL();
     return true;

@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile_lesen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
 #include "platform/Arbeitsanzeige.h"
@@ -45,6 +46,16 @@ void Druckordner_anbieten(const QString& anfang)
         Desktop_oeffnen(Pfad_Druck);
 }
 
+// The current row of the title list with the title, body and hint of worte.
+Textzeile Mit_Worten(const Textzeile& worte)
+{
+    Textzeile z = Textzeile_lesen(*Form_DB_Init->QText);
+    z.rTitel = worte.rTitel;
+    z.rText = worte.rText;
+    z.rHinweis = worte.rHinweis;
+    return z;
+}
+
 // The listed texts with their categories and keywords, in three statements
 // over a temporary id table instead of three per text; answers how many of
 // them are marked for encryption.
@@ -77,20 +88,16 @@ int Exporttexte_lesen(const Abfrage& titel, QList<QPair<qint64, Exporttext>>& te
         Anweisung a(db, "SELECT tText.rID, rTitel, rText, rHinweis, rDatumerstellt, rDatumgeaendert, tRubrik.rRubrik "
                         "FROM tText LEFT JOIN tRubrik ON tRubrik.rID = tText.rFKRubrik "
                         "WHERE tText.rID IN (SELECT id FROM temp.tExport_ID)");
-        const auto feld = [&a](int i) { return QString::fromUtf8(a.text(i), a.bytes(i)); };
+        const Textzeile_Leser leser(a);
         while (a.schritt()) {
             const qint64 id = a.ganzzahl(0);
             Exporttext e;
-            e.titel = feld(1);
-            e.text = feld(2);
-            e.hinweis = feld(3);
-            e.rubrik = feld(6);
-            e.erstellt = feld(4);
-            e.geaendert = feld(5);
+            e.zeile = leser.lesen(a);
+            e.rubrik = QString::fromUtf8(a.text(6), a.bytes(6));
             e.mit_schlagworten = mit_schlagworten.value(id, true);
             if (e.mit_schlagworten)
                 e.schlagworte = schlagworte.value(id);
-            if (e.text.contains(Marke_Verschluesseln))
+            if (e.zeile.rText.contains(Marke_Verschluesseln))
                 ++markiert;
             texte << qMakePair(id, e);
         }
@@ -113,15 +120,11 @@ bool Klartext_Kopie_erlaubt(const QString& text)
 void Aktuellen_Text_exportieren(Exportquelle quelle)
 {
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
-    const TF_Text* f = F_Text;
-    const Abfrage* q = Form_DB_Init->QText;
-    const bool aus_fenster = quelle == Exportquelle::Textfenster;
-    const QString titel = aus_fenster ? f->NEditTitel->text() : q->AsString("rTitel");
-    const QString text = aus_fenster ? f->NMemoText->toPlainText() : q->AsString("rText");
-    const QString hinweis = aus_fenster ? f->NMemoHinweis->toPlainText() : q->AsString("rHinweis");
-    if (!Klartext_Kopie_erlaubt(text))
+    const Textzeile zeile = quelle == Exportquelle::Textfenster ? Mit_Worten(F_Text->Eingabe())
+                                                                : Textzeile_lesen(*Form_DB_Init->QText);
+    if (!Klartext_Kopie_erlaubt(zeile.rText))
         return;
-    Form_Import->Reza_Text_in_den_Druckordner_legen(titel, text, hinweis, stempel);
+    Form_Import->Reza_Text_in_den_Druckordner_legen(zeile, stempel);
     Druckordner_anbieten(" Ihr Text wurde im folgenden Verzeichnis gesichert:\r\n\r\n");
 }
 
@@ -160,7 +163,7 @@ void Auswahl_exportieren()
         qint64 geschrieben = 0;
         for (auto& [id, e] : texte) {
             anzeige.Stand(geschrieben++);
-            if (!markierte_auch && e.text.contains(Marke_Verschluesseln))
+            if (!markierte_auch && e.zeile.rText.contains(Marke_Verschluesseln))
                 continue;
             e.gedruckt = gedruckt;
             Exportdatei_schreiben(Pfad_Druck, stempel, e, QString::number(id));
@@ -174,25 +177,26 @@ void Auswahl_exportieren()
 
 void Text_duplizieren()
 {
-    const TF_Text* f = F_Text;
-    const QString id = Aktuelle_Text_ID;
-    const QString rubrik = Form_DB_Init->QText->AsString("rFKRubrik");
-    const QString titel = f->NEditTitel->text();
-    const QString text = f->NMemoText->toPlainText();
-    const QString hinweis = f->NMemoHinweis->toPlainText();
-    if (!Klartext_Kopie_erlaubt(text))
+    const Textzeile original = F_Text->Eingabe();
+    const QString id = original.rID;
+    const QString rubrik = Form_DB_Init->QText->AsString(Textspalte::rFKRubrik);
+    if (!Klartext_Kopie_erlaubt(original.rText))
         return;
-    const QString kopie = "{_" + titel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
+    const QString kopie = "{_" + original.rTitel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
 
-    Text_speichern(titel, text, hinweis, id, f->Ed_Bild_Link->text());
-    const qint64 kopie_id = Texte_einfuegen({{kopie, text, hinweis, rubrik}}).value(0);
+    Text_speichern(original);
+    const qint64 kopie_id =
+        Texte_einfuegen(
+            {{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}})
+            .value(0);
     Alle_Texte_laden();
-    Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger("rID"), "0");
+    Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger(Textspalte::rID), "0");
     Text_finden_Titel(kopie);
     QApplication::processEvents();
 
     try {
-        Form_Import->Reza_Text_in_den_Sicherungsordner_legen(titel, text, hinweis);
+        // Under the copy's dates and rID, as the title list now shows it.
+        Form_Import->Reza_Text_in_den_Sicherungsordner_legen(Mit_Worten(original));
     } catch (...) {
         // No copy without its file: the copy goes again and the copied text is shown.
         Kopie_entfernen(kopie_id);

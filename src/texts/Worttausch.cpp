@@ -1,6 +1,7 @@
 #include "texts/Worttausch.h"
 
 #include "datastore/Form_DB_Init.h"
+#include "datastore/Textzeile.h"
 #include "platform/Anweisung.h"
 #include "platform/Transaktion.h"
 
@@ -14,11 +15,11 @@ QString Worttausch_Spalte(int feld)
 {
     switch (feld) {
     case 1:
-        return QStringLiteral("rText");
+        return Textspalte::rText;
     case 2:
-        return QStringLiteral("rHinweis");
+        return Textspalte::rHinweis;
     case 3:
-        return QStringLiteral("rTitel");
+        return Textspalte::rTitel;
     default:
         return QString();
     }

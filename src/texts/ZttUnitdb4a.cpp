@@ -115,7 +115,8 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
         MemoNotizenHinweisA->setPlainText(hinweis);
     }
 
-    const QString id = Text_einfuegen(titel, text, hinweis, QStringLiteral("1"));
+    const QString id =
+        Text_einfuegen({.rTitel = titel, .rText = text, .rHinweis = hinweis, .rFKRubrik = QStringLiteral("1")});
     Alle_Texte_laden();
     Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Teilweise);
@@ -124,7 +125,7 @@ void TZttUnitdb4a::Neueingabe_via_Maske()
 
     Abfrage* schlagwort = Form_DB_Init->QSchlag;
     Schlagwort_zuordnen(schlagwort->AsString("rID"), schlagwort->AsString("rSchlagw"), id,
-                        Form_DB_Init->QText->AsString("rTitel"), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
+                        Form_DB_Init->QText->AsString(Textspalte::rTitel), SW_Herkunft::Schlagwortliste, Rueckfrage::Mit,
                         Textschlagworte::Neu_zeigen);
 }
 

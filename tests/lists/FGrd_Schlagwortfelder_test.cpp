@@ -143,7 +143,7 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         EXPECT_EQ(wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, tabelle, f.id)), f.gespeichert);
         EXPECT_EQ(titel(), (QStringList{"Beta", "Gamma"}));
         EXPECT_EQ(Aktuelle_Text_ID, "4");
-        EXPECT_EQ(F_Text->Eingabe().Titel, "Gamma");
+        EXPECT_EQ(F_Text->Eingabe().rTitel, "Gamma");
         const bool umbenannt = f.gespeichert == f.neu;
         EXPECT_EQ(dialoge.protokoll.size(), umbenannt ? 0 : 1) << dialoge.protokoll.join("|").toStdString();
         EXPECT_EQ(dialoge.meldungen().value(0).contains("gibt es schon"), !umbenannt);

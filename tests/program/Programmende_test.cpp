@@ -156,9 +156,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         const char* frage_anfang;
     } faelle[] = {
         {"worksheet",
-         [](const QString& id) {
-             Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, id);
-         },
+         [](const QString& id) { Form_Arbbla->Arbeitsblatt_oeffnen_nn({.rTitel = "T", .rText = "x"}, id); },
          Komponente<QLineEdit>(Form_Arbbla, "Ed_Arbla_ID"),
          "Möglicherweise ist noch ein nicht gesichertes Arbeitsblatt offen."},
         {"decrypted text",
@@ -193,7 +191,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
     }
 
     // Yes ends the program.
-    Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, "1");
+    Form_Arbbla->Arbeitsblatt_oeffnen_nn({.rTitel = "T", .rText = "x"}, "1");
     dialoge.antworten = {true};
     Programm_beenden();
     EXPECT_EQ(dialoge.meldungen().last(), Abschied_Text(Sicherungsergebnis::Gemacht));
@@ -251,10 +249,7 @@ TEST_F(Programmende, EveryStayAfterClosingAMainWindowKeepsBothWindowsInTheirPlac
         std::function<void()> aufraeumen;
     };
     const std::vector<Fall> faelle = {
-        {"worksheet, No",
-         [] {
-             Form_Arbbla->Arbeitsblatt_oeffnen_nn({"T", "x", "", ""}, "1");
-         },
+        {"worksheet, No", [] { Form_Arbbla->Arbeitsblatt_oeffnen_nn({.rTitel = "T", .rText = "x"}, "1"); },
          [this] {
              ASSERT_EQ(dialoge.fragen().size(), 1);
              EXPECT_TRUE(dialoge.fragen()[0].startsWith(

@@ -76,7 +76,7 @@ protected:
         Sicherung_Fixture::SetUp();
         Text_anlegen("Zweiter", "Zweiter Text"); // rID 2, for the list click
         Alle_Texte_laden();
-        Text_finden_ID("1", 1);
+        Text_finden_ID("1", Fehlmeldung::Melden);
         gespeichert = Koerper("1");
     }
     void TearDown() override

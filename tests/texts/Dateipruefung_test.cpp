@@ -20,8 +20,8 @@ TEST(Dateipruefung, KindsOfFiles)
 {
     Testordner ordner;
     Exporttext export_text;
-    export_text.titel = "Notiz: Einkauf";
-    export_text.text = "Milch";
+    export_text.zeile.rTitel = "Notiz: Einkauf";
+    export_text.zeile.rText = "Milch";
     const QByteArray exportiert = Textexport_Format(export_text).toUtf8();
     const QByteArray umlaute25 = mal("\xC3\xA4", 25) + mal("x", 2000); // UTF-8 ä: two non-text bytes each
     const QByteArray umlaute26 = mal("\xC3\xA4", 26) + mal("x", 2000);
@@ -71,8 +71,8 @@ TEST(Dateipruefung, TitleBodyAndHintOfEachKind)
     EXPECT_TRUE(r.Hinweis.contains("->  " + klein + "\nDem Titel wird \"0_\" vorangestellt"));
 
     Exporttext e;
-    e.titel = "Notiz: Einkauf";
-    e.text = "Milch";
+    e.zeile.rTitel = "Notiz: Einkauf";
+    e.zeile.rText = "Milch";
     e.rubrik = "Haushalt";
     r = Datei_analysieren(ordner.schreiben("e.txt", Textexport_Format(e).toUtf8()), "261215_0941", false, "k");
     EXPECT_EQ(r.Dateiart, Art_Export);

@@ -36,7 +36,7 @@ TEST_F(TextfensterTest, AnInsertedTextHasZeroInTheSmallColumnsAndNullInTheRest)
 {
     uhr_fest.zeit = QDateTime(QDate(2026, 7, 8), QTime(9, 10, 11));
     const QString titel = "O'Brien \"zitiert\"); DROP TABLE tText; --";
-    const QString id = Text_einfuegen(titel, "Körper", "Hinweis", "1");
+    const QString id = Text_einfuegen({.rTitel = titel, .rText = "Körper", .rHinweis = "Hinweis", .rFKRubrik = "1"});
 
     EXPECT_EQ(id, "5");
     EXPECT_EQ(Anzahl_Texte_gesamt, 5);

@@ -18,11 +18,11 @@ QString lesen(const QString& pfad)
 Exporttext Beispiel()
 {
     Exporttext e;
-    e.titel = "Notiz";
-    e.text = "  Erste Zeile\nzweite Zeile\n\n  \n";
+    e.zeile.rTitel = "Notiz";
+    e.zeile.rText = "  Erste Zeile\nzweite Zeile\n\n  \n";
     e.rubrik = "#keine Rubrik zugeordnet";
-    e.erstellt = "2026  12  15  09:41:07";
-    e.geaendert = "2026  12  16  10:00:00";
+    e.zeile.rDatumerstellt = "2026  12  15  09:41:07";
+    e.zeile.rDatumgeaendert = "2026  12  16  10:00:00";
     return e;
 }
 
@@ -81,8 +81,8 @@ TEST(Textexport, ExportFormLineByLine)
 
     // Backup folder, with hint and keywords, empty body.
     Exporttext kopie = Beispiel();
-    kopie.text = " \n\n";
-    kopie.hinweis = "Hinweis\nzwei \n\n";
+    kopie.zeile.rText = " \n\n";
+    kopie.zeile.rHinweis = "Hinweis\nzwei \n\n";
     kopie.mit_schlagworten = true;
     kopie.schlagworte = {"Alpha", "Beta"};
     EXPECT_EQ(
@@ -96,7 +96,7 @@ TEST(Textexport, ExportFormLineByLine)
 
     // A hint of blanks only has no block.
     Exporttext leer = Beispiel();
-    leer.hinweis = "  \n ";
+    leer.zeile.rHinweis = "  \n ";
     EXPECT_FALSE(Textexport_Format(leer).contains("Zusatzfelds"));
 }
 
@@ -109,16 +109,16 @@ TEST(Textexport, FileNameKeepsOtherExportsAndStaysShort)
     EXPECT_EQ(Exportdateiname(d.chopped(1), "261215_0941", "Notiz: Einkauf"), d + "261215_0941_Notiz__Einkauf_.txt");
 
     Exporttext e = Beispiel();
-    e.titel = "Gleich";
+    e.zeile.rTitel = "Gleich";
     const QString erste = Exportdatei_schreiben(d, "261215_0941", e, "7");
     EXPECT_EQ(erste, d + "261215_0941_Gleich_.txt");
-    e.text = "anderer Text";
+    e.zeile.rText = "anderer Text";
     const QString zweite = Exportdatei_schreiben(d, "261215_0941", e, "8");
     EXPECT_EQ(zweite, d + "261215_0941_Gleich__8.txt");
     EXPECT_TRUE(lesen(erste).contains("Erste Zeile"));
     EXPECT_TRUE(lesen(zweite).contains("anderer Text"));
     // The same text again in the same minute replaces its file.
-    e.text = "dritter Text";
+    e.zeile.rText = "dritter Text";
     EXPECT_EQ(Exportdatei_schreiben(d, "261215_0941", e, "8"), zweite);
     EXPECT_TRUE(lesen(zweite).contains("dritter Text"));
     EXPECT_EQ(QDir(d).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -129,7 +129,7 @@ TEST(Textexport, FileNameKeepsOtherExportsAndStaysShort)
     EXPECT_EQ(name, "261215_0941_" + QString(Exporttitel_Hoechstlaenge / 2, QChar(0x00E9)) + "_.txt");
     const QString ungerade = QFileInfo(Exportdateiname(d, "s", "a" + QString(300, QChar(0x00E9)))).fileName();
     EXPECT_EQ(ungerade, "s_a" + QString((Exporttitel_Hoechstlaenge - 1) / 2, QChar(0x00E9)) + "_.txt");
-    e.titel = QString(300, QChar(0x00E9));
+    e.zeile.rTitel = QString(300, QChar(0x00E9));
     EXPECT_TRUE(QFile::exists(Exportdatei_schreiben(d, "261215_0941", e, "9")));
 
     // A missing folder is made; one that cannot be made (a file stands there) fails.

@@ -1,11 +1,13 @@
 #include "lists/logik/Suchmuster.h"
 
+#include "datastore/Textzeile.h"
+
 const QString Erlaubte_Schlagwort_Zeichen =
     QStringLiteral("abcdefghijklmnopqrsßtuvwxyzäöüABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789-_");
 
 const QString Suchwort_Platzhalter = QStringLiteral("\x01kein Wort\x01\x01\x01");
 
-const QStringList Felder_Titel_Text_Hinweis = {"rTitel", "rText", "rHinweis"};
+const QStringList Felder_Titel_Text_Hinweis = {Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis};
 
 QString Schlagwort_Zeichen_filtern(const QString& text)
 {

@@ -1,4 +1,5 @@
 #include "texts/logik/Markierungs_Regeln.h"
+#include "datastore/Textzeile.h"
 
 int Recall_Stufe(const QString& t2, const QString& heute_yyyymmdd)
 {
@@ -11,7 +12,8 @@ QString Recall_Datum_aus(const QString& t2) { return t2.mid(6, 2) + "." + t2.mid
 
 bool Spalte_erlaubt(const QString& spalte)
 {
-    static const QStringList spalten = {"T2", "T3", "X3", "MC", "Y1", "Y2", "Y3", "Y4"};
+    static const QStringList spalten = {Textspalte::T2, Textspalte::T3, Textspalte::X3, Textspalte::MC,
+                                        "Y1",           "Y2",           "Y3",           "Y4"};
     return spalten.contains(spalte);
 }
 

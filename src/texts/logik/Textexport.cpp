@@ -49,10 +49,12 @@ QString utf8_kuerzen(const QString& s, int bytes)
 
 QString Textexport_Format(const Exporttext& t)
 {
-    QString s = rechts_trimmen("." + QString("\n") + "Titel     :  " + t.titel + "\n" + "\n" + Zeilenenden_LF(t.text));
+    QString s = rechts_trimmen("." + QString("\n") + "Titel     :  " + t.zeile.rTitel + "\n" + "\n"
+                               + Zeilenenden_LF(t.zeile.rText));
     s += "\n\n" + Doppelte_Marke + "\n" + Doppelte_Marke + "\n\n";
-    if (!Trimmen(t.hinweis).isEmpty())
-        s += "<<<  Textinhalt des \"unteren Zusatzfelds:\"\n\n" + rechts_trimmen(Zeilenenden_LF(t.hinweis)) + "\n\n";
+    if (!Trimmen(t.zeile.rHinweis).isEmpty())
+        s += "<<<  Textinhalt des \"unteren Zusatzfelds:\"\n\n" + rechts_trimmen(Zeilenenden_LF(t.zeile.rHinweis))
+             + "\n\n";
     s += "<<<  Zugeordnete Rubrik      :  " + t.rubrik + "\n";
     if (t.mit_schlagworten) {
         s += QStringLiteral("<<<  Zugeordnete Schlagwörter:\n");
@@ -64,8 +66,8 @@ QString Textexport_Format(const Exporttext& t)
     s += t.mit_schlagworten ? "\n" : "\n\n";
     if (!t.gedruckt.isEmpty())
         s += Schlussmarke + "\n" + "gedruckt      am :  " + Datum_lesbar(t.gedruckt) + "\n";
-    s += "Text erstellt am :  " + Datum_lesbar(t.erstellt) + QStringLiteral("  - -  abgeändert zuletzt am : ")
-         + Datum_lesbar(t.geaendert) + "\n";
+    s += "Text erstellt am :  " + Datum_lesbar(t.zeile.rDatumerstellt)
+         + QStringLiteral("  - -  abgeändert zuletzt am : ") + Datum_lesbar(t.zeile.rDatumgeaendert) + "\n";
     s += Schlussmarke + "\n";
     return s;
 }

@@ -2,17 +2,19 @@
 // date form (no widgets). The import recognises the form by its first two lines.
 #pragma once
 
+#include "datastore/Textzeile.h"
+
 #include <QString>
 #include <QStringList>
 
 struct Exporttext {
-    QString titel, text, hinweis;
+    // Title, body, hint and the two dates are written.
+    Textzeile zeile;
+    // The category's name.
     QString rubrik;
     // The keyword block: left out when the text's first keyword is the default one.
     bool mit_schlagworten = false;
     QStringList schlagworte;
-    // Stored as "yyyy  mm  dd  tt".
-    QString erstellt, geaendert;
     // "yyyy  mm  dd  tt" of the print; empty for a copy in the backup folder (no print lines).
     QString gedruckt;
 };

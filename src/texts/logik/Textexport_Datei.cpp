@@ -67,7 +67,7 @@ QString schreiben(const QString& ordner, const QString& stempel, const Exporttex
                   bool sync)
 {
     Ordner_bereitstellen(ordner);
-    const QString name = Exportdateiname(ordner, stempel, text.titel);
+    const QString name = Exportdateiname(ordner, stempel, text.zeile.rTitel);
     const QByteArray inhalt = Textexport_Format(text).toUtf8();
     QByteArray temp;
     const int fd = temporaer_anlegen(name, temp);
@@ -80,7 +80,7 @@ QString schreiben(const QString& ordner, const QString& stempel, const Exporttex
         fehler = errno;
     QString pfad;
     if (!fehler) {
-        pfad = umbenennen(temp, name, [&] { return Exportdateiname(ordner, stempel, text.titel, "_" + text_id); });
+        pfad = umbenennen(temp, name, [&] { return Exportdateiname(ordner, stempel, text.zeile.rTitel, "_" + text_id); });
         if (pfad.isEmpty())
             fehler = errno;
     }
