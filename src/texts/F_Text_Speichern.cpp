@@ -123,10 +123,14 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     }
     Link_geaendert = false;
     Abfrage* q = Form_DB_Init->QText;
+    // A focus change while the list moves to another text saves here: the list
+    // keeps the row it moved to, and the move goes on to show that text.
+    const QString zeile = q->RecordCount() > 0 ? q->AsString(Textspalte::rID) : QString();
     q->Refresh();
     if (q->RecordCount() == 0)
         Alle_Texte_laden();
-    Text_finden_ID(id, Fehlmeldung::Still);
+    if (zeile.isEmpty() || zeile == id || !q->Locate(Textspalte::rID, zeile))
+        Text_finden_ID(id, Fehlmeldung::Still);
     Aufrufstempel_schreiben(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
     Text_geaendert = false;

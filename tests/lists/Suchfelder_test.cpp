@@ -5,6 +5,7 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
+#include "support/Doppelklick.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -59,7 +60,7 @@ TEST_F(SuchfelderTest, FullTextFieldsSearchWithAndAndOr)
     EXPECT_EQ(Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_Zwischenspeicher")->text(), "Hof");
     QTest::keyClick(FGrd->EdSuch1_n, Qt::Key_Return);
     EXPECT_EQ(Liste(), Ids({2}));
-    QTest::mouseDClick(FGrd->EdSuch1_n, Qt::LeftButton);
+    Doppelklick(FGrd->EdSuch1_n);
     EXPECT_TRUE(FGrd->EdSuch1_n->text().isEmpty());
     EXPECT_TRUE(dialoge.fehler().isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "lists/logik/Suchmuster.h"
 #include "platform/Komponente.h"
 #include "support/Arbeitsanzeige_Beobachter.h"
+#include "support/Doppelklick.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,11 +139,11 @@ TEST_F(WortlogikTest, FieldsAndMenusFollowTheirContents)
     wort->setText("Haus");
     EXPECT_EQ(wortsuche->title(), "|          Wortsuche: Haus          |");
     EXPECT_TRUE(wortsuche->menuAction()->isEnabled());
-    QTest::mouseDClick(oder2, Qt::LeftButton);
+    Doppelklick(oder2);
     EXPECT_EQ(oder2->text(), "Haus");
     EXPECT_TRUE(teil<QWidget>("Pn_Und1")->isEnabled() && teil<QWidget>("Pn_Und2")->isEnabled());
     EXPECT_TRUE(logik->menuAction()->isEnabled());
-    QTest::mouseDClick(oder2, Qt::LeftButton);
+    Doppelklick(oder2);
     EXPECT_TRUE(oder2->text().isEmpty());
     EXPECT_FALSE(logik->menuAction()->isEnabled());
     wort->clear();
@@ -218,12 +219,12 @@ TEST_F(SchlagwortlogikTest, OrAndNotOverTheKeywordLinks)
 TEST_F(SchlagwortlogikTest, DoubleClickFillsAndEmptiesAField)
 {
     Form_DB_Init->QSchlag->Locate("rSchlagw", "B");
-    QTest::mouseDClick(feld("Ed_Und_Oder2"), Qt::LeftButton);
+    Doppelklick(feld("Ed_Und_Oder2"));
     EXPECT_EQ(feld("Ed_Und_Oder2")->text(), "B");
     EXPECT_EQ(feld("Ed_ID_Und_Oder2")->text(), Schlagwort_ID("B"));
     QTest::keyClick(feld("Ed_Und_Oder2"), Qt::Key_Space);
     EXPECT_EQ(protokoll.log.last(), "Texte_zum_Schlagwort(" + Schlagwort_ID("B") + ")");
-    QTest::mouseDClick(feld("Ed_Und_Oder2"), Qt::LeftButton);
+    Doppelklick(feld("Ed_Und_Oder2"));
     EXPECT_TRUE(feld("Ed_Und_Oder2")->text().isEmpty());
     EXPECT_TRUE(feld("Ed_ID_Und_Oder2")->text().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "platform/Komponente.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
+#include "support/Doppelklick.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -111,7 +112,7 @@ TEST_F(LinklisteTest, F4AndADoubleClickOpenTheTokenAtTheCaretAndNothingForAnEmpt
     geoeffnet.clear();
     memo->resize(600, 400);
     const QRect ort = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(2)));
-    QTest::mouseDClick(memo->viewport(), Qt::LeftButton, {}, ort.center() + QPoint(20, 0));
+    Doppelklick(memo->viewport(), ort.center() + QPoint(20, 0));
     EXPECT_EQ(geoeffnet, QStringList{"/home/ich/Notizen"});
     EXPECT_FALSE(memo->textCursor().hasSelection());
 }

@@ -185,8 +185,12 @@ TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
 }
 
 // Every way of moving to another text keeps an unsaved edit in its own text.
+// In the active text window a move hides the link panel, which may hold the
+// keyboard (after the "next" click it does): the focus change saves on the
+// way, and the move still reaches the other text.
 TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
 {
+    Textfenster_aktivieren();
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"list row", [this] { zeige("4"); }},
         {"next button", [] { QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton); }},
@@ -442,14 +446,19 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     EXPECT_FALSE(Text_geaendert);
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
 
-    // Moving on from a deleted text asks before its words are replaced.
+    // Moving on from a deleted text asks before its words are replaced. In the
+    // active window the click on the button first takes the keyboard from the
+    // body, which asks as the save does; "Nein" there leaves the move to ask.
+    Textfenster_aktivieren();
     zeige("3");
+    F_Text->NMemoText->setFocus();
     QTest::keyClicks(F_Text->NMemoText, "weg ");
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 3");
-    dialoge.antworten = {true};
+    dialoge.antworten = {false, true};
     QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton);
-    ASSERT_EQ(dialoge.fragen().size(), 3);
-    EXPECT_TRUE(dialoge.fragen()[2].endsWith("Bei \"Nein\" werden Ihre Eingaben verworfen."));
+    ASSERT_EQ(dialoge.fragen().size(), 4);
+    EXPECT_TRUE(dialoge.fragen()[2].endsWith("bleiben Ihre Eingaben ungespeichert im Textfenster stehen."));
+    EXPECT_TRUE(dialoge.fragen()[3].endsWith("Bei \"Nein\" werden Ihre Eingaben verworfen."));
     EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rText = 'weg Zweiter Text'").isEmpty());
     EXPECT_NE(Aktuelle_Text_ID, "3");
 }

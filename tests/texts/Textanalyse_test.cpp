@@ -3,6 +3,7 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
+#include "support/Doppelklick.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -162,7 +163,7 @@ TEST_F(Textanalyse, ADoubleClickOnTheFilterListsAllGeneralWordsAgain)
     a->show();
     QTest::keyClicks(feld("Ed_AllgWords_such"), "zw");
     ASSERT_LT(Form_DB_Init->QWords->RecordCount(), 413);
-    QTest::mouseDClick(feld("Ed_AllgWords_such"), Qt::LeftButton);
+    Doppelklick(feld("Ed_AllgWords_such"));
     EXPECT_EQ(Form_DB_Init->QWords->RecordCount(), 413);
     EXPECT_EQ(feld("Ed_AllgWords_such")->text(), "");
     a->hide();

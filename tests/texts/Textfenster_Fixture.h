@@ -19,10 +19,24 @@
 #include "texts/Form_Arbbla.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+// The text window as the active one. The offscreen platform keeps a hidden
+// window as its focus window, so showing that window again does not make it
+// active by itself.
+inline void Textfenster_aktivieren()
+{
+    F_Text->show();
+    F_Text->activateWindow();
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 200))
+        QApplication::setActiveWindow(F_Text);
+    ASSERT_EQ(QApplication::activeWindow(), F_Text);
+}
 
 class TextfensterTest : public ::testing::Test {
 protected:

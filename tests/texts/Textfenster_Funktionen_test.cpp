@@ -67,18 +67,6 @@ public:
     ~Desktop_ohne_Betrachter() { Desktop_Oeffner_setzen({}); }
 };
 
-// The text window as the active one. The offscreen platform keeps a hidden
-// window as its focus window, so showing that window again does not make it
-// active by itself.
-void Textfenster_aktivieren()
-{
-    F_Text->show();
-    F_Text->activateWindow();
-    if (!QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 200))
-        QApplication::setActiveWindow(F_Text);
-    ASSERT_EQ(QApplication::activeWindow(), F_Text);
-}
-
 class Programmordner_fest {
 public:
     explicit Programmordner_fest(const QString& o) : vorher(Programmordner) { Programmordner = o; }
@@ -103,6 +91,9 @@ TEST_F(TextfensterTest, ABodyClickCountsTheCallAtOnceAndStopsTheTimer)
 
 TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
 {
+    // Tab is typed in the body of the active text window.
+    Textfenster_aktivieren();
+    F_Text->NMemoText->setFocus();
     // Changed behind the window's back: an unchanged text is not written over.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
     Caret(F_Text->NMemoText, 3);
@@ -117,12 +108,15 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     EXPECT_TRUE(F_Text->Pop_Mouseup->isVisible());
     F_Text->Pop_Mouseup->hide();
 
-    // A changed text is stored; it stays marked changed.
+    // A changed text is stored before the menu opens; the menu takes the
+    // keyboard, and the body's focus change finds nothing left to store.
+    F_Text->NMemoText->setFocus();
     F_Text->NMemoText->setPlainText("Neuer Text");
     Caret(F_Text->NMemoText, 7);
+    anweisungen.clear();
     QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
     EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
-    EXPECT_TRUE(Text_geaendert);
+    EXPECT_EQ(textupdates().size(), 1);
     EXPECT_EQ(Gewaehltes_Wort, "Text");
     F_Text->Pop_Mouseup->hide();
 }
