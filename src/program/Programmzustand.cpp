@@ -2,11 +2,12 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Zustand.h"
-#include "texts/logik/Text_Zustand.h"
+#include "texts/F_Text.h"
 
 void Programmzustand_zuruecksetzen()
 {
     Globale_Zustand_zuruecksetzen();
     Listen_Zustand_zuruecksetzen();
-    Text_Zustand_zuruecksetzen();
+    if (F_Text)
+        F_Text->Zustand_zuruecksetzen();
 }

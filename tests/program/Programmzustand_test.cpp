@@ -3,7 +3,6 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Zustand.h"
 #include "platform/Farben.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +16,14 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
         *p = "/x/";
     for (QString* s :
          {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung, &Cry_Modus_aktuell, &Schluesseldatei_Kennung,
-          &Startordner_Dateidialog, &Gewaehltes_Wort, &Undo_Titel, &Undo_Text, &Undo_Hinweis})
+          &Startordner_Dateidialog})
         *s = "7";
-    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Aufrufzaehler, &Datum_heute,
+    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Datum_heute,
                    &Standardgroesse_Buttontexte, &Standardgroesse_Texte, &Ini_Kennzahl, &Spaltenmodus,
-                   &Spaltenbreite_Mitte, &Spaltenfarbe, &Wortsuche_Position, &Recall_Zustand})
+                   &Spaltenbreite_Mitte, &Spaltenfarbe})
         *i = 7;
-    for (bool* b : {&Schlagwortliste_gefiltert, &Text_geaendert, &Erster_Start, &Tooltips_an, &Titelok_gesperrt,
-                    &Rubrikspalte_aus, &Link_geaendert, &Ohne_Groessenbegrenzung, &Handbuch_aktuell, &Text_ist_PGP})
+    for (bool* b : {&Schlagwortliste_gefiltert, &Erster_Start, &Tooltips_an, &Titelok_gesperrt,
+                    &Rubrikspalte_aus, &Ohne_Groessenbegrenzung, &Handbuch_aktuell})
         *b = true;
     Ini_Liste = QStringList{"7"};
     Fokusfarbe = Fokus_Schriftfarbe = 7;
@@ -34,15 +33,14 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     for (QString* p : pfade)
         EXPECT_TRUE(p->isEmpty()) << p->toStdString();
     EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung, Cry_Modus_aktuell,
-                           Schluesseldatei_Kennung, Startordner_Dateidialog, Gewaehltes_Wort, Undo_Titel, Undo_Text,
-                           Undo_Hinweis}),
-              (QStringList{"0", "0", "0", "", "*", "", "", "", "", ""}));
-    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen, Aufrufzaehler,
+                           Schluesseldatei_Kennung, Startordner_Dateidialog}),
+              (QStringList{"0", "0", "0", "", "*", ""}));
+    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen,
                                 Datum_heute, Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl,
-                                Spaltenmodus, Spaltenbreite_Mitte, Spaltenfarbe, Wortsuche_Position, Recall_Zustand}),
-              (std::vector<int>{0, 0, 0, 0, 0, 13, 9, 0, 2, 260, 0, 1, 0}));
-    for (bool b : {Schlagwortliste_gefiltert, Text_geaendert, Erster_Start, Tooltips_an, Titelok_gesperrt,
-                   Rubrikspalte_aus, Link_geaendert, Ohne_Groessenbegrenzung, Handbuch_aktuell, Text_ist_PGP})
+                                Spaltenmodus, Spaltenbreite_Mitte, Spaltenfarbe}),
+              (std::vector<int>{0, 0, 0, 0, 13, 9, 0, 2, 260, 0}));
+    for (bool b : {Schlagwortliste_gefiltert, Erster_Start, Tooltips_an, Titelok_gesperrt,
+                   Rubrikspalte_aus, Ohne_Groessenbegrenzung, Handbuch_aktuell})
         EXPECT_FALSE(b);
     EXPECT_TRUE(Ini_Liste.isEmpty());
     EXPECT_EQ(Fokusfarbe, Farbe_Liste_Fokus);
