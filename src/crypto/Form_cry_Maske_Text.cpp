@@ -32,7 +32,7 @@ bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpt
 void TForm_cry_Maske::Form_cry_Maske_initialisieren()
 {
     Datensatz_anzeigen(Anzeige::Voll);
-    Cry_Richtung = Text_ist_PGP;
+    Cry_Richtung = F_Text->Text_ist_PGP();
     Check_ob_PW_gemerkt__zeigen();
     Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().rText);
     Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
@@ -52,7 +52,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             FGrd->PN_Demo_ausblenden();
             return;
         }
-        PGP_Text_pruefen();
+        F_Text->PGP_Text_pruefen();
     }
     // The direction belongs to the text itself, whatever ran before: an
     // encrypted body is only ever decrypted.

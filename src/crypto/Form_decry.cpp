@@ -233,7 +233,7 @@ void TForm_decry::Wortsuche_zeigen()
     Ed_Wort_suchen_cry->setFocus();
 }
 
-void TForm_decry::Wort_suchen() { TF_Text::Wort_Such_Prozedur(Mm_decry2, Ed_Wort_suchen_cry->text()); }
+void TForm_decry::Wort_suchen() { F_Text->Wort_Such_Prozedur(Mm_decry2, Ed_Wort_suchen_cry->text()); }
 
 void TForm_decry::Wortsuche_beenden()
 {

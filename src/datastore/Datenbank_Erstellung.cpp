@@ -156,7 +156,6 @@ bool Datenbank_erstellen(const QString& name, Erfolgsmeldung meldung)
     }
     if (meldung == Erfolgsmeldung::Zeigen)
         ShowMessage("Eine neue Datenbank wurde erstellt: \n\n" + pfad);
-    Aufrufzaehler = 0;
-    Form_DB_Init->Datenbank_erstellt_melden(); // the text window shows the first text
+    Form_DB_Init->Datenbank_erstellt_melden(); // the text window counts anew and shows the first text
     return true;
 }

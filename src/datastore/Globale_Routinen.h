@@ -33,28 +33,21 @@ extern int Anzahl_Schlagworte;
 // Whether the list window's keyword list shows a part of the keywords (a
 // filter or a text's keywords) rather than all of them.
 extern bool Schlagwortliste_gefiltert;
-// True while the shown text has unsaved changes.
-extern bool Text_geaendert;
 // True only between the first-start consent and the end of the list window's start.
 extern bool Erster_Start;
 // Tooltips on (settings line 9: "1"; any other value reads as off).
 extern bool Tooltips_an;
-extern bool Link_geaendert;
 extern int Session_PW_Anfragen;
 // Window size limits off (settings line 28: "1"; any value but "0" reads as off).
 extern bool Ohne_Groessenbegrenzung;
 // The text shown last (settings line 16).
 extern QString Letzte_Text_ID;
-// Full text displays in this run.
-extern int Aufrufzaehler;
 // True when the handbook file matches a known digest.
 extern bool Handbuch_aktuell;
 // yymmdd of today, as an integer.
 extern int Datum_heute;
 // yymmdd of the last two-weekly backup (settings line 15).
 extern QString Datum_letzte_Sicherung;
-// True while the shown text's body holds an armored message.
-extern bool Text_ist_PGP;
 
 // Control sizes (points) of button texts and other texts.
 extern int Standardgroesse_Buttontexte;

@@ -135,7 +135,7 @@ void TFGrd::Initialisierung_Files_einlesen_01()
 void TFGrd::Erster_Start_n(const QString& datenbank)
 {
     std::srand(unsigned(uhr().jetzt().toMSecsSinceEpoch()));
-    Text_geaendert = false;
+    aufrufe().Text_als_gespeichert_markieren();
     DBGridGruppe_B->hide();
     FGrd_Festgelegt();
     zustand.Startordner_Dateidialog = "/home/";
@@ -190,8 +190,8 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     if (!Letzte_Text_ID.isEmpty() && Letzte_Text_ID != "0")
         aufrufe().Text_finden_ID(Letzte_Text_ID, Fehlmeldung::Melden);
     aufrufe().Schlagworte_laden_und_finden(Form_DB_Init->QSchlag->AsString("rSchlagw"));
-    Aufrufzaehler = 0;
-    Link_geaendert = false;
+    aufrufe().Aufrufzaehler_zuruecksetzen();
+    aufrufe().Link_als_gespeichert_markieren();
     aufrufe().Datensatz_anzeigen(Anzeige::Voll);
     Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
     Spaltenfarbe_einstellen();

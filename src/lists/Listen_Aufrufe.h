@@ -137,6 +137,11 @@ public:
     virtual void Textfeld_Farben() = 0;
     // The shown count of calls of the text goes up by one.
     virtual void Haeufigkeit_hochzaehlen() = 0;
+    // The text window's fields, or its link field, hold nothing unsaved.
+    virtual void Text_als_gespeichert_markieren() = 0;
+    virtual void Link_als_gespeichert_markieren() = 0;
+    // The next full display is counted as the first of the run.
+    virtual void Aufrufzaehler_zuruecksetzen() = 0;
     // The preview takes the body's font size less one and sits beside the text window.
     virtual void Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo) = 0;
     virtual QFont Haupttext_Schrift() = 0;

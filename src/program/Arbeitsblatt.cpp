@@ -13,6 +13,7 @@
 #include "program/Einstellungen.h"
 #include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Schriften.h"
+#include "texts/F_Text.h"
 #include "texts/logik/Textfenster_Texte.h"
 
 #include <QCloseEvent>
@@ -87,7 +88,8 @@ void TArbeitsblatt::FormShow()
         FGrd->Alles_einklappen();
     }
     FGrd->Titelsperre_und_Rubrikspalte_zuruecksetzen();
-    Link_geaendert = false;
+    if (F_Text)
+        F_Text->Link_als_gespeichert_markieren();
     Lb_Shaped_ArbBlatt->setText(Versionszeile());
     Ini_Liste.clear();
     Pfade_festlegen();

@@ -161,7 +161,7 @@ void TForm_DB_wechseln::Datenbank_wechseln(const QString& p)
                                 sicherung == Sicherungsergebnis::Gemacht));
     Datenbank_oeffnen(Aktuelle_Datenbank);
     F_Autokeys->Autokeys_DB_initialisieren();
-    Aufrufzaehler = 0;
+    F_Text->Aufrufzaehler_zuruecksetzen();
     Datensatz_anzeigen(Anzeige::Teilweise);
     Datenbank_im_Textfenster_nennen();
 }

@@ -221,6 +221,21 @@ void Listen_Aufrufe_Programm::Haeufigkeit_hochzaehlen()
     if (F_Text)
         F_Text->Haeufigkeit_hochzaehlen();
 }
+void Listen_Aufrufe_Programm::Text_als_gespeichert_markieren()
+{
+    if (F_Text)
+        F_Text->Text_als_gespeichert_markieren();
+}
+void Listen_Aufrufe_Programm::Link_als_gespeichert_markieren()
+{
+    if (F_Text)
+        F_Text->Link_als_gespeichert_markieren();
+}
+void Listen_Aufrufe_Programm::Aufrufzaehler_zuruecksetzen()
+{
+    if (F_Text)
+        F_Text->Aufrufzaehler_zuruecksetzen();
+}
 void Listen_Aufrufe_Programm::Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo)
 {
     if (!F_Text)

@@ -117,6 +117,9 @@ public:
     void Textfeld_Farben() override;
     // The shown count of calls of the text goes up by one.
     void Haeufigkeit_hochzaehlen() override;
+    void Text_als_gespeichert_markieren() override;
+    void Link_als_gespeichert_markieren() override;
+    void Aufrufzaehler_zuruecksetzen() override;
     // The preview takes the body's font size less one and sits beside the text window.
     void Vorschau_ausrichten(QWidget* vorschau, QPlainTextEdit* memo) override;
     QFont Haupttext_Schrift() override;

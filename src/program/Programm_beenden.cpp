@@ -40,7 +40,7 @@ void Abschied_zeigen()
         QStringLiteral("Auf Wiedersehen!"),
         QStringLiteral("\n        und einen schönen Tag noch!\n\n        Ihr\n        Jorin Brannholt"));
     // The farewell is no edit of the shown text and is never stored.
-    Text_geaendert = false;
+    F_Text->Text_als_gespeichert_markieren();
 }
 
 // Until the end goes through, the program stays: leaving the end in any other
@@ -96,7 +96,8 @@ void Programm_beenden()
     Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
     Form_Haeufige_Suchworte->Keywords_speichern();
     Aufrufstatistik_aus();
-    Aufrufzaehler = 0;
+    if (F_Text)
+        F_Text->Aufrufzaehler_zuruecksetzen();
     Linkliste_speichern();
 
     const QString arbla_id = Form_Arbbla->Offene_Text_ID();

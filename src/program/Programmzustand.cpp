@@ -2,12 +2,13 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
-#include "texts/logik/Text_Zustand.h"
+#include "texts/F_Text.h"
 
 void Programmzustand_zuruecksetzen()
 {
     Globale_Zustand_zuruecksetzen();
     if (FGrd)
         FGrd->Zustand_zuruecksetzen();
-    Text_Zustand_zuruecksetzen();
+    if (F_Text)
+        F_Text->Zustand_zuruecksetzen();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 // Gives the state of Globale_Routinen, of the list window (TFGrd's, when it
-// exists) and Text_Zustand its start values, as a new run of the program has
-// them; the windows and the open database are left as they are.
+// exists) and of the text window's editing state (when it exists) its start
+// values, as a new run of the program has them; the windows' fields and the
+// open database are left as they are.
 void Programmzustand_zuruecksetzen();

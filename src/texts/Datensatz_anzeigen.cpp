@@ -18,7 +18,6 @@
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 #include "texts/Textfenster_Nachbarn.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -38,7 +37,7 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     if (Aktuelle_Text_ID.isEmpty())
         return true;
     TF_Text* f = F_Text;
-    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && Text_geaendert) {
+    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && f->Text_geaendert()) {
         // The failure was reported already: until the next edit or a save
         // asked for, the words stay without another try and another message.
         if (f->Schreibfehler_offen())
@@ -49,7 +48,7 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
             Aufrufstempel_schreiben(Aktuelle_Text_ID);
         else
             f->Geloeschten_Text_neu_anlegen(true);
-    } else if (Link_geaendert) {
+    } else if (f->Link_geaendert()) {
         Abfrage q(Form_DB_Init->ZConn1, "Link_speichern");
         q.setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
         q.ParamByName("aLink", f->Ed_Bild_Link->text());
@@ -58,7 +57,7 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     } else {
         return true;
     }
-    Link_geaendert = false;
+    f->Link_als_gespeichert_markieren();
     Abfrage* q = titel();
     q->DisableControls();
     q->Refresh();
@@ -109,14 +108,14 @@ void Datensatz_anzeigen(Anzeige voll)
         Text_anzeigen();
 
     f->Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
-    Link_geaendert = false;
+    f->Link_als_gespeichert_markieren();
     if (f->Ed_Bild_Link->text().size() > 2)
         Link_Hinweis_zeigen();
 
-    PGP_Text_pruefen();
+    f->PGP_Text_pruefen();
 
     const QString arbla = Arbeitsblatt_Text_ID();
-    Nur_lesen_setzen(Text_ist_PGP || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
+    Nur_lesen_setzen(f->Text_ist_PGP() || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
 
     f->Datensatz_angezeigt_melden();
 
@@ -134,20 +133,19 @@ void Text_anzeigen()
     Feld_setzen(f->NMemoText, zeile.rText);
     Feld_setzen(f->NMemoHinweis, zeile.rHinweis);
 
-    Wortsuche_Position = 1;
+    f->Wortsuche_von_vorn();
     Aufrufstatistik_einschalten();
-    ++Aufrufzaehler;
-    f->Lb_akt_Aufrufe->setText(QString::number(Aufrufzaehler));
+    f->Lb_akt_Aufrufe->setText(QString::number(f->Anzeige_zaehlen()));
 
     f->Bt__ursprung_Undo->setEnabled(false);
-    Undo_Inhalt_merken();
-    if (Text_geaendert)
+    f->Undo_Inhalt_merken();
+    if (f->Text_geaendert())
         f->Bt__ursprung_Undo->setEnabled(true);
 
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    Text_geaendert = false;
+    f->Text_als_gespeichert_markieren();
 
-    if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler < 2)
+    if (Aktuelle_Datenbank == Datei_Demo_DB && f->Aufrufzaehler() < 2)
         FGrd->Demo_Hinweis_zeigen();
     else
         Demo_Hinweis_ausblenden();
@@ -156,17 +154,17 @@ void Text_anzeigen()
 
     Markerfeld_setzen(zeile.T3);
 
-    Recall_Zustand = Recall_Status();
-    if (Recall_Zustand == 2) {
+    const int recall = f->Recall_Zustand_ermitteln();
+    if (recall == 2) {
         Hintergrund_setzen(f->NMemoText, Farbe_Blassrosa);
         QApplication::processEvents();
         Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", Warnart::Warnung);
         Recall_Farben();
-    } else if (Recall_Zustand == 1) {
+    } else if (recall == 1) {
         Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), Warnart::Hinweis);
     }
 
-    if (Aufrufzaehler > 1)
+    if (f->Aufrufzaehler() > 1)
         Form_Recall_exist->hide();
 
     Rubrik_des_Textes_laden();
@@ -182,10 +180,10 @@ void Text_anzeigen()
     f->Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
     f->Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
 
-    if (!Handbuch_aktuell && (Aufrufzaehler == 5 || Aufrufzaehler % 21 == 0))
+    if (!Handbuch_aktuell && (f->Aufrufzaehler() == 5 || f->Aufrufzaehler() % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
-    if (Aufrufzaehler == 80) {
+    if (f->Aufrufzaehler() == 80) {
         Tooltips_an = true;
         programm_aufrufe().Tooltips_anwenden();
     }
@@ -202,14 +200,12 @@ void Text_anzeigen()
 void Angezeigten_Text_vergessen()
 {
     Aktuelle_Text_ID.clear();
-    Text_geaendert = false;
-    Link_geaendert = false;
-    Undo_Titel.clear();
-    Undo_Text.clear();
-    Undo_Hinweis.clear();
     TF_Text* f = F_Text;
     if (!f)
         return;
+    f->Text_als_gespeichert_markieren();
+    f->Link_als_gespeichert_markieren();
+    f->Undo_Inhalt_vergessen();
     {
         // Emptying the fields is no edit.
         const QSignalBlocker t(f->NEditTitel), x(f->NMemoText), h(f->NMemoHinweis), l(f->Ed_Bild_Link);
@@ -224,9 +220,9 @@ void Angezeigten_Text_vergessen()
 
 void Link_Hinweis_zeigen()
 {
-    if (Aufrufzaehler <= 1)
-        return;
     TF_Text* f = F_Text;
+    if (!f || f->Aufrufzaehler() <= 1)
+        return;
     const bool link = f->Ed_Bild_Link->text().size() > 2;
     f->Lb_Link_zugewiesen->setText(link ? "Diesem Titel ist ein Link zugewiesen"
                                         : "Zu diesem Titel ist noch kein Link eingetragen");
@@ -237,20 +233,19 @@ void Link_Hinweis_zeigen()
 
 void Link_speichern()
 {
-    if (!Link_geaendert)
+    TF_Text* f = F_Text;
+    if (!f || !f->Link_geaendert())
         return;
     // Always the shown text, wherever the title list's cursor stands. The flag
     // is cleared first (the display that follows must not store it again) and
     // set again when storing fails.
-    Link_geaendert = false;
+    f->Link_als_gespeichert_markieren();
     try {
-        Spalte_setzen(Textspalte::MC, F_Text->Eingabe().MC, Aktuelle_Text_ID);
+        Spalte_setzen(Textspalte::MC, f->Eingabe().MC, Aktuelle_Text_ID);
     } catch (...) {
-        Link_geaendert = true;
+        f->Link_als_geaendert_markieren();
         throw;
     }
 }
 
 bool Ist_PGP_Text(const QString& text) { return text.contains("-----BEGIN PGP MESSAGE-----"); }
-
-void PGP_Text_pruefen() { Text_ist_PGP = Ist_PGP_Text(F_Text->Eingabe().rText); }

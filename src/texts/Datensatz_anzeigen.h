@@ -19,8 +19,6 @@ void Angezeigten_Text_vergessen();
 void Link_Hinweis_zeigen();
 // Stores an edited link field into MC of the shown text.
 void Link_speichern();
-// Text_ist_PGP from the body.
-void PGP_Text_pruefen();
 // 1 when the body holds an armored message.
 bool Ist_PGP_Text(const QString& text);
 

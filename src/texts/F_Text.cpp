@@ -72,8 +72,10 @@ void TF_Text::verbinden()
     // Answers to the data holder.
     Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
                           [] { Angezeigten_Text_vergessen(); });
-    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen",
-                          [] { Datensatz_anzeigen(Anzeige::Teilweise); });
+    Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen", [this] {
+        Aufrufzaehler_zuruecksetzen();
+        Datensatz_anzeigen(Anzeige::Teilweise);
+    });
     Datenhalter_verbinden(&TForm_DB_Init::Textzeile_gewechselt, this, "Textliste aktualisieren",
                           [this] { Pn_Bild_Link->hide(); });
 }

@@ -7,6 +7,7 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
 #include "platform/Tafel.h"
+#include "texts/Textfenster_Zustand.h"
 
 #include <QAction>
 
@@ -69,8 +70,9 @@ public:
     // The link around position (a caret), re-based into the program folder
     // when it points into the link-target folder (with a message).
     static QString URL_extrahieren(QWidget* feld, int position);
-    // One fragment-search step in a memo from Wortsuche_Position on.
-    static void Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort);
+    // One fragment-search step in a memo (the body or another window's)
+    // from Wortsuche_Position() on.
+    void Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort);
 
     // Word pick of the body (feld 1) or the hint (2) and its popup.
     void Wort_selektieren_in_Memo(int feld);
@@ -129,6 +131,47 @@ public:
     void Auswahl_heben();
     void Andere_Rubrik_freigeben(bool an);
     void Ohne_Groessengrenze();
+
+    // The editing state (F_Text_Zustand.cpp): read through these queries,
+    // changed only through the operations below.
+    // Title, body or hint has unsaved changes.
+    bool Text_geaendert() const { return zustand.text_geaendert; }
+    // The link field has an unsaved change.
+    bool Link_geaendert() const { return zustand.link_geaendert; }
+    // The shown text's body holds an armored message (as last checked).
+    bool Text_ist_PGP() const { return zustand.text_ist_pgp; }
+    // Full text displays in this run.
+    int Aufrufzaehler() const { return zustand.aufrufzaehler; }
+    // 1-based start of the next fragment search; 0 reads as 1.
+    int Wortsuche_Position() const { return zustand.wortsuche_position; }
+    // Recall state of the shown text: 0 none, 1 later, 2 due.
+    int Recall_Zustand() const { return zustand.recall_zustand; }
+    // The word picked last.
+    QString Gewaehltes_Wort() const { return zustand.gewaehltes_wort; }
+    // The undo snapshot (rTitel, rText, rHinweis).
+    Textzeile Undo_Inhalt() const;
+    // Title, body and hint hold nothing unsaved any more: stored, refilled
+    // from the database or not to be stored.
+    void Text_als_gespeichert_markieren();
+    // The link field holds nothing unsaved any more.
+    void Link_als_gespeichert_markieren();
+    // The link field holds an unsaved change.
+    void Link_als_geaendert_markieren();
+    // Whether the body holds an armored message, from the body as it stands.
+    void PGP_Text_pruefen();
+    // A full display: the fragment search starts at the top again, and the
+    // display is counted (answers the new count).
+    void Wortsuche_von_vorn();
+    int Anzeige_zaehlen();
+    // The next display is counted as the first of the run.
+    void Aufrufzaehler_zuruecksetzen();
+    // The recall state of the current title-list row, kept; answers it.
+    int Recall_Zustand_ermitteln();
+    // Copies the three fields into the undo snapshot, or empties it.
+    void Undo_Inhalt_merken();
+    void Undo_Inhalt_vergessen();
+    // The whole editing state back to its start values.
+    void Zustand_zuruecksetzen();
 
     // Handlers.
     void Bt__ursprung_UndoClick();
@@ -219,6 +262,7 @@ private:
     void Statuszeile_setzen(const QString& zeile);
     // Holds back the automatic saves and throws e's reason in German.
     [[noreturn]] void Schreibfehler_melden(const DbFehler& e);
+    Textfenster_Zustand zustand;
     bool speichern_laeuft = false;
     bool speichern_ausgesetzt = false;
     bool schreibfehler_offen = false;
@@ -241,5 +285,3 @@ void Textfenster_verbinden(Signal signal, Fenster* fenster, const QString& opera
 // a save failed and nothing was edited since. The list window calls it when
 // one of its lists is entered.
 void Speichern_wenn_geaendert();
-// Copies the three fields into the undo snapshot.
-void Undo_Inhalt_merken();

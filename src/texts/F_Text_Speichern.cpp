@@ -12,7 +12,6 @@
 #include "texts/Feld_setzen.h"
 #include "texts/Text_speichern.h"
 #include "texts/Textfenster_Nachbarn.h"
-#include "texts/logik/Text_Zustand.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ const QString Text_fehlt = QStringLiteral(
 void TF_Text::Datensatz_wurde_geaendert()
 {
     Speicheranzeigen_faerben(Farbe_Geaendert);
-    Text_geaendert = true;
+    zustand.text_geaendert = true;
     // An edit lets the automatic saves try again.
     speichern_ausgesetzt = false;
     schreibfehler_offen = false;
@@ -94,12 +93,12 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     if (id.isEmpty()) {
         // No text of this database is shown yet (start, database switch):
         // whatever the fields hold belongs to no text here.
-        Text_geaendert = false;
-        Link_geaendert = false;
+        zustand.text_geaendert = false;
+        zustand.link_geaendert = false;
         Speicheranzeigen_faerben(Farbe_Gespeichert);
         return;
     }
-    if (!Text_geaendert && !Link_geaendert) {
+    if (!zustand.text_geaendert && !zustand.link_geaendert) {
         // Nothing typed, nothing to write: so a database that cannot be
         // written holds up no save, program end, backup or switch.
         Aufrufstempel_schreiben(id);
@@ -109,19 +108,19 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
     if (!Felder_speichern(id)) {
         // The text was deleted meanwhile: the words stay, unsaved, unless the
         // user has them stored as a new text.
-        if (!Text_geaendert)
+        if (!zustand.text_geaendert)
             return;
         const QString neu = Geloeschten_Text_neu_anlegen(false);
         if (neu.isEmpty())
             return;
-        Text_geaendert = false;
-        Link_geaendert = false;
+        zustand.text_geaendert = false;
+        zustand.link_geaendert = false;
         speichern_ausgesetzt = false;
         Alle_Texte_laden();
         Text_finden_ID(neu, Fehlmeldung::Melden);
         return;
     }
-    Link_geaendert = false;
+    zustand.link_geaendert = false;
     Abfrage* q = Form_DB_Init->QText;
     // A focus change while the list moves to another text saves here: the list
     // keeps the row it moved to, and the move goes on to show that text.
@@ -133,30 +132,23 @@ void TF_Text::Datensatz__updaten_und_Oberflaeche_bearbeiten()
         Text_finden_ID(id, Fehlmeldung::Still);
     Aufrufstempel_schreiben(id);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    Text_geaendert = false;
+    zustand.text_geaendert = false;
 }
 
 void Speichern_wenn_geaendert()
 {
-    if (Text_geaendert && F_Text && !F_Text->Speichern_ausgesetzt())
+    if (F_Text && F_Text->Text_geaendert() && !F_Text->Speichern_ausgesetzt())
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-}
-
-void Undo_Inhalt_merken()
-{
-    const Textzeile e = F_Text->Eingabe();
-    Undo_Titel = e.rTitel;
-    Undo_Text = e.rText;
-    Undo_Hinweis = e.rHinweis;
 }
 
 void TF_Text::UnDo_gemerkten_Inhalt_einlesen()
 {
-    Feld_setzen(NEditTitel, Undo_Titel);
-    Feld_setzen(NMemoText, Undo_Text);
-    Feld_setzen(NMemoHinweis, Undo_Hinweis);
+    const Textzeile undo = Undo_Inhalt();
+    Feld_setzen(NEditTitel, undo.rTitel);
+    Feld_setzen(NMemoText, undo.rText);
+    Feld_setzen(NMemoHinweis, undo.rHinweis);
     Undo_Inhalt_merken();
-    if (Text_geaendert)
+    if (zustand.text_geaendert)
         Bt__ursprung_Undo->setEnabled(true);
 }
 
@@ -168,6 +160,6 @@ void TF_Text::Bt__ursprung_UndoClick()
 
 void TF_Text::Pn_Gespeichert2Click() { Datensatz__updaten_und_Oberflaeche_bearbeiten(); }
 
-void TF_Text::Ed_Bild_LinkChange() { Link_geaendert = true; }
+void TF_Text::Ed_Bild_LinkChange() { zustand.link_geaendert = true; }
 
 void TF_Text::Ed_Bild_LinkEditingDone() { Link_speichern(); }

@@ -7,7 +7,6 @@
 #include "platform/Fehlergrenze.h"
 #include "platform/Uhr.h"
 #include "texts/F_Text.h"
-#include "texts/logik/Text_Zustand.h"
 #include "texts/logik/Textfenster_Layout.h"
 #include "texts/logik/Textfenster_Texte.h"
 #include "texts/logik/Wortroutinen.h"
@@ -48,8 +47,8 @@ void TF_Text::Timer_Datum_UhrTimer()
 
 void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
 {
-    const int fund = Fragment_finden(memo->toPlainText(), wort, Wortsuche_Position);
-    Wortsuche_Position = fund;
+    const int fund = Fragment_finden(memo->toPlainText(), wort, zustand.wortsuche_position);
+    zustand.wortsuche_position = fund;
     if (fund == 0) {
         ShowMessage("Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))");
         return;
@@ -59,7 +58,7 @@ void TF_Text::Wort_Such_Prozedur(QPlainTextEdit* memo, const QString& wort)
     c.setPosition(fund - 1 + int(wort.size()), QTextCursor::KeepAnchor);
     memo->setTextCursor(c);
     memo->setFocus();
-    Wortsuche_Position = Naechste_Suchposition(fund);
+    zustand.wortsuche_position = Naechste_Suchposition(fund);
 }
 
 // --- layout ---

@@ -19,7 +19,6 @@
 #include "texts/Schlagworte.h"
 #include "texts/Text_speichern.h"
 #include "texts/logik/Linkroutinen.h"
-#include "texts/logik/Text_Zustand.h"
 #include "texts/logik/Wortroutinen.h"
 
 #include <QClipboard>
@@ -62,9 +61,9 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
 {
     QPlainTextEdit* m = feld == 2 ? NMemoHinweis : NMemoText;
     const int caret = m->textCursor().position();
-    Wortsuche_Position = caret;
+    zustand.wortsuche_position = caret;
     // Only a changed text is stored; an unchanged one is not written over.
-    if (Text_geaendert && !Aktuelle_Text_ID.isEmpty())
+    if (zustand.text_geaendert && !Aktuelle_Text_ID.isEmpty())
         Text_speichern(Eingabe());
     const QString wort = Wort_extrahieren(m, caret);
     const QString link = URL_extrahieren(m, caret);
@@ -72,7 +71,7 @@ void TF_Text::Wort_selektieren_in_Memo(int feld)
 
     Form_Haeufige_Suchworte->Wort_vormerken(wort);
     FGrd->Erstes_Suchwort_setzen(wort);
-    Gewaehltes_Wort = wort;
+    zustand.gewaehltes_wort = wort;
     Gewaehlter_Link = ist_link ? link : QString();
     MN_Mousepopup->setText(ist_link ? "Ihre Anwahl:  " + wort + "\n" + "   URL:  " + link : "Ihre Anwahl:  " + wort);
     MN_URL_Datei_oeffnen->setEnabled(ist_link);
@@ -122,19 +121,19 @@ void TF_Text::Menues_verbinden()
         ::verbinden(a, &QAction::triggered, this, QString::fromUtf8(operation), slot);
     };
     eintrag(MN_Wort_in_Zwischenspeicher, "Wort in den Zwischenspeicher",
-            [] { QGuiApplication::clipboard()->setText(Gewaehltes_Wort); });
-    eintrag(MN_Wortsuche_gesamte_DB, "Wortsuche", [] { Wortsuche(Gewaehltes_Wort); });
+            [this] { QGuiApplication::clipboard()->setText(Gewaehltes_Wort()); });
+    eintrag(MN_Wortsuche_gesamte_DB, "Wortsuche", [this] { Wortsuche(Gewaehltes_Wort()); });
     eintrag(MN_Wortsuche_aktuelle_Selektion, "Wortsuche in der Auswahl",
-            [] { Differenzierte_Wortsuche(Gewaehltes_Wort, Suchfelder::Alle); });
-    eintrag(MN_Wortfragm_Suche, "Wortfragment-Suche", [this] { Wortfragmentsuche(Gewaehltes_Wort); });
+            [this] { Differenzierte_Wortsuche(Gewaehltes_Wort(), Suchfelder::Alle); });
+    eintrag(MN_Wortfragm_Suche, "Wortfragment-Suche", [this] { Wortfragmentsuche(Gewaehltes_Wort()); });
     eintrag(MN_mit_Wort_zur_Keywort_Liste, "Wort in die Keywort-Liste",
-            [] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(Gewaehltes_Wort); });
-    eintrag(MN_als_SW_eintragen, "Schlagwort eintragen", [] { Schlagwort_neu(Gewaehltes_Wort); });
-    eintrag(MN_als_Rubrik_eintragenMenuItem8, "Rubrik eintragen", [] { Rubrik_neu(Gewaehltes_Wort); });
+            [this] { Form_Haeufige_Suchworte->Wort_ins_Keywort_Textfeld_eintragen(Gewaehltes_Wort()); });
+    eintrag(MN_als_SW_eintragen, "Schlagwort eintragen", [this] { Schlagwort_neu(Gewaehltes_Wort()); });
+    eintrag(MN_als_Rubrik_eintragenMenuItem8, "Rubrik eintragen", [this] { Rubrik_neu(Gewaehltes_Wort()); });
     eintrag(MN_URL_Datei_oeffnen, "Link öffnen", [this] { Desktop_oeffnen(Gewaehlter_Link); });
     eintrag(Mn_Wort_austauschen, "Wort austauschen", [this] {
         Form_Wort_austauschen->move(x() + width() - 500, y() + 40);
-        Form_Wort_austauschen->Oeffnen(Gewaehltes_Wort);
+        Form_Wort_austauschen->Oeffnen(Gewaehltes_Wort());
     });
     ::verbinden(Bt_Wort__suchen, &QPushButton::clicked, this, "Wort suchen", &TF_Text::Bt_Wort__suchenClick);
     ::verbinden(Ed_Wort_suchen, &QLineEdit::returnPressed, this, "Wort suchen", &TF_Text::Bt_Wort__suchenClick);

@@ -7,7 +7,6 @@
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Form_Arbbla.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QTextCursor>
 
@@ -58,7 +57,7 @@ void TF_Text::Eingabefelder_faerben()
         if (w->hasFocus())
             Hintergrund_setzen(w, Farbe_Blassgruen);
     const QString arbla_id = Form_Arbbla ? Form_Arbbla->Offene_Text_ID() : QString();
-    if (Text_ist_PGP || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
+    if (zustand.text_ist_pgp || (!arbla_id.isEmpty() && arbla_id == Aktuelle_Text_ID)) {
         Hintergrund_setzen(NEditTitel, Farbe_Rot);
         Schriftfarbe_setzen(NEditTitel, Farbe_Gelb);
         for (QWidget* w : {NMemoText, NMemoHinweis})

@@ -114,8 +114,9 @@ bool TForm_Arbbla::Haelt_Text(const QString& text_id) const
 
 void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Textzeile& eingabe, const QString& text_id)
 {
-    if (Text_ist_PGP || isVisible()) {
-        if (Text_ist_PGP)
+    const bool pgp = F_Text->Text_ist_PGP();
+    if (pgp || isVisible()) {
+        if (pgp)
             ShowMessage(QStringLiteral("Sie können eine verschlüsselte Datei nicht bearbeiten!"));
         if (!gehaltene_id.isEmpty())
             ShowMessage(QStringLiteral(

@@ -53,7 +53,7 @@ TLinks_Form::TLinks_Form(QWidget* parent) : QWidget(parent)
 
     verbinden(Bt_Links_ende, &QPushButton::clicked, this, "Link-Liste schließen", [this] { Links_ende(); });
     verbinden(Bt_Wort__suchen, &QPushButton::clicked, this, "Wort suchen",
-              [this] { TF_Text::Wort_Such_Prozedur(Mm_Links, Ed_Wort_suchen_cry->text()); });
+              [this] { F_Text->Wort_Such_Prozedur(Mm_Links, Ed_Wort_suchen_cry->text()); });
     verbinden(Bt_Wort__suchen_Ende, &QPushButton::clicked, this, "Wortsuche beenden",
               [this] { Wortsuche_zeigen(false); });
 

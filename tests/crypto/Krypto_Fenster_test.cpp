@@ -64,7 +64,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, body), code);
     EXPECT_EQ(mit_gpg(body, code), QByteArray("Erster Text\n"));
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
-    EXPECT_TRUE(Text_ist_PGP);
+    EXPECT_TRUE(F_Text->Text_ist_PGP());
     EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
 
@@ -256,7 +256,9 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     ASSERT_TRUE(d->isVisible());
     zeige("3"); // the text window now shows a record with another link
     F_Text->Ed_Bild_Link->setText("http://fremd.example");
-    Link_geaendert = false;
+    QTest::keyClick(F_Text->Ed_Bild_Link, Qt::Key_Return);
+    ASSERT_EQ(spalte("MC", "3"), "http://fremd.example");
+    ASSERT_FALSE(F_Text->Link_geaendert());
     klartext()->setPlainText("Klartext wieder");
 
     dialoge.antworten = {true};
@@ -264,7 +266,7 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(spalte("rText", "2"), "Klartext wieder");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_FALSE(Text_ist_PGP);
+    EXPECT_FALSE(F_Text->Text_ist_PGP());
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
@@ -359,7 +361,7 @@ TEST_F(KryptoTest, BodyIsStoredOnlyAfterItsTrialDecryptionSucceeded)
     ASSERT_EQ(warten.gezeigt, 2);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
     EXPECT_EQ(dialoge.meldungen(), QStringList{Lauf_Fehler + "9-0"}) << "a cancelled run blames no password";
-    EXPECT_FALSE(Text_ist_PGP);
+    EXPECT_FALSE(F_Text->Text_ist_PGP());
 }
 
 // gpg missing or ended with "Abbrechen": the run's own message is the only

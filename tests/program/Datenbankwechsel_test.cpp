@@ -111,7 +111,7 @@ protected:
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
         EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
         EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
         EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
         EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
 
@@ -175,7 +175,7 @@ TEST_F(Datenbankwechsel, ChosenFileBecomesCurrentAfterABackup)
     EXPECT_EQ(m[2], "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde gesichert\n\nDie schon existente "
                     "Datenbank\n- - > Andere.reza\nwird nun neu aufgerufen.\n\nPfad:\n"
                         + andere);
-    EXPECT_EQ(Aufrufzaehler, 1); // the first display in the new database is a full one
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 1); // the first display in the new database is a full one
 }
 
 // The backup before a switch looks for texts to encrypt; finding none is no
@@ -460,7 +460,7 @@ void Datenbankwechsel::Bisherige_arbeitet_weiter()
     ASSERT_EQ(Aktuelle_Text_ID, "1");
     QTest::keyClicks(F_Text->NMemoText, "Noch da ");
     QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_TRUE(Text_1(persoenlich).value(1).contains("Noch da ")) << Text_1(persoenlich).value(1).toStdString();
 }
 

@@ -11,7 +11,7 @@
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 #include "program/Programmstart.h"
-#include "program/Programmzustand.h"
+#include "support/Startzustand.h"
 #include "texts/F_Text.h"
 
 #include <QAbstractScrollArea>
@@ -70,7 +70,7 @@ TEST(Farben, WindowsAndTheirComponentsHaveTheirDesignColours)
 TEST(Farben, TheTextFieldsShowWhetherTheShownTextIsEncrypted)
 {
     Fenster_erzeugen();
-    Programmzustand_zuruecksetzen();
+    const Startzustand zustand;
     const struct {
         bool pgp;
         quint32 titel, titelschrift, felder;
@@ -79,7 +79,10 @@ TEST(Farben, TheTextFieldsShowWhetherTheShownTextIsEncrypted)
         {false, Farbe_Textfelder, Farbe_Titel_Schrift, Farbe_Textfelder},
     };
     for (const auto& f : faelle) {
-        Text_ist_PGP = f.pgp;
+        // The body as the crypto window leaves it, checked as it does.
+        F_Text->Haupttext_setzen(f.pgp ? "x\n-----BEGIN PGP MESSAGE-----\nabc" : "x");
+        F_Text->PGP_Text_pruefen();
+        ASSERT_EQ(F_Text->Text_ist_PGP(), f.pgp);
         Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
         auto* titel = Komponente<QLineEdit>(F_Text, "NEditTitel");
         EXPECT_EQ(titel->palette().color(QPalette::Base), Farbe(f.titel)) << f.pgp;

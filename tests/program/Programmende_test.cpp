@@ -93,7 +93,8 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 {
     Datum_letzte_Sicherung = "260221"; // 11 days before today
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
-    Aufrufzaehler = 5;
+    Datensatz_anzeigen(Anzeige::Voll);
+    ASSERT_EQ(F_Text->Aufrufzaehler(), 2);
 
     Programm_beenden();
 
@@ -103,13 +104,13 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(Sicherungsergebnis::Gemacht)});
     EXPECT_EQ(Datum_letzte_Sicherung, "260221");
     EXPECT_EQ(Letzte_Text_ID, "1");
-    EXPECT_EQ(Aufrufzaehler, 0);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 0);
     EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
     EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }
 

@@ -1,7 +1,6 @@
 #include "program/Programmzustand.h"
 
 #include "datastore/Globale_Routinen.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +13,13 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     for (QString* p : pfade)
         *p = "/x/";
     for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung, &Cry_Modus_aktuell,
-                       &Schluesseldatei_Kennung, &Gewaehltes_Wort, &Undo_Titel, &Undo_Text, &Undo_Hinweis})
+                       &Schluesseldatei_Kennung})
         *s = "7";
-    for (int* i :
-         {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Aufrufzaehler, &Datum_heute,
-          &Standardgroesse_Buttontexte, &Standardgroesse_Texte, &Ini_Kennzahl, &Wortsuche_Position, &Recall_Zustand})
+    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Datum_heute,
+                   &Standardgroesse_Buttontexte, &Standardgroesse_Texte, &Ini_Kennzahl})
         *i = 7;
-    for (bool* b : {&Schlagwortliste_gefiltert, &Text_geaendert, &Erster_Start, &Tooltips_an, &Link_geaendert,
-                    &Ohne_Groessenbegrenzung, &Handbuch_aktuell, &Text_ist_PGP})
+    for (bool* b : {&Schlagwortliste_gefiltert, &Erster_Start, &Tooltips_an, &Ohne_Groessenbegrenzung,
+                    &Handbuch_aktuell})
         *b = true;
     Ini_Liste = QStringList{"7"};
 
@@ -30,14 +28,13 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     for (QString* p : pfade)
         EXPECT_TRUE(p->isEmpty()) << p->toStdString();
     EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung, Cry_Modus_aktuell,
-                           Schluesseldatei_Kennung, Gewaehltes_Wort, Undo_Titel, Undo_Text, Undo_Hinweis}),
-              (QStringList{"0", "0", "0", "", "*", "", "", "", ""}));
-    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen, Aufrufzaehler,
-                                Datum_heute, Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl,
-                                Wortsuche_Position, Recall_Zustand}),
-              (std::vector<int>{0, 0, 0, 0, 0, 13, 9, 0, 1, 0}));
-    for (bool b : {Schlagwortliste_gefiltert, Text_geaendert, Erster_Start, Tooltips_an, Link_geaendert,
-                   Ohne_Groessenbegrenzung, Handbuch_aktuell, Text_ist_PGP})
+                           Schluesseldatei_Kennung}),
+              (QStringList{"0", "0", "0", "", "*"}));
+    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen, Datum_heute,
+                                Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl}),
+              (std::vector<int>{0, 0, 0, 0, 13, 9, 0}));
+    for (bool b : {Schlagwortliste_gefiltert, Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung,
+                   Handbuch_aktuell})
         EXPECT_FALSE(b);
     EXPECT_TRUE(Ini_Liste.isEmpty());
 }

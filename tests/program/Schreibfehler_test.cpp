@@ -11,7 +11,6 @@
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -227,7 +226,7 @@ TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
         EXPECT_EQ(Koerper("1"), gespeichert);
         QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
         EXPECT_EQ(Koerper("1"), eingabe);
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
         return;
     }
 

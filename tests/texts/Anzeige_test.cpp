@@ -5,7 +5,6 @@
 #include "platform/Farben.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -23,7 +22,7 @@ void neu_laden() { Form_DB_Init->QText->Refresh(); }
 
 TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
 {
-    EXPECT_EQ(Aufrufzaehler, 1);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 1);
     EXPECT_EQ(Aktuelle_Text_ID, "2");
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text");
@@ -35,20 +34,20 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example");
     EXPECT_EQ(F_Text->Ed_Rubrik->text(), "#keine Rubrik zugeordnet");
     EXPECT_EQ(farbe(F_Text->Ed_Rubrik), Farbe(0x0000FF));
-    EXPECT_EQ(Wortsuche_Position, 1);
+    EXPECT_EQ(F_Text->Wortsuche_Position(), 1);
     EXPECT_EQ(liste->Lb_Anzahl_DS_gezeigt->text(), "4");
 
     // The same row again: no full display; the database is not read into the fields.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
     neu_laden();
     Datensatz_anzeigen(Anzeige::Teilweise);
-    EXPECT_EQ(Aufrufzaehler, 1);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 1);
     EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
     Datensatz_anzeigen(Anzeige::Voll);
-    EXPECT_EQ(Aufrufzaehler, 2);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 2);
     EXPECT_EQ(F_Text->NEditTitel->text(), "anders");
     zeige("3");
-    EXPECT_EQ(Aufrufzaehler, 3);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), 3);
     EXPECT_EQ(F_Text->Lb_akt_Aufrufe->text(), "3");
 }
 
@@ -56,16 +55,16 @@ TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
 {
     zeige("3");
     EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), Farbe(0x008000));
     EXPECT_EQ(gespeichert_liste(), Farbe(0x008000));
-    EXPECT_EQ(Undo_Titel, "Beta");
-    EXPECT_EQ(Undo_Text, "Zweiter Text");
+    EXPECT_EQ(F_Text->Undo_Inhalt().rTitel, "Beta");
+    EXPECT_EQ(F_Text->Undo_Inhalt().rText, "Zweiter Text");
 
     // The same values again: no change at all.
     Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_TRUE(textupdates().isEmpty());
 }
 
@@ -111,7 +110,7 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         setzen(QString("UPDATE tText SET T2 = '%1' WHERE rID = 2").arg(f.t2));
         neu_laden();
         Datensatz_anzeigen(Anzeige::Voll);
-        EXPECT_EQ(Recall_Zustand, f.zustand);
+        EXPECT_EQ(F_Text->Recall_Zustand(), f.zustand);
         EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
         EXPECT_EQ(F_Text->Ed_Recall->palette().color(QPalette::Base), Farbe(f.farbe));
     }
@@ -130,7 +129,7 @@ TEST_F(TextfensterTest, LinkLabelNeedsThreeCharactersAndASecondDisplay)
     EXPECT_FALSE(F_Text->Pn_Bild_Link->isHidden());
     EXPECT_EQ(F_Text->Lb_Link_zugewiesen->text(), "Diesem Titel ist ein Link zugewiesen");
     EXPECT_TRUE(F_Text->Bt_Link_oeffnen->isEnabled());
-    EXPECT_FALSE(Link_geaendert); // filling the field is no edit
+    EXPECT_FALSE(F_Text->Link_geaendert()); // filling the field is no edit
 }
 
 TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
@@ -138,15 +137,15 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     setzen("UPDATE tText SET rText = 'x\n-----BEGIN PGP MESSAGE-----\nabc' WHERE rID = 3");
     neu_laden();
     zeige("3");
-    EXPECT_TRUE(Text_ist_PGP);
+    EXPECT_TRUE(F_Text->Text_ist_PGP());
     for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
                        static_cast<QWidget*>(F_Text->NMemoHinweis)})
         EXPECT_TRUE(w->property("readOnly").toBool());
     QTest::keyClicks(F_Text->NMemoText, "z");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
 
     zeige("4");
-    EXPECT_FALSE(Text_ist_PGP);
+    EXPECT_FALSE(F_Text->Text_ist_PGP());
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
 
     arbeitsblatt_oeffnen("4");
@@ -213,7 +212,7 @@ TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
         const int vorher = dialoge.meldungen().size();
         Datensatz_anzeigen(Anzeige::Voll);
         if (dialoge.meldungen().size() > vorher)
-            erinnert << Aufrufzaehler;
+            erinnert << F_Text->Aufrufzaehler();
     }
     EXPECT_EQ(erinnert, (QList<int>{5, 21, 42}));
     EXPECT_EQ(dialoge.meldungen().first(), " Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"

@@ -24,7 +24,6 @@ TEST_F(TextfensterTest, StoringLeavesTheSharedQueriesAsTheyWere)
         {"text saved",
          [] {
              F_Text->NEditTitel->setText("Alpha neu");
-             Text_geaendert = true;
              Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"link saved",

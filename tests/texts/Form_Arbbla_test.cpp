@@ -43,7 +43,7 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     zeige("3");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     F_Text->NMemoText->setPlainText("Beta im Textfenster");
-    ASSERT_TRUE(Text_geaendert);
+    ASSERT_TRUE(F_Text->Text_geaendert());
 
     knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rText", "2"), "Alpha vom Blatt");
@@ -151,20 +151,24 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
         {"open", false, true, {offen}},
         {"both", true, true, {verschluesselt, offen}},
     };
+    text_anlegen("Delta", "x\n-----BEGIN PGP MESSAGE-----\nabc", "h4", ""); // rID 5
+    Alle_Texte_laden();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         zeige("2");
         if (f.offen)
             oeffnen();
-        zeige("3");
-        Text_ist_PGP = f.pgp;
+        const QString id = f.pgp ? "5" : "3";
+        zeige(id);
+        ASSERT_EQ(F_Text->Text_ist_PGP(), f.pgp);
         dialoge.protokoll.clear();
         oeffnen();
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(blatt()->Offene_Text_ID(), f.offen ? "2" : "");
         dialoge.antworten = {true};
-        knopf("Bt_ArbBla_abbrechen")->click(); // Yes: shows text 3 again, which is not encrypted
-        EXPECT_FALSE(Text_ist_PGP);
+        knopf("Bt_ArbBla_abbrechen")->click(); // Yes: shows the text again
+        EXPECT_EQ(Aktuelle_Text_ID, id);
+        EXPECT_EQ(F_Text->Text_ist_PGP(), f.pgp);
     }
 }
 

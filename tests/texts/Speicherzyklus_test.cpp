@@ -7,7 +7,6 @@
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
 #include "texts/logik/Feldinhalt.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -40,7 +39,7 @@ TEST_F(TextfensterTest, TypingMarksTheTextChanged)
     Datensatz_anzeigen(Anzeige::Voll); // the fields already hold these values
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     QTest::keyClicks(F_Text->NMemoText, "x");
-    EXPECT_TRUE(Text_geaendert);
+    EXPECT_TRUE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
     EXPECT_EQ(gespeichert_liste(), rot);
     EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
@@ -86,7 +85,7 @@ TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
         EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
         EXPECT_EQ(spalte("X1", "2"), aufruf);
         EXPECT_EQ(spalte("X1", "2").size(), 18);
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
         EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
         EXPECT_EQ(gespeichert_liste(), gruen);
         EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
@@ -126,7 +125,7 @@ TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
         EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
         EXPECT_EQ(spalte("X1", "2"), aufruf);
         EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
     }
 
     // A changed link alone is a change: the text is written and dated.
@@ -141,11 +140,11 @@ TEST_F(TextfensterTest, ALinkEditStoresOnlyTheLink)
 {
     F_Text->Ed_Bild_Link->setFocus();
     QTest::keyClicks(F_Text->Ed_Bild_Link, "/x");
-    EXPECT_TRUE(Link_geaendert);
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_TRUE(F_Text->Link_geaendert());
+    EXPECT_FALSE(F_Text->Text_geaendert());
     QTest::keyClick(F_Text->Ed_Bild_Link, Qt::Key_Return);
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/x");
-    EXPECT_FALSE(Link_geaendert);
+    EXPECT_FALSE(F_Text->Link_geaendert());
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
     EXPECT_EQ(spalte("X1", "2"), "0");
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
@@ -174,7 +173,7 @@ TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
     EXPECT_EQ(spalte("rHinweis", "2"), "h1");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
 
     // A second undo restores the same values; they are stored already.
@@ -222,7 +221,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         EXPECT_EQ(spalte("rText", "3"), "!" + vorher);
         EXPECT_EQ(spalte("MC", "3"), link);
         EXPECT_EQ(spalte("rDatumgeaendert", "3"), aenderung);
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
         // The newly shown text is its own, untouched.
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), spalte("rText", Aktuelle_Text_ID));
         EXPECT_NE(spalte("rText", Aktuelle_Text_ID).left(1), "!");
@@ -319,7 +318,7 @@ TEST_F(TextfensterTest, RefillingTheShownTextKeepsPendingEdits)
     Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(spalte("rText", "2"), "+Erster Text");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "+Erster Text");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
 }
 
 TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
@@ -328,7 +327,7 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
         "CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     QTest::keyClicks(F_Text->NMemoText, "x");
     EXPECT_THROW(F_Text->Pn_Gespeichert2Click(), DbFehler);
-    EXPECT_TRUE(Text_geaendert);
+    EXPECT_TRUE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
 
@@ -338,7 +337,7 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
     QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
     EXPECT_EQ(spalte("rText", "2"), "xErster Text");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
 }
 
 // A save that cannot write is reported once, in German, and keeps the words;
@@ -389,7 +388,7 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         EXPECT_FALSE(meldung.contains("SQLite")) << qPrintable(meldung);
         EXPECT_EQ(F_Text->NMemoText->toPlainText(), getippt);
         EXPECT_EQ(spalte("rText", "2"), gespeichert);
-        EXPECT_TRUE(Text_geaendert);
+        EXPECT_TRUE(F_Text->Text_geaendert());
         EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
         EXPECT_EQ(gespeichert_liste(), rot);
 
@@ -408,7 +407,7 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 4);
         EXPECT_EQ(spalte("rText", "2"), F_Text->NMemoText->toPlainText());
-        EXPECT_FALSE(Text_geaendert);
+        EXPECT_FALSE(F_Text->Text_geaendert());
         EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
     }
 }
@@ -430,7 +429,7 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     EXPECT_TRUE(
         dialoge.fragen()[0].endsWith("Bei \"Nein\" bleiben Ihre Eingaben ungespeichert im Textfenster stehen."));
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "neu Erster Text");
-    EXPECT_TRUE(Text_geaendert);
+    EXPECT_TRUE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
     EXPECT_EQ(gespeichert_liste(), rot);
 
@@ -443,7 +442,7 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     EXPECT_EQ(spalte("rTitel || '|' || rHinweis", neu), "Alpha|h1");
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
     EXPECT_EQ(Aktuelle_Text_ID, neu);
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
 
     // Moving on from a deleted text asks before its words are replaced. In the
@@ -516,7 +515,7 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
     Datensatz_anzeigen(Anzeige::Voll); // a full display of the shown text
     EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
     EXPECT_TRUE(krypto->isVisible());
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
 
     const QString roh = "SELECT hex(rText) || '/' || hex(rHinweis) FROM tText WHERE rID = 5";
     const QString gespeichert = wert(roh);
@@ -540,7 +539,7 @@ TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
     QApplication::clipboard()->setText(QString(100000, 'x'));
     QTest::keyClick(titel, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(titel->text(), "Alpha");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     QApplication::processEvents();
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Der Titel wäre zu lang: Ein Titel darf höchstens 32767 Zeichen "
                                                "haben.\nDie Eingabe wurde nicht übernommen."});

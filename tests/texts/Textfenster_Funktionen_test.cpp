@@ -11,7 +11,6 @@
 #include "platform/Komponente.h"
 #include "support/Qt_Meldungen.h"
 #include "texts/ZttUnitdb4a.h"
-#include "texts/logik/Text_Zustand.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,9 +101,9 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text"); // the key was consumed
     EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  Erster");
     EXPECT_FALSE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
-    EXPECT_EQ(Gewaehltes_Wort, "Erster");
+    EXPECT_EQ(F_Text->Gewaehltes_Wort(), "Erster");
     EXPECT_EQ(liste->EdSuch1_n->text(), "Erster");
-    EXPECT_EQ(Wortsuche_Position, 3);
+    EXPECT_EQ(F_Text->Wortsuche_Position(), 3);
     EXPECT_TRUE(F_Text->Pop_Mouseup->isVisible());
     F_Text->Pop_Mouseup->hide();
 
@@ -117,7 +116,7 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
     EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
     EXPECT_EQ(textupdates().size(), 1);
-    EXPECT_EQ(Gewaehltes_Wort, "Text");
+    EXPECT_EQ(F_Text->Gewaehltes_Wort(), "Text");
     F_Text->Pop_Mouseup->hide();
 }
 
@@ -179,13 +178,17 @@ TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCas
         int anfang;
         const char* markiert;
     } faelle[] = {{"und", 20, "und"}, {"kiel", 24, "Kiel"}};
+    setzen("UPDATE tText SET rText = '" + text + "' WHERE rID = 2");
+    Form_DB_Init->QText->Refresh();
     Textfenster_aktivieren();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wort);
-        F_Text->NMemoText->setPlainText(text);
+        // A full display: the search starts at the top again.
+        Datensatz_anzeigen(Anzeige::Voll);
+        ASSERT_EQ(F_Text->NMemoText->toPlainText(), text);
+        ASSERT_EQ(F_Text->Wortsuche_Position(), 1);
         F_Text->NMemoText->setFocus();
         Caret(F_Text->NMemoText, 0);
-        Wortsuche_Position = 1;
         QTest::keyClick(F_Text->NMemoText, Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
         F_Text->Ed_Wort_suchen->selectAll();
@@ -317,10 +320,10 @@ TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
     }
     EXPECT_EQ(F_Text->NEditTitel->cursorPosition(), 5);
     // To the body from the title or the hint is a full display.
-    const int anzeigen = Aufrufzaehler;
+    const int anzeigen = F_Text->Aufrufzaehler();
     F_Text->NEditTitel->setFocus();
     QTest::keyClick(F_Text->NEditTitel, Qt::Key_Down, Qt::ControlModifier);
-    EXPECT_EQ(Aufrufzaehler, anzeigen + 1);
+    EXPECT_EQ(F_Text->Aufrufzaehler(), anzeigen + 1);
     EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Textfeld");
     F_Text->hide();
 }

@@ -1,9 +1,9 @@
 // The word at the caret, the fragment search and the window layout.
+#include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Startzustand.h"
 #include "texts/F_Text.h"
 #include "texts/logik/Allgemeinwoerter.h"
-#include "texts/logik/Text_Zustand.h"
 #include "texts/logik/Textfenster_Layout.h"
 #include "texts/logik/Wortroutinen.h"
 
@@ -57,20 +57,21 @@ TEST(Wortroutinen, FragmentSearchStepsThroughTheHits)
 {
     Skript_Dialoge dialoge;
     QPlainTextEdit memo(QString::fromUtf8("Bär und bär"));
+    Fenster_erzeugen();         // the text window keeps the search position
     const Startzustand zustand; // the search starts at position 1
     const auto markiert = [&] { return memo.textCursor().selectedText(); };
 
-    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    F_Text->Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
     EXPECT_EQ(markiert(), QString::fromUtf8("Bär"));
-    EXPECT_EQ(Wortsuche_Position, 3);
-    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("BÄR"));
+    EXPECT_EQ(F_Text->Wortsuche_Position(), 3);
+    F_Text->Wort_Such_Prozedur(&memo, QString::fromUtf8("BÄR"));
     EXPECT_EQ(memo.textCursor().selectionStart(), 8);
     EXPECT_EQ(markiert(), QString::fromUtf8("bär"));
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
-    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    F_Text->Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))"});
-    EXPECT_EQ(Wortsuche_Position, 0);
-    TF_Text::Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
+    EXPECT_EQ(F_Text->Wortsuche_Position(), 0);
+    F_Text->Wort_Such_Prozedur(&memo, QString::fromUtf8("bär"));
     EXPECT_EQ(memo.textCursor().selectionStart(), 0);
 }
 

@@ -120,7 +120,7 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
 TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
 {
     F_Text->NMemoText->setPlainText("getippt: Text");
-    ASSERT_TRUE(Text_geaendert);
+    ASSERT_TRUE(F_Text->Text_geaendert());
     Form_Wort_austauschen->Oeffnen("Text");
     neues_wort()->setText("Wort");
     tauschen_in(1)->click();
@@ -128,7 +128,7 @@ TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(spalte("rText", "2"), "getippt: Wort");
     EXPECT_EQ(F_Text->NMemoText->toPlainText(), "getippt: Wort");
-    EXPECT_FALSE(Text_geaendert);
+    EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(spalte("rText", "3"), "Zweiter Wort");
 
     // Only the rows that hold the word are written.
