@@ -13,7 +13,6 @@ bool Tooltips_an = false;
 bool Titelok_gesperrt = false;
 bool Rubrikspalte_aus = false;
 bool Link_geaendert = false;
-int Session_PW_Anfragen = 0;
 bool Ohne_Groessenbegrenzung = false;
 QString Letzte_Text_ID = QStringLiteral("0");
 int Aufrufzaehler = 0;
@@ -26,9 +25,6 @@ int Standardgroesse_Texte = 9;
 
 QStringList Ini_Liste;
 int Ini_Kennzahl = 0;
-
-QString Cry_Modus_aktuell;
-QString Schluesseldatei_Kennung = QStringLiteral("*");
 
 void Globale_Zustand_zuruecksetzen()
 {
@@ -46,7 +42,6 @@ void Globale_Zustand_zuruecksetzen()
     Titelok_gesperrt = false;
     Rubrikspalte_aus = false;
     Link_geaendert = false;
-    Session_PW_Anfragen = 0;
     Ohne_Groessenbegrenzung = false;
     Letzte_Text_ID = QStringLiteral("0");
     Aufrufzaehler = 0;
@@ -58,6 +53,4 @@ void Globale_Zustand_zuruecksetzen()
     Standardgroesse_Texte = 9;
     Ini_Liste.clear();
     Ini_Kennzahl = 0;
-    Cry_Modus_aktuell.clear();
-    Schluesseldatei_Kennung = QStringLiteral("*");
 }

@@ -42,7 +42,6 @@ extern bool Tooltips_an;
 extern bool Titelok_gesperrt;
 extern bool Rubrikspalte_aus;
 extern bool Link_geaendert;
-extern int Session_PW_Anfragen;
 // Window size limits off (settings line 28: "1"; any value but "0" reads as off).
 extern bool Ohne_Groessenbegrenzung;
 // The text shown last (settings line 16).
@@ -66,12 +65,6 @@ extern int Standardgroesse_Texte;
 extern QStringList Ini_Liste;
 // Settings line 0 as read (not used otherwise).
 extern int Ini_Kennzahl;
-
-// The mode code shown by the crypto window's controls.
-extern QString Cry_Modus_aktuell;
-// "*" when no key file took part in the last pass-phrase derivation, else
-// characters 7 to 9 of the key file's SHA-256 text.
-extern QString Schluesseldatei_Kennung;
 
 // Gives every variable above its start value (the paths empty as before
 // Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.

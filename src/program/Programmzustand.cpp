@@ -1,5 +1,7 @@
 #include "program/Programmzustand.h"
 
+#include "crypto/Form_cry_Maske.h"
+#include "crypto/Passphrase_erfragen.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Zustand.h"
 #include "texts/logik/Text_Zustand.h"
@@ -9,4 +11,7 @@ void Programmzustand_zuruecksetzen()
     Globale_Zustand_zuruecksetzen();
     Listen_Zustand_zuruecksetzen();
     Text_Zustand_zuruecksetzen();
+    Schluesseldatei_Kennung_zuruecksetzen();
+    if (Form_cry_Maske)
+        Form_cry_Maske->Zustand_zuruecksetzen();
 }

@@ -3,5 +3,6 @@
 
 // Gives the state of Globale_Routinen, Listen_Zustand and Text_Zustand its
 // start values, as a new run of the program has them; the windows and the
-// open database are left as they are.
+// open database are left as they are. The crypto state is reset by its
+// owners: the key-file identifier and what the crypto window holds.
 void Programmzustand_zuruecksetzen();

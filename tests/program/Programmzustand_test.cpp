@@ -15,11 +15,10 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
                               &Datei_Wortdatenbank};
     for (QString* p : pfade)
         *p = "/x/";
-    for (QString* s :
-         {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung, &Cry_Modus_aktuell, &Schluesseldatei_Kennung,
-          &Startordner_Dateidialog, &Gewaehltes_Wort, &Undo_Titel, &Undo_Text, &Undo_Hinweis})
+    for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung, &Startordner_Dateidialog,
+                       &Gewaehltes_Wort, &Undo_Titel, &Undo_Text, &Undo_Hinweis})
         *s = "7";
-    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Aufrufzaehler, &Datum_heute,
+    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Aufrufzaehler, &Datum_heute,
                    &Standardgroesse_Buttontexte, &Standardgroesse_Texte, &Ini_Kennzahl, &Spaltenmodus,
                    &Spaltenbreite_Mitte, &Spaltenfarbe, &Wortsuche_Position, &Recall_Zustand})
         *i = 7;
@@ -33,14 +32,13 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
 
     for (QString* p : pfade)
         EXPECT_TRUE(p->isEmpty()) << p->toStdString();
-    EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung, Cry_Modus_aktuell,
-                           Schluesseldatei_Kennung, Startordner_Dateidialog, Gewaehltes_Wort, Undo_Titel, Undo_Text,
-                           Undo_Hinweis}),
-              (QStringList{"0", "0", "0", "", "*", "", "", "", "", ""}));
-    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen, Aufrufzaehler,
-                                Datum_heute, Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl,
-                                Spaltenmodus, Spaltenbreite_Mitte, Spaltenfarbe, Wortsuche_Position, Recall_Zustand}),
-              (std::vector<int>{0, 0, 0, 0, 0, 13, 9, 0, 2, 260, 0, 1, 0}));
+    EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung, Startordner_Dateidialog,
+                           Gewaehltes_Wort, Undo_Titel, Undo_Text, Undo_Hinweis}),
+              (QStringList{"0", "0", "0", "", "", "", "", ""}));
+    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Aufrufzaehler, Datum_heute,
+                                Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl, Spaltenmodus,
+                                Spaltenbreite_Mitte, Spaltenfarbe, Wortsuche_Position, Recall_Zustand}),
+              (std::vector<int>{0, 0, 0, 0, 13, 9, 0, 2, 260, 0, 1, 0}));
     for (bool b : {Schlagwortliste_gefiltert, Text_geaendert, Erster_Start, Tooltips_an, Titelok_gesperrt,
                    Rubrikspalte_aus, Link_geaendert, Ohne_Groessenbegrenzung, Handbuch_aktuell, Text_ist_PGP})
         EXPECT_FALSE(b);
