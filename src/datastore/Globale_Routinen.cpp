@@ -10,8 +10,6 @@ bool Schlagwortliste_gefiltert = false;
 bool Text_geaendert = false;
 bool Erster_Start = false;
 bool Tooltips_an = false;
-bool Titelok_gesperrt = false;
-bool Rubrikspalte_aus = false;
 bool Link_geaendert = false;
 bool Ohne_Groessenbegrenzung = false;
 QString Letzte_Text_ID = QStringLiteral("0");
@@ -39,8 +37,6 @@ void Globale_Zustand_zuruecksetzen()
     Text_geaendert = false;
     Erster_Start = false;
     Tooltips_an = false;
-    Titelok_gesperrt = false;
-    Rubrikspalte_aus = false;
     Link_geaendert = false;
     Ohne_Groessenbegrenzung = false;
     Letzte_Text_ID = QStringLiteral("0");

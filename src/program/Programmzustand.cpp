@@ -3,13 +3,14 @@
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/Listen_Zustand.h"
+#include "lists/FGrd.h"
 #include "texts/logik/Text_Zustand.h"
 
 void Programmzustand_zuruecksetzen()
 {
     Globale_Zustand_zuruecksetzen();
-    Listen_Zustand_zuruecksetzen();
+    if (FGrd)
+        FGrd->Zustand_zuruecksetzen();
     Text_Zustand_zuruecksetzen();
     Schluesseldatei_Kennung_zuruecksetzen();
     if (Form_cry_Maske)
