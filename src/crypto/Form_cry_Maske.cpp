@@ -3,7 +3,6 @@
 #include "crypto/Zeilentausch_anwenden.h"
 #include "crypto/logik/Cry_Modus.h"
 #include "crypto/logik/Cry_Text.h"
-#include "datastore/Globale_Routinen.h"
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
@@ -103,7 +102,7 @@ TForm_cry_Maske::TForm_cry_Maske(QWidget* parent) : QWidget(parent)
     Timer_swap->setObjectName(QStringLiteral("Timer_swap"));
     Timer_swap->setInterval(3000);
     verbinden(Timer_swap, &QTimer::timeout, this, "Zeilentausch-Anzeige", &TForm_cry_Maske::Timer_swapTimer);
-    Nach_Zeilentausch = [this] { Timer_swap->start(); };
+    Nach_Zeilentausch_setzen([this] { Timer_swap->start(); });
 
     // The identifier panel opens in the free band under the password state,
     // covering none of the window's controls.
@@ -164,7 +163,7 @@ void TForm_cry_Maske::Knoepfe_verbinden()
               &TForm_cry_Maske::Bt_Kennung_beendenClick);
 }
 
-TForm_cry_Maske::~TForm_cry_Maske() { Nach_Zeilentausch = nullptr; }
+TForm_cry_Maske::~TForm_cry_Maske() { Nach_Zeilentausch_setzen({}); }
 
 bool TForm_cry_Maske::eventFilter(QObject* o, QEvent* e)
 {
@@ -207,9 +206,9 @@ void TForm_cry_Maske::Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_z
 {
     const bool classic = RB_Cry_classic->isChecked();
     PN_Wahl_Verschluesselung->setEnabled(!classic);
-    Cry_Modus_aktuell =
+    cry_modus_aktuell =
         Cry_Modus_aus_Steuerung({classic, CB_Pin_zusaetzlich->isChecked(), CB_schluesseldatei->isChecked()});
-    Lb_Cry_Modus_ZCode->setText(Cry_Modus_aktuell);
+    Lb_Cry_Modus_ZCode->setText(cry_modus_aktuell);
     Timer_Session->stop();
 }
 
@@ -232,7 +231,7 @@ void TForm_cry_Maske::Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& c
 
 void TForm_cry_Maske::Richtung_zeigen()
 {
-    if (Cry_Richtung == 1) {
+    if (cry_richtung == 1) {
         Bt_Text_ver_ent_schluesseln->setText(QStringLiteral("aktuell aufgerufenen Text ENTschlüsseln [F8]"));
         Hintergrund_setzen(PN_Cry_Farbe, Farbe_Hellgruen);
     } else {
@@ -243,7 +242,28 @@ void TForm_cry_Maske::Richtung_zeigen()
 
 QString TForm_cry_Maske::Cry_Modus_aus_Memo_auslesen(const QString& body) const
 {
-    return Cry_Modus_aus_Text_auslesen(Cry_Richtung, body);
+    return Cry_Modus_aus_Text_auslesen(cry_richtung, body);
+}
+
+TForm_cry_Maske::Richtung_halten::Richtung_halten(TForm_cry_Maske& f, int richtung, Richtungsanzeige anzeige)
+    : f(f), vorher(f.cry_richtung), gezeigt(anzeige == Richtungsanzeige::Folgt && richtung != f.cry_richtung)
+{
+    f.cry_richtung = richtung;
+    if (gezeigt)
+        f.Richtung_zeigen();
+}
+
+TForm_cry_Maske::Richtung_halten::~Richtung_halten()
+{
+    f.cry_richtung = vorher;
+    if (gezeigt)
+        f.Richtung_zeigen();
+}
+
+void TForm_cry_Maske::Zustand_zuruecksetzen()
+{
+    cry_modus_aktuell.clear();
+    Session_PW_Anfragen_zuruecksetzen();
 }
 
 void TForm_cry_Maske::Timer_swapTimer()

@@ -31,10 +31,17 @@ public:
     explicit TForm_cry_Maske(QWidget* parent = nullptr);
     ~TForm_cry_Maske() override;
 
-    // 1: the text operation will decrypt; 0: it will encrypt. The text
-    // operation takes it from the text it gets; a file operation holds its
-    // own only while it runs.
-    int Cry_Richtung = 0;
+    // 1: decrypt; 0: encrypt. Opening the window takes it from the shown
+    // text; the text and file operations hold their own only while they run.
+    int Cry_Richtung() const { return cry_richtung; }
+    // The mode code the controls show, derived from them ("" before that).
+    const QString& Cry_Modus_aktuell() const { return cry_modus_aktuell; }
+    // Start values of what the window holds for the program run: no mode code
+    // derived, no offer to remember a password made. Controls and the
+    // remembered password stay.
+    void Zustand_zuruecksetzen();
+    // The offer to remember a typed password is made twice again.
+    void Session_PW_Anfragen_zuruecksetzen() { session_pw_anfragen = 0; }
 
     // Code -> controls, text button, colour strips; ends with the code derived from them.
     void Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(const QString& code);
@@ -62,9 +69,26 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    // Controls -> Cry_Modus_aktuell, shown in Lb_Cry_Modus_ZCode; Timer_Session off.
+    // Whether the text button shows the direction an operation holds.
+    enum class Richtungsanzeige { Bleibt, Folgt };
+    // Holds the direction of one operation and gives the window its own
+    // back when the operation ends, by whatever way.
+    class Richtung_halten {
+    public:
+        Richtung_halten(TForm_cry_Maske& f, int richtung, Richtungsanzeige anzeige);
+        ~Richtung_halten();
+        Richtung_halten(const Richtung_halten&) = delete;
+        Richtung_halten& operator=(const Richtung_halten&) = delete;
+
+    private:
+        TForm_cry_Maske& f;
+        const int vorher;
+        const bool gezeigt;
+    };
+
+    // Controls -> cry_modus_aktuell, shown in Lb_Cry_Modus_ZCode; Timer_Session off.
     void Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
-    // Text button and colour strip from Cry_Richtung.
+    // Text button and colour strip from cry_richtung.
     void Richtung_zeigen();
     // Any file: form 1 armoured, 2 binary.
     void beliebige_externe_Festplattendatei_verschluesseln_Vorbereitung(int form);
@@ -98,6 +122,10 @@ private:
     QLineEdit* Ed_Kennung;
     QPushButton *Bt_Kennung_zeigen, *Bt_Kennung_beenden;
 
+    int cry_richtung = 0;
+    QString cry_modus_aktuell;
+    // Offers to remember a typed password made in this run (two at most).
+    int session_pw_anfragen = 0;
     // Identifier of the pass phrase last derived for the shown text.
     QString PW_Kennung_aktuell;
     QString letzte_Datei;

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace {
 
@@ -39,8 +38,7 @@ void TForm_cry_Maske::Datei_verarbeiten(int operation)
 {
     const bool entschluesseln = operation == GPG_Entschluesseln;
     // The file's direction holds only while this runs; the text button keeps its own.
-    const auto zurueck = qScopeGuard([this, vorher = Cry_Richtung] { Cry_Richtung = vorher; });
-    Cry_Richtung = entschluesseln ? 1 : 0;
+    const Richtung_halten richtung(*this, entschluesseln ? 1 : 0, Richtungsanzeige::Bleibt);
     ShowMessage((entschluesseln ? QStringLiteral("Bitte wählen Sie nun die zu ENTschlüsselnde Datei!")
                                 : QStringLiteral("Bitte wählen Sie nun die zu VERschlüsselnde Datei!"))
                 + Meldung_Modus_pruefen);
@@ -63,8 +61,8 @@ void TForm_cry_Maske::Datei_verarbeiten(int operation)
         passphrase = Session_PW;
         paranoid = Check_ob_paranoid(Session_Modus);
     } else {
-        passphrase = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
-        paranoid = Check_ob_paranoid(Cry_Modus_aktuell);
+        passphrase = Cry_Passwort_bilden(cry_modus_aktuell, cry_richtung);
+        paranoid = Check_ob_paranoid(cry_modus_aktuell);
     }
     if (passphrase.isEmpty()) {
         ShowMessage(QStringLiteral("Passwort-Eingabe abgebrochen oder fehlerhaft!"));

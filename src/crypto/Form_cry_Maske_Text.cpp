@@ -32,10 +32,10 @@ bool Entschluesselter_Text_offen() { return !Form_decry->Offene_Text_ID().isEmpt
 void TForm_cry_Maske::Form_cry_Maske_initialisieren()
 {
     Datensatz_anzeigen(Anzeige::Voll);
-    Cry_Richtung = F_Text->Text_ist_PGP();
+    cry_richtung = F_Text->Text_ist_PGP();
     Check_ob_PW_gemerkt__zeigen();
-    Cry_Modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().rText);
-    Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus_aktuell);
+    cry_modus_aktuell = Cry_Modus_aus_Memo_auslesen(F_Text->Eingabe().rText);
+    Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(cry_modus_aktuell);
 }
 
 void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text, Cry_Weg weg)
@@ -55,14 +55,10 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
         F_Text->PGP_Text_pruefen();
     }
     // The direction belongs to the text itself, whatever ran before: an
-    // encrypted body is only ever decrypted.
-    const int richtung = Ist_PGP_Text(text) ? 1 : 0;
-    if (richtung != Cry_Richtung) {
-        Cry_Richtung = richtung;
-        Richtung_zeigen();
-    }
+    // encrypted body is only ever decrypted. It holds while this runs.
+    const Richtung_halten richtung(*this, Ist_PGP_Text(text) ? 1 : 0, Richtungsanzeige::Folgt);
     // One decrypted text at a time, by either way.
-    if (Cry_Richtung == 1 && Entschluesselter_Text_offen()) {
+    if (cry_richtung == 1 && Entschluesselter_Text_offen()) {
         ShowMessage(QStringLiteral("Es ist noch eine Datei entschlüsselt vorliegend! \nSchließen Sie bitte erst "
                                    "diese Datei"));
         Form_decry->raise();
@@ -80,12 +76,12 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
     if (!Session_PW.isEmpty() && (weg == Cry_Weg::Quick_Crypt || Sicherheitsabfrage(Frage_Session_PW))) {
         gemerktes_nehmen();
     } else {
-        z.Decry_PW = Cry_Passwort_bilden(Cry_Modus_aktuell, Cry_Richtung);
+        z.Decry_PW = Cry_Passwort_bilden(cry_modus_aktuell, cry_richtung);
         PW_Kennung_aktuell = PW_Kennung_bilden(z.Decry_PW);
         z.PW_Kennung = PW_Kennung_aktuell;
-        z.Cry_Modus = Cry_Modus_aktuell;
-        z.Datei_Kennung = Schluesseldatei_Kennung;
-        z.Paranoid = Check_ob_paranoid(Cry_Modus_aktuell);
+        z.Cry_Modus = cry_modus_aktuell;
+        z.Datei_Kennung = Schluesseldatei_Kennung();
+        z.Paranoid = Check_ob_paranoid(cry_modus_aktuell);
         if (z.Decry_PW.isEmpty()) {
             ShowMessage(QStringLiteral("Passworteingabe abgebrochen!"));
             return;
@@ -93,13 +89,13 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
     }
     F_Text->Swapfarbe_aktivieren(z.Paranoid);
 
-    if (Cry_Richtung == 0) {
+    if (cry_richtung == 0) {
         if (Session_PW.isEmpty()) {
-            ++Session_PW_Anfragen;
-            if (Session_PW_Anfragen < 3
+            ++session_pw_anfragen;
+            if (session_pw_anfragen < 3
                 && Sicherheitsabfrage(QStringLiteral("Möchten Sie das soeben eingegebene Passwort als "
                                                      "\"Session-Passwort\" speichern?\n\nAnfrage ")
-                                      + QString::number(Session_PW_Anfragen) + QStringLiteral("/2"))) {
+                                      + QString::number(session_pw_anfragen) + QStringLiteral("/2"))) {
                 Session_PW = z.Decry_PW;
                 Session_PW_Kennung = z.PW_Kennung;
                 Session_Modus = z.Cry_Modus;
@@ -149,7 +145,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
 void TForm_cry_Maske::Session_PW_merken_n()
 {
     Aus_Form_Cry_Maske__Modus_Zahlen_Code_bilden__Zahlencode_zeigen();
-    QString pw = Cry_Passwort_bilden(Cry_Modus_aktuell, 0);
+    QString pw = Cry_Passwort_bilden(cry_modus_aktuell, 0);
     if (pw.isEmpty()) {
         Session_PW_loeschen_n();
         return;
@@ -157,8 +153,8 @@ void TForm_cry_Maske::Session_PW_merken_n()
     Session_PW = pw;
     Geheimnis_loeschen(pw);
     Session_PW_Kennung = PW_Kennung_bilden(Session_PW);
-    Session_Modus = Cry_Modus_aktuell;
-    Session_Schluesseldatei_Kennung = Schluesseldatei_Kennung;
+    Session_Modus = cry_modus_aktuell;
+    Session_Schluesseldatei_Kennung = Schluesseldatei_Kennung();
     Check_ob_PW_gemerkt__zeigen();
 }
 

@@ -64,7 +64,6 @@ void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QS
 void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()
 {
     Speichern_wenn_geaendert();
-    Cry_Modus_aktuell = zustand.Cry_Modus;
     Form_cry_Maske->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(zustand.Cry_Modus);
 
     if (zustand.Decry_PW.isEmpty()) {

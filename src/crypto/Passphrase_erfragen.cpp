@@ -4,13 +4,26 @@
 #include "crypto/Passwort_Eingabe.h"
 #include "crypto/logik/Geheimnis.h"
 #include "crypto/logik/Passphrase.h"
-#include "datastore/Globale_Routinen.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
 
+namespace {
+
+QString& kennung()
+{
+    static QString k = QStringLiteral("*");
+    return k;
+}
+
+} // namespace
+
+QString Schluesseldatei_Kennung() { return kennung(); }
+
+void Schluesseldatei_Kennung_zuruecksetzen() { kennung() = QStringLiteral("*"); }
+
 QString Cry_Passwort_bilden(const QString& code, int decry)
 {
-    Schluesseldatei_Kennung = QStringLiteral("*");
+    Schluesseldatei_Kennung_zuruecksetzen();
 
     QString passwort = decry == 1 ? passwort_eingabe().PW_Eingabe_1Feld_n() : passwort_eingabe().PW_Eingabe_2Felder_n();
     if (passwort.isEmpty())
@@ -54,8 +67,8 @@ QString Cry_Passwort_bilden(const QString& code, int decry)
                 QStringLiteral("Die Schlüsseldatei kann nicht gelesen werden!\n\nDer Vorgang wird abgebrochen."));
             return abbrechen();
         }
-        Schluesseldatei_Kennung = Schluesseldatei_Kennung_bilden(datei_digest);
-        ShowMessage(QStringLiteral("Die Kennung der Schlüsseldatei: \n\n    \" ") + Schluesseldatei_Kennung
+        kennung() = Schluesseldatei_Kennung_bilden(datei_digest);
+        ShowMessage(QStringLiteral("Die Kennung der Schlüsseldatei: \n\n    \" ") + kennung()
                     + QStringLiteral(" \"\n\nDamit haben Sie eine Kontrollmöglichkeit, ob Sie die von Ihnen "
                                      "gewünschte Datei als Schlüsseldatei verwenden."));
     }

@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QFile>
 
-std::function<void()> Nach_Zeilentausch;
-
 namespace {
+
+std::function<void()>& hook()
+{
+    static std::function<void()> h;
+    return h;
+}
 
 QString meldung(Zeilentausch_Ergebnis::Status status)
 {
@@ -18,6 +22,10 @@ QString meldung(Zeilentausch_Ergebnis::Status status)
 
 } // namespace
 
+const std::function<void()>& nach_zeilentausch() { return hook(); }
+
+void Nach_Zeilentausch_setzen(std::function<void()> neu) { hook() = std::move(neu); }
+
 std::optional<QString> Paranoid_Text_tauschen(const QString& passphrase, const QString& text)
 {
     Zeilentausch_Ergebnis e = Zeilentausch_berechnen(passphrase, text);
@@ -25,8 +33,8 @@ std::optional<QString> Paranoid_Text_tauschen(const QString& passphrase, const Q
         ShowMessage(meldung(e.status));
         return std::nullopt;
     }
-    if (Nach_Zeilentausch)
-        Nach_Zeilentausch();
+    if (hook())
+        hook()();
     QCoreApplication::processEvents();
     return std::move(e.text);
 }

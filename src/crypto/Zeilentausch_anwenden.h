@@ -16,5 +16,8 @@ std::optional<QString> Paranoid_Text_tauschen(const QString& passphrase, const Q
 // read or written.
 bool Paranoid_Zeilen_tauschen(const QString& passphrase, const QString& pfad);
 
-// Called after every scramble; the crypto window starts its colour timer here.
-extern std::function<void()> Nach_Zeilentausch;
+// The hook called after every scramble; the crypto window starts its colour
+// timer there. Empty until one is installed.
+const std::function<void()>& nach_zeilentausch();
+// Installs another hook; an empty one calls nothing.
+void Nach_Zeilentausch_setzen(std::function<void()> neu);

@@ -9,7 +9,6 @@ int Anzahl_Schlagworte = 0;
 bool Schlagwortliste_gefiltert = false;
 bool Erster_Start = false;
 bool Tooltips_an = false;
-int Session_PW_Anfragen = 0;
 bool Ohne_Groessenbegrenzung = false;
 QString Letzte_Text_ID = QStringLiteral("0");
 bool Handbuch_aktuell = false;
@@ -20,9 +19,6 @@ int Standardgroesse_Texte = 9;
 
 QStringList Ini_Liste;
 int Ini_Kennzahl = 0;
-
-QString Cry_Modus_aktuell;
-QString Schluesseldatei_Kennung = QStringLiteral("*");
 
 void Globale_Zustand_zuruecksetzen()
 {
@@ -36,7 +32,6 @@ void Globale_Zustand_zuruecksetzen()
     Schlagwortliste_gefiltert = false;
     Erster_Start = false;
     Tooltips_an = false;
-    Session_PW_Anfragen = 0;
     Ohne_Groessenbegrenzung = false;
     Letzte_Text_ID = QStringLiteral("0");
     Handbuch_aktuell = false;
@@ -46,6 +41,4 @@ void Globale_Zustand_zuruecksetzen()
     Standardgroesse_Texte = 9;
     Ini_Liste.clear();
     Ini_Kennzahl = 0;
-    Cry_Modus_aktuell.clear();
-    Schluesseldatei_Kennung = QStringLiteral("*");
 }

@@ -37,7 +37,6 @@ extern bool Schlagwortliste_gefiltert;
 extern bool Erster_Start;
 // Tooltips on (settings line 9: "1"; any other value reads as off).
 extern bool Tooltips_an;
-extern int Session_PW_Anfragen;
 // Window size limits off (settings line 28: "1"; any value but "0" reads as off).
 extern bool Ohne_Groessenbegrenzung;
 // The text shown last (settings line 16).
@@ -57,12 +56,6 @@ extern int Standardgroesse_Texte;
 extern QStringList Ini_Liste;
 // Settings line 0 as read (not used otherwise).
 extern int Ini_Kennzahl;
-
-// The mode code shown by the crypto window's controls.
-extern QString Cry_Modus_aktuell;
-// "*" when no key file took part in the last pass-phrase derivation, else
-// characters 7 to 9 of the key file's SHA-256 text.
-extern QString Schluesseldatei_Kennung;
 
 // Gives every variable above its start value (the paths empty as before
 // Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.

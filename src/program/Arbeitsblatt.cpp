@@ -1,5 +1,6 @@
 #include "program/Arbeitsblatt.h"
 
+#include "crypto/Form_cry_Maske.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
@@ -96,7 +97,8 @@ void TArbeitsblatt::FormShow()
     Schriften_Standard_setzen();
     Schriften_uebertragen();
     Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
-    Session_PW_Anfragen = 0;
+    if (Form_cry_Maske)
+        Form_cry_Maske->Session_PW_Anfragen_zuruecksetzen();
     FGrd->Bedienelemente_Hinweis_ausblenden();
     Form_Haeufige_Suchworte->Keywords_laden();
     if (QFileInfo::exists(Datei_Ini)) {

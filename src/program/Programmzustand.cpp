@@ -1,5 +1,7 @@
 #include "program/Programmzustand.h"
 
+#include "crypto/Form_cry_Maske.h"
+#include "crypto/Passphrase_erfragen.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "texts/F_Text.h"
@@ -11,4 +13,7 @@ void Programmzustand_zuruecksetzen()
         FGrd->Zustand_zuruecksetzen();
     if (F_Text)
         F_Text->Zustand_zuruecksetzen();
+    Schluesseldatei_Kennung_zuruecksetzen();
+    if (Form_cry_Maske)
+        Form_cry_Maske->Zustand_zuruecksetzen();
 }

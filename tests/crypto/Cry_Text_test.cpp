@@ -121,26 +121,23 @@ TEST(Form_cry_Maske, ControlsFollowTheCodeAndGiveItBack)
         {"12", false, true, false, "12"}, {"13", false, false, true, "13"}, {"14", false, true, true, "14"},
         {"42", true, true, false, "88"},
     };
+    // A new window encrypts; the direction's own display is the crypto window tests'.
+    ASSERT_EQ(f.Cry_Richtung(), 0);
     for (const Fall& c : faelle) {
-        for (int richtung : {0, 1}) {
-            SCOPED_TRACE(std::string(c.code) + " richtung " + std::to_string(richtung));
-            f.Cry_Richtung = richtung;
-            f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QString::fromLatin1(c.code));
-            EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_classic")->isChecked(), c.classic);
-            EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_paranoid")->isChecked(), !c.classic);
-            EXPECT_EQ(teil<QCheckBox>(f, "CB_Pin_zusaetzlich")->isChecked(), c.pin);
-            EXPECT_EQ(teil<QCheckBox>(f, "CB_schluesseldatei")->isChecked(), c.datei);
-            EXPECT_EQ(teil<QWidget>(f, "PN_Wahl_Verschluesselung")->isEnabled(), !c.classic);
-            EXPECT_EQ(Cry_Modus_aktuell, c.ergebnis);
-            EXPECT_EQ(teil<QLabel>(f, "Lb_Cry_Modus_ZCode")->text(), c.ergebnis);
-            EXPECT_EQ(teil<QPushButton>(f, "Bt_Text_ver_ent_schluesseln")->text(),
-                      richtung == 1 ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
-                                    : "aktuell aufgerufenen Text VERschlüsseln [F8]");
-            EXPECT_EQ(teil<QWidget>(f, "PN_Cry_Farbe")->palette().color(QPalette::Window),
-                      Farbe(richtung == 1 ? 0x00FF00 : 0x0000FF));
-            EXPECT_EQ(teil<QWidget>(f, "Pn_Farbe_paranoid2")->palette().color(QPalette::Window),
-                      Farbe(c.classic ? 0x00FF00 : 0x0000FF));
-        }
+        SCOPED_TRACE(c.code);
+        f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QString::fromLatin1(c.code));
+        EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_classic")->isChecked(), c.classic);
+        EXPECT_EQ(teil<QRadioButton>(f, "RB_Cry_paranoid")->isChecked(), !c.classic);
+        EXPECT_EQ(teil<QCheckBox>(f, "CB_Pin_zusaetzlich")->isChecked(), c.pin);
+        EXPECT_EQ(teil<QCheckBox>(f, "CB_schluesseldatei")->isChecked(), c.datei);
+        EXPECT_EQ(teil<QWidget>(f, "PN_Wahl_Verschluesselung")->isEnabled(), !c.classic);
+        EXPECT_EQ(f.Cry_Modus_aktuell(), c.ergebnis);
+        EXPECT_EQ(teil<QLabel>(f, "Lb_Cry_Modus_ZCode")->text(), c.ergebnis);
+        EXPECT_EQ(teil<QPushButton>(f, "Bt_Text_ver_ent_schluesseln")->text(),
+                  "aktuell aufgerufenen Text VERschlüsseln [F8]");
+        EXPECT_EQ(teil<QWidget>(f, "PN_Cry_Farbe")->palette().color(QPalette::Window), Farbe(0x0000FF));
+        EXPECT_EQ(teil<QWidget>(f, "Pn_Farbe_paranoid2")->palette().color(QPalette::Window),
+                  Farbe(c.classic ? 0x00FF00 : 0x0000FF));
     }
 }
 
@@ -151,15 +148,14 @@ TEST(Form_cry_Maske, AClickOnAModeDerivesTheCodeByTheTimerNotAtOnce)
     f.Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(QStringLiteral("88"));
     f.show();
     QTest::mouseClick(teil<QRadioButton>(f, "RB_Cry_paranoid"), Qt::LeftButton);
-    EXPECT_EQ(Cry_Modus_aktuell, "88") << "derived by the timer, not at once";
+    EXPECT_EQ(f.Cry_Modus_aktuell(), "88") << "derived by the timer, not at once";
     EXPECT_TRUE(teil<QTimer>(f, "Timer_Session")->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "12"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Cry_Modus_aktuell() == "12"; }, 2000));
     EXPECT_FALSE(teil<QTimer>(f, "Timer_Session")->isActive());
     QTest::mouseClick(teil<QCheckBox>(f, "CB_schluesseldatei"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "14"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Cry_Modus_aktuell() == "14"; }, 2000));
     QTest::mouseClick(teil<QCheckBox>(f, "CB_Pin_zusaetzlich"), Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cry_Modus_aktuell == "13"; }, 2000));
-    EXPECT_EQ(f.Cry_Modus_aus_Memo_auslesen(Cry_Text_Header_n("x", Armour, Cry_Modus_aktuell)), "99");
-    f.Cry_Richtung = 1;
-    EXPECT_EQ(f.Cry_Modus_aus_Memo_auslesen(Cry_Text_Header_n("x", Armour, Cry_Modus_aktuell)), "13");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.Cry_Modus_aktuell() == "13"; }, 2000));
+    // Encrypting reads no code from a body; decrypting is the crypto window tests'.
+    EXPECT_EQ(f.Cry_Modus_aus_Memo_auslesen(Cry_Text_Header_n("x", Armour, f.Cry_Modus_aktuell())), "99");
 }

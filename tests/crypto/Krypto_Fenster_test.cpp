@@ -6,10 +6,12 @@
 #include "crypto/F_PWEingabe_Maske.h"
 #include "crypto/Form_HD_Saeubern.h"
 #include "crypto/GPG_Warten.h"
+#include "crypto/Passphrase_erfragen.h"
 #include "crypto/logik/Cry_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"
+#include "program/Programmzustand.h"
 #include "texts/ZttUnitdb4a.h"
 #include "texts/logik/Feldinhalt.h"
 
@@ -71,7 +73,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     // Opening the window on the encrypted text selects its mode.
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus::Classic);
     entschluesseln(code);
-    EXPECT_EQ(Cry_Modus_aktuell, code);
+    EXPECT_EQ(m->Cry_Modus_aktuell(), code);
     ASSERT_TRUE(d->isVisible()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(klartext()->toPlainText(), "Erster Text\n");
     EXPECT_EQ(entschluesselt<QLineEdit>("Ed_Decry_Titel")->text(), "Alpha");
@@ -172,6 +174,30 @@ TEST_F(KryptoTest, RememberQuestionComesAfterTheFirstAndSecondEncryptionOnly)
     EXPECT_TRUE(m->Session_PW.isEmpty());
 }
 
+// The program's reset reaches the crypto state through its owners: the mode
+// code the window derived, the key-file identifier of the last derivation
+// and the count of offers to remember a password.
+TEST_F(KryptoTest, ProgramResetGivesTheCryptoStateItsStartValues)
+{
+    for (const char* id : {"2", "3"}) {
+        zeige(id);
+        verschluesseln("13");
+    }
+    ASSERT_EQ(dialoge.fragen(), (QStringList{Frage_merken(1), Frage_merken(2)}));
+    ASSERT_EQ(m->Cry_Modus_aktuell(), "13");
+    ASSERT_EQ(Schluesseldatei_Kennung(), Schluesseldatei_Kennung_bilden(SHA256_Datei(schluesseldatei)));
+
+    Programmzustand_zuruecksetzen();
+    EXPECT_EQ(m->Cry_Modus_aktuell(), "");
+    EXPECT_EQ(Schluesseldatei_Kennung(), "*");
+
+    dialoge.protokoll.clear();
+    zeige("4");
+    verschluesseln("88");
+    ASSERT_TRUE(spalte("rText", "4").contains("BEGIN PGP MESSAGE")) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(dialoge.fragen(), QStringList{Frage_merken(1)}) << "the offers count from the first again";
+}
+
 TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
 {
     dialoge.antworten = {true};
@@ -188,7 +214,6 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     zeige("3");
     dialoge.protokoll.clear();
     dialoge.antworten = {true};
-    m->Cry_Richtung = 0;
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
     m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
     EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
@@ -434,7 +459,7 @@ TEST_F(KryptoTest, ATitleHoldingTheArmourWordsIsNoPartOfTheParanoidBlock)
     QTest::qWait(200);
     QTest::mouseClick(krypto<QCheckBox>("CB_Pin_zusaetzlich"), Qt::LeftButton);
     QTest::qWait(200);
-    ASSERT_EQ(Cry_Modus_aktuell, Cry_Modus::Paranoid);
+    ASSERT_EQ(m->Cry_Modus_aktuell(), Cry_Modus::Paranoid);
     antworten_fuer(Cry_Modus::Paranoid, false);
     krypto_knopf("Bt_Text_ver_ent_schluesseln")->click();
     m->hide();
@@ -455,7 +480,7 @@ TEST_F(KryptoTest, CryptMenuReachesTheWindows)
 {
     FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
     EXPECT_TRUE(m->isVisible());
-    EXPECT_EQ(m->Cry_Richtung, 0);
+    EXPECT_EQ(m->Cry_Richtung(), 0);
     EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), "aktuell aufgerufenen Text VERschlüsseln [F8]");
     QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_Escape);
     EXPECT_FALSE(m->isVisible());
@@ -627,9 +652,11 @@ TEST_P(KryptoDateifall, FileOperationLeavesTheTextButtonsDirection)
     const int richtung = fall.text_verschluesselt ? 1 : 0;
     const QString knopftext = fall.text_verschluesselt ? "aktuell aufgerufenen Text ENTschlüsseln [F8]"
                                                        : "aktuell aufgerufenen Text VERschlüsseln [F8]";
+    const QColor knopffarbe = fall.text_verschluesselt ? QColor(Qt::green) : QColor(Qt::red);
     m->show();
-    ASSERT_EQ(m->Cry_Richtung, richtung);
+    ASSERT_EQ(m->Cry_Richtung(), richtung);
     ASSERT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), knopftext);
+    ASSERT_EQ(farbe(krypto("PN_Cry_Farbe")), knopffarbe);
 
     // The chosen file: a plain one to encrypt, or an armoured one to decrypt.
     const QString datei = ordner.schreiben("datei.txt", "Inhalt\n");
@@ -671,8 +698,9 @@ TEST_P(KryptoDateifall, FileOperationLeavesTheTextButtonsDirection)
         ASSERT_EQ(geoeffnet.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
         break;
     }
-    EXPECT_EQ(m->Cry_Richtung, richtung);
+    EXPECT_EQ(m->Cry_Richtung(), richtung);
     EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), knopftext);
+    EXPECT_EQ(farbe(krypto("PN_Cry_Farbe")), knopffarbe);
     EXPECT_EQ(spalte("rText", "2"), body);
 
     // F8 on the window (shown again where the file operation hid it).
@@ -705,32 +733,59 @@ INSTANTIATE_TEST_SUITE_P(
                       Dateifall{"klar_F6_Erfolg", false, Qt::Key_F6, Dateiende::Erfolg}),
     [](const ::testing::TestParamInfo<Dateifall>& i) { return std::string(i.param.name); });
 
-// Whatever direction the window was left with, F8 decrypts an encrypted text
-// and encrypts a plain one, and the text button says so.
-TEST_F(KryptoTest, TextButtonWorksInTheDirectionOfTheShownText)
+// Whatever direction the window holds (it was opened on a text of the other
+// direction, which is no longer shown), the operation on the shown text
+// decrypts an encrypted text and encrypts a plain one, and the text button
+// says so while it runs; when it ends, by any way, the window's own direction
+// is back.
+TEST_F(KryptoTest, TextOperationWorksInTheDirectionOfTheShownText)
 {
     zeige("3");
     verschluesseln("88");
-    const QString body = spalte("rText", "3");
-    for (const bool verschluesselt : {true, false}) {
-        SCOPED_TRACE(verschluesselt ? "encrypted text" : "plain text");
-        zeige(verschluesselt ? "3" : "2");
+    const QString verschluesselt_3 = spalte("rText", "3");
+    const QString klar_2 = spalte("rText", "2");
+    const QString Ent = QStringLiteral("aktuell aufgerufenen Text ENTschlüsseln [F8]");
+    const QString Ver = QStringLiteral("aktuell aufgerufenen Text VERschlüsseln [F8]");
+    struct Fall {
+        const char* name;
+        bool verschluesselt;
+        QString antwort;
+    } const faelle[] = {
+        {"encrypted text, password cancelled", true, QString()},
+        {"encrypted text", true, Passwort},
+        {"plain text, password cancelled", false, QString()},
+        {"plain text", false, Passwort},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const char* id = f.verschluesselt ? "3" : "2";
+        zeige(f.verschluesselt ? "2" : "3");
         m->show();
-        m->Cry_Richtung = verschluesselt ? 0 : 1;
+        const int eigene = f.verschluesselt ? 0 : 1;
+        ASSERT_EQ(m->Cry_Richtung(), eigene);
+        zeige(id);
+        ASSERT_FALSE(m->isVisible()) << "another text hides the window";
+
+        dialoge.protokoll.clear();
         eingabe.anfragen.clear();
-        eingabe.antworten = {Passwort};
-        QTest::keyClick(krypto_knopf("Bt_Text_ver_ent_schluesseln"), Qt::Key_F8);
-        EXPECT_EQ(m->Cry_Richtung, verschluesselt ? 1 : 0);
-        EXPECT_EQ(eingabe.anfragen, QStringList{verschluesselt ? "1Feld" : "2Felder"});
-        if (verschluesselt) {
-            EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(),
-                      "aktuell aufgerufenen Text ENTschlüsseln [F8]");
+        eingabe.antworten = {f.antwort};
+        QStringList knopf_beim_fragen;
+        eingabe.bei_anfrage = [&] { knopf_beim_fragen << krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(); };
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
+        eingabe.bei_anfrage = nullptr;
+
+        EXPECT_EQ(eingabe.anfragen, QStringList{f.verschluesselt ? "1Feld" : "2Felder"});
+        EXPECT_EQ(knopf_beim_fragen, QStringList{f.verschluesselt ? Ent : Ver});
+        EXPECT_EQ(m->Cry_Richtung(), eigene);
+        EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(), eigene == 1 ? Ent : Ver);
+        if (f.antwort.isEmpty()) {
+            EXPECT_EQ(dialoge.meldungen(), QStringList{"Passworteingabe abgebrochen!"});
+            EXPECT_EQ(spalte("rText", id), f.verschluesselt ? verschluesselt_3 : klar_2);
+        } else if (f.verschluesselt) {
             EXPECT_EQ(klartext()->toPlainText(), "Zweiter Text\n") << dialoge.protokoll.join(" | ").toStdString();
-            EXPECT_EQ(spalte("rText", "3"), body);
+            EXPECT_EQ(spalte("rText", "3"), verschluesselt_3);
             d->Unit_Decry_beenden();
         } else {
-            EXPECT_EQ(krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(),
-                      "aktuell aufgerufenen Text VERschlüsseln [F8]");
             EXPECT_EQ(mit_gpg(spalte("rText", "2"), "88"), QByteArray("Erster Text\n"));
         }
         m->hide();

@@ -57,7 +57,6 @@ protected:
     // Encrypts the shown text in the mode of the code with a typed password.
     void verschluesseln(const QString& code)
     {
-        m->Cry_Richtung = 0;
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(code);
         antworten_fuer(code, false);
         m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);

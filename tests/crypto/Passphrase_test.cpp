@@ -101,8 +101,8 @@ TEST(Passphrase, DerivationInEveryModeMatchesAnIndependentCalculation)
         EXPECT_TRUE(eingabe.antworten.empty()) << "every scripted answer is asked for";
         EXPECT_EQ(eingabe.anfragen.first(), f.decry == 1 ? "1Feld" : "2Felder");
         if (mit_datei) {
-            const QString kennung = f.datei == Schluessel ? QStringLiteral("200") : Schluesseldatei_Kennung;
-            EXPECT_EQ(Schluesseldatei_Kennung, kennung);
+            const QString kennung = f.datei == Schluessel ? QStringLiteral("200") : Schluesseldatei_Kennung();
+            EXPECT_EQ(Schluesseldatei_Kennung(), kennung);
             ASSERT_EQ(dialoge.meldungen().size(), 2);
             EXPECT_EQ(dialoge.meldungen().at(0), "Wählen Sie nun bitte Ihre Schlüsseldatei");
             EXPECT_EQ(dialoge.meldungen().at(1),
@@ -110,7 +110,7 @@ TEST(Passphrase, DerivationInEveryModeMatchesAnIndependentCalculation)
                           + " \"\n\nDamit haben Sie eine Kontrollmöglichkeit, ob Sie die von Ihnen gewünschte Datei "
                             "als Schlüsseldatei verwenden.");
         } else {
-            EXPECT_EQ(Schluesseldatei_Kennung, "*");
+            EXPECT_EQ(Schluesseldatei_Kennung(), "*");
             EXPECT_TRUE(dialoge.protokoll.isEmpty());
         }
     }
@@ -133,15 +133,26 @@ TEST(Passphrase, CancelOrAMismatchedPinGivesAnEmptyPassPhrase)
         {"14", 0, {Passwort, QStringLiteral("1234"), QString()}, false, 3},
         {"13", 0, {Passwort}, false, 1},
     };
+    Testordner ordner;
+    const QString schluesseldatei = ordner.schreiben(QStringLiteral("schluessel.bin"), Schluessel);
+    // A derivation with the key file leaves its identifier.
+    const auto mit_schluesseldatei = [&] {
+        Skript_Dialoge dialoge;
+        Skript_Passwort eingabe;
+        eingabe.antworten = {Passwort};
+        dialoge.dateien.push_back(schluesseldatei);
+        ASSERT_FALSE(Cry_Passwort_bilden(QStringLiteral("13"), 1).isEmpty());
+        ASSERT_EQ(Schluesseldatei_Kennung(), "200");
+    };
     for (const Abbruch& f : faelle) {
         SCOPED_TRACE(f.code);
+        ASSERT_NO_FATAL_FAILURE(mit_schluesseldatei());
         Skript_Dialoge dialoge;
         Skript_Passwort eingabe;
         eingabe.antworten = f.antworten;
-        Schluesseldatei_Kennung = QStringLiteral("ABC");
         EXPECT_EQ(Cry_Passwort_bilden(QString::fromLatin1(f.code), f.decry), QString());
         EXPECT_EQ(eingabe.anfragen.size(), f.anfragen);
-        EXPECT_EQ(Schluesseldatei_Kennung, "*");
+        EXPECT_EQ(Schluesseldatei_Kennung(), "*");
         // The PIN mismatch shows no message; only the key-file request does.
         for (const QString& m : dialoge.meldungen())
             EXPECT_EQ(m, "Wählen Sie nun bitte Ihre Schlüsseldatei");

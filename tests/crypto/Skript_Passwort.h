@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class Skript_Passwort final : public Passwort_Eingabe {
 public:
@@ -17,6 +18,8 @@ public:
 
     std::deque<QString> antworten; // "" (also when empty) = cancelled
     QStringList anfragen;
+    // Runs at every request, before it is answered.
+    std::function<void()> bei_anfrage;
 
     QString PW_Eingabe_2Felder_n() override { return naechste(QStringLiteral("2Felder")); }
     QString PW_Eingabe_1Feld_n() override { return naechste(QStringLiteral("1Feld")); }
@@ -28,6 +31,8 @@ private:
     QString naechste(const QString& art)
     {
         anfragen << art;
+        if (bei_anfrage)
+            bei_anfrage();
         if (antworten.empty())
             return QString();
         const QString a = antworten.front();

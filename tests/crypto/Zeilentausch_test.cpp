@@ -123,9 +123,10 @@ TEST(Zeilentausch, TheCalculationShowsNothingWhileTheOperationReportsAndNotifies
 {
     int benachrichtigt = 0;
     struct Haken {
-        std::function<void()> vorher;
-        ~Haken() { Nach_Zeilentausch = vorher; }
-    } haken{std::exchange(Nach_Zeilentausch, [&] { ++benachrichtigt; })};
+        std::function<void()> vorher = nach_zeilentausch();
+        ~Haken() { Nach_Zeilentausch_setzen(vorher); }
+    } haken;
+    Nach_Zeilentausch_setzen([&] { ++benachrichtigt; });
 
     struct Fall {
         QString text;

@@ -12,11 +12,10 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
                               &Datei_Wortdatenbank};
     for (QString* p : pfade)
         *p = "/x/";
-    for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung, &Cry_Modus_aktuell,
-                       &Schluesseldatei_Kennung})
+    for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung})
         *s = "7";
-    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Session_PW_Anfragen, &Datum_heute,
-                   &Standardgroesse_Buttontexte, &Standardgroesse_Texte, &Ini_Kennzahl})
+    for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Datum_heute, &Standardgroesse_Buttontexte,
+                   &Standardgroesse_Texte, &Ini_Kennzahl})
         *i = 7;
     for (bool* b : {&Schlagwortliste_gefiltert, &Erster_Start, &Tooltips_an, &Ohne_Groessenbegrenzung,
                     &Handbuch_aktuell})
@@ -27,12 +26,10 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
 
     for (QString* p : pfade)
         EXPECT_TRUE(p->isEmpty()) << p->toStdString();
-    EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung, Cry_Modus_aktuell,
-                           Schluesseldatei_Kennung}),
-              (QStringList{"0", "0", "0", "", "*"}));
-    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Session_PW_Anfragen, Datum_heute,
-                                Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl}),
-              (std::vector<int>{0, 0, 0, 0, 13, 9, 0}));
+    EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung}), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Datum_heute, Standardgroesse_Buttontexte,
+                                Standardgroesse_Texte, Ini_Kennzahl}),
+              (std::vector<int>{0, 0, 0, 13, 9, 0}));
     for (bool b : {Schlagwortliste_gefiltert, Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung,
                    Handbuch_aktuell})
         EXPECT_FALSE(b);

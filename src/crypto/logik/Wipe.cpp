@@ -10,8 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-QString Wipe_Passphrase = QStringLiteral("qvx");
-
 QString Wipe_Saat(const QString& armour)
 {
     QStringList zeilen = Zeilen_teilen(armour);

@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The setting: the pass phrase with which gpg encrypts the seed. It protects
+// The built-in pass phrase with which gpg encrypts the seed. It protects
 // nothing (the seed is only filler) and is never asked for.
-extern QString Wipe_Passphrase;
+inline const QString Wipe_Passphrase = QStringLiteral("qvx");
 
 // The name of the seed file in the wipe folder; the fillers add "_" + number.
 inline const QString Wipe_Saatdatei = QStringLiteral("Wipe_me_.txt");
