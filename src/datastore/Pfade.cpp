@@ -28,8 +28,6 @@ const QString& Datei_Demo_DB = pfade.Datei_Demo_DB;
 const QString& Datei_Assoz = pfade.Datei_Assoz;
 const QString& Datei_Wortdatenbank = pfade.Datei_Wortdatenbank;
 
-const Programmpfade& Pfade() { return pfade; }
-
 void Programmdatei_vorgeben(const QString& datei) { vorgegebene_Programmdatei = datei; }
 
 Programmpfade Pfade_tauschen(Programmpfade neu) { return std::exchange(pfade, std::move(neu)); }

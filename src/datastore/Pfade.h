@@ -20,10 +20,8 @@ struct Programmpfade {
     QString Datei_Wortdatenbank;
 };
 
-// The paths in use; empty until Pfade_festlegen.
-const Programmpfade& Pfade();
-
-// Read-only names of the fields of Pfade().
+// The paths in use, read-only, by their field names; empty until
+// Pfade_festlegen.
 extern const QString& Programmdatei;
 extern const QString& Programmordner;
 extern const QString& Pfad_Dt;
