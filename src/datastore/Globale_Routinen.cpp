@@ -7,8 +7,6 @@ bool Schlagwortliste_gefiltert = false;
 bool Text_geaendert = false;
 bool Erster_Start = false;
 bool Tooltips_an = false;
-bool Titelok_gesperrt = false;
-bool Rubrikspalte_aus = false;
 bool Link_geaendert = false;
 int Session_PW_Anfragen = 0;
 bool Ohne_Groessenbegrenzung = false;
@@ -37,8 +35,6 @@ void Globale_Zustand_zuruecksetzen()
     Text_geaendert = false;
     Erster_Start = false;
     Tooltips_an = false;
-    Titelok_gesperrt = false;
-    Rubrikspalte_aus = false;
     Link_geaendert = false;
     Session_PW_Anfragen = 0;
     Ohne_Groessenbegrenzung = false;

@@ -27,8 +27,6 @@ extern bool Text_geaendert;
 extern bool Erster_Start;
 // Tooltips on (settings line 9: "1"; any other value reads as off).
 extern bool Tooltips_an;
-extern bool Titelok_gesperrt;
-extern bool Rubrikspalte_aus;
 extern bool Link_geaendert;
 extern int Session_PW_Anfragen;
 // Window size limits off (settings line 28: "1"; any value but "0" reads as off).

@@ -8,7 +8,6 @@
 #include "lists/FGrd_Zuordnung.h"
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
-#include "lists/Listen_Zustand.h"
 #include "lists/Sortmarker.h"
 #include "lists/logik/FGrd_Layout.h"
 #include "platform/Beschriftung.h"
@@ -59,7 +58,7 @@ TFGrd::TFGrd(QWidget* parent) : QWidget(parent)
     Timer_Gridok_gesperrt->setObjectName("Timer_Gridok_gesperrt");
     Timer_Gridok_gesperrt->setInterval(500);
     verbinden(Timer_Gridok_gesperrt, &QTimer::timeout, this, "Titelliste ok freigeben", [this] {
-        Titelok_gesperrt = false;
+        zustand.Titelok_gesperrt = false;
         Timer_Gridok_gesperrt->stop();
     });
 
@@ -166,15 +165,15 @@ void TFGrd::FGrd_Resizen()
     FGrd_Geometrie g;
     for (int i = 0; i < FGrd_Layout_Anzahl; ++i)
         g.r.insert(FGrd_Layout_Namen[i], Komponente<QWidget>(this, FGrd_Layout_Namen[i])->geometry());
-    g.Spaltenmodus = Spaltenmodus;
-    g.Spaltenbreite_Mitte = Spaltenbreite_Mitte;
-    g.Rubrikspalte_aus = Rubrikspalte_aus;
+    g.Spaltenmodus = zustand.Spaltenmodus;
+    g.Spaltenbreite_Mitte = zustand.Spaltenbreite_Mitte;
+    g.Rubrikspalte_aus = zustand.Rubrikspalte_aus;
     g.Titelliste_Rand_rechts = DBGridTitel->frameWidth() + DBGridTitel->verticalScrollBar()->sizeHint().width();
 
     FGrd_Layout_berechnen(g, Klient->width(), Klient->height(), minimumWidth());
 
-    Spaltenmodus = g.Spaltenmodus;
-    Spaltenbreite_Mitte = g.Spaltenbreite_Mitte;
+    zustand.Spaltenmodus = g.Spaltenmodus;
+    zustand.Spaltenbreite_Mitte = g.Spaltenbreite_Mitte;
     for (auto it = g.r.cbegin(); it != g.r.cend(); ++it)
         Komponente<QWidget>(this, it.key())->setGeometry(it->x(), it->y(), qMax(0, it->width()), qMax(0, it->height()));
     Panel_Rechts->setVisible(Panel_Rechts->width() > 0);
@@ -198,18 +197,19 @@ void TFGrd::FGrd_Resizen()
 
 void TFGrd::Mn_SpaltenbreiteClick()
 {
-    if (Spaltenmodus == 0)
-        Spaltenmodus = 2;
-    if (Spaltenmodus < 1 || Spaltenmodus > 4)
+    int& modus = zustand.Spaltenmodus;
+    if (modus == 0)
+        modus = 2;
+    if (modus < 1 || modus > 4)
         return;
-    Spaltenmodus = Spaltenmodus % 4 + 1;
+    modus = modus % 4 + 1;
     FGrd_Resizen();
     FGrd_Resizen();
 }
 
 void TFGrd::MN__Rubrik_ein_ausClick()
 {
-    Rubrikspalte_aus = !Rubrikspalte_aus;
+    zustand.Rubrikspalte_aus = !zustand.Rubrikspalte_aus;
     FGrd_Resizen();
     FGrd_Resizen();
 }
@@ -255,13 +255,16 @@ void TFGrd::Zeilenhoehe_anpassen()
 
 void TFGrd::Spaltenfarbe_aendern()
 {
-    if (Spaltenfarbe == 0)
-        Spaltenfarbe = 1;
-    else if (Spaltenfarbe == 1)
-        Spaltenfarbe = 0;
+    if (zustand.Spaltenfarbe == 0)
+        zustand.Spaltenfarbe = 1;
+    else if (zustand.Spaltenfarbe == 1)
+        zustand.Spaltenfarbe = 0;
 }
 
-void TFGrd::Spaltenfarbe_einstellen() { Fokusfarbe = Spaltenfarbe == 0 ? Farbe_Liste_Fokus : Farbe_Liste; }
+void TFGrd::Spaltenfarbe_einstellen()
+{
+    zustand.Fokusfarbe = zustand.Spaltenfarbe == 0 ? Farbe_Liste_Fokus : Farbe_Liste;
+}
 
 void TFGrd::MN_SpaltenfarbeClick()
 {
@@ -272,7 +275,7 @@ void TFGrd::MN_SpaltenfarbeClick()
 
 void TFGrd::Grid_und_Memo_Farben_reset()
 {
-    Fokus_Schriftfarbe = Farbe_Liste_Fokus_Schrift;
+    zustand.Fokus_Schriftfarbe = Farbe_Liste_Fokus_Schrift;
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok}) {
         Hintergrund_setzen(g, Farbe_Liste);
         Schriftfarbe_setzen(g, Farbe_Schwarz);
@@ -281,8 +284,8 @@ void TFGrd::Grid_und_Memo_Farben_reset()
     Schriftfarbe_setzen(DBGridGruppe_B, Farbe_Schwarz);
     for (DatenGrid* g : {DBGridTitel, DBGridSchlagwort, DBGridRubrik, DBGridSchlagok, DBGridTitelok, DBGridGruppe_B}) {
         if (g->hasFocus()) {
-            Hintergrund_setzen(g, Fokusfarbe);
-            Schriftfarbe_setzen(g, Fokus_Schriftfarbe);
+            Hintergrund_setzen(g, zustand.Fokusfarbe);
+            Schriftfarbe_setzen(g, zustand.Fokus_Schriftfarbe);
             break;
         }
     }
@@ -441,7 +444,7 @@ void TFGrd::Alle_Texte_zu_diesem_SWok()
 
 void TFGrd::Preview_zeigen()
 {
-    if (!Titelok_gesperrt && Form_Vorschau) {
+    if (!zustand.Titelok_gesperrt && Form_Vorschau) {
         Abfrage* q = Form_DB_Init->QTextok;
         Form_Vorschau->Vorschau_zeigen("\n" + q->AsString(Textspalte::rTitel)
                                        + "           erstellt:  " + q->AsString(Textspalte::rDatumerstellt) + "\r\n\r\n"
@@ -462,7 +465,7 @@ void TFGrd::Titel_von_ok_aufrufen()
 
 void TFGrd::Titelok_oeffnen()
 {
-    Titelok_gesperrt = true;
+    zustand.Titelok_gesperrt = true;
     Titel_von_ok_aufrufen();
     Timer_Gridok_gesperrt->start();
 }

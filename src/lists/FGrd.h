@@ -5,6 +5,7 @@
 // the input model and what ties them together, and names their widgets.
 #pragma once
 
+#include "lists/FGrd_Zustand.h"
 #include "lists/logik/Warnart.h"
 
 #include <QFont>
@@ -39,6 +40,12 @@ enum class Hauptliste { Titel, Schlagwort, Rubrik };
 struct Neue_Groessen {
     QString button;
     QString texte;
+};
+
+// The list window's values the settings file keeps (lines 27 and 29).
+struct Spalten_Einstellungen {
+    int spaltenmodus = 2;
+    int spaltenfarbe = 0;
 };
 
 class TFGrd : public QWidget {
@@ -214,6 +221,18 @@ public:
     QPoint Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch,
                                        bool mit_gruppenliste = false) const;
 
+    // The window's own state (FGrd_Zustand): the column mode and colour
+    // choice for the settings file, and those read from it at start, which
+    // the next layout and colouring use.
+    Spalten_Einstellungen Spalteneinstellungen() const;
+    void Spalteneinstellungen_uebernehmen(const Spalten_Einstellungen& e);
+    // The folder the import's open dialog starts in.
+    const QString& Startordner_Dateidialog() const;
+    // The preview lock off and the category column on (at the next layout), as at start.
+    void Titelsperre_und_Rubrikspalte_zuruecksetzen();
+    // Every value of the state at its start value.
+    void Zustand_zuruecksetzen();
+
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
@@ -289,6 +308,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    FGrd_Zustand zustand;
     // The text the warning line was last given.
     QString warnung_text;
 

@@ -11,8 +11,8 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "datastore/Sicherung_Kopie.h"
 #include "lists/Form_Assoz.h"
+#include "lists/Handbuch_SHA1.h"
 #include "lists/Listen_Aufrufe.h"
-#include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
@@ -138,7 +138,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     Text_geaendert = false;
     DBGridGruppe_B->hide();
     FGrd_Festgelegt();
-    Startordner_Dateidialog = "/home/";
+    zustand.Startordner_Dateidialog = "/home/";
     Initialisierung_Files_einlesen_01();
     // What a backup broken off (the program killed) left in the backup folder.
     Kopiereste_entfernen(Pfad_Sicherung, Sicherungskopie_Name);

@@ -156,3 +156,21 @@ QPoint TFGrd::Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& 
     const QSize aussen = fenster->size().grownBy(rahmen);
     return Platz_neben(aussen, frei, Bildschirmbereich(frameGeometry().center()), wunsch);
 }
+
+Spalten_Einstellungen TFGrd::Spalteneinstellungen() const { return {zustand.Spaltenmodus, zustand.Spaltenfarbe}; }
+
+void TFGrd::Spalteneinstellungen_uebernehmen(const Spalten_Einstellungen& e)
+{
+    zustand.Spaltenmodus = e.spaltenmodus;
+    zustand.Spaltenfarbe = e.spaltenfarbe;
+}
+
+const QString& TFGrd::Startordner_Dateidialog() const { return zustand.Startordner_Dateidialog; }
+
+void TFGrd::Titelsperre_und_Rubrikspalte_zuruecksetzen()
+{
+    zustand.Titelok_gesperrt = false;
+    zustand.Rubrikspalte_aus = false;
+}
+
+void TFGrd::Zustand_zuruecksetzen() { zustand = FGrd_Zustand{}; }

@@ -86,8 +86,7 @@ void TArbeitsblatt::FormShow()
         Aufrufstatistik_aus();
         FGrd->Alles_einklappen();
     }
-    Titelok_gesperrt = false;
-    Rubrikspalte_aus = false;
+    FGrd->Titelsperre_und_Rubrikspalte_zuruecksetzen();
     Link_geaendert = false;
     Lb_Shaped_ArbBlatt->setText(Versionszeile());
     Ini_Liste.clear();

@@ -2,7 +2,6 @@
 
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
-#include "lists/Listen_Zustand.h"
 #include "platform/Dialoge.h"
 #include "platform/Kodierung.h"
 #include "program/Arbeitsblatt.h"
@@ -110,9 +109,10 @@ Ini_Werte Ini_Werte_sammeln(const QString& datenbank)
     w.button_groesse = groessen.button;
     w.texte_groesse = groessen.texte;
     w.letzter_start = Arbeitsblatt->Letzter_Programmstart();
-    w.spaltenmodus = Spaltenmodus;
+    const Spalten_Einstellungen spalten = FGrd->Spalteneinstellungen();
+    w.spaltenmodus = spalten.spaltenmodus;
     w.ohne_groessenbegrenzung = Ohne_Groessenbegrenzung ? 1 : 0;
-    w.spaltenfarbe = Spaltenfarbe;
+    w.spaltenfarbe = spalten.spaltenfarbe;
     return w;
 }
 
@@ -182,9 +182,8 @@ int Ini_Datei_lesen()
         ShowMessage(QStringLiteral("Die Fensterpositionen werden initialisiert..."));
         Fensterpositionen_initialisieren();
     }
-    Spaltenmodus = w.spaltenmodus;
+    FGrd->Spalteneinstellungen_uebernehmen({w.spaltenmodus, w.spaltenfarbe});
     Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung != 0;
-    Spaltenfarbe = w.spaltenfarbe;
     Ini_Datei_schreiben(w.datenbank);
     Schriften_uebertragen();
     return 1;

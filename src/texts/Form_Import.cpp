@@ -2,7 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
-#include "lists/Listen_Zustand.h"
+#include "lists/FGrd.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
 #include "platform/Arbeitsanzeige.h"
@@ -309,7 +309,7 @@ void TForm_Import::Bt_Alle_Files_in_DB_einlesenClick()
 
 QString Datei_waehlen()
 {
-    const QString datei = dialoge().Datei_oeffnen(QStringLiteral("Datei wählen"), Startordner_Dateidialog);
+    const QString datei = dialoge().Datei_oeffnen(QStringLiteral("Datei wählen"), FGrd->Startordner_Dateidialog());
     if (datei.isEmpty())
         ShowMessage("Eingabe abgebrochen!");
     return datei;

@@ -66,7 +66,7 @@ private:
 
 extern TForm_Import* Form_Import;
 
-// Asks for a file, starting in Startordner_Dateidialog; "" after the message
+// Asks for a file, starting in the list window's Startordner_Dateidialog; "" after the message
 // "Eingabe abgebrochen!" when cancelled.
 QString Datei_waehlen();
 

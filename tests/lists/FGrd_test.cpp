@@ -1,6 +1,5 @@
 #include "Listen_Fixture.h"
 
-#include "lists/Listen_Zustand.h"
 #include "lists/Sortmarker.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
@@ -352,7 +351,7 @@ TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
         EXPECT_EQ(QApplication::focusWidget(), naechste)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none") << " "
             << naechste->objectName().toStdString();
-        EXPECT_EQ(Hintergrund(const_cast<DatenGrid*>(naechste)), Farbe_von(Fokusfarbe));
+        EXPECT_EQ(Hintergrund(const_cast<DatenGrid*>(naechste)), Farbe_von(Farbe_Liste_Fokus));
     }
     QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Right);
     QTest::keyClick(FGrd->DBGridSchlagwort, Qt::Key_Left);
@@ -407,21 +406,48 @@ TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
 
 TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
 {
-    Spaltenmodus = 4;
+    // The mode as the settings file gives it at start.
+    const auto modus = [] { return FGrd->Spalteneinstellungen().spaltenmodus; };
+    FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 4});
     FGrd->Mn_SpaltenbreiteClick();
-    EXPECT_EQ(Spaltenmodus, 1);
+    EXPECT_EQ(modus(), 1);
     EXPECT_EQ(FGrd->Mn_Spaltenbreite->text(), "| Spalten-Modus: 1 |");
-    Spaltenmodus = 7;
+    FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 7});
     FGrd->Mn_SpaltenbreiteClick();
-    EXPECT_EQ(Spaltenmodus, 7); // left as it is
-    Spaltenmodus = 0;
+    EXPECT_EQ(modus(), 7); // left as it is
+    FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 0});
     FGrd->Mn_SpaltenbreiteClick();
-    EXPECT_EQ(Spaltenmodus, 3);
+    EXPECT_EQ(modus(), 3);
     FGrd->MN__Rubrik_ein_ausClick();
     EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik ein |");
     EXPECT_EQ(FGrd->Panel_Rechts->width(), 0);
     FGrd->MN__Rubrik_ein_ausClick();
     EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
+}
+
+// What the menus change in the list window's columns and colours returns to
+// its start with the program's reset.
+TEST_F(FGrdTest, TheProgramResetGivesTheListWindowItsStartColumnsAndColours)
+{
+    FGrd->Mn_Spaltenbreite->trigger();
+    FGrd->MN__Rubrik_ein_aus->trigger();
+    FGrd->DBGridTitel->setFocus();
+    Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
+    ASSERT_EQ(FGrd->Spalteneinstellungen().spaltenmodus, 3);
+    ASSERT_EQ(FGrd->Spalteneinstellungen().spaltenfarbe, 1);
+    ASSERT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik ein |");
+    ASSERT_EQ(Hintergrund(FGrd->DBGridTitel), Farbe_von(Farbe_Liste));
+
+    Programmzustand_zuruecksetzen();
+
+    EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenmodus, 2);
+    EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenfarbe, 0);
+    FGrd->FGrd_Resizen();
+    EXPECT_EQ(FGrd->Mn_Spaltenbreite->text(), "| Spalten-Modus: 2 |");
+    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
+    EXPECT_GT(FGrd->Panel_Rechts->width(), 0);
+    FGrd->Grid_und_Memo_Farben_reset();
+    EXPECT_EQ(Hintergrund(FGrd->DBGridTitel), Farbe_von(Farbe_Liste_Fokus));
 }
 
 TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
@@ -466,8 +492,11 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     q.Open();
     EXPECT_EQ(q.AsString("w"), "0|20250101  10:00:00");
     EXPECT_EQ(FGrd->DBGridTitel->model()->rowCount(), 2);
+    EXPECT_EQ(FGrd->Startordner_Dateidialog(), "/home/");
 
     FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Programmzustand_zuruecksetzen();
+    EXPECT_TRUE(FGrd->Startordner_Dateidialog().isEmpty());
 }
 
 // A database error in a button's or a key's operation ends that operation with

@@ -2,6 +2,7 @@
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Kodierung.h"
+#include "platform/Komponente.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
 #include "program/Fenstergrenzen_Bildschirm.h"
@@ -13,6 +14,7 @@
 #include "support/Testpfade.h"
 #include "texts/F_Text.h"
 
+#include <QAction>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
@@ -70,17 +72,25 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     Letzte_Text_ID = "42";
     Datum_letzte_Sicherung = "240101";
     Ohne_Groessenbegrenzung = true;
+    // The list window's column mode 3 and colour choice 1, chosen in its menus.
+    FGrd->Mn_Spaltenbreite->trigger();
+    Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
     Ini_Datei_schreiben();
     ASSERT_EQ(zeilen().size(), 56);
     EXPECT_EQ(zeilen()[21], "3");
     EXPECT_EQ(zeilen()[17], "0");
+    EXPECT_EQ(zeilen()[27], "3");
+    EXPECT_EQ(zeilen()[29], "1");
 
     Tooltips_an = false;
     Letzte_Text_ID = "0";
     Datum_letzte_Sicherung = "0";
     Ohne_Groessenbegrenzung = false;
+    FGrd->Zustand_zuruecksetzen();
     Schriften_Standard_setzen();
     EXPECT_EQ(Ini_Datei_lesen(), 1);
+    EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenmodus, 3);
+    EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenfarbe, 1);
     EXPECT_TRUE(Tooltips_an);
     EXPECT_EQ(Letzte_Text_ID, "42");
     EXPECT_EQ(Datum_letzte_Sicherung, "240101");

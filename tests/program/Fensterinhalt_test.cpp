@@ -9,7 +9,6 @@
 #include "lists/Form_Assoz.h"
 #include "lists/Form_Suchlogik_Schlagwort.h"
 #include "lists/Form_Vorschau.h"
-#include "lists/Listen_Zustand.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Einstellungen.h"
@@ -42,8 +41,7 @@ protected:
     {
         Sicherung_Fixture::SetUp();
         // The list window's columns as a start has them.
-        Spaltenmodus = 0;
-        Rubrikspalte_aus = false;
+        FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 0});
         Schriften_Standard_setzen();
         Schriften_uebertragen();
         Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
@@ -179,18 +177,21 @@ TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
     // columns of modes 3 and 4 there cut some captions; not checked here.)
     FGrd->show();
     FGrd->resize(FGrd->minimumSize());
-    for (int modus = 1; modus <= 4; ++modus)
-        for (bool aus : {false, true}) {
-            Spaltenmodus = modus;
-            Rubrikspalte_aus = aus;
+    for (bool aus : {false, true}) {
+        if (aus)
+            FGrd->MN__Rubrik_ein_ausClick();
+        for (int modus = 1; modus <= 4; ++modus) {
+            FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = modus});
             // Two passes, as the menu entries run them.
             FGrd->FGrd_Resizen();
             FGrd->FGrd_Resizen();
             const QString wo = QStringLiteral("Modus %1%2").arg(modus).arg(aus ? " ohne Rubrik" : "");
+            ASSERT_EQ(FGrd->MN__Rubrik_ein_aus->text(), aus ? "| Rubrik ein |" : "| Rubrik aus |") << wo.toStdString();
             for (const QString& m : Maengel_gezeigt(FGrd, wo))
                 if (m.contains(QLatin1String(" liegt unter ")))
                     maengel << m;
         }
+    }
     FGrd->hide();
     EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
 }

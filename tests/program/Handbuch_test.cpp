@@ -1,6 +1,6 @@
 // The shipped handbook: recognised by the start and holding every chapter
 // the program's messages cite.
-#include "lists/Listen_Zustand.h"
+#include "lists/Handbuch_SHA1.h"
 #include "platform/Digests.h"
 
 #include <QDirIterator>
