@@ -58,9 +58,9 @@ Dateien_ms Dateien_messen(int anzahl, const QString& ordner, int laeufe)
     Dateien_ms ms;
     ms.dateien = std::min(10000, anzahl);
     const int n = ms.dateien;
-    Datei_Wortdatenbank = ordner + "/dbWords.reza";
+    Programmdatei_vorgeben(ordner + "/zettora");
+    Pfade_festlegen();
     F_Autokeys->Autokeys_DB_initialisieren();
-    Pfad_Druck = ordner + "/Print_Files/";
     const QString quelle = ordner + "/import/";
     QDir().mkpath(quelle);
     ja.ordner = quelle;

@@ -372,7 +372,8 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     std::printf("\n=== %d texts (%.1f MB of bodies, file %.1f MB), generated in %.1f s\n", anzahl, koerper / 1e6,
                 QFileInfo(pfad_z).size() / 1e6, u.elapsed() / 1000.0);
 
-    Pfad_Dt = ordner + "/";
+    Programmdatei_vorgeben(ordner + "/zettora");
+    Pfade_festlegen();
     const long rss_vorher = Rss_kb();
     u.restart();
     Datenbank_oeffnen(pfad_z); // the first open of a file from before: makes the indexes

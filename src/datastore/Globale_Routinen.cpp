@@ -1,8 +1,5 @@
 #include "datastore/Globale_Routinen.h"
 
-QString Programmdatei, Programmordner, Pfad_Dt, Pfad_Sicherung, Pfad_Keywords, Pfad_Druck, Pfad_Daten_Links,
-    Pfad_ImportExport, Datei_Init_Linux, Datei_Ini, Datei_Demo_DB, Datei_Assoz, Datei_Wortdatenbank;
-
 QString Aktuelle_Text_ID = QStringLiteral("0");
 int Anzahl_Texte_gesamt = 0;
 int Anzahl_Schlagworte = 0;
@@ -22,10 +19,7 @@ int Ini_Kennzahl = 0;
 
 void Globale_Zustand_zuruecksetzen()
 {
-    for (QString* pfad :
-         {&Programmdatei, &Programmordner, &Pfad_Dt, &Pfad_Sicherung, &Pfad_Keywords, &Pfad_Druck, &Pfad_Daten_Links,
-          &Pfad_ImportExport, &Datei_Init_Linux, &Datei_Ini, &Datei_Demo_DB, &Datei_Assoz, &Datei_Wortdatenbank})
-        pfad->clear();
+    Pfade_leeren();
     Aktuelle_Text_ID = QStringLiteral("0");
     Anzahl_Texte_gesamt = 0;
     Anzahl_Schlagworte = 0;

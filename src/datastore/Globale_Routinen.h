@@ -2,23 +2,11 @@
 // and the shared SQL fragments and message texts. Folder paths end with Trenner.
 #pragma once
 
+#include "datastore/Pfade.h"
+
 #include <QString>
 #include <QStringList>
 
-// Paths, set by Pfade_festlegen at start.
-extern QString Programmdatei;
-extern QString Programmordner;
-extern QString Pfad_Dt;
-extern QString Pfad_Sicherung;
-extern QString Pfad_Keywords;
-extern QString Pfad_Druck;
-extern QString Pfad_Daten_Links;
-extern QString Pfad_ImportExport;
-extern QString Datei_Init_Linux;
-extern QString Datei_Ini;
-extern QString Datei_Demo_DB;
-extern QString Datei_Assoz;
-extern QString Datei_Wortdatenbank;
 inline const QString Trenner = QStringLiteral("/");
 
 // The database file currently open in ZConn1; only Datenbank_oeffnen
@@ -57,8 +45,8 @@ extern QStringList Ini_Liste;
 // Settings line 0 as read (not used otherwise).
 extern int Ini_Kennzahl;
 
-// Gives every variable above its start value (the paths empty as before
-// Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
+// Gives every variable above its start value and empties the paths (as
+// before Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
 void Globale_Zustand_zuruecksetzen();
 
 // Shared SQL fragments.

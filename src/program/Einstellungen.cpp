@@ -62,7 +62,7 @@ void Anfang_anwenden(const Ini_Werte& w)
     } else {
         Nebeneinander_setzen(text, liste);
     }
-    Programmordner = w.programmordner;
+    Programmordner_aus_Einstellungen(w.programmordner);
     Arbeitsblatt->Startdatenbank_setzen(w.datenbank);
     Tooltips_an = w.tooltips_an == 1;
     Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
@@ -157,7 +157,7 @@ int Ini_Datei_lesen()
         Ini_Kennzahl = 190101;
         Fensterpositionen_initialisieren();
         Tooltips_an = true;
-        Programmordner = ordner;
+        Programmordner_aus_Einstellungen(ordner);
         Arbeitsblatt->Startdatenbank_setzen(datenbank);
         Schriften_Standard_setzen();
         Datum_letzte_Sicherung = QStringLiteral("180101");

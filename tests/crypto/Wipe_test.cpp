@@ -11,6 +11,7 @@
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 
 #include <QDir>
 #include <QLabel>
@@ -65,7 +66,7 @@ protected:
             x = x * 1103515245u + 12345u;
             demo.append(char(x >> 24));
         }
-        Datei_Demo_DB = ordner.schreiben("bt.b", demo);
+        ordner.schreiben("Dt/bt.b", demo);
         ziel = ordner.pfad() + "ziel/";
         QDir().mkdir(ziel);
         dialoge.dateien.push_back(ziel);
@@ -90,6 +91,7 @@ protected:
     Feste_Uhr uhr_fest{QDateTime(QDate(2026, 12, 15), QTime(9, 5, 7))};
     Skript_Dialoge dialoge;
     Testordner ordner;
+    Testpfade pfade{ordner.pfad()};
     Skript_Schreiber schreiber;
     TForm_HD_Saeubern* w = nullptr;
     QString ziel;

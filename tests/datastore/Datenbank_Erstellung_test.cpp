@@ -8,6 +8,7 @@
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,8 +51,7 @@ TEST_F(Datenbank_ErstellungTest, TheLongestAcceptedNameMakesTheDatabaseAndEveryB
     const QString tief = QString(120, 't') + "/" + QString(120, 'u') + "/" + QString(120, 'v') + "/";
     for (const QString& unterordner : {QString(), tief}) {
         SCOPED_TRACE(unterordner.size());
-        Pfad_Dt = ordner.pfad() + unterordner + "Dt/";
-        Pfad_Sicherung = ordner.pfad() + unterordner + "ZttDaSi/";
+        const Testpfade pfade(ordner.pfad() + unterordner);
         ASSERT_TRUE(QDir().mkpath(Pfad_Dt));
         ASSERT_TRUE(QDir().mkpath(Pfad_Sicherung));
         const int n = Laengster_Name();

@@ -6,6 +6,7 @@
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/F_Autokeys.h"
 
 #include <QFile>
@@ -16,12 +17,7 @@ namespace {
 
 class SchemaTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Fenster_erzeugen();
-        Pfad_Dt = ordner.pfad();
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
-    }
+    void SetUp() override { Fenster_erzeugen(); }
     void TearDown() override { Form_DB_Init->ZConn1->Disconnect(); }
 
     QString wert(const QString& sql)
@@ -34,6 +30,7 @@ protected:
 
     Skript_Dialoge dialoge;
     Testordner ordner;
+    Testpfade pfade{ordner.pfad()};
 };
 
 } // namespace
@@ -41,7 +38,7 @@ protected:
 TEST_F(SchemaTest, CreatedDatabaseHasTablesDefaultsAndForeignKeys)
 {
     Datenbank_erstellen("Neu", Erfolgsmeldung::Zeigen);
-    const QString pfad = ordner.datei("Neu.reza");
+    const QString pfad = Pfad_Dt + "Neu.reza";
     ASSERT_TRUE(QFile::exists(pfad));
     EXPECT_EQ(Aktuelle_Datenbank, pfad);
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Eine neue Datenbank wurde erstellt: \n\n" + pfad});

@@ -12,6 +12,7 @@
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Links_Form.h"
 #include "texts/ZttUnitdb4a.h"
@@ -25,9 +26,7 @@ TEST(Esc_Taste_Fenster, EscClosesTheWindowFromEveryOneOfItsControls)
     Fenster_erzeugen();
     Testordner ordner;
     Skript_Dialoge dialoge;
-    Pfad_Dt = ordner.pfad();
-    Pfad_Keywords = ordner.pfad();
-    Datei_Assoz = ordner.datei("Assoz.txt");
+    const Testpfade pfade(ordner.pfad());
     const QString pfad = ordner.datei("esc.reza");
     Schema_anlegen(pfad);
     Datenbank_oeffnen(pfad);

@@ -228,7 +228,7 @@ TEST_F(MenueTest, ResetsWriteWithoutQuestion)
 
 TEST_F(MenueTest, GeneratorPathIsShownBeforeEveryStartAndAFailedStartIsReported)
 {
-    Programmordner = ordner.pfad() + "/";
+    const Testpfade pfade(ordner.pfad());
     const QString programm = Programmordner + "Vardex";
     Punkt("MN_KeyGenerator")->trigger();
     EXPECT_EQ(dialoge.meldungen(), QStringList({"\"Zettora\" erwartet das Programm-File hier:\n\r" + programm}));
@@ -253,7 +253,7 @@ TEST_F(MenueTest, HandbookOpensThroughTheDesktopHandler)
         geoeffnet << z;
         return true;
     });
-    Programmordner = "/prg/";
+    const Testpfade pfade("/prg/");
     Punkt("MI_ReadMe1")->trigger();
     Punkt("Mn___F13")->trigger();
     EXPECT_EQ(geoeffnet, QStringList({"/prg/REZA_Handbuch.pdf", "/prg/REZA_Handbuch.pdf"}));

@@ -452,7 +452,7 @@ TEST_F(FGrdTest, TheProgramResetGivesTheListWindowItsStartColumnsAndColours)
 
 TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
 {
-    const QString demo = ordner.datei("bt.b");
+    const QString demo = Datei_Demo_DB;
     Schema_anlegen(demo);
     {
         Verbindung v("demo");
@@ -462,14 +462,6 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
         v.ExecuteDirect("INSERT INTO tText (rTitel, rText, X1) VALUES ('Zweiter', 'z', '20250101  10:00:00')");
     }
     Form_DB_Init->ZConn1->Disconnect();
-    Datei_Demo_DB = demo;
-    Pfad_Keywords = ordner.datei("Dt/Keyword_Pfad/");
-    Pfad_Druck = ordner.datei("Print_Files/");
-    Pfad_Daten_Links = ordner.datei("a/Zettora_Daten/");
-    Pfad_ImportExport = ordner.datei("ImportExport/");
-    Datei_Assoz = ordner.datei("Assoz.txt");
-    Datei_Wortdatenbank = ordner.datei("dbWords.reza");
-    Programmordner = ordner.pfad();
     Letzte_Text_ID = "2";
     FGrd->hide();
     if (!F_Text)
@@ -477,7 +469,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
 
     FGrd->Erster_Start_n(demo);
 
-    EXPECT_TRUE(QFile::exists(ordner.datei("ZttDaten.reza")));
+    EXPECT_TRUE(QFile::exists(Pfad_Dt + "ZttDaten.reza"));
     EXPECT_EQ(Aktuelle_Datenbank, demo);
     EXPECT_TRUE(QDir(Pfad_Keywords).exists());
     for (const QString& d : {Pfad_Druck, Pfad_Daten_Links, Pfad_ImportExport})

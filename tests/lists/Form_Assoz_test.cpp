@@ -57,7 +57,6 @@ protected:
             {"Reise", "", "", "0", "0", "0", "0", 0, "", "nach Rom"},
             {"Leer", "", "", "0", "0", "0", "0", 0, "", "nichts"},
         });
-        Datei_Assoz = ordner.datei("Assoz.txt");
         f = Form_Assoz;
         memo = Komponente<QPlainTextEdit>(f, "Memo_Assoz_Worteingabe");
         links = Komponente<QListWidget>(f, "Assoz_Liste_li");

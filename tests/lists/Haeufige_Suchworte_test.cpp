@@ -58,7 +58,6 @@ protected:
     {
         ListenTest::SetUp();
         f = Form_Haeufige_Suchworte;
-        Pfad_Keywords = ordner.pfad() + "Keyword_Pfad/";
         QDir().mkpath(Pfad_Keywords);
         for (QPlainTextEdit* m : blaetter())
             m->clear();
@@ -72,7 +71,6 @@ protected:
     {
         ListenTest::SetUp();
         f = Form_Haeufige_Suchworte;
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
         F_Autokeys->Autokeys_DB_initialisieren(); // a new word database: the search word "Zettora"
     }
     QStringList Woerter()
@@ -112,7 +110,7 @@ TEST_F(BlaetterTest, SheetsLoadWhateverLineEndsTheirFilesHave)
     };
     blatt(3)->setPlainText("bleibt");
     for (const auto& c : faelle)
-        ordner.schreiben("Keyword_Pfad/" + Blatt_Dateiname(c.blatt), c.datei);
+        ordner.schreiben("Dt/Keyword_Pfad/" + Blatt_Dateiname(c.blatt), c.datei);
     f->Keywords_laden();
     for (const auto& c : faelle)
         EXPECT_EQ(blatt(c.blatt)->toPlainText(), QString::fromUtf8(c.text)) << c.blatt;
@@ -143,7 +141,7 @@ TEST_F(BlaetterTest, OneFailingSheetDoesNotStopTheOthers)
 {
     // A folder in the place of sheet 2's file cannot be written over.
     QDir().mkpath(Pfad_Keywords + "M_Key2.txt");
-    ordner.schreiben("Keyword_Pfad/M_Key3.txt", "alt\n");
+    ordner.schreiben("Dt/Keyword_Pfad/M_Key3.txt", "alt\n");
     for (QPlainTextEdit* m : blaetter())
         m->setPlainText("neu");
     f->show();

@@ -14,14 +14,17 @@
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Records every operation; locating works on QText like the real one.
 class Aufruf_Protokoll : public Listen_Aufrufe_Programm {
@@ -144,7 +147,8 @@ protected:
         Programmzustand_zuruecksetzen();
         // The mouse rests outside every window: no hover handler runs unasked.
         QCursor::setPos(-5000, -5000);
-        Pfad_Dt = ordner.pfad();
+        pfade.emplace(ordner.pfad());
+        QDir().mkpath(Pfad_Dt);
         vorher = Listen_Aufrufe_setzen(&protokoll);
     }
     void TearDown() override
@@ -207,6 +211,7 @@ protected:
     }
 
     Testordner ordner;
+    std::optional<Testpfade> pfade;
     Skript_Dialoge dialoge;
     Feste_Uhr uhr_fest{QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))};
     Aufruf_Protokoll protokoll;

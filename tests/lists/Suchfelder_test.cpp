@@ -22,8 +22,6 @@ protected:
     void SetUp() override
     {
         SuchTest::SetUp();
-        Datei_Ini = ordner.datei("RezA.ini");
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
         Texte({
             {"Haus am See", "Garten", "", {}},
             {"Garten", "Hof", "", {}},
@@ -95,7 +93,6 @@ TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWord
 TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsFirst)
 {
     const QString alt = Form_DB_Init->ZConn1->Database();
-    Datei_Demo_DB = ordner.datei("bt.b");
     Schema_anlegen(Datei_Demo_DB);
     Form_DB_Init->QText->Locate("rID", 2);
     ::Datensatz_anzeigen(Anzeige::Voll);
@@ -119,7 +116,6 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
 TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsInUse)
 {
     const QString alt = Form_DB_Init->ZConn1->Database();
-    Datei_Demo_DB = ordner.datei("bt.b");
     Schema_anlegen(Datei_Demo_DB);
     QLockFile anderes_programm(Sperrdatei(Datei_Demo_DB));
     ASSERT_TRUE(anderes_programm.tryLock(0));

@@ -13,6 +13,7 @@
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/F_Autokeys.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Import.h"
@@ -36,12 +37,7 @@ namespace {
 
 class Ankuendigungen : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Fenster_erzeugen();
-        Pfad_Dt = ordner.pfad();
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
-    }
+    void SetUp() override { Fenster_erzeugen(); }
     void TearDown() override
     {
         F_Autokeys->hide();
@@ -73,6 +69,7 @@ protected:
 
     Skript_Dialoge dialoge;
     Testordner ordner;
+    Testpfade pfade{ordner.pfad()};
 };
 
 } // namespace
@@ -177,7 +174,7 @@ TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
     EXPECT_EQ(F_Text->NEditTitel->text(), "Default-Eintrag");
 
     // The same file again keeps the shown text, another file forgets it.
-    Datenbank_oeffnen(ordner.datei("Neu.reza"));
+    Datenbank_oeffnen(Pfad_Dt + "Neu.reza");
     EXPECT_EQ(Aktuelle_Text_ID, "1");
     Datenbank_oeffnen(datenbank("b.reza"));
     EXPECT_EQ(Aktuelle_Text_ID, "");

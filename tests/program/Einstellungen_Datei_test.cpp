@@ -11,11 +11,13 @@
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/F_Text.h"
 
 #include <QAction>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Readable rectangles in failure messages.
 static void PrintTo(const QRect& r, std::ostream* os)
@@ -31,11 +33,7 @@ protected:
     {
         Fenster_erzeugen();
         Programmzustand_zuruecksetzen();
-        Pfad_Dt = ordner.pfad();
-        Datei_Ini = ordner.datei("RezA.ini");
-        Datei_Init_Linux = ordner.datei("init_Linux.txt");
-        Datei_Demo_DB = ordner.datei("bt.b");
-        Programmordner = "/prog/";
+        pfade.emplace(ordner.pfad());
         Schriften_Standard_setzen();
         FGrd->Ed_Neue_Button_Groesse->setText("13");
         FGrd->Ed_Neue_Texte_Groesse->setText("9");
@@ -53,11 +51,12 @@ protected:
     }
 
     QStringList zeilen() const { return Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)); }
-    void zeilen_schreiben(const QStringList& z) { ordner.schreiben("RezA.ini", z.join('\n').toUtf8()); }
+    void zeilen_schreiben(const QStringList& z) { ordner.schreiben("Dt/RezA.ini", z.join('\n').toUtf8()); }
     QRect grd() const { return FGrd->geometry(); }
 
     Skript_Dialoge dialoge;
     Testordner ordner;
+    std::optional<Testpfade> pfade;
 };
 
 } // namespace
@@ -165,7 +164,7 @@ TEST_F(EinstellungenTest, SizesOutOfRangeAreRepaired)
 
 TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
 {
-    ordner.schreiben("init_Linux.txt", "0\n1\n2\n3\n4\n5\n6\n/alt/\n/alt/Dt/x.reza\n");
+    ordner.schreiben("Dt/init_Linux.txt", "0\n1\n2\n3\n4\n5\n6\n/alt/\n/alt/Dt/x.reza\n");
     EXPECT_EQ(Ini_Datei_lesen(), 0);
     EXPECT_EQ(Programmordner, "/alt/");
     EXPECT_EQ(Arbeitsblatt->Startdatenbank(), "/alt/Dt/x.reza");
@@ -182,7 +181,7 @@ TEST_F(EinstellungenTest, MissingFileTakesInitLinuxAndWritesNothing)
 TEST_F(EinstellungenTest, FailedWriteIsReportedAndKeepsTheLines)
 {
     // A file stands where the data folder belongs.
-    Datei_Ini = ordner.schreiben("versperrt", "kein Ordner") + "/RezA.ini";
+    ordner.schreiben("Dt", "kein Ordner");
     Ini_Datei_schreiben();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_EQ(dialoge.meldungen()[0],

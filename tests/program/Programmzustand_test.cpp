@@ -1,17 +1,19 @@
 #include "program/Programmzustand.h"
 
 #include "datastore/Globale_Routinen.h"
+#include "support/Testpfade.h"
 
 #include <gtest/gtest.h>
 
 TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
 {
-    QString* const pfade[] = {&Programmdatei,      &Programmordner, &Pfad_Dt,          &Pfad_Sicherung,
-                              &Pfad_Keywords,      &Pfad_Druck,     &Pfad_Daten_Links, &Pfad_ImportExport,
-                              &Datei_Init_Linux,   &Datei_Ini,      &Datei_Demo_DB,    &Datei_Assoz,
-                              &Datei_Wortdatenbank};
-    for (QString* p : pfade)
-        *p = "/x/";
+    const QString* const pfade[] = {&Programmdatei,      &Programmordner, &Pfad_Dt,          &Pfad_Sicherung,
+                                    &Pfad_Keywords,      &Pfad_Druck,     &Pfad_Daten_Links, &Pfad_ImportExport,
+                                    &Datei_Init_Linux,   &Datei_Ini,      &Datei_Demo_DB,    &Datei_Assoz,
+                                    &Datei_Wortdatenbank};
+    const Testpfade testpfade("/x/");
+    for (const QString* p : pfade)
+        ASSERT_TRUE(p->startsWith("/x/")) << p->toStdString();
     for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung})
         *s = "7";
     for (int* i : {&Anzahl_Texte_gesamt, &Anzahl_Schlagworte, &Datum_heute, &Standardgroesse_Buttontexte,
@@ -24,7 +26,7 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
 
     Programmzustand_zuruecksetzen();
 
-    for (QString* p : pfade)
+    for (const QString* p : pfade)
         EXPECT_TRUE(p->isEmpty()) << p->toStdString();
     EXPECT_EQ((QStringList{Aktuelle_Text_ID, Letzte_Text_ID, Datum_letzte_Sicherung}), (QStringList{"0", "0", "0"}));
     EXPECT_EQ((std::vector<int>{Anzahl_Texte_gesamt, Anzahl_Schlagworte, Datum_heute, Standardgroesse_Buttontexte,

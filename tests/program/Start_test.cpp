@@ -21,6 +21,7 @@
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
 #include "texts/logik/Textfenster_Texte.h"
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -62,7 +64,9 @@ protected:
         Fenster_erzeugen();
         QDir().mkpath(ordner.datei("Dt"));
         ordner.schreiben("Dt/bt.b", "demo");
-        Programmdatei_vorgeben(ordner.datei("zettora"));
+        // The program runs from the test folder; the reset empties the paths
+        // again, so the start has to find them itself.
+        pfade.emplace(ordner.pfad());
         // A program that starts has shown no text and read no last text yet.
         Programmzustand_zuruecksetzen();
         // Stored window places stay as they are, whatever screen the tests run on.
@@ -71,7 +75,6 @@ protected:
     void TearDown() override
     {
         Arbeitsblatt->hide();
-        Programmdatei_vorgeben(QString());
         Bildschirmbereich_vorgeben(QRect());
     }
 
@@ -138,6 +141,7 @@ protected:
 
     Skript_Dialoge dialoge;
     Testordner ordner;
+    std::optional<Testpfade> pfade;
     Feste_Uhr uhr_fest{QDateTime(QDate(2024, 3, 9), QTime(8, 30))};
 };
 

@@ -11,6 +11,7 @@
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -73,10 +74,10 @@ TEST(System_Menue, GeneratorStartNamesItsPlaceAndReportsAMissingProgram)
     Fenster_erzeugen();
     Skript_Dialoge dialoge;
     Testordner ordner;
-    const QString alt = Programmordner;
-    Programmordner = ordner.pfad();
-    menuepunkt("MN_KeyGenerator")->trigger();
-    Programmordner = alt;
+    {
+        const Testpfade pfade(ordner.pfad());
+        menuepunkt("MN_KeyGenerator")->trigger();
+    }
     EXPECT_EQ(dialoge.meldungen(),
               QStringList{"\"Zettora\" erwartet das Programm-File hier:\n\r" + ordner.pfad() + "Vardex"});
     EXPECT_EQ(dialoge.fehler().size(), 1);

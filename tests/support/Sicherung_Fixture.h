@@ -17,6 +17,7 @@
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Autokeys.h"
 
@@ -26,6 +27,7 @@
 #include <QStringList>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 
 inline QByteArray Dateiinhalt(const QString& pfad)
@@ -41,17 +43,9 @@ protected:
         Fenster_erzeugen();
         Programmzustand_zuruecksetzen(); // e.g. no handbook reminder from displays of earlier tests
         Handbuch_aktuell = true;
-        Programmordner = ordner.pfad();
-        Programmdatei = Programmordner + "zettora";
-        Pfad_Dt = Programmordner + "Dt/";
-        Pfad_Sicherung = Programmordner + "ZttDaSi/";
-        Datei_Ini = Pfad_Dt + "RezA.ini";
-        Datei_Demo_DB = Pfad_Dt + "bt.b";
-        Datei_Assoz = Pfad_Dt + "Assoz.txt";
-        Datei_Wortdatenbank = Pfad_Dt + "dbWords.reza";
+        pfade.emplace(ordner.pfad());
         QDir().mkdir(Pfad_Dt);
         // The keyword sheets, as the start routine makes their folder.
-        Pfad_Keywords = Pfad_Dt + "Keyword_Pfad/";
         QDir().mkdir(Pfad_Keywords);
         QFile assoz(Datei_Assoz);
         assoz.open(QIODevice::WriteOnly);
@@ -123,5 +117,6 @@ protected:
     Skript_Dialoge dialoge;
     Feste_Uhr uhr_fest;
     Testordner ordner;
+    std::optional<Testpfade> pfade;
     QStringList geoeffnet;
 };

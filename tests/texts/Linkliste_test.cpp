@@ -8,9 +8,11 @@
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/Links_Form.h"
 #include "texts/logik/Linkliste.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -32,7 +35,8 @@ protected:
         Fenster_erzeugen();
         Programmzustand_zuruecksetzen();
         memo = Komponente<QPlainTextEdit>(Links_Form, "Mm_Links");
-        Pfad_Dt = ordner.pfad();
+        pfade.emplace(ordner.pfad());
+        QDir().mkpath(Pfad_Dt);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;
             return true;
@@ -47,7 +51,7 @@ protected:
     }
     QByteArray datei() const
     {
-        QFile f(ordner.datei("Links.txt"));
+        QFile f(Pfad_Dt + "Links.txt");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(keine Datei)");
     }
     void caret(int position)
@@ -58,6 +62,7 @@ protected:
     }
 
     Testordner ordner;
+    std::optional<Testpfade> pfade;
     Skript_Dialoge dialoge;
     QStringList geoeffnet;
     QPlainTextEdit* memo = nullptr;
@@ -82,7 +87,7 @@ TEST_F(LinklisteTest, TheListSurvivesEscAndALoadAndAMissingFileIsWrittenFromTheM
     Links_Form->Links_laden();
     EXPECT_EQ(memo->toPlainText(), liste);
 
-    ordner.schreiben("Links.txt", "eins\r\nzwei\r\n");
+    ordner.schreiben("Dt/Links.txt", "eins\r\nzwei\r\n");
     Links_Form->Links_laden();
     EXPECT_EQ(memo->toPlainText(), "eins\nzwei");
 

@@ -238,7 +238,7 @@ TEST_F(LoeschenTest, ABackupThatDidNotHappenDeletesNothing)
         SCOPED_TRACE(f.fall);
         frisch();
         ausfuehren("UPDATE tText SET rText = 'bitte #!!# verschlüsseln' WHERE rID = 1");
-        Pfad_Sicherung = ordner.schreiben("keinordner", "") + "/"; // a file: no backup can go below it
+        ordner.schreiben("ZttDaSi", ""); // a file: no backup can go below it
         auswahl({"2", "3"});
         dialoge.protokoll.clear();
         dialoge.antworten = f.antworten;

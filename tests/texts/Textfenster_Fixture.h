@@ -14,6 +14,7 @@
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
+#include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 // The text window as the active one. The offscreen platform keeps a hidden
@@ -78,8 +80,7 @@ protected:
     void startwerte()
     {
         Programmzustand_zuruecksetzen();
-        Datei_Demo_DB = ordner.datei("demo.reza");
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza"); // backups reopen it
+        pfade.emplace(ordner.pfad());
         Handbuch_aktuell = true;
         Aktuelle_Text_ID.clear();
     }
@@ -151,6 +152,7 @@ protected:
     Feste_Uhr uhr_fest;
     Skript_Dialoge dialoge;
     Testordner ordner;
+    std::optional<Testpfade> pfade;
     TFGrd* liste = nullptr;
     QWidget* krypto = nullptr;
     QStringList anweisungen;

@@ -66,15 +66,6 @@ public:
     ~Desktop_ohne_Betrachter() { Desktop_Oeffner_setzen({}); }
 };
 
-class Programmordner_fest {
-public:
-    explicit Programmordner_fest(const QString& o) : vorher(Programmordner) { Programmordner = o; }
-    ~Programmordner_fest() { Programmordner = vorher; }
-
-private:
-    const QString vorher;
-};
-
 } // namespace
 
 TEST_F(TextfensterTest, ABodyClickCountsTheCallAtOnceAndStopsTheTimer)
@@ -122,7 +113,6 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
 
 TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
 {
-    Programmordner_fest ordner_fest("/opt/z/");
     Desktop_Rekorder desktop;
     F_Text->NMemoHinweis->setPlainText("Bild /media/alt/Zettora_Daten/U/b.jpg");
     Caret(F_Text->NMemoHinweis, 10);
@@ -130,11 +120,12 @@ TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
     F_Text->Pop_Mouseup->hide();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().startsWith("Die aufgerufene Datei befindet sich im \"Spezial\"-Ordner"));
-    EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  media\n   URL:  /opt/z/Zettora_Daten/U/b.jpg");
+    EXPECT_EQ(F_Text->MN_Mousepopup->text(),
+              "Ihre Anwahl:  media\n   URL:  " + Programmordner + "Zettora_Daten/U/b.jpg");
     EXPECT_TRUE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
 
     F_Text->MN_URL_Datei_oeffnen->trigger();
-    EXPECT_EQ(desktop.ziele, QStringList{"/opt/z/Zettora_Daten/U/b.jpg"});
+    EXPECT_EQ(desktop.ziele, QStringList{Programmordner + "Zettora_Daten/U/b.jpg"});
     F_Text->MN_Wort_in_Zwischenspeicher->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "media");
     F_Text->MN_Wortfragm_Suche->trigger();
@@ -256,14 +247,13 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
 // cannot be opened.
 TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
 {
-    Programmordner_fest ordner_fest("/opt/z/");
     Desktop_ohne_Betrachter desktop;
     Textfenster_aktivieren();
     F_Text->NMemoText->setFocus();
     QTest::keyClick(F_Text->NMemoText, Qt::Key_F1);
     QTest::mouseClick(F_Text->BT__HIlfe, Qt::LeftButton);
     Komponente<QAction>(liste, "MI_ReadMe1")->trigger();
-    const QString meldung = "Das Handbuch konnte nicht geöffnet werden:\n/opt/z/REZA_Handbuch.pdf";
+    const QString meldung = "Das Handbuch konnte nicht geöffnet werden:\n" + Programmordner + "REZA_Handbuch.pdf";
     EXPECT_EQ(dialoge.fehler(), QStringList({meldung, meldung, meldung}));
     F_Text->hide();
 }
@@ -389,12 +379,11 @@ TEST_F(TextfensterTest, ListShortcutsAndButtons)
     QTest::mouseClick(F_Text->Ed_Marker, Qt::LeftButton);
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Beta");
 
-    Programmordner_fest ordner_fest("/opt/z/");
     Desktop_Rekorder desktop;
     F_Text->Ed_Bild_Link->setText("  http://a.example  ");
     F_Text->Bt_Link_oeffnen->click();
     F_Text->BT__HIlfe->click();
-    EXPECT_EQ(desktop.ziele, QStringList({"  http://a.example  ", "/opt/z/REZA_Handbuch.pdf"}));
+    EXPECT_EQ(desktop.ziele, QStringList({"  http://a.example  ", Programmordner + "REZA_Handbuch.pdf"}));
 
     F_Text->Swapfarbe_aktivieren(1);
     EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Rot));

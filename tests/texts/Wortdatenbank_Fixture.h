@@ -12,9 +12,6 @@ protected:
     void SetUp() override
     {
         TextfensterTest::SetUp();
-        Datei_Wortdatenbank = ordner.datei("dbWords.reza");
-        Pfad_Druck = ordner.datei("Print_Files/");
-        Pfad_Sicherung = ordner.datei("ZttDaSi/");
         QDir().mkdir(Pfad_Druck);
         QDir().mkdir(Pfad_Sicherung);
         F_Autokeys->Autokeys_DB_initialisieren();
