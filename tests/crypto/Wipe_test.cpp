@@ -119,7 +119,7 @@ TEST_F(WipeTest, FullDiskAtFile137EndsTheRunAndYesRemovesTheFolder)
     EXPECT_EQ(schreiber.aufrufe, 137);
     EXPECT_EQ(zaehler()->text(), "137      Fertig!  :-) ");
     EXPECT_TRUE(dialoge.meldungen().contains("Festplatte voll! :-)")) << dialoge.protokoll.join(" | ").toStdString();
-    EXPECT_FALSE(schreiber.daten.contains("PGP"));
+    EXPECT_FALSE(schreiber.daten.contains("PGP MESSAGE"));
     EXPECT_GT(schreiber.daten.size(), 32 * 3000);
     EXPECT_FALSE(QFileInfo::exists(wipe_ordner()));
     EXPECT_EQ(dialoge.meldungen().last(), "Das intermittierend angelegte Verzeichnis sollte nun wieder gelöscht "

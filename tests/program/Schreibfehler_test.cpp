@@ -7,6 +7,7 @@
 #include "platform/Anweisung.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
+#include "program/Einstellungen.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "support/Sicherung_Fixture.h"
@@ -73,6 +74,11 @@ protected:
     void SetUp() override
     {
         Sicherung_Fixture::SetUp();
+        // The list window shown at its start place and laid out, as the user
+        // has it: a program end in an earlier test leaves it shrunk to nothing.
+        Fensterpositionen_initialisieren();
+        FGrd->show();
+        FGrd->FGrd_Resizen();
         Text_anlegen("Zweiter", "Zweiter Text"); // rID 2, for the list click
         Alle_Texte_laden();
         Text_finden_ID("1", Fehlmeldung::Melden);
