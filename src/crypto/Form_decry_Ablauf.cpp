@@ -93,7 +93,7 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     Text_speichern(Zu_speichern(body));
 
     Abfrage* q = Form_DB_Init->QText;
-    if (q->RecordCount() < Anzahl_Texte_gesamt)
+    if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt())
         Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     else
         q->Refresh();

@@ -1,9 +1,6 @@
 #include "datastore/Globale_Routinen.h"
 
 QString Aktuelle_Text_ID = QStringLiteral("0");
-int Anzahl_Texte_gesamt = 0;
-int Anzahl_Schlagworte = 0;
-bool Schlagwortliste_gefiltert = false;
 bool Erster_Start = false;
 bool Tooltips_an = false;
 bool Ohne_Groessenbegrenzung = false;
@@ -21,9 +18,6 @@ void Globale_Zustand_zuruecksetzen()
 {
     Pfade_leeren();
     Aktuelle_Text_ID = QStringLiteral("0");
-    Anzahl_Texte_gesamt = 0;
-    Anzahl_Schlagworte = 0;
-    Schlagwortliste_gefiltert = false;
     Erster_Start = false;
     Tooltips_an = false;
     Ohne_Groessenbegrenzung = false;

@@ -14,13 +14,6 @@ inline const QString Trenner = QStringLiteral("/");
 extern const QString& Aktuelle_Datenbank;
 // rID of the text shown in the text window, as a decimal string.
 extern QString Aktuelle_Text_ID;
-// Number of all texts; a title list with fewer rows is a selection.
-extern int Anzahl_Texte_gesamt;
-// Number of all keywords.
-extern int Anzahl_Schlagworte;
-// Whether the list window's keyword list shows a part of the keywords (a
-// filter or a text's keywords) rather than all of them.
-extern bool Schlagwortliste_gefiltert;
 // True only between the first-start consent and the end of the list window's start.
 extern bool Erster_Start;
 // Tooltips on (settings line 9: "1"; any other value reads as off).

@@ -193,6 +193,6 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     aufrufe().Aufrufzaehler_zuruecksetzen();
     aufrufe().Link_als_gespeichert_markieren();
     aufrufe().Datensatz_anzeigen(Anzeige::Voll);
-    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    Form_DB_Init->Schlagworte_zaehlen();
     Spaltenfarbe_einstellen();
 }

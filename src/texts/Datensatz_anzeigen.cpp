@@ -67,7 +67,7 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     return true;
 }
 
-void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
+void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt()); }
 
 // Title, body and hint read-only or editable; the red notice of the warning
 // line shows exactly while they are read-only.

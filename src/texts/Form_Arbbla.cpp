@@ -163,7 +163,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
         gemerkt = Aktuelle_Text_ID;
     } else {
         Alle_Texte_laden_ID();
-        if (q->RecordCount() < Anzahl_Texte_gesamt)
+        if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt())
             Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
     }
     q->Refresh();

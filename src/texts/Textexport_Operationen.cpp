@@ -133,7 +133,7 @@ void Auswahl_exportieren()
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
     Alle_Texte_laden_ID();
     Abfrage* titel = Form_DB_Init->QText;
-    if (titel->RecordCount() >= Anzahl_Texte_gesamt
+    if (titel->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()
         && !Sicherheitsabfrage(QStringLiteral(
             "Aktuell sind ALLE(!) Texte der gesamten Datenbank aufgelistet!\n\nWollen Sie wirklich ALLE Dateien "
             "exportieren?\nKein Problem, aber haben Sie bitte einen Moment Geduld. Bei einem großen Datenbestand "

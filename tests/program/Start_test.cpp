@@ -430,7 +430,7 @@ TEST_F(StartTest, DatabaseWithAHotJournalOpensRolledBack)
     starten();
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
-    EXPECT_EQ(Anzahl_Texte_gesamt, 1); // the default text alone
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 1); // the default text alone
     EXPECT_FALSE(QFile::exists(meine + "-journal"));
     aufraeumen();
 }

@@ -1,4 +1,5 @@
 // The new-text mask and the insert of a new text.
+#include "datastore/Form_DB_Init.h"
 #include "Textfenster_Fixture.h"
 
 #include "platform/Komponente.h"
@@ -39,7 +40,7 @@ TEST_F(TextfensterTest, AnInsertedTextHasZeroInTheSmallColumnsAndNullInTheRest)
     const QString id = Text_einfuegen({.rTitel = titel, .rText = "Körper", .rHinweis = "Hinweis", .rFKRubrik = "1"});
 
     EXPECT_EQ(id, "5");
-    EXPECT_EQ(Anzahl_Texte_gesamt, 5);
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 5);
     const struct {
         const char* spalte;
         QString erwartet; // quote() of the stored value
