@@ -1,4 +1,5 @@
 #include "Listen_Fixture.h"
+#include "support/Testeinstellungen.h"
 
 #include "lists/Sortmarker.h"
 #include "platform/DatenGrid.h"
@@ -462,7 +463,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
         v.ExecuteDirect("INSERT INTO tText (rTitel, rText, X1) VALUES ('Zweiter', 'z', '20250101  10:00:00')");
     }
     Form_DB_Init->ZConn1->Disconnect();
-    Letzte_Text_ID = "2";
+    const Testeinstellungen zuletzt([](Einstellungswerte& e) { e.Letzte_Text_ID = "2"; });
     FGrd->hide();
     if (!F_Text)
         F_Text = new TF_Text; // creating the personal database shows a record

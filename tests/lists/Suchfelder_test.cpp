@@ -1,5 +1,6 @@
 // The search edits of the list window and the buttons "UND" and "ODER".
 #include "Such_Fixture.h"
+#include "support/Testeinstellungen.h"
 
 #include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
@@ -76,7 +77,7 @@ TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWord
     EXPECT_EQ(filter_aufrufe, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
     QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
     EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
-    Ohne_Groessenbegrenzung = true;
+    const Testeinstellungen ohne_grenzen([](Einstellungswerte& e) { e.Ohne_Groessenbegrenzung = true; });
     FGrd->Ed_SuchSchlagw->setText("bq7tm");
     protokoll.log.clear();
     QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_M);

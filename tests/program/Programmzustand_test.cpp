@@ -1,10 +1,12 @@
 #include "program/Programmzustand.h"
 
 #include "datastore/Datenbank_Erstellung.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 
@@ -28,15 +30,16 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     TForm_DB_Init* db = Form_DB_Init;
     ASSERT_EQ((std::vector<int>{db->Anzahl_Texte_gesamt(), db->Anzahl_Schlagworte()}), (std::vector<int>{1, 2}));
     ASSERT_TRUE(db->Schlagwortliste_gefiltert());
-    for (QString* s : {&Aktuelle_Text_ID, &Letzte_Text_ID, &Datum_letzte_Sicherung})
-        *s = "7";
-    for (int* i : {&Datum_heute, &Standardgroesse_Buttontexte,
-                   &Standardgroesse_Texte, &Ini_Kennzahl})
-        *i = 7;
-    for (bool* b : {&Erster_Start, &Tooltips_an, &Ohne_Groessenbegrenzung,
-                    &Handbuch_aktuell})
-        *b = true;
-    Ini_Liste = QStringList{"7"};
+    Aktuelle_Text_ID = "7";
+    const Testeinstellungen geaendert([](Einstellungswerte& e) {
+        for (QString* s : {&e.Letzte_Text_ID, &e.Datum_letzte_Sicherung})
+            *s = "7";
+        for (int* i : {&e.Datum_heute, &e.Standardgroesse_Buttontexte, &e.Standardgroesse_Texte, &e.Ini_Kennzahl})
+            *i = 7;
+        for (bool* b : {&e.Erster_Start, &e.Tooltips_an, &e.Ohne_Groessenbegrenzung, &e.Handbuch_aktuell})
+            *b = true;
+        e.Ini_Liste = QStringList{"7"};
+    });
 
     Programmzustand_zuruecksetzen();
 
@@ -46,8 +49,8 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     EXPECT_EQ((std::vector<int>{db->Anzahl_Texte_gesamt(), db->Anzahl_Schlagworte(), Datum_heute,
                                 Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl}),
               (std::vector<int>{0, 0, 0, 13, 9, 0}));
-    for (bool b : {db->Schlagwortliste_gefiltert(), Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung,
-                   Handbuch_aktuell})
+    for (bool b :
+         {db->Schlagwortliste_gefiltert(), Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung, Handbuch_aktuell})
         EXPECT_FALSE(b);
     EXPECT_TRUE(Ini_Liste.isEmpty());
     db->ZConn1->Disconnect();

@@ -1,6 +1,7 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Sperre.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"

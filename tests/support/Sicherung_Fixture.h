@@ -16,6 +16,7 @@
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -42,7 +43,7 @@ protected:
     {
         Fenster_erzeugen();
         Programmzustand_zuruecksetzen(); // e.g. no handbook reminder from displays of earlier tests
-        Handbuch_aktuell = true;
+        einstellungen.emplace([](Einstellungswerte& e) { e.Handbuch_aktuell = true; });
         pfade.emplace(ordner.pfad());
         QDir().mkdir(Pfad_Dt);
         // The keyword sheets, as the start routine makes their folder.
@@ -118,5 +119,6 @@ protected:
     Feste_Uhr uhr_fest;
     Testordner ordner;
     std::optional<Testpfade> pfade;
+    std::optional<Testeinstellungen> einstellungen;
     QStringList geoeffnet;
 };

@@ -1,5 +1,6 @@
 // The record display and locating a text.
 #include "Textfenster_Fixture.h"
+#include "support/Testeinstellungen.h"
 
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
@@ -206,7 +207,7 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
 
 TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
 {
-    Handbuch_aktuell = false;
+    const Testeinstellungen ohne_handbuch([](Einstellungswerte& e) { e.Handbuch_aktuell = false; });
     QList<int> erinnert;
     for (int i = 0; i < 43; ++i) {
         const int vorher = dialoge.meldungen().size();

@@ -13,6 +13,7 @@
 #include "support/Arbeitsanzeige_Beobachter.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -79,9 +80,10 @@ protected:
     // of its folder, no handbook reminder and no text shown.
     void startwerte()
     {
+        einstellungen.reset();
         Programmzustand_zuruecksetzen();
         pfade.emplace(ordner.pfad());
-        Handbuch_aktuell = true;
+        einstellungen.emplace([](Einstellungswerte& e) { e.Handbuch_aktuell = true; });
         Aktuelle_Text_ID.clear();
     }
 
@@ -153,6 +155,7 @@ protected:
     Skript_Dialoge dialoge;
     Testordner ordner;
     std::optional<Testpfade> pfade;
+    std::optional<Testeinstellungen> einstellungen;
     TFGrd* liste = nullptr;
     QWidget* krypto = nullptr;
     QStringList anweisungen;
