@@ -7,6 +7,7 @@
 #include "crypto/Verschluesseln_geprueft.h"
 #include "crypto/logik/Cry_Modus.h"
 #include "crypto/logik/Geheimnis.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

@@ -1,5 +1,5 @@
-// Process-wide state shared by all windows (one place, the program's names),
-// and the shared SQL fragments and message texts. Folder paths end with Trenner.
+// The open database's name, read-only, and the shared SQL fragments and
+// message texts; no state of its own. Folder paths end with Trenner.
 #pragma once
 
 #include "datastore/Pfade.h"
@@ -12,11 +12,8 @@ inline const QString Trenner = QStringLiteral("/");
 // The database file currently open in ZConn1; only Datenbank_oeffnen
 // (Datenbank.cpp) writes it, after a successful open.
 extern const QString& Aktuelle_Datenbank;
-// rID of the text shown in the text window, as a decimal string.
-extern QString Aktuelle_Text_ID;
-
-// Gives every variable above its start value and empties the paths (as
-// before Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
+// Empties the paths (as before Pfade_festlegen); Aktuelle_Datenbank stays,
+// it belongs to the open.
 void Globale_Zustand_zuruecksetzen();
 
 // Shared SQL fragments.

@@ -1,6 +1,7 @@
 // The five search edits of the list window and the buttons "UND" and "ODER".
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"

@@ -1,6 +1,7 @@
 #include "program/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Sperre.h"
 #include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"

@@ -2,6 +2,7 @@
 
 #include "crypto/Form_cry_Maske.h"
 #include "crypto/Passphrase_erfragen.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -12,6 +13,7 @@ void Programmzustand_zuruecksetzen()
 {
     Globale_Zustand_zuruecksetzen();
     Einstellungswerte_zuruecksetzen();
+    Angezeigte_Text_ID_zuruecksetzen();
     if (Form_DB_Init)
         Form_DB_Init->Anzahlen_zuruecksetzen();
     if (FGrd)

@@ -1,5 +1,6 @@
 #include "texts/Datensatz_anzeigen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Aufrufstatistik.h"
 #include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
@@ -101,7 +102,7 @@ void Datensatz_anzeigen(Anzeige voll)
     }
     if (id != Aktuelle_Text_ID)
         voll = Anzeige::Voll;
-    Aktuelle_Text_ID = id;
+    Angezeigte_Text_ID_setzen(id);
 
     Listenfilter_pruefen();
     Form_Vorschau->hide();
@@ -203,7 +204,7 @@ void Text_anzeigen()
 
 void Angezeigten_Text_vergessen()
 {
-    Aktuelle_Text_ID.clear();
+    Angezeigte_Text_ID_setzen(QString());
     TF_Text* f = F_Text;
     if (!f)
         return;

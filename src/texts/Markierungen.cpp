@@ -4,6 +4,7 @@
 #include "texts/Form_Recall_exist.h"
 #include "texts/logik/Markierungs_Regeln.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"

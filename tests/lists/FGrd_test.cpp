@@ -1,10 +1,12 @@
 #include "Listen_Fixture.h"
 #include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Sortmarker.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Schriften.h"
+#include "support/Test_Text_ID.h"
 #include "texts/F_Text.h"
 
 #include <QAction>
@@ -213,7 +215,7 @@ TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
     Abfrage q(Form_DB_Init->ZConn1, "pruef");
     q.setSQL("SELECT rID FROM tText WHERE rTitel = 'Bravo'");
     q.Open();
-    Aktuelle_Text_ID = q.AsString("rID");
+    const Test_Text_ID gezeigt(q.AsString("rID"));
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     FGrd->Historie_aktualisieren();
     FGrd->Historie_aktualisieren();

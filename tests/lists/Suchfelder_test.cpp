@@ -2,11 +2,13 @@
 #include "Such_Fixture.h"
 #include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "support/Doppelklick.h"
+#include "support/Test_Text_ID.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -134,7 +136,7 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
     FGrd->Ed_SuchSchlagw->setText("Reise");
     FGrd->Ed_SuchRubrik->setText("Privat");
     Form_DB_Init->QText->Locate("rID", 3);
-    Aktuelle_Text_ID = "3";
+    const Test_Text_ID gezeigt("3");
     const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
     for (QPushButton* b :

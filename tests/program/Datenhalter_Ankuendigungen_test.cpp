@@ -1,6 +1,7 @@
 // The data holder announces what happened to the data; every window answers
 // for its own grids, panels and fields, at the step of the sequence where
 // that used to be done for it. Only the announcing object emits its signals.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
@@ -97,8 +98,8 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
         int gebunden = 0;
         for (const auto& [grid, quelle] : bindungen)
             gebunden += grid->DataSource() == quelle ? 1 : 0;
-        beim_binden << QString::number(gebunden) << QString::number(db->Anzahl_Texte_gesamt()) << wert("PRAGMA foreign_keys")
-                    << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
+        beim_binden << QString::number(gebunden) << QString::number(db->Anzahl_Texte_gesamt())
+                    << wert("PRAGMA foreign_keys") << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
     });
     Datenbank_oeffnen(datenbank("a.reza"));
     QObject::disconnect(verbindung);

@@ -1,4 +1,5 @@
 #include "crypto/Form_decry.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"

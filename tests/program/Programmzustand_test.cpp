@@ -1,11 +1,13 @@
 #include "program/Programmzustand.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Test_Text_ID.h"
 #include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
@@ -30,7 +32,7 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     TForm_DB_Init* db = Form_DB_Init;
     ASSERT_EQ((std::vector<int>{db->Anzahl_Texte_gesamt(), db->Anzahl_Schlagworte()}), (std::vector<int>{1, 2}));
     ASSERT_TRUE(db->Schlagwortliste_gefiltert());
-    Aktuelle_Text_ID = "7";
+    const Test_Text_ID gezeigt("7");
     const Testeinstellungen geaendert([](Einstellungswerte& e) {
         for (QString* s : {&e.Letzte_Text_ID, &e.Datum_letzte_Sicherung})
             *s = "7";

@@ -2,6 +2,7 @@
 #include "Textfenster_Fixture.h"
 #include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "program/Form_Datensicherung.h"

@@ -1,7 +1,8 @@
 // The new-text mask and the insert of a new text.
-#include "datastore/Form_DB_Init.h"
 #include "Textfenster_Fixture.h"
+#include "datastore/Form_DB_Init.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Komponente.h"
 #include "texts/Text_einfuegen.h"
 #include "texts/ZttUnitdb4a.h"

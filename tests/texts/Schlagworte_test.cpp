@@ -1,10 +1,11 @@
 // Keywords and their links: the default-keyword rule, the duplicate
 // removal, deleting with its cascades, linking to and unlinking from all
 // listed texts, and every refusal with its message.
-#include "datastore/Form_DB_Init.h"
 #include "Schlagwort_Fixture.h"
+#include "datastore/Form_DB_Init.h"
 #include "platform/Komponente.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Rubriken.h"

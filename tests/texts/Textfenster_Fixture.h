@@ -3,6 +3,7 @@
 #pragma once
 
 #include "crypto/Form_cry_Maske.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -13,6 +14,7 @@
 #include "support/Arbeitsanzeige_Beobachter.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Test_Text_ID.h"
 #include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
@@ -61,7 +63,7 @@ protected:
         text_anlegen("Beta", "Zweiter Text", "h2", "");
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
-        Aktuelle_Text_ID.clear();
+        text_id.emplace(QString());
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);
@@ -81,10 +83,11 @@ protected:
     void startwerte()
     {
         einstellungen.reset();
+        text_id.reset();
         Programmzustand_zuruecksetzen();
         pfade.emplace(ordner.pfad());
         einstellungen.emplace([](Einstellungswerte& e) { e.Handbuch_aktuell = true; });
-        Aktuelle_Text_ID.clear();
+        text_id.emplace(QString());
     }
 
     static int mitschreiben(unsigned, void* ctx, void* p, void*)
@@ -156,6 +159,7 @@ protected:
     Testordner ordner;
     std::optional<Testpfade> pfade;
     std::optional<Testeinstellungen> einstellungen;
+    std::optional<Test_Text_ID> text_id;
     TFGrd* liste = nullptr;
     QWidget* krypto = nullptr;
     QStringList anweisungen;
