@@ -7,6 +7,7 @@
 #include "crypto/Verschluesseln_geprueft.h"
 #include "crypto/logik/Cry_Modus.h"
 #include "crypto/logik/Geheimnis.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
@@ -93,7 +94,7 @@ void TForm_decry::Speichern_und_schliessen(const QString& body)
     Text_speichern(Zu_speichern(body));
 
     Abfrage* q = Form_DB_Init->QText;
-    if (q->RecordCount() < Anzahl_Texte_gesamt)
+    if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt())
         Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     else
         q->Refresh();

@@ -215,7 +215,7 @@ void Datenbank_oeffnen(const QString& pfad)
     Schlagwortlinks_laden();
     Gelbe_Liste_laden();
     Schlagworte_Auswahl_laden();
-    Statistik_auffrischen(conn(), Anzahl_Texte_gesamt);
+    Statistik_auffrischen(conn(), Form_DB_Init->Anzahl_Texte_gesamt());
 
     db->QSchlagok->Open();
     db->QRubrikok->Open();

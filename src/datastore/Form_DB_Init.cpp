@@ -1,6 +1,7 @@
 #include "datastore/Form_DB_Init.h"
 
 #include "datastore/Globale_Routinen.h"
+#include "platform/Anweisung.h"
 #include "datastore/Texte_zum_Schlagwort_ok.h"
 #include "datastore/Textzeile.h"
 #include "platform/Fehlergrenze.h"
@@ -150,9 +151,7 @@ void TForm_DB_Init::DSRubrikDataChange()
 
 void TForm_DB_Init::DSSchlagokDataChange() { Texte_zum_Schlagwort_ok(); }
 
-namespace {
-
-void alle_texte(Abfrage* q, bool bei_bedarf = false)
+void TForm_DB_Init::Alle_Texte_laden_in(Abfrage* q, bool bei_bedarf)
 {
     q->Close();
     q->SQL_Clear();
@@ -161,27 +160,39 @@ void alle_texte(Abfrage* q, bool bei_bedarf = false)
         q->Open_bei_Bedarf();
     else
         q->Open();
+    if (q == QText)
+        Alle_Texte_geladen_melden();
+    anzahl_texte_gesamt = q->RecordCount();
 }
 
-} // namespace
-
-void Alle_Texte_laden()
+void TForm_DB_Init::Alle_Schlagworte_geladen()
 {
-    alle_texte(Form_DB_Init->QText);
-    Form_DB_Init->Alle_Texte_geladen_melden();
-    Anzahl_Texte_gesamt = Form_DB_Init->QText->RecordCount();
+    anzahl_schlagworte = QSchlag->RecordCount();
+    schlagwortliste_gefiltert = false;
 }
 
-void Alle_Texte_laden_ok()
+void TForm_DB_Init::Schlagwortteil_geladen(bool gefiltert) { schlagwortliste_gefiltert = gefiltert; }
+
+void TForm_DB_Init::Schlagworte_zaehlen() { anzahl_schlagworte = QSchlag->RecordCount(); }
+
+void TForm_DB_Init::Schlagworte_in_Datenbank_zaehlen()
 {
-    // Only the open fills QTextok with all texts, and the keyword of the shown
-    // text replaces them: counted, and read when asked.
-    alle_texte(Form_DB_Init->QTextok, true);
-    Anzahl_Texte_gesamt = Form_DB_Init->QTextok->RecordCount();
+    Anweisung anzahl(*ZConn1, "SELECT COUNT(*) FROM tSchlagw");
+    anzahl.schritt();
+    anzahl_schlagworte = int(anzahl.ganzzahl(0));
 }
 
-void Alle_Texte_laden_ID()
+void TForm_DB_Init::Anzahlen_zuruecksetzen()
 {
-    alle_texte(Form_DB_Init->QText_ID);
-    Anzahl_Texte_gesamt = Form_DB_Init->QText_ID->RecordCount();
+    anzahl_texte_gesamt = 0;
+    anzahl_schlagworte = 0;
+    schlagwortliste_gefiltert = false;
 }
+
+void Alle_Texte_laden() { Form_DB_Init->Alle_Texte_laden_in(Form_DB_Init->QText); }
+
+// Only the open fills QTextok with all texts, and the keyword of the shown
+// text replaces them: counted, and read when asked.
+void Alle_Texte_laden_ok() { Form_DB_Init->Alle_Texte_laden_in(Form_DB_Init->QTextok, true); }
+
+void Alle_Texte_laden_ID() { Form_DB_Init->Alle_Texte_laden_in(Form_DB_Init->QText_ID); }

@@ -40,6 +40,27 @@ public:
     void Importliste_geleert_melden();
     void Alle_Texte_geladen_melden();
 
+    // Number of all texts; a title list with fewer rows is a selection.
+    int Anzahl_Texte_gesamt() const { return anzahl_texte_gesamt; }
+    // Number of all keywords.
+    int Anzahl_Schlagworte() const { return anzahl_schlagworte; }
+    // Whether QSchlag shows a part of the keywords (a filter or a text's
+    // keywords) rather than all of them.
+    bool Schlagwortliste_gefiltert() const { return schlagwortliste_gefiltert; }
+
+    // The reloads that set them: q, one of QText, QTextok and QText_ID, re-filled
+    // with every text (on demand: read when asked) and counted.
+    void Alle_Texte_laden_in(Abfrage* q, bool bei_bedarf = false);
+    // QSchlag was re-filled with every keyword: counted, not filtered.
+    void Alle_Schlagworte_geladen();
+    // QSchlag was re-filled with a part of the keywords, or with all (gefiltert false).
+    void Schlagwortteil_geladen(bool gefiltert);
+    // The keywords counted again: in QSchlag, or in the database.
+    void Schlagworte_zaehlen();
+    void Schlagworte_in_Datenbank_zaehlen();
+    // The start values, as before the first open.
+    void Anzahlen_zuruecksetzen();
+
 signals:
     // What the data holder announces; each window answers for its own
     // components (Datenhalter_verbinden), at the step of the sequence named.
@@ -62,6 +83,10 @@ signals:
     void Rubrikenliste_gewechselt();
 
 private:
+    int anzahl_texte_gesamt = 0;
+    int anzahl_schlagworte = 0;
+    bool schlagwortliste_gefiltert = false;
+
     Abfrage* neue_abfrage(Verbindung* v, const QString& name, const QString& sql, const QStringList& felder);
     Datenquelle* neue_quelle(Abfrage* a, const QString& name);
 };

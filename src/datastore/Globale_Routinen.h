@@ -1,5 +1,5 @@
-// Process-wide state shared by all windows (one place, the program's names),
-// and the shared SQL fragments and message texts. Folder paths end with Trenner.
+// The open database's name, read-only, and the shared SQL fragments and
+// message texts; no state of its own. Folder paths end with Trenner.
 #pragma once
 
 #include "datastore/Pfade.h"
@@ -12,41 +12,8 @@ inline const QString Trenner = QStringLiteral("/");
 // The database file currently open in ZConn1; only Datenbank_oeffnen
 // (Datenbank.cpp) writes it, after a successful open.
 extern const QString& Aktuelle_Datenbank;
-// rID of the text shown in the text window, as a decimal string.
-extern QString Aktuelle_Text_ID;
-// Number of all texts; a title list with fewer rows is a selection.
-extern int Anzahl_Texte_gesamt;
-// Number of all keywords.
-extern int Anzahl_Schlagworte;
-// Whether the list window's keyword list shows a part of the keywords (a
-// filter or a text's keywords) rather than all of them.
-extern bool Schlagwortliste_gefiltert;
-// True only between the first-start consent and the end of the list window's start.
-extern bool Erster_Start;
-// Tooltips on (settings line 9: "1"; any other value reads as off).
-extern bool Tooltips_an;
-// Window size limits off (settings line 28: "1"; any value but "0" reads as off).
-extern bool Ohne_Groessenbegrenzung;
-// The text shown last (settings line 16).
-extern QString Letzte_Text_ID;
-// True when the handbook file matches a known digest.
-extern bool Handbuch_aktuell;
-// yymmdd of today, as an integer.
-extern int Datum_heute;
-// yymmdd of the last two-weekly backup (settings line 15).
-extern QString Datum_letzte_Sicherung;
-
-// Control sizes (points) of button texts and other texts.
-extern int Standardgroesse_Buttontexte;
-extern int Standardgroesse_Texte;
-
-// The settings file's lines.
-extern QStringList Ini_Liste;
-// Settings line 0 as read (not used otherwise).
-extern int Ini_Kennzahl;
-
-// Gives every variable above its start value and empties the paths (as
-// before Pfade_festlegen); Aktuelle_Datenbank stays, it belongs to the open.
+// Empties the paths (as before Pfade_festlegen); Aktuelle_Datenbank stays,
+// it belongs to the open.
 void Globale_Zustand_zuruecksetzen();
 
 // Shared SQL fragments.

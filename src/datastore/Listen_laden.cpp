@@ -21,8 +21,7 @@ void laden(Abfrage* q, const QString& sql, bool zweite_zeile)
 void Schlagworte_laden()
 {
     laden(Form_DB_Init->QSchlag, "Select * from tSchlagw ORDER BY UPPER(RSchlagw)", true);
-    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
-    Schlagwortliste_gefiltert = false;
+    Form_DB_Init->Alle_Schlagworte_geladen();
 }
 
 void Rubriken_laden() { laden(Form_DB_Init->QRubrik, "Select * from tRubrik ORDER BY UPPER(RRubrik)", true); }

@@ -1,5 +1,6 @@
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"

@@ -1,5 +1,6 @@
 #include "lists/FGrd_Bedienelemente.h"
 
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Bausteine.h"

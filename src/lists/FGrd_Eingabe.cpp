@@ -1,6 +1,7 @@
 // The keyboard and mouse model of the six lists and the sort buttons.
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"

@@ -2,6 +2,7 @@
 // open three of them.
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -230,8 +231,8 @@ void TFGrd::Popups_fuellen()
                "Dieses Schlagwort der \"gelben\" Gruppe dem aktuell selektierten Titel zuordnen  [+ - Taste]", [db] {
                    Abfrage* q = db->QESw_gelbe_Liste;
                    aufrufe().Schlagwort_zuordnen(Zeile(q, "rId"), Zeile(q, "rSchlagw"), Aktuelle_Text_ID,
-                                                 Zeile(db->QText, Textspalte::rTitel), SW_Herkunft::Gelbe_Liste, Rueckfrage::Mit,
-                                                 Textschlagworte::Neu_zeigen);
+                                                 Zeile(db->QText, Textspalte::rTitel), SW_Herkunft::Gelbe_Liste,
+                                                 Rueckfrage::Mit, Textschlagworte::Neu_zeigen);
                });
     Menuepunkt(this, y, "Mn_gelbes_SW_loesen", "Angewähltes Schlagwort von der \"gelben\" Gruppe lösen [- Taste]",
                [] { aufrufe().SchlagwortvonGruppeloesen_n(); });

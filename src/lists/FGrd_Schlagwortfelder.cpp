@@ -2,6 +2,7 @@
 // lists restored when a filter found nothing, and the lists as text.
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"

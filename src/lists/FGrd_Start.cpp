@@ -5,6 +5,7 @@
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Datenbank_Fehlergrund.h"
 #include "datastore/Datenbank_Kopie.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -155,7 +156,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     if (!Startdatenbank_oeffnen(start))
         return;
     aufrufe().Autokeys_DB_initialisieren();
-    Erster_Start = false;
+    Erster_Start_setzen(false);
     // Stamps that read "0" already are left alone; the rows are found through the narrow index.
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = \"0\" WHERE rID IN (SELECT rID FROM tText WHERE "
                                         "Length(X1) < 15 AND X1 IS NOT \"0\")");
@@ -169,13 +170,13 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
 
     aufrufe().Startseite_ausblenden();
 
-    Handbuch_aktuell = false;
+    Handbuch_aktuell_setzen(false);
     const QString handbuch = Programmordner + "REZA_Handbuch.pdf";
     if (QFileInfo::exists(handbuch)) {
         const QString digest = SHA1_Datei(handbuch);
         for (const char* bekannt : Handbuch_SHA1)
             if (!digest.isEmpty() && digest == QLatin1String(bekannt))
-                Handbuch_aktuell = true;
+                Handbuch_aktuell_setzen(true);
     }
 
     show();
@@ -193,6 +194,6 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
     aufrufe().Aufrufzaehler_zuruecksetzen();
     aufrufe().Link_als_gespeichert_markieren();
     aufrufe().Datensatz_anzeigen(Anzeige::Voll);
-    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    Form_DB_Init->Schlagworte_zaehlen();
     Spaltenfarbe_einstellen();
 }

@@ -1,7 +1,9 @@
 // The five search edits of the list window and the buttons "UND" and "ODER".
 #include "lists/FGrd.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Textzeile.h"
@@ -49,7 +51,7 @@ bool Ist_Return(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 // The hidden switches of the keyword filter edit.
 void Groessenbegrenzung(bool ohne, const char* meldung)
 {
-    Ohne_Groessenbegrenzung = ohne;
+    Ohne_Groessenbegrenzung_setzen(ohne);
     aufrufe().Schlagworte_laden();
     aufrufe().Ini_Datei_schreiben();
     aufrufe().Flag_Constraints_einstellen();

@@ -220,7 +220,7 @@ void TForm_Assoz::Ztt_Ass_Meldung(const QString& text, int art, int ms, int oben
 void TForm_Assoz::Assoz_Meldung(int anzahl, qint64 ms)
 {
     Alle_Texte_laden_ID();
-    const int n = Anzahl_Texte_gesamt;
+    const int n = Form_DB_Init->Anzahl_Texte_gesamt();
     const int gefunden = Form_DB_Init->QText->RecordCount();
     Pn_Assoz_Meldung->show();
     Pn_Assoz_Meldung->raise();

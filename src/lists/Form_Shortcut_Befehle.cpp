@@ -1,6 +1,7 @@
 // What each code of the command box runs.
 #include "lists/Form_Shortcut.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Textzeile.h"

@@ -137,7 +137,7 @@ void Differenzierte_Wortsuche(const QString& wort, Suchfelder felder)
     }
     Abfrage* q = Form_DB_Init->QText;
     Alle_Texte_laden_ID();
-    if (q->RecordCount() >= Anzahl_Texte_gesamt) {
+    if (q->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()) {
         ShowMessage(Meldung_alle_angezeigt);
         return;
     }
@@ -177,7 +177,7 @@ void Wort_in_Hinweise(const QString& wort)
 {
     Abfrage* q = Form_DB_Init->QText;
     Alle_Texte_laden_ID();
-    if (q->RecordCount() >= Anzahl_Texte_gesamt) {
+    if (q->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()) {
         ShowMessage("Bitte selektieren Sie erst die gewünschten Datensätze!");
         return;
     }

@@ -1,6 +1,7 @@
 #include "program/Arbeitsblatt.h"
 
 #include "crypto/Form_cry_Maske.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
 #include "datastore/Pfade.h"
@@ -83,7 +84,7 @@ bool TArbeitsblatt::eventFilter(QObject* objekt, QEvent* e)
 
 void TArbeitsblatt::FormShow()
 {
-    Erster_Start = false;
+    Erster_Start_setzen(false);
     if (FGrd) {
         Aufrufstatistik_aus();
         FGrd->Alles_einklappen();
@@ -92,7 +93,7 @@ void TArbeitsblatt::FormShow()
     if (F_Text)
         F_Text->Link_als_gespeichert_markieren();
     Lb_Shaped_ArbBlatt->setText(Versionszeile());
-    Ini_Liste.clear();
+    Ini_Liste_setzen({});
     Pfade_festlegen();
     Schriften_Standard_setzen();
     Schriften_uebertragen();
@@ -107,7 +108,7 @@ void TArbeitsblatt::FormShow()
         Fensterpositionen_initialisieren();
         Init_gibt_es_nicht();
     }
-    Datum_heute = Datum_als_yymmdd(uhr().jetzt().date());
+    Datum_heute_setzen(Datum_als_yymmdd(uhr().jetzt().date()));
 }
 
 void TArbeitsblatt::Init_gibts()
@@ -127,10 +128,12 @@ void TArbeitsblatt::Init_gibts()
             "\"Readme_Update\"!");
         Pfade_festlegen();
         Startdatenbank_setzen(Programmordner + "Dt" + Trenner + "bt.b");
-        while (Ini_Liste.size() <= 8)
-            Ini_Liste << QString();
-        Ini_Liste[7] = Programmordner;
-        Ini_Liste[8] = Startdatenbank();
+        QStringList zeilen = Ini_Liste;
+        while (zeilen.size() <= 8)
+            zeilen << QString();
+        zeilen[7] = Programmordner;
+        zeilen[8] = Startdatenbank();
+        Ini_Liste_setzen(zeilen);
     }
 
     if (Ini_Liste.size() > 20)
@@ -148,7 +151,7 @@ void TArbeitsblatt::Init_gibts()
 
 void TArbeitsblatt::Init_gibt_es_nicht()
 {
-    Erster_Start = true;
+    Erster_Start_setzen(true);
     // A fresh settings file holds no stamp of an earlier program end.
     Letzten_Programmstart_setzen(Ini_Werte().letzter_start);
     Formular_Einstellungen_allg_initial();

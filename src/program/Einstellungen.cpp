@@ -1,5 +1,6 @@
 #include "program/Einstellungen.h"
 
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
@@ -44,7 +45,7 @@ void Nebeneinander_setzen(const QRect& text, const QRect& liste)
 // Lines 0 to 22 (line 14 is not read).
 void Anfang_anwenden(const Ini_Werte& w)
 {
-    Ini_Kennzahl = w.kennzahl;
+    Ini_Kennzahl_setzen(w.kennzahl);
     // The list window's size (lines 25, 26) is set with its place, so the
     // place is fitted to the desktop for the size it will have. Places that
     // fit stay as stored; places from a larger desktop, each fitted alone,
@@ -64,11 +65,11 @@ void Anfang_anwenden(const Ini_Werte& w)
     }
     Programmordner_aus_Einstellungen(w.programmordner);
     Arbeitsblatt->Startdatenbank_setzen(w.datenbank);
-    Tooltips_an = w.tooltips_an == 1;
+    Tooltips_setzen(w.tooltips_an == 1);
     Textschrift_setzen(Schrift_aus_Ini(w.textschrift));
     Listenschrift_setzen(Schrift_aus_Ini(w.listenschrift));
-    Datum_letzte_Sicherung = QString::number(w.datum_letzte_sicherung);
-    Letzte_Text_ID = QString::number(w.letzte_text_id);
+    Datum_letzte_Sicherung_setzen(QString::number(w.datum_letzte_sicherung));
+    Letzte_Text_ID_setzen(QString::number(w.letzte_text_id));
     F_Text->Pin_setzen(w.pin);
     FGrd->Groessenfelder_setzen(w.button_groesse, w.texte_groesse);
     Arbeitsblatt->Letzten_Programmstart_setzen(w.letzter_start);
@@ -128,7 +129,7 @@ Ini_Werte Ini_Grundwerte()
 
 void Ini_Datei_schreiben(const QString& datenbank)
 {
-    Ini_Liste = Ini_Zeilen_bauen(Ini_Werte_sammeln(datenbank));
+    Ini_Liste_setzen(Ini_Zeilen_bauen(Ini_Werte_sammeln(datenbank)));
     if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
         ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini
                     + "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
@@ -149,24 +150,24 @@ int Ini_Datei_lesen()
         QString ordner = Programmordner;
         QString datenbank = Datei_Demo_DB;
         if (QFileInfo::exists(Datei_Init_Linux)) {
-            Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Init_Linux));
+            Ini_Liste_setzen(Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Init_Linux)));
             ordner = Ini_Liste.value(7);
             datenbank = Ini_Liste.value(8);
-            Ini_Liste.clear();
+            Ini_Liste_setzen({});
         }
-        Ini_Kennzahl = 190101;
+        Ini_Kennzahl_setzen(190101);
         Fensterpositionen_initialisieren();
-        Tooltips_an = true;
+        Tooltips_setzen(true);
         Programmordner_aus_Einstellungen(ordner);
         Arbeitsblatt->Startdatenbank_setzen(datenbank);
         Schriften_Standard_setzen();
-        Datum_letzte_Sicherung = QStringLiteral("180101");
-        Letzte_Text_ID = QStringLiteral("0");
+        Datum_letzte_Sicherung_setzen(QStringLiteral("180101"));
+        Letzte_Text_ID_setzen(QStringLiteral("0"));
         Schriften_uebertragen();
         return 0;
     }
 
-    Ini_Liste = Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini));
+    Ini_Liste_setzen(Ini_Text_zerlegen(Datei_als_UTF8_lesen(Datei_Ini)));
     const Ini_Leseergebnis gelesen = Ini_Zeilen_lesen(Ini_Liste, Ini_Grundwerte());
     if (!gelesen.ok())
         ShowMessage("Die Datei \"RezA.ini\" konnte nicht vollständig gelesen werden:\n\n" + gelesen.fehler.join('\n')
@@ -183,7 +184,7 @@ int Ini_Datei_lesen()
         Fensterpositionen_initialisieren();
     }
     FGrd->Spalteneinstellungen_uebernehmen({w.spaltenmodus, w.spaltenfarbe});
-    Ohne_Groessenbegrenzung = w.ohne_groessenbegrenzung != 0;
+    Ohne_Groessenbegrenzung_setzen(w.ohne_groessenbegrenzung != 0);
     Ini_Datei_schreiben(w.datenbank);
     Schriften_uebertragen();
     return 1;

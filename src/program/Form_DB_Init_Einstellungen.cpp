@@ -1,6 +1,7 @@
 // Control text sizes and the positions, sizes and limits of every window.
 #include "program/Form_DB_Init_Einstellungen.h"
 
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"

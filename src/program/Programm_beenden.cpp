@@ -1,7 +1,9 @@
 #include "program/Programm_beenden.h"
 
 #include "crypto/Form_decry.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Sperre.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -93,7 +95,7 @@ void Programm_beenden()
     Hauptfenster_zurueck zurueck;
     if (F_Text)
         F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
-    Letzte_Text_ID = QString::number(Aktuelle_Text_ID.toInt());
+    Letzte_Text_ID_setzen(QString::number(Aktuelle_Text_ID.toInt()));
     Form_Haeufige_Suchworte->Keywords_speichern();
     Aufrufstatistik_aus();
     if (F_Text)
@@ -135,7 +137,7 @@ void Programm_beenden()
         return;
     }
     if (faellig && ergebnis == Sicherungsergebnis::Gemacht) {
-        Datum_letzte_Sicherung = QString::number(Datum_heute);
+        Datum_letzte_Sicherung_setzen(QString::number(Datum_heute));
         if (FGrd)
             FGrd->setGeometry(zurueck.Listenort());
         Ini_Datei_schreiben();

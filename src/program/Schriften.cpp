@@ -1,5 +1,6 @@
 #include "program/Schriften.h"
 
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "platform/DatenGrid.h"
@@ -41,8 +42,7 @@ void Schriften_Standard_setzen()
 {
     Textschrift_setzen(Standardschrift());
     Listenschrift_setzen(Standardschrift());
-    Standardgroesse_Buttontexte = 13;
-    Standardgroesse_Texte = 9;
+    Standardgroessen_setzen(13, 9);
     FGrd->Standardgroessen_zeigen(13, 9);
 }
 

@@ -1,5 +1,6 @@
 #include "program/Tooltip_Anzeige.h"
 
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
 #include "texts/F_Text.h"
@@ -44,7 +45,7 @@ void Tooltip_Anzeige_anwenden(bool an)
 
 void Tooltips_umschalten()
 {
-    Tooltips_an = !Tooltips_an;
+    Tooltips_setzen(!Tooltips_an);
     Tooltips_anwenden();
 }
 

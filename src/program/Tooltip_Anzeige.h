@@ -5,7 +5,7 @@
 void Tooltip_Anzeige_anwenden(bool an);
 bool Tooltips_sichtbar();
 
-// Switches Tooltips_an and applies it.
+// Switches the tooltips (Tooltips_setzen) and applies it.
 void Tooltips_umschalten();
 // Applies Tooltips_an.
 void Tooltips_anwenden();

@@ -1,6 +1,8 @@
 #include "texts/Datensatz_anzeigen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Aufrufstatistik.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -67,7 +69,10 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     return true;
 }
 
-void Auswahlleiste_zeigen() { FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Anzahl_Texte_gesamt); }
+void Auswahlleiste_zeigen()
+{
+    FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt());
+}
 
 // Title, body and hint read-only or editable; the red notice of the warning
 // line shows exactly while they are read-only.
@@ -97,7 +102,7 @@ void Datensatz_anzeigen(Anzeige voll)
     }
     if (id != Aktuelle_Text_ID)
         voll = Anzeige::Voll;
-    Aktuelle_Text_ID = id;
+    Angezeigte_Text_ID_setzen(id);
 
     Listenfilter_pruefen();
     Form_Vorschau->hide();
@@ -184,7 +189,7 @@ void Text_anzeigen()
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
     if (f->Aufrufzaehler() == 80) {
-        Tooltips_an = true;
+        Tooltips_setzen(true);
         programm_aufrufe().Tooltips_anwenden();
     }
 
@@ -199,7 +204,7 @@ void Text_anzeigen()
 
 void Angezeigten_Text_vergessen()
 {
-    Aktuelle_Text_ID.clear();
+    Angezeigte_Text_ID_setzen(QString());
     TF_Text* f = F_Text;
     if (!f)
         return;

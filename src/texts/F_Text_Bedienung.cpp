@@ -1,5 +1,6 @@
 // The text window's buttons, list shortcuts, keys, focus moves, clicks and
 // hover texts.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"

@@ -1,5 +1,6 @@
 // The text window's save cycle: change detection, the save operation, undo
 // and the link field.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Aufrufstatistik.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"

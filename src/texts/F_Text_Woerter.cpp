@@ -1,5 +1,6 @@
 // Word and link at the caret, the word popup, the fragment search and the
 // link controls of the text window.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"

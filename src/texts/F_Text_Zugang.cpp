@@ -1,4 +1,5 @@
 // What other windows ask of the text window: a few narrow routines instead of its widgets.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Globale_Routinen.h"
 #include "platform/Beschriftung.h"
 #include "platform/Desktop.h"

@@ -95,13 +95,13 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
     Edit_Loe1->clear();
     Edit_Loe2->clear();
     Alle_Texte_laden_ID();
-    if (Anzahl_Texte_gesamt < 2) {
+    if (Form_DB_Init->Anzahl_Texte_gesamt() < 2) {
         ShowMessage(QStringLiteral("Mindestens 1 Datensatz muss erhalten bleiben!\nLöschvorgang wird abgebrochen"));
         return;
     }
     Abfrage* q = Form_DB_Init->QText;
     const int gelistet = q->RecordCount();
-    if (Anzahl_Texte_gesamt - gelistet < 1) {
+    if (Form_DB_Init->Anzahl_Texte_gesamt() - gelistet < 1) {
         ShowMessage(QStringLiteral("Es dürfen nicht ALLE Datensätze gelöscht werden!\nBitte treffen Sie erst eine "
                                    "Auswahl!"));
         return;
@@ -116,7 +116,7 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
         return;
     }
 
-    const int anzahl = modus == 1 ? gelistet : Anzahl_Texte_gesamt - gelistet;
+    const int anzahl = modus == 1 ? gelistet : Form_DB_Init->Anzahl_Texte_gesamt() - gelistet;
     const QString umfang = anzahl == 1 ? QStringLiteral("Es wird 1 Text dauerhaft gelöscht.\n\n")
                                        : QStringLiteral("Es werden %1 Texte dauerhaft gelöscht.\n\n").arg(anzahl);
     if (Sicherheitsabfrage(

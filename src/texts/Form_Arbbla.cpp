@@ -1,5 +1,6 @@
 #include "texts/Form_Arbbla.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"
@@ -163,7 +164,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
         gemerkt = Aktuelle_Text_ID;
     } else {
         Alle_Texte_laden_ID();
-        if (q->RecordCount() < Anzahl_Texte_gesamt)
+        if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt())
             Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
     }
     q->Refresh();

@@ -1,5 +1,6 @@
 #include "texts/Form_Wort_austauschen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/Texte_neu_abfragen.h"

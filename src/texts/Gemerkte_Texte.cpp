@@ -1,5 +1,6 @@
 #include "texts/Gemerkte_Texte.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Textzeile.h"
 #include "lists/Texte_neu_abfragen.h"

@@ -4,6 +4,7 @@
 #include "texts/Form_Recall_exist.h"
 #include "texts/logik/Markierungs_Regeln.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
@@ -36,7 +37,7 @@ bool Spalte_setzen(const QString& spalte, const QString& wert, const QString& id
     const QString cur = db->QText->AsString(Textspalte::rID);
     if (optionen.nur_Auswahl) {
         Alle_Texte_laden_ID();
-        if (db->QText->RecordCount() >= Anzahl_Texte_gesamt) {
+        if (db->QText->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()) {
             ShowMessage(Meldung_alle_angezeigt);
             return false;
         }

@@ -1,5 +1,6 @@
 #include "texts/Rubriken.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
@@ -130,7 +131,7 @@ void Rubrik_zuordnen(const QString& rubrik_id, const QString& name)
 void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
 {
     TForm_DB_Init* d = Form_DB_Init;
-    if (d->QText->RecordCount() == Anzahl_Texte_gesamt) {
+    if (d->QText->RecordCount() == Form_DB_Init->Anzahl_Texte_gesamt()) {
         ShowMessage(Meldung_alle_angezeigt);
         return;
     }

@@ -1,5 +1,6 @@
 // Links between texts and keywords, and the default-keyword rule: a text
 // without any other keyword carries keyword 1.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Textzeile.h"

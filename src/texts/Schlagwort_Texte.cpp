@@ -29,7 +29,7 @@ void Texte_zum_Schlagwort(const QString& schlagwort_id)
 
 void Texte_aller_SW()
 {
-    if (!Schlagwortliste_gefiltert) {
+    if (!Form_DB_Init->Schlagwortliste_gefiltert()) {
         ShowMessage(Meldung_alle_angezeigt);
         return;
     }
@@ -52,7 +52,7 @@ void Texte_Y88_zeigen(const QString& schlagwort_id)
 {
     TForm_DB_Init* d = Form_DB_Init;
     Alle_Texte_laden_ID();
-    if (d->QText->RecordCount() >= Anzahl_Texte_gesamt) {
+    if (d->QText->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()) {
         ShowMessage(Meldung_alle_angezeigt);
         return;
     }

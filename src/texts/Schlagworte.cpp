@@ -42,7 +42,7 @@ void Schlagworte_filtern(const QString& praefix)
     q->SQL_Add("ORDER BY UPPER(rSchlagw)");
     q->ParamByName("Such", praefix + "%");
     q->Open();
-    Schlagwortliste_gefiltert = !praefix.isEmpty();
+    Form_DB_Init->Schlagwortteil_geladen(!praefix.isEmpty());
     SW_Knopf_Zustand();
 }
 
@@ -90,7 +90,7 @@ void Schlagwort_neu(const QString& eingabe)
     FGrd->GridSchlagwort_Focus_geben();
     Schlagwort_finden(name);
     Anzahlen_zeigen();
-    Anzahl_Schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    Form_DB_Init->Schlagworte_zaehlen();
 }
 
 void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name)
@@ -109,7 +109,5 @@ void Schlagwort_loeschen(const QString& schlagwort_id, const QString& name)
         }
         Default_SW_sichern();
     }
-    Anweisung anzahl(*db->ZConn1, "SELECT COUNT(*) FROM tSchlagw");
-    anzahl.schritt();
-    Anzahl_Schlagworte = int(anzahl.ganzzahl(0));
+    db->Schlagworte_in_Datenbank_zaehlen();
 }

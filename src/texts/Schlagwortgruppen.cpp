@@ -81,7 +81,7 @@ void SW_der_Texte_zeigen(const QString& name)
     q->setSQL("SELECT *  FROM tSchlagw Where rID in ( SELECT id FROM temp." + Schlagwortliste_Tabelle
               + " ) ORDER BY UPPER(rSchlagw) ");
     q->Open();
-    Schlagwortliste_gefiltert = true;
+    d->Schlagwortteil_geladen(true);
     Anzahlen_zeigen();
     Schlagwort_finden(name);
     d->QSchlagok->First();

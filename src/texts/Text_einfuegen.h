@@ -24,5 +24,5 @@ private:
 };
 
 // One new text as Texteinfuegung::einfuegen inserts it; answers its rID
-// (decimal). Anzahl_Texte_gesamt counts the new text afterwards.
+// (decimal). Form_DB_Init->Anzahl_Texte_gesamt() counts the new text afterwards.
 QString Text_einfuegen(const Textzeile& zeile);

@@ -41,7 +41,7 @@ void Text_loeschen(QString text_id)
     // another row to show afterwards.
     Abfrage* q = Form_DB_Init->QText;
     Alle_Texte_laden_ID();
-    if (q->RecordCount() < Anzahl_Texte_gesamt) {
+    if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt()) {
         Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
         Leere_Auswahl_abfangen();
         if (q->RecordCount() < 2) {
@@ -51,7 +51,7 @@ void Text_loeschen(QString text_id)
     }
     Text_finden_ID(text_id, Fehlmeldung::Still);
 
-    if (Anzahl_Texte_gesamt < 2) {
+    if (Form_DB_Init->Anzahl_Texte_gesamt() < 2) {
         Texte_neu_abfragen(Sort_Alphabet, 0, "0");
         ShowMessage(QStringLiteral("Mindestens 1 Datensatz muss in der Datenbank erhalten bleiben!\nDer Löschvorgang "
                                    "wird abgebrochen"));

@@ -1,5 +1,6 @@
 #include "texts/Textexport_Operationen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Textzeile_lesen.h"
@@ -120,8 +121,8 @@ bool Klartext_Kopie_erlaubt(const QString& text)
 void Aktuellen_Text_exportieren(Exportquelle quelle)
 {
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
-    const Textzeile zeile = quelle == Exportquelle::Textfenster ? Mit_Worten(F_Text->Eingabe())
-                                                                : Textzeile_lesen(*Form_DB_Init->QText);
+    const Textzeile zeile =
+        quelle == Exportquelle::Textfenster ? Mit_Worten(F_Text->Eingabe()) : Textzeile_lesen(*Form_DB_Init->QText);
     if (!Klartext_Kopie_erlaubt(zeile.rText))
         return;
     Form_Import->Reza_Text_in_den_Druckordner_legen(zeile, stempel);
@@ -133,7 +134,7 @@ void Auswahl_exportieren()
     const QString stempel = Datum_formatieren("yymmdd_hhnn", uhr().jetzt());
     Alle_Texte_laden_ID();
     Abfrage* titel = Form_DB_Init->QText;
-    if (titel->RecordCount() >= Anzahl_Texte_gesamt
+    if (titel->RecordCount() >= Form_DB_Init->Anzahl_Texte_gesamt()
         && !Sicherheitsabfrage(QStringLiteral(
             "Aktuell sind ALLE(!) Texte der gesamten Datenbank aufgelistet!\n\nWollen Sie wirklich ALLE Dateien "
             "exportieren?\nKein Problem, aber haben Sie bitte einen Moment Geduld. Bei einem großen Datenbestand "

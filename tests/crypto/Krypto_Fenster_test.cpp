@@ -8,6 +8,7 @@
 #include "crypto/GPG_Warten.h"
 #include "crypto/Passphrase_erfragen.h"
 #include "crypto/logik/Cry_Text.h"
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"

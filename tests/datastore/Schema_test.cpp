@@ -51,7 +51,7 @@ TEST_F(SchemaTest, CreatedDatabaseHasTablesDefaultsAndForeignKeys)
               "Default-Eintrag|1|1900  01  01  16:38:51");
     EXPECT_EQ(wert("PRAGMA foreign_keys"), "1");
     EXPECT_EQ(wert("PRAGMA secure_delete"), "1");
-    EXPECT_EQ(Anzahl_Texte_gesamt, 1);
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 1);
     EXPECT_EQ(Form_DB_Init->QSchlag->AsString("rSchlagw"), "MeinSchlagwort"); // cursor on the second row
 
     // The same name again is refused and the current database stays.
@@ -89,7 +89,7 @@ TEST_F(SchemaTest, OpeningUpgradesAnOldFileAndRepairsValues)
     EXPECT_EQ(wert("SELECT count(*) FROM tText WHERE X2='0' AND Z1='0' AND Y1='0' AND Y4='0' AND X4='0' AND "
                    "X5='0' AND T5='0' AND T1='0' AND X1='0' AND X3='0' AND IFNULL(MC, '')=''"),
               "2");
-    EXPECT_EQ(Anzahl_Texte_gesamt, 2);
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 2);
 
     // Cascades work because foreign keys are on after the open.
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tSchlagw WHERE rID = 2");

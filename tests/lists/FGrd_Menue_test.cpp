@@ -2,6 +2,7 @@
 #include "Listen_Fixture.h"
 
 #include "datastore/Datenbank.h"
+#include "datastore/Einstellungswerte.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Desktop.h"

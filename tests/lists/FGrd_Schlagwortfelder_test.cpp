@@ -2,6 +2,7 @@
 // restored after a filter found nothing, and a list as text.
 #include "texts/Schlagwort_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"

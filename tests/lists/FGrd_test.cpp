@@ -1,9 +1,12 @@
 #include "Listen_Fixture.h"
+#include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Sortmarker.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Schriften.h"
+#include "support/Test_Text_ID.h"
 #include "texts/F_Text.h"
 
 #include <QAction>
@@ -212,7 +215,7 @@ TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
     Abfrage q(Form_DB_Init->ZConn1, "pruef");
     q.setSQL("SELECT rID FROM tText WHERE rTitel = 'Bravo'");
     q.Open();
-    Aktuelle_Text_ID = q.AsString("rID");
+    const Test_Text_ID gezeigt(q.AsString("rID"));
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     FGrd->Historie_aktualisieren();
     FGrd->Historie_aktualisieren();
@@ -462,7 +465,7 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
         v.ExecuteDirect("INSERT INTO tText (rTitel, rText, X1) VALUES ('Zweiter', 'z', '20250101  10:00:00')");
     }
     Form_DB_Init->ZConn1->Disconnect();
-    Letzte_Text_ID = "2";
+    const Testeinstellungen zuletzt([](Einstellungswerte& e) { e.Letzte_Text_ID = "2"; });
     FGrd->hide();
     if (!F_Text)
         F_Text = new TF_Text; // creating the personal database shows a record

@@ -2,12 +2,14 @@
 // box; other input is rejected or waits for the second letter.
 #include "Listen_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Form_Shortcut.h"
 #include "lists/Form_Shortcut_Beispiel.h"
 #include "lists/logik/Shortcut_Tabelle.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
+#include "support/Test_Text_ID.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <optional>
 
 namespace {
 
@@ -58,7 +61,7 @@ protected:
         Listen_Aufrufe_setzen(&rekorder);
         s = Form_Shortcut;
         Form_DB_Init->QText->setRecNo(1);
-        Aktuelle_Text_ID = Form_DB_Init->QText->AsString("rId");
+        gezeigt.emplace(Form_DB_Init->QText->AsString("rId"));
         oeffnen();
     }
     void TearDown() override
@@ -86,6 +89,7 @@ protected:
 
     Shortcut_Protokoll rekorder;
     TForm_Shortcut* s = nullptr;
+    std::optional<Test_Text_ID> gezeigt;
 };
 
 } // namespace

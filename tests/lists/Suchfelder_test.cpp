@@ -1,11 +1,14 @@
 // The search edits of the list window and the buttons "UND" and "ODER".
 #include "Such_Fixture.h"
+#include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Sperre.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "support/Doppelklick.h"
+#include "support/Test_Text_ID.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 
@@ -76,7 +79,7 @@ TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWord
     EXPECT_EQ(filter_aufrufe, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
     QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
     EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
-    Ohne_Groessenbegrenzung = true;
+    const Testeinstellungen ohne_grenzen([](Einstellungswerte& e) { e.Ohne_Groessenbegrenzung = true; });
     FGrd->Ed_SuchSchlagw->setText("bq7tm");
     protokoll.log.clear();
     QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_M);
@@ -133,7 +136,7 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
     FGrd->Ed_SuchSchlagw->setText("Reise");
     FGrd->Ed_SuchRubrik->setText("Privat");
     Form_DB_Init->QText->Locate("rID", 3);
-    Aktuelle_Text_ID = "3";
+    const Test_Text_ID gezeigt("3");
     const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
     for (QPushButton* b :

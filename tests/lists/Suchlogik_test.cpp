@@ -1,5 +1,6 @@
 // The logic search over words (Form_Haeufige_Suchworte) and over keywords
 // (Form_Suchlogik_Schlagwort).
+#include "datastore/Form_DB_Init.h"
 #include "Such_Fixture.h"
 
 #include "lists/Form_Haeufige_Suchworte.h"
@@ -123,7 +124,7 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(Liste(), c.ids) << werte.join(",").toStdString();
         EXPECT_EQ(Warnung_gezeigt(), c.warnung) << werte.join(",").toStdString();
-        EXPECT_EQ(Anzahl_Texte_gesamt, 7);
+        EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 7);
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
 }
@@ -211,7 +212,7 @@ TEST_F(SchlagwortlogikTest, OrAndNotOverTheKeywordLinks)
             EXPECT_TRUE(dialoge.meldungen().isEmpty());
             EXPECT_EQ(Liste(), c.ids);
         }
-        EXPECT_EQ(Anzahl_Texte_gesamt, 5);
+        EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 5);
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
 }

@@ -1,3 +1,4 @@
+#include "datastore/Form_DB_Init.h"
 #include "Such_Fixture.h"
 
 #include "lists/Texte_neu_abfragen.h"
@@ -69,7 +70,7 @@ TEST_F(WortsuchenTest, TwoWordSearchJoinsByAndOrOr)
     for (const auto& f : faelle) {
         Zwei_Worte_Suche(f.eins, f.zwei, f.verknuepfung);
         EXPECT_EQ(Liste(), f.ids) << f.eins << " " << f.zwei;
-        EXPECT_EQ(Anzahl_Texte_gesamt, 6);
+        EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 6);
     }
     protokoll.log.clear();
     Zwei_Worte_Suche("", "", Wortverknuepfung::Und);

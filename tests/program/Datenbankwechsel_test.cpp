@@ -1,3 +1,4 @@
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank_Sperre.h"
 #include "datastore/Datenbankwechsel_Texte.h"
 #include "datastore/Sicherung_Dateinamen.h"

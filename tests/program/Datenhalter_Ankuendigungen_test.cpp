@@ -1,6 +1,7 @@
 // The data holder announces what happened to the data; every window answers
 // for its own grids, panels and fields, at the step of the sequence where
 // that used to be done for it. Only the announcing object emits its signals.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
@@ -92,13 +93,13 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
     // Seen by a later listener of the same announcement: the windows have
     // bound their grids; the reloads ran, foreign keys and the NULL repair not yet.
     QStringList beim_binden;
-    Anzahl_Texte_gesamt = -1;
+    db->Anzahlen_zuruecksetzen();
     const auto verbindung = QObject::connect(db, &TForm_DB_Init::Datenbank_gewechselt, [&] {
         int gebunden = 0;
         for (const auto& [grid, quelle] : bindungen)
             gebunden += grid->DataSource() == quelle ? 1 : 0;
-        beim_binden << QString::number(gebunden) << QString::number(Anzahl_Texte_gesamt) << wert("PRAGMA foreign_keys")
-                    << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
+        beim_binden << QString::number(gebunden) << QString::number(db->Anzahl_Texte_gesamt())
+                    << wert("PRAGMA foreign_keys") << wert("SELECT count(*) FROM tText WHERE X1 IS NULL");
     });
     Datenbank_oeffnen(datenbank("a.reza"));
     QObject::disconnect(verbindung);
@@ -147,7 +148,7 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
     }
     Alle_Texte_laden();
     EXPECT_EQ(FGrd->EditSuchTitel->text(), "");
-    EXPECT_EQ(Anzahl_Texte_gesamt, 3);
+    EXPECT_EQ(db->Anzahl_Texte_gesamt(), 3);
 }
 
 TEST_F(Ankuendigungen, WordDatabaseBindsTheWordGridsAndLocksTheImport)

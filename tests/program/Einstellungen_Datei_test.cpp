@@ -10,6 +10,7 @@
 #include "program/Programmzustand.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/F_Text.h"
@@ -68,10 +69,12 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     text.setItalic(true);
     Textschrift_setzen(text);
     F_Text->Ed_PinMe->setText("0");
-    Tooltips_an = true;
-    Letzte_Text_ID = "42";
-    Datum_letzte_Sicherung = "240101";
-    Ohne_Groessenbegrenzung = true;
+    const Testeinstellungen geschrieben([](Einstellungswerte& e) {
+        e.Tooltips_an = true;
+        e.Letzte_Text_ID = "42";
+        e.Datum_letzte_Sicherung = "240101";
+        e.Ohne_Groessenbegrenzung = true;
+    });
     // The list window's column mode 3 and colour choice 1, chosen in its menus.
     FGrd->Mn_Spaltenbreite->trigger();
     Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
@@ -82,10 +85,12 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     EXPECT_EQ(zeilen()[27], "3");
     EXPECT_EQ(zeilen()[29], "1");
 
-    Tooltips_an = false;
-    Letzte_Text_ID = "0";
-    Datum_letzte_Sicherung = "0";
-    Ohne_Groessenbegrenzung = false;
+    const Testeinstellungen vor_dem_lesen([](Einstellungswerte& e) {
+        e.Tooltips_an = false;
+        e.Letzte_Text_ID = "0";
+        e.Datum_letzte_Sicherung = "0";
+        e.Ohne_Groessenbegrenzung = false;
+    });
     FGrd->Zustand_zuruecksetzen();
     Schriften_Standard_setzen();
     EXPECT_EQ(Ini_Datei_lesen(), 1);
@@ -150,7 +155,7 @@ TEST_F(EinstellungenTest, SizesOutOfRangeAreRepaired)
 {
     for (int erster : {0, 1}) {
         dialoge.protokoll.clear();
-        Erster_Start = erster;
+        const Testeinstellungen start([&](Einstellungswerte& e) { e.Erster_Start = erster; });
         Ini_Werte w;
         w.button_groesse = "30";
         w.texte_groesse = "2";

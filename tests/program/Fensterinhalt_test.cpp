@@ -18,6 +18,7 @@
 #include "program/Schriften.h"
 #include "support/Fenster_Maengel.h"
 #include "support/Sicherung_Fixture.h"
+#include "support/Testeinstellungen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Recall_exist.h"
 #include "texts/Form_SW_Gruppe.h"
@@ -49,7 +50,6 @@ protected:
     }
     void TearDown() override
     {
-        Ohne_Groessenbegrenzung = false;
         Bildschirmbereich_vorgeben(QRect());
         Sicherung_Fixture::TearDown();
     }
@@ -156,7 +156,7 @@ TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWholeOnALargeAnd
 TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
 {
     // The largest size is the one a 1920 x 1080 screen allows.
-    Ohne_Groessenbegrenzung = true;
+    const Testeinstellungen ohne_grenzen([](Einstellungswerte& e) { e.Ohne_Groessenbegrenzung = true; });
     Flag_Constraints_einstellen();
     QStringList maengel;
     for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {

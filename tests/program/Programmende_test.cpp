@@ -1,4 +1,5 @@
 #include "crypto/Form_decry.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Programmende_Regeln.h"
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
@@ -8,6 +9,7 @@
 #include "program/Form_DB_Init_Einstellungen.h"
 #include "program/Programm_beenden.h"
 #include "support/Sicherung_Fixture.h"
+#include "support/Testeinstellungen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
@@ -64,7 +66,7 @@ protected:
     void SetUp() override
     {
         Sicherung_Fixture::SetUp();
-        Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); // 260304
+        heute.emplace([](Einstellungswerte& e) { e.Datum_heute = Datum_als_yymmdd(uhr().jetzt().date()); }); // 260304
         fgrd_ort = FGrd->geometry();
         fgrd_mindestens = FGrd->minimumSize();
         fgrd_sichtbar = FGrd->isVisible();
@@ -82,6 +84,7 @@ protected:
         Sicherung_Fixture::TearDown();
     }
 
+    std::optional<Testeinstellungen> heute;
     QRect fgrd_ort;
     QSize fgrd_mindestens;
     bool fgrd_sichtbar = false, text_sichtbar = false;
@@ -91,7 +94,8 @@ protected:
 
 TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 {
-    Datum_letzte_Sicherung = "260221"; // 11 days before today
+    const Testeinstellungen sicherung(
+        [](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "260221"; }); // 11 days before today
     FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
     Datensatz_anzeigen(Anzeige::Voll);
     ASSERT_EQ(F_Text->Aufrufzaehler(), 2);
@@ -116,7 +120,8 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 
 TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
 {
-    Datum_letzte_Sicherung = "260220"; // 12 days before today
+    const Testeinstellungen sicherung(
+        [](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "260220"; }); // 12 days before today
 
     Programm_beenden();
 
@@ -131,7 +136,7 @@ TEST_F(Programmende, DueMakesTheTwoWeeklyBackupAndMovesTheDate)
 
 TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
 {
-    Datum_letzte_Sicherung = "0";
+    const Testeinstellungen sicherung([](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "0"; });
     Sicherungsordner_versperren();
 
     Programm_beenden();
@@ -203,7 +208,8 @@ TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
 {
     Text_anlegen("Geheim", "#!!# Schluessel");
     ASSERT_EQ(Texte_neu_abfragen(Sort_Cry_geplant, 0, "0"), 1) << "the list mode lists the \"#!!#\" texts";
-    Datum_letzte_Sicherung = "0"; // the two-weekly backup is due
+    const Testeinstellungen sicherung(
+        [](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "0"; }); // the two-weekly backup is due
     dialoge.antworten = {true};
 
     Programm_beenden();
@@ -217,7 +223,7 @@ TEST_F(Programmende, MarkedTextsToEncryptKeepTheProgramOpen)
 
 TEST_F(Programmende, ClosingEitherMainWindowEndsTheProgram)
 {
-    Datum_letzte_Sicherung = "260221"; // not due
+    const Testeinstellungen sicherung([](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "260221"; }); // not due
     for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         if (!Form_DB_Init->ZConn1->Connected()) { // ended by the row before

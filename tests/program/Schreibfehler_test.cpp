@@ -2,6 +2,7 @@
 // disk, a lock held by another program, write protection): each answers at
 // most once, in German, keeps the typed words, and the bookkeeping writes
 // (call counts and stamps) never stop the end, a backup or a switch.
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Programmende_Regeln.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"

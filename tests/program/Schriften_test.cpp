@@ -11,6 +11,7 @@
 #include "program/Programmzustand.h"
 #include "program/Schriften.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Testeinstellungen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Import.h"
 
@@ -45,7 +46,7 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
     QWidget* knopf = Komponente<QWidget>(Arbeitsblatt, "Bt____ja_einverstanden");
     QWidget* memo = Komponente<QWidget>(Arbeitsblatt, "Mm_Zustimmung_Info");
     for (int erster : {0, 1}) {
-        Erster_Start = erster;
+        const Testeinstellungen start([&](Einstellungswerte& e) { e.Erster_Start = erster; });
         for (const auto& f : faelle) {
             dialoge.protokoll.clear();
             Textgroessen_nn(f.a, f.b);

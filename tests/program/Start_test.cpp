@@ -1,6 +1,7 @@
 // The start sequence, the consent page and the stored-path check.
 #include "datastore/Datenbank.h"
 #include "datastore/Datenbank_Sperre.h"
+#include "datastore/Einstellungswerte.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Ini_Zeilen.h"
@@ -430,7 +431,7 @@ TEST_F(StartTest, DatabaseWithAHotJournalOpensRolledBack)
     starten();
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
-    EXPECT_EQ(Anzahl_Texte_gesamt, 1); // the default text alone
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 1); // the default text alone
     EXPECT_FALSE(QFile::exists(meine + "-journal"));
     aufraeumen();
 }

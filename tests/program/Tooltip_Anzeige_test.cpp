@@ -5,6 +5,7 @@
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "program/Tooltip_Anzeige.h"
+#include "support/Testeinstellungen.h"
 #include "texts/F_Text.h"
 
 #include <QTest>
@@ -13,7 +14,7 @@
 // A settings line other than "1" reads as off: Einstellungen_Datei_test.
 TEST(Tooltip_Anzeige, TogglingTooltipsSwitchesOffAndOn)
 {
-    Tooltips_an = true;
+    const Testeinstellungen tooltips([](Einstellungswerte& e) { e.Tooltips_an = true; });
     Tooltips_umschalten();
     EXPECT_FALSE(Tooltips_an);
     EXPECT_FALSE(Tooltips_sichtbar());
@@ -27,7 +28,7 @@ TEST(Tooltip_Anzeige, TheTextWindowsPanelSwitchesAndShowsTheState)
 {
     Fenster_erzeugen();
     Programmzustand_zuruecksetzen();
-    Tooltips_an = true;
+    const Testeinstellungen tooltips([](Einstellungswerte& e) { e.Tooltips_an = true; });
     Tooltips_anwenden();
     auto* panel = Komponente<QWidget>(F_Text, "PnTooltipsanzeige");
     const struct {

@@ -5,6 +5,7 @@
 
 #include "support/Schreibgrenze.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -16,6 +17,8 @@
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Test_Text_ID.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -42,7 +45,7 @@ protected:
     {
         Fenster_erzeugen();
         Programmzustand_zuruecksetzen(); // e.g. no handbook reminder from displays of earlier tests
-        Handbuch_aktuell = true;
+        einstellungen.emplace([](Einstellungswerte& e) { e.Handbuch_aktuell = true; });
         pfade.emplace(ordner.pfad());
         QDir().mkdir(Pfad_Dt);
         // The keyword sheets, as the start routine makes their folder.
@@ -58,7 +61,7 @@ protected:
         Datenbank_oeffnen(Pfad_Dt + "ZttDaten.reza");
         F_Autokeys->Autokeys_DB_initialisieren();
         // The text window shows the first text, so its saves store what is there.
-        Aktuelle_Text_ID.clear();
+        text_id.emplace(QString());
         Datensatz_anzeigen(Anzeige::Voll);
         Desktop_Oeffner_setzen([this](const QString& ziel) {
             geoeffnet << ziel;
@@ -118,5 +121,7 @@ protected:
     Feste_Uhr uhr_fest;
     Testordner ordner;
     std::optional<Testpfade> pfade;
+    std::optional<Testeinstellungen> einstellungen;
+    std::optional<Test_Text_ID> text_id;
     QStringList geoeffnet;
 };

@@ -1,6 +1,8 @@
 // The record display and locating a text.
 #include "Textfenster_Fixture.h"
+#include "support/Testeinstellungen.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "program/Form_Datensicherung.h"
@@ -206,7 +208,7 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
 
 TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
 {
-    Handbuch_aktuell = false;
+    const Testeinstellungen ohne_handbuch([](Einstellungswerte& e) { e.Handbuch_aktuell = false; });
     QList<int> erinnert;
     for (int i = 0; i < 43; ++i) {
         const int vorher = dialoge.meldungen().size();

@@ -1,5 +1,6 @@
 // Exporting texts to files, the text copy, and reading an export back in.
 #include "Wortdatenbank_Fixture.h"
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Desktop.h"
 #include "platform/Komponente.h"
 #include "support/Schreibgrenze.h"

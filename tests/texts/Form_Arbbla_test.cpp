@@ -2,6 +2,7 @@
 // it holds, and keeping the words when that text is gone.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
 #include "texts/Form_Arbbla.h"

@@ -1,5 +1,6 @@
 // Listing a folder's files and importing them as texts.
 #include "Wortdatenbank_Fixture.h"
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Komponente.h"
 #include "texts/Form_Import.h"
 

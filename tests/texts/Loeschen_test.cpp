@@ -1,6 +1,7 @@
 // Deleting the shown text and the mass delete.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/logik/Listenmodus.h"
 #include "platform/Komponente.h"

@@ -2,6 +2,7 @@
 // and the recall notice, and the remembered texts.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"

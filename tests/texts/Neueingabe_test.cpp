@@ -1,6 +1,8 @@
 // The new-text mask and the insert of a new text.
 #include "Textfenster_Fixture.h"
+#include "datastore/Form_DB_Init.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Komponente.h"
 #include "texts/Text_einfuegen.h"
 #include "texts/ZttUnitdb4a.h"
@@ -39,7 +41,7 @@ TEST_F(TextfensterTest, AnInsertedTextHasZeroInTheSmallColumnsAndNullInTheRest)
     const QString id = Text_einfuegen({.rTitel = titel, .rText = "Körper", .rHinweis = "Hinweis", .rFKRubrik = "1"});
 
     EXPECT_EQ(id, "5");
-    EXPECT_EQ(Anzahl_Texte_gesamt, 5);
+    EXPECT_EQ(Form_DB_Init->Anzahl_Texte_gesamt(), 5);
     const struct {
         const char* spalte;
         QString erwartet; // quote() of the stored value

@@ -2,8 +2,10 @@
 // removal, deleting with its cascades, linking to and unlinking from all
 // listed texts, and every refusal with its message.
 #include "Schlagwort_Fixture.h"
+#include "datastore/Form_DB_Init.h"
 #include "platform/Komponente.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Rubriken.h"
@@ -134,7 +136,7 @@ TEST_F(SchlagworteTest, DeletingAKeywordTakesItsLinksAndGroupRowsAndTheShownText
     EXPECT_EQ(gruppen(), "");
     EXPECT_EQ(links("2"), "1"); // the shown text at once
     EXPECT_EQ(links("3"), "");  // another text at its next display
-    EXPECT_EQ(Anzahl_Schlagworte, wert("SELECT COUNT(*) FROM tSchlagw").toInt());
+    EXPECT_EQ(Form_DB_Init->Anzahl_Schlagworte(), wert("SELECT COUNT(*) FROM tSchlagw").toInt());
     zeige("3");
     EXPECT_EQ(links("3"), "1");
 }
@@ -222,7 +224,7 @@ TEST_F(SchlagworteTest, TextsOfAllListedKeywordsFollowTheKeptFilterState)
     Schlagworte_laden();
     Schlagworte_des_Textes("3");
     Texte_aller_SW_des_Textes("Apfel");
-    EXPECT_EQ(Form_DB_Init->QSchlag->RecordCount(), Anzahl_Schlagworte);
+    EXPECT_EQ(Form_DB_Init->QSchlag->RecordCount(), Form_DB_Init->Anzahl_Schlagworte());
     EXPECT_TRUE(dialoge.meldungen().isEmpty()) << dialoge.meldungen().join("|").toStdString();
     EXPECT_EQ(Form_DB_Init->QSchlag->AsString("rSchlagw"), "Apfel");
 

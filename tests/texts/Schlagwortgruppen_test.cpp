@@ -1,6 +1,7 @@
 // Keyword groups and the merge of two keywords.
 #include "Schlagwort_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "texts/Form_SW_Gruppe.h"

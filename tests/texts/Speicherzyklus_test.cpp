@@ -2,6 +2,7 @@
 // when another text replaces the shown one.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "texts/Textfenster_Nachbarn.h"

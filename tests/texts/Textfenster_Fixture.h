@@ -3,6 +3,7 @@
 #pragma once
 
 #include "crypto/Form_cry_Maske.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
@@ -13,6 +14,8 @@
 #include "support/Arbeitsanzeige_Beobachter.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
+#include "support/Test_Text_ID.h"
+#include "support/Testeinstellungen.h"
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/Datensatz_anzeigen.h"
@@ -60,7 +63,7 @@ protected:
         text_anlegen("Beta", "Zweiter Text", "h2", "");
         text_anlegen("Gamma", "Dritter Text", "h3", "");
         Alle_Texte_laden();
-        Aktuelle_Text_ID.clear();
+        text_id.emplace(QString());
         zeige("2");
 
         sqlite3_trace_v2(Form_DB_Init->ZConn1->handle(), SQLITE_TRACE_STMT, &TextfensterTest::mitschreiben, this);
@@ -79,10 +82,12 @@ protected:
     // of its folder, no handbook reminder and no text shown.
     void startwerte()
     {
+        einstellungen.reset();
+        text_id.reset();
         Programmzustand_zuruecksetzen();
         pfade.emplace(ordner.pfad());
-        Handbuch_aktuell = true;
-        Aktuelle_Text_ID.clear();
+        einstellungen.emplace([](Einstellungswerte& e) { e.Handbuch_aktuell = true; });
+        text_id.emplace(QString());
     }
 
     static int mitschreiben(unsigned, void* ctx, void* p, void*)
@@ -153,6 +158,8 @@ protected:
     Skript_Dialoge dialoge;
     Testordner ordner;
     std::optional<Testpfade> pfade;
+    std::optional<Testeinstellungen> einstellungen;
+    std::optional<Test_Text_ID> text_id;
     TFGrd* liste = nullptr;
     QWidget* krypto = nullptr;
     QStringList anweisungen;

@@ -3,6 +3,7 @@
 // click that counts a call.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Form_Shortcut.h"
 #include "platform/DatenGrid.h"

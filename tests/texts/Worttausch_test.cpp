@@ -1,7 +1,9 @@
 // Word replacement over the texts.
 #include "Textfenster_Fixture.h"
 
+#include "datastore/Angezeigter_Text.h"
 #include "platform/Komponente.h"
+#include "support/Test_Text_ID.h"
 #include "texts/Form_Wort_austauschen.h"
 #include "texts/Worttausch.h"
 
@@ -85,7 +87,7 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
         const QString spalte_name = Worttausch_Spalte(f.feld);
         setzen(spalte_name, f.vorher);
         Alle_Texte_laden();
-        Aktuelle_Text_ID.clear();
+        const Test_Text_ID keiner{QString()};
         zeige("2");
         auswahl({"2", "3"});
         dialoge.protokoll.clear();

@@ -6,7 +6,7 @@
 int Titelliste::Neu_abfragen(Listenmodus modus, const QString& id_liste)
 {
     Abfrage* q = Form_DB_Init->QText;
-    const bool selektion = q->RecordCount() < Anzahl_Texte_gesamt;
+    const bool selektion = q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt();
     Alle_Texte_laden_ID();
 
     q->Close();
