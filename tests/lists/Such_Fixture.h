@@ -2,6 +2,7 @@
 // linked to them, opened through the data holder.
 #pragma once
 
+#include "platform/Komponente.h"
 #include "Listen_Fixture.h"
 
 #include "platform/Anweisung.h"
@@ -98,7 +99,7 @@ protected:
 
     bool Warnung_gezeigt() const
     {
-        return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text().contains("passte kein Datensatz");
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden() && Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("passte kein Datensatz");
     }
 };
 

@@ -59,7 +59,7 @@ TEST_F(SchlagworteTest, LinkingAnotherKeywordRemovesTheDefaultAndUnlinkingTheLas
                         Textschlagworte::Neu_zeigen);
     EXPECT_EQ(links("2"), apfel);
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
-    EXPECT_TRUE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 
     // Linking it again with the question: one link stays, and the notice.
     dialoge.antworten = {true};
@@ -71,7 +71,7 @@ TEST_F(SchlagworteTest, LinkingAnotherKeywordRemovesTheDefaultAndUnlinkingTheLas
     dialoge.antworten = {true};
     Schlagwort_vom_Text_loesen(apfel, "Apfel");
     EXPECT_EQ(links("2"), "1");
-    EXPECT_FALSE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 
     // The default keyword may go while another keyword stays.
     verknuepfen("2", apfel);
@@ -242,7 +242,7 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
     auto umbenennen = [](int art, const QString& name) {
         return [art, name] {
             FGrd->Umbenennen_oeffnen(art);
-            FGrd->Ed_SWort_u_Rubrik_aendern->setText(name);
+            Komponente<QLineEdit>(FGrd, "Ed_SWort_u_Rubrik_aendern")->setText(name);
             FGrd->SWort_u_Rubr_aendern(art);
         };
     };
@@ -325,7 +325,7 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
         EXPECT_EQ(bestand(), vorher);
     }
     // A refused rename leaves the panel open for another name.
-    EXPECT_FALSE(FGrd->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
     EXPECT_EQ(wert("SELECT rSchlagw FROM tSchlagw WHERE rID = " + birne), "Birne");
 }
 
@@ -334,8 +334,8 @@ TEST_F(SchlagworteTest, TheAssignButtonsFollowTheirListAfterANewEntry)
     const struct {
         QLineEdit* feld;
         QPushButton *eingabe, *zuordnen;
-    } faelle[] = {{liste->Ed_SuchSchlagw, liste->BtNeuSchlagw, liste->BtSchlagwverknuepfen1},
-                  {liste->Ed_SuchRubrik, liste->BtNeuRubrik, liste->Bt_Rubrik_verknuepfen}};
+    } faelle[] = {{Komponente<QLineEdit>(liste, "Ed_SuchSchlagw"), Komponente<QPushButton>(liste, "BtNeuSchlagw"), Komponente<QPushButton>(liste, "BtSchlagwverknuepfen1")},
+                  {Komponente<QLineEdit>(liste, "Ed_SuchRubrik"), Komponente<QPushButton>(liste, "BtNeuRubrik"), Komponente<QPushButton>(liste, "Bt_Rubrik_verknuepfen")}};
     liste->show();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString());

@@ -1,5 +1,6 @@
 // The save rule: edits are noticed, stored by the triggers and never lost
 // when another text replaces the shown one.
+#include "platform/Komponente.h"
 #include "Textfenster_Fixture.h"
 
 #include "platform/DatenGrid.h"
@@ -376,8 +377,8 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         const QString getippt = F_Text->NMemoText->toPlainText();
         dialoge.protokoll.clear();
         for (int i = 0; i < 3; ++i) {
-            senden(liste->DBGridTitel, QEvent::FocusIn);
-            senden(liste->DBGridSchlagwort, QEvent::Enter);
+            senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
+            senden(Komponente<DatenGrid>(liste, "DBGridSchlagwort"), QEvent::Enter);
             senden(F_Text->NMemoText, QEvent::FocusOut);
             senden(F_Text, QEvent::Leave);
         }
@@ -394,12 +395,12 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
 
         // An edit, then a list entered, tries again; so does a click on either indicator.
         QTest::keyClicks(F_Text->NMemoText, "e");
-        senden(liste->DBGridTitel, QEvent::FocusIn);
-        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         EXPECT_EQ(dialoge.fehler().size(), 2);
         QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 3);
-        QTest::mouseClick(liste->Pn_Gespeichert, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(liste, "Pn_Gespeichert"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 4);
         EXPECT_EQ(spalte("rText", "2"), gespeichert);
 
@@ -421,7 +422,7 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 2");
     dialoge.antworten = {false};
     for (int i = 0; i < 3; ++i) {
-        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         senden(F_Text->NMemoText, QEvent::FocusOut);
     }
     ASSERT_EQ(dialoge.fragen().size(), 1);

@@ -2,6 +2,7 @@
 // clock, scripted dialogs and all the other windows it touches.
 #pragma once
 
+#include "platform/Komponente.h"
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
@@ -147,7 +148,7 @@ protected:
     }
 
     QColor farbe(QWidget* w) const { return w->palette().color(QPalette::Window); }
-    QColor gespeichert_liste() const { return farbe(liste->Pn_Gespeichert); }
+    QColor gespeichert_liste() const { return farbe(Komponente<Tafel>(liste, "Pn_Gespeichert")); }
 
     Feste_Uhr uhr_fest;
     Skript_Dialoge dialoge;
