@@ -56,12 +56,8 @@ public:
     // Start routine of the list window (after the start page's button).
     // Opens `datenbank`, or the demonstration database when the user chooses it.
     void Erster_Start_n(const QString& datenbank);
-    // Work folders with their Readme texts, the association file and the link list.
-    void Initialisierung_Files_einlesen_01();
     // Layout of the lists for the window's size.
     void FGrd_Resizen();
-    // Fixed positions set once at start.
-    void FGrd_Festgelegt();
     // Warning line: green for a notice, red for a warning.
     void Lb_Warnung_betreten(const QString& text, Warnart art);
     // Hides the warning line while it shows this text (a notice whose cause
@@ -73,8 +69,6 @@ public:
 
     // Colours of the lists and text fields.
     void Grid_und_Memo_Farben_reset();
-    void Spaltenfarbe_aendern();
-    void Spaltenfarbe_einstellen();
     void Zeile_klein();
     void Zeile_mittel();
     void Zeile_gross();
@@ -90,36 +84,15 @@ public:
     void GridTitel_Focus_geben();
     void GridSchlagwort_Focus_geben();
     void GridRubrik_Focus_geben();
-    void GridSchlagok_Focus_geben();
-    void GridTitelok_Focus_geben();
-    void Grid_Schlag_gelb_Focus_geben();
-    void EditSuchTitel_Focus_setzen();
-    void Ed_SuchSchlagw_Focus_setzen();
-    void EditSuchRubrik_Focus_setzen();
-    void Grid_Liste_anklicken();
     void PN_Demo_ausblenden();
 
-    // The "|  System  |" and "|  Crypt  |" menus (FGrd_Menue_System.cpp, FGrd_Menue_Crypt.cpp).
-    void Neue_DatBank_anlegen();
-    void Crypt_Menue_fuellen();
-
     // The other menus and popups (FGrd_Menue_Extras.cpp, FGrd_Menue_Popups.cpp).
-    // Opens the worksheet on the text shown in the text window.
-    void Arbeitsblatt_aufrufen();
-    // Focus to a list, coloured with the focus look of the menu items.
-    void Liste_Fokus_Menue(DatenGrid* liste);
     // Font dialog for the body field (feld 0) or the title list (feld 1).
     void Schrift_waehlen(int feld);
-    void Aktuell_exportieren();
 
     // Fold-out strips (FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
     void Alles_einklappen();
-    // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
-    bool Klappleisten_Ereignis(QObject* o, QEvent* e);
     void Default_uebernehmen_Text_und_Buttongroessen();
-    void Recall_Wahl_zeigen();
-    // The remembered-list help panel at this left edge, top 75.
-    void Hilfe_gemerkte_Liste_zeigen(int links);
 
     // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
     // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.
@@ -137,8 +110,6 @@ public:
 
     // The search edits and their buttons (FGrd_Suchfelder.cpp).
     void TitelvonBuchstabensuchen_n();
-    // An event of a search edit; true when it is consumed.
-    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
 
     // What other windows ask of the list window (FGrd_Zugang.cpp).
     // Focus to a main list, coloured to show how it was chosen.
@@ -206,11 +177,6 @@ public:
     // No typed letters wait for the title search.
     bool Tastenpuffer_leer() const { return Buchstaben_Puffer.isEmpty(); }
 
-    void Alle_Texte_zu_diesem_SWok();
-    void Preview_zeigen();
-    void Titel_von_ok_aufrufen();
-
-
     friend void Aufrufstatistik_aus();
     friend void Aufrufstatistik_ein();
 
@@ -222,6 +188,40 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Start steps, colours, focus routines, menus, panels and search-edit
+    // events that only the list window runs.
+    // Work folders with their Readme texts, the association file and the link list.
+    void Initialisierung_Files_einlesen_01();
+    // Fixed positions set once at start.
+    void FGrd_Festgelegt();
+    void Spaltenfarbe_aendern();
+    void Spaltenfarbe_einstellen();
+    void GridSchlagok_Focus_geben();
+    void GridTitelok_Focus_geben();
+    void Grid_Schlag_gelb_Focus_geben();
+    void EditSuchTitel_Focus_setzen();
+    void Ed_SuchSchlagw_Focus_setzen();
+    void EditSuchRubrik_Focus_setzen();
+    void Grid_Liste_anklicken();
+    // The "|  System  |" and "|  Crypt  |" menus (FGrd_Menue_System.cpp, FGrd_Menue_Crypt.cpp).
+    void Neue_DatBank_anlegen();
+    void Crypt_Menue_fuellen();
+    // Opens the worksheet on the text shown in the text window.
+    void Arbeitsblatt_aufrufen();
+    // Focus to a list, coloured with the focus look of the menu items.
+    void Liste_Fokus_Menue(DatenGrid* liste);
+    void Aktuell_exportieren();
+    // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
+    bool Klappleisten_Ereignis(QObject* o, QEvent* e);
+    void Recall_Wahl_zeigen();
+    // The remembered-list help panel at this left edge, top 75.
+    void Hilfe_gemerkte_Liste_zeigen(int links);
+    // An event of a search edit; true when it is consumed.
+    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
+    void Alle_Texte_zu_diesem_SWok();
+    void Preview_zeigen();
+    void Titel_von_ok_aufrufen();
+
     // Handlers of the menu entries, buttons and panels.
     // The save indicator: stores the shown text.
     void Pn_GespeichertClick();
