@@ -302,7 +302,10 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
 TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
 {
     const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
-    const auto hinweis_sichtbar = [&] { return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden() && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis; };
+    const auto hinweis_sichtbar = [&] {
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis;
+    };
     verschluesseln("12");
     entschluesseln("12");
     ASSERT_TRUE(d->isVisible());

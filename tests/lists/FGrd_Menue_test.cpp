@@ -285,7 +285,9 @@ TEST_F(MenueTest, FocusItemsColourTheirList)
     const struct {
         const char* name;
         QWidget* liste;
-    } faelle[] = {{"MN_AltT", Komponente<DatenGrid>(FGrd, "DBGridTitel")}, {"MN_AltS", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")}, {"MN_AltR", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
+    } faelle[] = {{"MN_AltT", Komponente<DatenGrid>(FGrd, "DBGridTitel")},
+                  {"MN_AltS", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")},
+                  {"MN_AltR", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
     for (const auto& f : faelle) {
         Punkt(f.name)->trigger();
         EXPECT_EQ(f.liste->palette().color(QPalette::Base), Farbe(Farbe_Menue_Fokus)) << f.name;
@@ -313,7 +315,8 @@ TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
     EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->isVisible());
     EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->pos(), QPoint(225, 75));
     QTest::keyClicks(Komponente<QPlainTextEdit>(FGrd, "MM_Hilfe_gemerkte_Liste"), "Notiz");
-    EXPECT_TRUE(Komponente<QPlainTextEdit>(FGrd, "MM_Hilfe_gemerkte_Liste")->toPlainText().contains("Notiz")) << "the help memo is editable";
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(FGrd, "MM_Hilfe_gemerkte_Liste")->toPlainText().contains("Notiz"))
+        << "the help memo is editable";
     Punkt("Mn_gem_Liste_Hilfe")->trigger();
     EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->pos(), QPoint(90, 75));
     Komponente<QPushButton>(FGrd, "Bt_ges_selekt_hinzufuegen")->click();
@@ -344,7 +347,8 @@ TEST_F(MenueTest, PanelHalfOfASortPairAndCornerPanelsAct)
 
 TEST_F(MenueTest, CornerPanelsCoverNoRowAndOpenTheirPopupOnlyUnderThePointer)
 {
-    for (QWidget* ecke : {Komponente<QWidget>(FGrd, "Pn_Text_Anwahl_MOuse_control"), Komponente<QWidget>(FGrd, "Pn_Schlagwort_Anwahl_MOuse_control"),
+    for (QWidget* ecke : {Komponente<QWidget>(FGrd, "Pn_Text_Anwahl_MOuse_control"),
+                          Komponente<QWidget>(FGrd, "Pn_Schlagwort_Anwahl_MOuse_control"),
                           Komponente<QWidget>(FGrd, "Pn_Rubrik_Anwahl_MOuse_control")}) {
         auto* liste = static_cast<DatenGrid*>(ecke->parentWidget());
         EXPECT_FALSE(liste->viewport()->geometry().intersects(ecke->geometry()))

@@ -1,9 +1,9 @@
 // The keyword and category fields of the list window: renaming, the lists
 // restored after a filter found nothing, and a list as text.
-#include "platform/Komponente.h"
 #include "texts/Schlagwort_Fixture.h"
 
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 
@@ -111,11 +111,12 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         const char* neu;
         QString gespeichert;
     } faelle[] = {
-        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"), Form_DB_Init->QSchlag, "rSchlagw", apfel, "Kiwi",
-         "Kiwi"},
-        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"), Form_DB_Init->QSchlag, "rSchlagw", birne, "Kiwi",
-         "Birne"}, // the name is taken: refused, the panel stays open
-        {Komponente<DatenGrid>(liste, "DBGridRubrik"), Komponente<QAction>(liste, "MN_Rubrik_umbenennen"), Form_DB_Init->QRubrik, "rRubrik", obst, "Beeren", "Beeren"},
+        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"),
+         Form_DB_Init->QSchlag, "rSchlagw", apfel, "Kiwi", "Kiwi"},
+        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"),
+         Form_DB_Init->QSchlag, "rSchlagw", birne, "Kiwi", "Birne"}, // the name is taken: refused, the panel stays open
+        {Komponente<DatenGrid>(liste, "DBGridRubrik"), Komponente<QAction>(liste, "MN_Rubrik_umbenennen"),
+         Form_DB_Init->QRubrik, "rRubrik", obst, "Beeren", "Beeren"},
     };
     liste->show();
     QApplication::setActiveWindow(liste);

@@ -1,8 +1,8 @@
-#include "platform/Komponente.h"
 #include "Listen_Fixture.h"
 
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QApplication>
 #include <QLabel>

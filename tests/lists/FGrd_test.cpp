@@ -191,12 +191,15 @@ TEST_F(FGrdTest, RowHeightsKeepTheTableAndNeverClipTheText)
         for (const auto& h : hoehen) {
             SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(punkte).arg(h.eintrag).toStdString());
             Komponente<QAction>(FGrd, h.eintrag)->trigger();
-            for (const DatenGrid* g : {Komponente<DatenGrid>(FGrd, "DBGridTitel"), Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"),
-                                       Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok"), Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")}) {
+            for (const DatenGrid* g :
+                 {Komponente<DatenGrid>(FGrd, "DBGridTitel"), Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"),
+                  Komponente<DatenGrid>(FGrd, "DBGridRubrik"), Komponente<DatenGrid>(FGrd, "DBGridSchlagok"),
+                  Komponente<DatenGrid>(FGrd, "DBGridTitelok"), Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")}) {
                 const int tabelle = g == Komponente<DatenGrid>(FGrd, "DBGridGruppe_B") ? h.gelb : h.listen;
                 EXPECT_EQ(zeile(g), qMax(tabelle, noetig(g))) << g->objectName().toStdString();
             }
-            EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->rowHeight(0), zeile(Komponente<DatenGrid>(FGrd, "DBGridTitel")));
+            EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->rowHeight(0),
+                      zeile(Komponente<DatenGrid>(FGrd, "DBGridTitel")));
         }
     }
     // The default font fits the table: its rows are exactly the table's.
@@ -342,8 +345,10 @@ TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
 TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
 {
     Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
-    const DatenGrid* ring[] = {Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"), Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok"),
-                               Komponente<DatenGrid>(FGrd, "DBGridTitel")};
+    const DatenGrid* ring[] = {
+        Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"),
+        Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok"),
+        Komponente<DatenGrid>(FGrd, "DBGridTitel")};
     for (const DatenGrid* naechste : ring) {
         // The key-up reaches the list that has the focus by then.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);

@@ -161,7 +161,9 @@ TEST_F(ShortcutTest, FocusCodesBringTheListWindowForwardWithTheListMarked)
     const struct {
         const char* code;
         DatenGrid* liste;
-    } faelle[] = {{"ft", Komponente<DatenGrid>(FGrd, "DBGridTitel")}, {"fs", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")}, {"fr", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
+    } faelle[] = {{"ft", Komponente<DatenGrid>(FGrd, "DBGridTitel")},
+                  {"fs", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")},
+                  {"fr", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
     for (const auto& f : faelle) {
         oeffnen();
         eingeben(f.code);

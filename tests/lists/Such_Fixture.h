@@ -2,10 +2,10 @@
 // linked to them, opened through the data holder.
 #pragma once
 
-#include "platform/Komponente.h"
 #include "Listen_Fixture.h"
 
 #include "platform/Anweisung.h"
+#include "platform/Komponente.h"
 
 #include <QLabel>
 #include <QSet>
@@ -99,7 +99,8 @@ protected:
 
     bool Warnung_gezeigt() const
     {
-        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden() && Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("passte kein Datensatz");
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("passte kein Datensatz");
     }
 };
 

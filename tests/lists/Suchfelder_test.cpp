@@ -27,7 +27,8 @@ protected:
             {"Garten", "Hof", "", {}},
             {"Notiz", "Haus", "", {}},
         });
-        for (QLineEdit* e : {Komponente<QLineEdit>(FGrd, "EdSuch1_n"), Komponente<QLineEdit>(FGrd, "EdSuch2_n"), Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")})
+        for (QLineEdit* e : {Komponente<QLineEdit>(FGrd, "EdSuch1_n"), Komponente<QLineEdit>(FGrd, "EdSuch2_n"),
+                             Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")})
             e->clear();
         protokoll.log.clear();
     }
@@ -137,7 +138,8 @@ TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
     const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
     for (QPushButton* b :
-         {Komponente<QPushButton>(FGrd, "BtNeuSchlagw"), Komponente<QPushButton>(FGrd, "BtSchlagwverknuepfen1"), Komponente<QPushButton>(FGrd, "BtNeuRubrik"), Komponente<QPushButton>(FGrd, "Bt_Rubrik_verknuepfen")})
+         {Komponente<QPushButton>(FGrd, "BtNeuSchlagw"), Komponente<QPushButton>(FGrd, "BtSchlagwverknuepfen1"),
+          Komponente<QPushButton>(FGrd, "BtNeuRubrik"), Komponente<QPushButton>(FGrd, "Bt_Rubrik_verknuepfen")})
         b->click();
     EXPECT_EQ(protokoll.log,
               (QStringList{"Schlagwort_neu(Reise)",

@@ -1,9 +1,9 @@
-#include "platform/Komponente.h"
 #include "Listen_Fixture.h"
 
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/daten/Titelliste.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -111,7 +111,8 @@ TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
     qApp->installEventFilter(&zeuge);
     const QPointF p(5, 5);
     QCoreApplication::postEvent(Komponente<QWidget>(FGrd, "Panel_Links"),
-                                new QMouseEvent(QEvent::MouseButtonPress, p, Komponente<QWidget>(FGrd, "Panel_Links")->mapToGlobal(p),
+                                new QMouseEvent(QEvent::MouseButtonPress, p,
+                                                Komponente<QWidget>(FGrd, "Panel_Links")->mapToGlobal(p),
                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
 

@@ -1,8 +1,8 @@
-#include "platform/Komponente.h"
 #include "Listen_Fixture.h"
 
 #include "lists/daten/Titelliste.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QLineEdit>
 

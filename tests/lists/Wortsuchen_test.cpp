@@ -1,8 +1,8 @@
-#include "platform/Komponente.h"
 #include "Such_Fixture.h"
 
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/Wortsuchen.h"
+#include "platform/Komponente.h"
 
 #include <QLineEdit>
 #include <QTest>

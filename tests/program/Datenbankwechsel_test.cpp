@@ -118,7 +118,8 @@ protected:
 
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
-            {"list window indicator", [] { QTest::mouseClick(Komponente<Tafel>(FGrd, "Pn_Gespeichert"), Qt::LeftButton); }},
+            {"list window indicator",
+             [] { QTest::mouseClick(Komponente<Tafel>(FGrd, "Pn_Gespeichert"), Qt::LeftButton); }},
             {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
             {"switch", [] { wechsel_knopf("Bt_Open_PersDB")->click(); }},
             {"program end", [] { Programm_beenden(); }},

@@ -186,7 +186,9 @@ TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
             FGrd->FGrd_Resizen();
             FGrd->FGrd_Resizen();
             const QString wo = QStringLiteral("Modus %1%2").arg(modus).arg(aus ? " ohne Rubrik" : "");
-            ASSERT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(), aus ? "| Rubrik ein |" : "| Rubrik aus |") << wo.toStdString();
+            ASSERT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(),
+                      aus ? "| Rubrik ein |" : "| Rubrik aus |")
+                << wo.toStdString();
             for (const QString& m : Maengel_gezeigt(FGrd, wo))
                 if (m.contains(QLatin1String(" liegt unter ")))
                     maengel << m;

@@ -178,7 +178,8 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
         EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
-        EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive()); // steps before the question are done
+        EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")
+                         ->isActive()); // steps before the question are done
         schliessen();
 
         // The open text is shown again by the window's own id, whatever its hidden edit shows.

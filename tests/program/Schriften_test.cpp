@@ -73,7 +73,8 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
     Schriften_uebertragen();
     EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->font().pointSize(), 10);
     EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->font().italic());
-    for (QWidget* w : {Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"), Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok")})
+    for (QWidget* w : {Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"),
+                       Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok")})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
     EXPECT_EQ(Komponente<DatenGrid>(Form_Import, "DBGrid_ImpExp")->font().family(), "DejaVu Sans");
     EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);

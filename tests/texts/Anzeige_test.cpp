@@ -1,9 +1,9 @@
 // The record display and locating a text.
-#include "platform/Komponente.h"
 #include "Textfenster_Fixture.h"
 
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 
@@ -186,11 +186,14 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
         QApplication::processEvents();
         SCOPED_TRACE(g.width());
         EXPECT_EQ(notiz->verticalScrollBar()->maximum(), 0);
-        const QRect zeile = Komponente<DatenGrid>(liste, "DBGridSchlagok")->visualRect(Komponente<DatenGrid>(liste, "DBGridSchlagok")->model()->index(0, 0));
-        for (QWidget* frei : {static_cast<QWidget*>(Komponente<DatenGrid>(liste, "DBGridSchlagok")->viewport()),
-                              static_cast<QWidget*>(Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen"))}) {
-            const QPoint mitte = frei == Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen") ? frei->rect().center()
-                                                                                 : QPoint(10, zeile.center().y());
+        const QRect zeile = Komponente<DatenGrid>(liste, "DBGridSchlagok")
+                                ->visualRect(Komponente<DatenGrid>(liste, "DBGridSchlagok")->model()->index(0, 0));
+        for (QWidget* frei :
+             {static_cast<QWidget*>(Komponente<DatenGrid>(liste, "DBGridSchlagok")->viewport()),
+              static_cast<QWidget*>(Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen"))}) {
+            const QPoint mitte = frei == Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen")
+                                     ? frei->rect().center()
+                                     : QPoint(10, zeile.center().y());
             EXPECT_EQ(liste->childAt(frei->mapTo(liste, mitte)), frei) << frei->objectName().toStdString();
         }
         EXPECT_TRUE(notiz->geometry().intersects(Komponente<DatenGrid>(liste, "DBGridSchlagok")->geometry()));

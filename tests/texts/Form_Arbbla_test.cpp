@@ -220,7 +220,10 @@ TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutT
 TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheShownText)
 {
     const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
-    const auto hinweis_sichtbar = [&] { return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden() && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis; };
+    const auto hinweis_sichtbar = [&] {
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis;
+    };
     arbeitsblatt_oeffnen("2");
     ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());

@@ -254,7 +254,8 @@ TEST_F(TextfensterTest, RememberedTexts)
     Text_merken();
     EXPECT_EQ(spalte("X3", "2"), "9");
     EXPECT_EQ(Titelliste(), QStringList{"Alpha"});
-    EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(), " Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt ");
+    EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(),
+              " Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt ");
 
     // All texts listed: only the message.
     Alle_Texte_laden();

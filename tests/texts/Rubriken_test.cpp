@@ -1,8 +1,8 @@
 // Categories: deleting one moves its texts to category 1; assigning one to
 // all listed texts reaches exactly those.
-#include "platform/Komponente.h"
 #include "Schlagwort_Fixture.h"
 
+#include "platform/Komponente.h"
 #include "texts/Rubriken.h"
 
 TEST_F(SchlagwortTest, DeletingACategoryMovesItsTextsToCategoryOneFirst)

@@ -2,8 +2,8 @@
 // removal, deleting with its cascades, linking to and unlinking from all
 // listed texts, and every refusal with its message.
 #include "Schlagwort_Fixture.h"
-#include "platform/Komponente.h"
 
+#include "platform/Komponente.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Rubriken.h"
@@ -334,8 +334,10 @@ TEST_F(SchlagworteTest, TheAssignButtonsFollowTheirListAfterANewEntry)
     const struct {
         QLineEdit* feld;
         QPushButton *eingabe, *zuordnen;
-    } faelle[] = {{Komponente<QLineEdit>(liste, "Ed_SuchSchlagw"), Komponente<QPushButton>(liste, "BtNeuSchlagw"), Komponente<QPushButton>(liste, "BtSchlagwverknuepfen1")},
-                  {Komponente<QLineEdit>(liste, "Ed_SuchRubrik"), Komponente<QPushButton>(liste, "BtNeuRubrik"), Komponente<QPushButton>(liste, "Bt_Rubrik_verknuepfen")}};
+    } faelle[] = {{Komponente<QLineEdit>(liste, "Ed_SuchSchlagw"), Komponente<QPushButton>(liste, "BtNeuSchlagw"),
+                   Komponente<QPushButton>(liste, "BtSchlagwverknuepfen1")},
+                  {Komponente<QLineEdit>(liste, "Ed_SuchRubrik"), Komponente<QPushButton>(liste, "BtNeuRubrik"),
+                   Komponente<QPushButton>(liste, "Bt_Rubrik_verknuepfen")}};
     liste->show();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString());

@@ -1,10 +1,10 @@
 // The save rule: edits are noticed, stored by the triggers and never lost
 // when another text replaces the shown one.
-#include "platform/Komponente.h"
 #include "Textfenster_Fixture.h"
 
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
 #include "texts/logik/Feldinhalt.h"

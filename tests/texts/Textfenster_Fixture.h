@@ -2,12 +2,12 @@
 // clock, scripted dialogs and all the other windows it touches.
 #pragma once
 
-#include "platform/Komponente.h"
 #include "crypto/Form_cry_Maske.h"
 #include "datastore/Datenbank.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
+#include "platform/Komponente.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"

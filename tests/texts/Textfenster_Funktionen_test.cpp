@@ -270,7 +270,10 @@ TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
     } faelle[] = {
         {F_Text->Ed_Rubrik, Qt::Key_F6, Qt::NoModifier, [] { return ZttUnitdb4a->isVisible(); }},
         {F_Text->BtNeuerTextA1, Qt::Key_T, Qt::AltModifier,
-         [this] { return Komponente<DatenGrid>(liste, "DBGridTitel")->palette().color(QPalette::Base) == Farbe(Farbe_Liste_per_Taste); }},
+         [this] {
+             return Komponente<DatenGrid>(liste, "DBGridTitel")->palette().color(QPalette::Base)
+                    == Farbe(Farbe_Liste_per_Taste);
+         }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString());
