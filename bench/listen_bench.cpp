@@ -548,7 +548,7 @@ void Lauf(int anzahl, const QString& ordner, QString& pfad_z)
     suche(
         "title search (TitelvonBuchstabensuchen_n)",
         [] {
-            FGrd->EditSuchTitel->setText("Haus R");
+            Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText("Haus R");
             FGrd->TitelvonBuchstabensuchen_n();
         },
         [&](sqlite3* db) {

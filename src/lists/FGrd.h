@@ -56,12 +56,8 @@ public:
     // Start routine of the list window (after the start page's button).
     // Opens `datenbank`, or the demonstration database when the user chooses it.
     void Erster_Start_n(const QString& datenbank);
-    // Work folders with their Readme texts, the association file and the link list.
-    void Initialisierung_Files_einlesen_01();
     // Layout of the lists for the window's size.
     void FGrd_Resizen();
-    // Fixed positions set once at start.
-    void FGrd_Festgelegt();
     // Warning line: green for a notice, red for a warning.
     void Lb_Warnung_betreten(const QString& text, Warnart art);
     // Hides the warning line while it shows this text (a notice whose cause
@@ -73,11 +69,6 @@ public:
 
     // Colours of the lists and text fields.
     void Grid_und_Memo_Farben_reset();
-    void Spaltenfarbe_aendern();
-    void Spaltenfarbe_einstellen();
-    void MN_SpaltenfarbeClick();
-    void Mn_SpaltenbreiteClick();
-    void MN__Rubrik_ein_ausClick();
     void Zeile_klein();
     void Zeile_mittel();
     void Zeile_gross();
@@ -93,56 +84,15 @@ public:
     void GridTitel_Focus_geben();
     void GridSchlagwort_Focus_geben();
     void GridRubrik_Focus_geben();
-    void GridSchlagok_Focus_geben();
-    void GridTitelok_Focus_geben();
-    void Grid_Schlag_gelb_Focus_geben();
-    void EditSuchTitel_Focus_setzen();
-    void Ed_SuchSchlagw_Focus_setzen();
-    void EditSuchRubrik_Focus_setzen();
-    void Grid_Liste_anklicken();
     void PN_Demo_ausblenden();
 
-    // "|  System  |" menu and the generator start of the "|  Crypt  |" menu.
-    // The list window's save indicator: stores the shown text.
-    void Pn_GespeichertClick();
-    void MI__Datensicherung1Click();
-    void MI__DatBk1Click();
-    void Mn_Neue__DB1Click();
-    void Neue_DatBank_anlegen();
-    void MI_Prg_Pfad1Click();
-    void MN_KeyGeneratorClick();
-    // "|  Crypt  |" menu: the crypto window, quick crypt, wipe, checksums.
-    void Crypt_Menue_fuellen();
-    void MN_Form_VerEntSchluesselung1Click();
-    void MN_Quick_cryClick();
-    void MN_HD_clean1Click();
-    void MenCry_Pruefsummen1Click();
-    void MenCry_Cry_geplant1Click();
-    // Reset of every last-call stamp / every call count, without question.
-    void Mn_Historie_rueckClick();
-    void Mn_Aufrufzaehler_rueckClick();
-    void MI_ReadMe1Click();
-
     // The other menus and popups (FGrd_Menue_Extras.cpp, FGrd_Menue_Popups.cpp).
-    // Opens the worksheet on the text shown in the text window.
-    void Arbeitsblatt_aufrufen();
-    // Focus to a list, coloured with the focus look of the menu items.
-    void Liste_Fokus_Menue(DatenGrid* liste);
     // Font dialog for the body field (feld 0) or the title list (feld 1).
     void Schrift_waehlen(int feld);
-    void Aktuell_exportieren();
 
     // Fold-out strips (FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
     void Alles_einklappen();
-    // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
-    bool Klappleisten_Ereignis(QObject* o, QEvent* e);
     void Default_uebernehmen_Text_und_Buttongroessen();
-    void Bt_Neue_Groessen_uebernehmenClick();
-    void Recall_Wahl_zeigen();
-    // The remembered-list help panel at this left edge, top 75.
-    void Hilfe_gemerkte_Liste_zeigen(int links);
-    void MI_ueberZettora1Click();
-    void Mn__BedienelementeClick();
 
     // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
     // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.
@@ -155,21 +105,11 @@ public:
     // The names the list shows, as text: a line break, then each name and a line break.
     QString Schlagwortliste_erstellen();
     QString Rubrikliste_erstellen();
-    // Stores the keyword (category) list as a new text.
-    void MN_SWortliste_SpeichernClick();
-    void MN_Rubrikliste_speichernClick();
-    void MN_SWortgruppe_erstellenClick();
-    // Opens the merge window with the chosen keyword as the one that stays.
-    void Mn_2_SWorte_zu_1_SWort_verbindenClick();
     // Opens the associative search with the word groups of the association file.
     void Assoziative_Suche_aufrufen();
 
     // The search edits and their buttons (FGrd_Suchfelder.cpp).
     void TitelvonBuchstabensuchen_n();
-    void BtUndverknClick();
-    void BtODERVerknClick();
-    // An event of a search edit; true when it is consumed.
-    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
 
     // What other windows ask of the list window (FGrd_Zugang.cpp).
     // Focus to a main list, coloured to show how it was chosen.
@@ -232,10 +172,89 @@ public:
     void Titelsperre_und_Rubrikspalte_zuruecksetzen();
     // Every value of the state at its start value.
     void Zustand_zuruecksetzen();
+    // The handbook opened (F1, the text window's "Hilfe").
+    void Handbuch_oeffnen();
+    // No typed letters wait for the title search.
+    bool Tastenpuffer_leer() const { return Buchstaben_Puffer.isEmpty(); }
 
+    friend void Aufrufstatistik_aus();
+    friend void Aufrufstatistik_ein();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* o, QEvent* e);
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Start steps, colours, focus routines, menus, panels and search-edit
+    // events that only the list window runs.
+    // Work folders with their Readme texts, the association file and the link list.
+    void Initialisierung_Files_einlesen_01();
+    // Fixed positions set once at start.
+    void FGrd_Festgelegt();
+    void Spaltenfarbe_aendern();
+    void Spaltenfarbe_einstellen();
+    void GridSchlagok_Focus_geben();
+    void GridTitelok_Focus_geben();
+    void Grid_Schlag_gelb_Focus_geben();
+    void EditSuchTitel_Focus_setzen();
+    void Ed_SuchSchlagw_Focus_setzen();
+    void EditSuchRubrik_Focus_setzen();
+    void Grid_Liste_anklicken();
+    // The "|  System  |" and "|  Crypt  |" menus (FGrd_Menue_System.cpp, FGrd_Menue_Crypt.cpp).
+    void Neue_DatBank_anlegen();
+    void Crypt_Menue_fuellen();
+    // Opens the worksheet on the text shown in the text window.
+    void Arbeitsblatt_aufrufen();
+    // Focus to a list, coloured with the focus look of the menu items.
+    void Liste_Fokus_Menue(DatenGrid* liste);
+    void Aktuell_exportieren();
+    // Pointer on a corner panel or a sort panel, the about panel's leave events; true when consumed.
+    bool Klappleisten_Ereignis(QObject* o, QEvent* e);
+    void Recall_Wahl_zeigen();
+    // The remembered-list help panel at this left edge, top 75.
+    void Hilfe_gemerkte_Liste_zeigen(int links);
+    // An event of a search edit; true when it is consumed.
+    bool Suchfeld_Ereignis(QLineEdit* feld, QEvent* e);
     void Alle_Texte_zu_diesem_SWok();
     void Preview_zeigen();
     void Titel_von_ok_aufrufen();
+
+    // Handlers of the menu entries, buttons and panels.
+    // The save indicator: stores the shown text.
+    void Pn_GespeichertClick();
+    // "|  System  |" menu and the generator start of the "|  Crypt  |" menu.
+    void MI__Datensicherung1Click();
+    void MI__DatBk1Click();
+    void Mn_Neue__DB1Click();
+    void MI_Prg_Pfad1Click();
+    void MN_KeyGeneratorClick();
+    // "|  Crypt  |" menu: the crypto window, quick crypt, wipe, checksums.
+    void MN_Form_VerEntSchluesselung1Click();
+    void MN_Quick_cryClick();
+    void MN_HD_clean1Click();
+    void MenCry_Pruefsummen1Click();
+    void MenCry_Cry_geplant1Click();
+    // Reset of every last-call stamp / every call count, without question.
+    void Mn_Historie_rueckClick();
+    void Mn_Aufrufzaehler_rueckClick();
+    void MI_ReadMe1Click();
+    void MN_SpaltenfarbeClick();
+    void Mn_SpaltenbreiteClick();
+    void MN__Rubrik_ein_ausClick();
+    void Bt_Neue_Groessen_uebernehmenClick();
+    void MI_ueberZettora1Click();
+    void Mn__BedienelementeClick();
+    // Stores the keyword (category) list as a new text.
+    void MN_SWortliste_SpeichernClick();
+    void MN_Rubrikliste_speichernClick();
+    void MN_SWortgruppe_erstellenClick();
+    // Opens the merge window with the chosen keyword as the one that stays.
+    void Mn_2_SWorte_zu_1_SWort_verbindenClick();
+    void BtUndverknClick();
+    void BtODERVerknClick();
 
     // Call statistics: 30 s, one-shot.
     QTimer* Timer_Aufruf_Zaehler_und_Historie;
@@ -300,14 +319,6 @@ public:
     QString Zeilen_ID_vor_Taste;
     QString Buchstaben_Puffer;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    // What eventFilter does, under the error boundary.
-    bool Eingabe_filtern(QObject* o, QEvent* e);
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     FGrd_Zustand zustand;
     // The text the warning line was last given.
     QString warnung_text;

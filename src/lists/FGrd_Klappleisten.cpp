@@ -21,7 +21,9 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -29,12 +31,17 @@ namespace {
 // the list window.
 class Klapp_Filter : public QObject {
 public:
-    using QObject::QObject;
+    Klapp_Filter(QObject* eltern, std::function<bool(QObject*, QEvent*)> ereignis)
+        : QObject(eltern), ereignis(std::move(ereignis))
+    {
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        return Fehlergrenze_Filter("Listenfenster",
-                                   [&] { return static_cast<TFGrd*>(parent())->Klappleisten_Ereignis(o, e); });
+        return Fehlergrenze_Filter("Listenfenster", [&] { return ereignis(o, e); });
     }
+
+private:
+    std::function<bool(QObject*, QEvent*)> ereignis;
 };
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int oben, int breite)
@@ -46,7 +53,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int o
 
 void TFGrd::Klappleisten_aufbauen()
 {
-    auto* filter = new Klapp_Filter(this);
+    auto* filter = new Klapp_Filter(this, [this](QObject* o, QEvent* e) { return Klappleisten_Ereignis(o, e); });
     auto klick = [this](QPushButton* b, const QString& operation, auto wirkung) {
         verbinden(b, &QPushButton::clicked, this, operation, wirkung);
     };

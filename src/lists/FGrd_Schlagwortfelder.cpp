@@ -29,7 +29,7 @@ const QString Knopf_Rubrik = QStringLiteral("Rubrik umbenennen");
 // Refuses keys that Zeichen_erlaubt drops; Return renames.
 class Umbenennen_Tasten : public QObject {
 public:
-    explicit Umbenennen_Tasten(TFGrd* f) : QObject(f), fenster(f) {}
+    Umbenennen_Tasten(TFGrd* f, const QPushButton* k) : QObject(f), fenster(f), knopf(k) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress)
@@ -45,19 +45,20 @@ public:
     }
     int art() const
     {
-        const QString b = fenster->Bt_SWort_u_Rubrik__umbenennen->text();
+        const QString b = knopf->text();
         return b == Knopf_Schlagwort ? 1 : b == Knopf_Rubrik ? 2 : 0;
     }
 
 private:
     TFGrd* fenster;
+    const QPushButton* knopf;
 };
 
 } // namespace
 
 void TFGrd::Schlagwortfelder_verbinden()
 {
-    auto* tasten = new Umbenennen_Tasten(this);
+    auto* tasten = new Umbenennen_Tasten(this, Bt_SWort_u_Rubrik__umbenennen);
     Ed_SWort_u_Rubrik_aendern->installEventFilter(tasten);
     verbinden(Bt_SWort_u_Rubrik__umbenennen, &QPushButton::clicked, this, "Umbenennen",
               [this, tasten] { SWort_u_Rubr_aendern(tasten->art()); });

@@ -24,6 +24,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const char* const Tip_Titel = "Tip für Ihre Titelsuche: [Alt+T]->(Ihre Titel-Liste erhält den Focus) ... und dann "
@@ -35,15 +38,18 @@ const char* const Tip_Volltext = "Eingabefeld zur Volltextsuche   Ein Doppelklic
 // Hands the events of the search edits to the window, under the error boundary.
 class Suchfeld_Filter : public QObject {
 public:
-    explicit Suchfeld_Filter(TFGrd* f) : QObject(f), fenster(f) {}
+    Suchfeld_Filter(QObject* eltern, std::function<bool(QLineEdit*, QEvent*)> ereignis)
+        : QObject(eltern), ereignis(std::move(ereignis))
+    {
+    }
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* feld = qobject_cast<QLineEdit*>(o);
-        return feld && Fehlergrenze_Filter("Eingabe im Suchfeld", [&] { return fenster->Suchfeld_Ereignis(feld, e); });
+        return feld && Fehlergrenze_Filter("Eingabe im Suchfeld", [&] { return ereignis(feld, e); });
     }
 
 private:
-    TFGrd* fenster;
+    std::function<bool(QLineEdit*, QEvent*)> ereignis;
 };
 
 bool Ist_Return(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
@@ -62,7 +68,7 @@ void Groessenbegrenzung(bool ohne, const char* meldung)
 
 void TFGrd::Suchfelder_verbinden()
 {
-    auto* filter = new Suchfeld_Filter(this);
+    auto* filter = new Suchfeld_Filter(this, [this](QLineEdit* feld, QEvent* e) { return Suchfeld_Ereignis(feld, e); });
     for (QLineEdit* e : {EditSuchTitel, EdSuch1_n, EdSuch2_n, Ed_SuchSchlagw, Ed_SuchRubrik})
         e->installEventFilter(filter);
     verbinden(EdSuch1_n, &QLineEdit::textChanged, this, "Suchwort übernehmen", [this] {

@@ -174,3 +174,5 @@ void TFGrd::Titelsperre_und_Rubrikspalte_zuruecksetzen()
 }
 
 void TFGrd::Zustand_zuruecksetzen() { zustand = FGrd_Zustand{}; }
+
+void TFGrd::Handbuch_oeffnen() { MI_ReadMe1Click(); }

@@ -93,7 +93,7 @@ void Ausfuehren(Tastenaktion aktion)
         FGrd->Zeile_gross();
         break;
     case A::Handbuch:
-        FGrd->MI_ReadMe1Click();
+        FGrd->Handbuch_oeffnen();
         break;
     case A::Recall_Texte:
         Texte_neu_abfragen(Sort_Recall, 0, QStringLiteral("0"));

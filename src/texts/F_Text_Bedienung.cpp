@@ -70,7 +70,7 @@ void TF_Text::Bedienung_verbinden()
     new Tastenvorschau(this, "Tastenbefehl", [](QKeyEvent* k) { return programm_aufrufe().FormKeyDown(k); });
 }
 
-void TF_Text::BT__HIlfeClick() { FGrd->MI_ReadMe1Click(); }
+void TF_Text::BT__HIlfeClick() { FGrd->Handbuch_oeffnen(); }
 
 void TF_Text::Font_Anzeige()
 {

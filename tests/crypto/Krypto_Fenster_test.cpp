@@ -303,7 +303,10 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
 TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
 {
     const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
-    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    const auto hinweis_sichtbar = [&] {
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis;
+    };
     verschluesseln("12");
     entschluesseln("12");
     ASSERT_TRUE(d->isVisible());
@@ -323,7 +326,7 @@ TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
     ASSERT_EQ(spalte("rText", "2"), "Klartext wieder");
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 }
 
 TEST_F(KryptoTest, EscLeavesTheRecordByteForByte)

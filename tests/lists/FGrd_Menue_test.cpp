@@ -117,7 +117,7 @@ TEST_F(MenueTest, EntriesCarryTheirCaptionsExactly)
 TEST_F(MenueTest, KeywordPopupKeepsItsOrderWithTheEntriesOfTheKeywordFields)
 {
     QStringList namen;
-    for (QAction* a : FGrd->PoM_Schlagw->actions())
+    for (QAction* a : Komponente<QMenu>(FGrd, "PoM_Schlagw")->actions())
         namen << (a->isSeparator() ? "-" : a->objectName());
     EXPECT_EQ(namen.join(' '),
               "MN_SWort_dem_akt_Text_zuordnen MN_SWort_dem_akt_Text_loesen MN_SWort_zu_ALLEN_hinzufuegen "
@@ -286,7 +286,9 @@ TEST_F(MenueTest, FocusItemsColourTheirList)
     const struct {
         const char* name;
         QWidget* liste;
-    } faelle[] = {{"MN_AltT", FGrd->DBGridTitel}, {"MN_AltS", FGrd->DBGridSchlagwort}, {"MN_AltR", FGrd->DBGridRubrik}};
+    } faelle[] = {{"MN_AltT", Komponente<DatenGrid>(FGrd, "DBGridTitel")},
+                  {"MN_AltS", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")},
+                  {"MN_AltR", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
     for (const auto& f : faelle) {
         Punkt(f.name)->trigger();
         EXPECT_EQ(f.liste->palette().color(QPalette::Base), Farbe(Farbe_Menue_Fokus)) << f.name;
@@ -296,8 +298,8 @@ TEST_F(MenueTest, FocusItemsColourTheirList)
 
 TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
 {
-    Tafel* recall = FGrd->Pn_Recall_erstellen_Klapp;
-    Tafel* gemerkt = FGrd->Pn_gemerkteTitel_zeigen;
+    Tafel* recall = Komponente<Tafel>(FGrd, "Pn_Recall_erstellen_Klapp");
+    Tafel* gemerkt = Komponente<Tafel>(FGrd, "Pn_gemerkteTitel_zeigen");
     Ereignis(recall, QEvent::Enter);
     EXPECT_EQ(recall->width(), 200);
     EXPECT_EQ(recall->text(), "Meine Recalls");
@@ -311,22 +313,23 @@ TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
     EXPECT_EQ(gemerkt->width(), 10);
 
     Klick(gemerkt);
-    EXPECT_TRUE(FGrd->Pn_Hilfe_gemerkte_Liste->isVisible());
-    EXPECT_EQ(FGrd->Pn_Hilfe_gemerkte_Liste->pos(), QPoint(225, 75));
-    QTest::keyClicks(FGrd->MM_Hilfe_gemerkte_Liste, "Notiz");
-    EXPECT_TRUE(FGrd->MM_Hilfe_gemerkte_Liste->toPlainText().contains("Notiz")) << "the help memo is editable";
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->isVisible());
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->pos(), QPoint(225, 75));
+    QTest::keyClicks(Komponente<QPlainTextEdit>(FGrd, "MM_Hilfe_gemerkte_Liste"), "Notiz");
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(FGrd, "MM_Hilfe_gemerkte_Liste")->toPlainText().contains("Notiz"))
+        << "the help memo is editable";
     Punkt("Mn_gem_Liste_Hilfe")->trigger();
-    EXPECT_EQ(FGrd->Pn_Hilfe_gemerkte_Liste->pos(), QPoint(90, 75));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->pos(), QPoint(90, 75));
     Komponente<QPushButton>(FGrd, "Bt_ges_selekt_hinzufuegen")->click();
-    EXPECT_TRUE(FGrd->Pn_Hilfe_gemerkte_Liste->isVisible()) << "only its close button hides it";
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->isVisible()) << "only its close button hides it";
     Komponente<QPushButton>(FGrd, "Bt_gem_Liste_Ende")->click();
-    EXPECT_FALSE(FGrd->Pn_Hilfe_gemerkte_Liste->isVisible());
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Hilfe_gemerkte_Liste")->isVisible());
 
     Klick(recall);
-    EXPECT_TRUE(FGrd->Pn___Recall_Wahl->isVisible());
-    EXPECT_EQ(FGrd->Pn___Recall_Wahl->pos(), QPoint(50, 30));
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn___Recall_Wahl")->isVisible());
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn___Recall_Wahl")->pos(), QPoint(50, 30));
     Komponente<QPushButton>(FGrd, "Bt_Recall__aufrufen")->click();
-    Klick(FGrd->Pn__Arbeitsblatt_oeffnen);
+    Klick(Komponente<Tafel>(FGrd, "Pn__Arbeitsblatt_oeffnen"));
     EXPECT_EQ(protokoll.log.filter(QRegularExpression("^(Auswahl|Texte|Recall|Arbeits)")),
               QStringList({"Auswahl_merken", "Texte_neu_abfragen(4,0,0)", "Recall_Liste_zu_Beginn_zeigen_n",
                            "Arbeitsblatt_oeffnen_nn(" + Form_DB_Init->QText->AsString("rId") + ")"}));
@@ -335,24 +338,25 @@ TEST_F(MenueTest, StripsFoldOutOneAtATimeAndOpenTheirPanels)
 TEST_F(MenueTest, PanelHalfOfASortPairAndCornerPanelsAct)
 {
     Klick(Komponente<QWidget>(FGrd, "Pn_SortAlter__Titel_F2"));
-    Klick(FGrd->Bt_SortAlter_Titel_F2);
-    Ereignis(FGrd->Pn_Schlagwort_Anwahl_MOuse_control, QEvent::Enter);
-    Ereignis(FGrd->Pn_Schlagwort_Anwahl_MOuse_control, QEvent::Enter);
-    Ereignis(FGrd->Pn_Rubrik_Anwahl_MOuse_control, QEvent::Enter);
+    Klick(Komponente<QPushButton>(FGrd, "Bt_SortAlter_Titel_F2"));
+    Ereignis(Komponente<QWidget>(FGrd, "Pn_Schlagwort_Anwahl_MOuse_control"), QEvent::Enter);
+    Ereignis(Komponente<QWidget>(FGrd, "Pn_Schlagwort_Anwahl_MOuse_control"), QEvent::Enter);
+    Ereignis(Komponente<QWidget>(FGrd, "Pn_Rubrik_Anwahl_MOuse_control"), QEvent::Enter);
     EXPECT_EQ(protokoll.log, QStringList({"Texte_neu_abfragen(2,0,0)", "Texte_neu_abfragen(2,0,0)",
                                           "Popup(PoM_Schlagw)", "Popup(PoM_Schlagw)", "Popup(PoM_Rubrik)"}));
 }
 
 TEST_F(MenueTest, CornerPanelsCoverNoRowAndOpenTheirPopupOnlyUnderThePointer)
 {
-    for (QWidget* ecke : {FGrd->Pn_Text_Anwahl_MOuse_control, FGrd->Pn_Schlagwort_Anwahl_MOuse_control,
-                          FGrd->Pn_Rubrik_Anwahl_MOuse_control}) {
+    for (QWidget* ecke : {Komponente<QWidget>(FGrd, "Pn_Text_Anwahl_MOuse_control"),
+                          Komponente<QWidget>(FGrd, "Pn_Schlagwort_Anwahl_MOuse_control"),
+                          Komponente<QWidget>(FGrd, "Pn_Rubrik_Anwahl_MOuse_control")}) {
         auto* liste = static_cast<DatenGrid*>(ecke->parentWidget());
         EXPECT_FALSE(liste->viewport()->geometry().intersects(ecke->geometry()))
             << ecke->objectName().toStdString() << " covers the rows at " << liste->viewport()->geometry().y();
     }
     // The pointer entering from the panel's edge onto the list beside it.
-    QWidget* ecke = FGrd->Pn_Text_Anwahl_MOuse_control;
+    QWidget* ecke = Komponente<QWidget>(FGrd, "Pn_Text_Anwahl_MOuse_control");
     QEnterEvent daneben(QPointF(ecke->width() + 5, 5), QPointF(), QPointF());
     QApplication::sendEvent(ecke, &daneben);
     EXPECT_TRUE(protokoll.log.isEmpty()) << protokoll.log.join(' ').toStdString();
@@ -366,7 +370,7 @@ TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
     QPoint frei(-1, -1);
     for (int y = 30; y < FGrd->height() && frei.x() < 0; y += 2)
         for (int x = 0; x < FGrd->width() && frei.x() < 0; x += 2)
-            if (FGrd->childAt(x, y) == FGrd->Klient)
+            if (FGrd->childAt(x, y) == Komponente<QWidget>(FGrd, "Klient"))
                 frei = QPoint(x, y);
     ASSERT_GE(frei.x(), 0);
     const struct {
@@ -375,13 +379,13 @@ TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
         bool link_gespeichert;
     } faelle[] = {{FGrd, QEvent::Enter, true},
                   {F_Text, QEvent::Enter, false},
-                  {FGrd->MemAboutZtt, QEvent::Leave, false},
-                  {FGrd->Pn_About_Zettora, QEvent::FocusOut, false}};
+                  {Komponente<QPlainTextEdit>(FGrd, "MemAboutZtt"), QEvent::Leave, false},
+                  {Komponente<QWidget>(FGrd, "Pn_About_Zettora"), QEvent::FocusOut, false}};
     for (const auto& f : faelle) {
         protokoll.log.clear();
         Punkt("MI_ueberZettora1")->trigger();
-        ASSERT_TRUE(FGrd->Pn_About_Zettora->isVisible());
-        EXPECT_EQ(FGrd->Pn_About_Zettora->pos(), QPoint(5, 5));
+        ASSERT_TRUE(Komponente<QWidget>(FGrd, "Pn_About_Zettora")->isVisible());
+        EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_About_Zettora")->pos(), QPoint(5, 5));
         if (f.typ == QEvent::FocusOut) {
             QFocusEvent e(QEvent::FocusOut);
             QApplication::sendEvent(f.ziel, &e);
@@ -391,7 +395,7 @@ TEST_F(MenueTest, AboutPanelGoesWhenThePointerEntersTheWindowOrLeavesIt)
         } else {
             Ereignis(f.ziel, f.typ);
         }
-        EXPECT_FALSE(FGrd->Pn_About_Zettora->isVisible()) << f.ziel->objectName().toStdString();
+        EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_About_Zettora")->isVisible()) << f.ziel->objectName().toStdString();
         EXPECT_EQ(protokoll.log.contains("Link_speichern"), f.link_gespeichert);
     }
 }
@@ -413,36 +417,36 @@ TEST_F(MenueTest, AboutPanelChosenWithTheMouseStaysWhenItsMenuCloses)
     QEnterEvent e(unter_dem_menue, unter_dem_menue, FGrd->mapToGlobal(unter_dem_menue));
     QApplication::sendEvent(FGrd, &e);
     QApplication::processEvents();
-    EXPECT_TRUE(FGrd->Pn_About_Zettora->isVisible());
-    FGrd->Pn_About_Zettora->hide();
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_About_Zettora")->isVisible());
+    Komponente<QWidget>(FGrd, "Pn_About_Zettora")->hide();
 }
 
 TEST_F(MenueTest, SizeEditsTakeDigitsOnlyAndAnEmptyEditChangesNothing)
 {
-    QLineEdit* knopf = FGrd->Ed_Neue_Button_Groesse;
-    QLineEdit* texte = FGrd->Ed_Neue_Texte_Groesse;
+    QLineEdit* knopf = Komponente<QLineEdit>(FGrd, "Ed_Neue_Button_Groesse");
+    QLineEdit* texte = Komponente<QLineEdit>(FGrd, "Ed_Neue_Texte_Groesse");
     knopf->clear();
     QTest::keyClicks(knopf, "1a-4");
     EXPECT_EQ(knopf->text(), "14");
     QTest::keyClick(knopf, Qt::Key_Backspace);
     EXPECT_EQ(knopf->text(), "1");
 
-    const QFont vorher = FGrd->Bt_Default_uebernehmen->font();
+    const QFont vorher = Komponente<QPushButton>(FGrd, "Bt_Default_uebernehmen")->font();
     texte->clear();
-    FGrd->Bt_Neue_Groessen_uebernehmen->click();
+    Komponente<QPushButton>(FGrd, "Bt_Neue_Groessen_uebernehmen")->click();
     ASSERT_EQ(dialoge.fehler().size(), 1);
-    EXPECT_EQ(FGrd->Bt_Default_uebernehmen->font(), vorher);
+    EXPECT_EQ(Komponente<QPushButton>(FGrd, "Bt_Default_uebernehmen")->font(), vorher);
 
     knopf->setText("3");
     texte->setText("3");
-    FGrd->Bt_Default_uebernehmen->click();
+    Komponente<QPushButton>(FGrd, "Bt_Default_uebernehmen")->click();
     EXPECT_EQ(knopf->text(), QString::number(Standardgroesse_Buttontexte));
     EXPECT_EQ(texte->text(), QString::number(Standardgroesse_Texte));
 
     Punkt("Mn__Bedienelemente")->trigger();
-    EXPECT_TRUE(FGrd->Pn_Bedienelemente_rot->isVisible());
-    FGrd->Bt_Textgroesse_Ende->click();
-    EXPECT_FALSE(FGrd->Pn_Bedienelemente_rot->isVisible());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Bedienelemente_rot")->isVisible());
+    Komponente<QPushButton>(FGrd, "Bt_Textgroesse_Ende")->click();
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Bedienelemente_rot")->isVisible());
 }
 
 } // namespace

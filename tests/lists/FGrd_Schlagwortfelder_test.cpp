@@ -4,6 +4,7 @@
 
 #include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 #include "texts/Rubriken.h"
 #include "texts/Schlagworte.h"
 
@@ -33,22 +34,22 @@ TEST_F(SchlagwortTest, RenamingUpdatesTheRowAndStandsOnTheNewName)
         ASSERT_TRUE(f.q->Locate("rID", f.id));
         const QString alt = f.q->AsString(f.feld);
         liste->Umbenennen_oeffnen(f.art);
-        EXPECT_EQ(liste->Bt_SWort_u_Rubrik__umbenennen->text(), f.knopf);
-        EXPECT_EQ(liste->Ed_SWort_u_Rubrik_aendern->text(), alt);
+        EXPECT_EQ(Komponente<QPushButton>(liste, "Bt_SWort_u_Rubrik__umbenennen")->text(), f.knopf);
+        EXPECT_EQ(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->text(), alt);
         // Unchanged: closes without a statement.
         anweisungen.clear();
-        QTest::keyClick(liste->Ed_SWort_u_Rubrik_aendern, Qt::Key_Return);
-        EXPECT_TRUE(liste->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+        QTest::keyClick(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern"), Qt::Key_Return);
+        EXPECT_TRUE(Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
         EXPECT_TRUE(anweisungen.filter("UPDATE").isEmpty());
 
         liste->Umbenennen_oeffnen(f.art);
-        QTest::keyClicks(liste->Ed_SWort_u_Rubrik_aendern, "Neu");
-        QTest::mouseClick(liste->Bt_SWort_u_Rubrik__umbenennen, Qt::LeftButton);
+        QTest::keyClicks(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern"), "Neu");
+        QTest::mouseClick(Komponente<QPushButton>(liste, "Bt_SWort_u_Rubrik__umbenennen"), Qt::LeftButton);
         EXPECT_EQ(
             wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, f.art == 1 ? "tSchlagw" : "tRubrik", f.id)),
             alt + "Neu");
         EXPECT_EQ(f.q->AsString(f.feld), alt + "Neu");
-        EXPECT_TRUE(liste->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+        EXPECT_TRUE(Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
     }
     EXPECT_TRUE(Form_DB_Init->QSchlagok->Locate("rSchlagw", "ApfelNeu")); // the shown text's keywords reloaded
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join("|").toStdString();
@@ -70,14 +71,14 @@ TEST_F(SchlagwortTest, AListFilteredToNothingIsShownInFullAgainAtTheNextDisplay)
         f.filtern();
         ASSERT_EQ(f.q->RecordCount(), 0);
         Datensatz_anzeigen(Anzeige::Teilweise);
-        EXPECT_EQ(liste->LbWarnung->text(), f.warnung);
+        EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(), f.warnung);
         EXPECT_EQ(f.q->RecordCount(), 2);
     }
     // Called on its own (the display resets the list colours afterwards), it marks the list.
     Rubriken_filtern("zzz");
     liste->Check_Rubrik_gibts_ned();
-    EXPECT_EQ(liste->DBGridRubrik->palette().color(QPalette::Base).name(), "#ceffce");
-    EXPECT_EQ(liste->DBGridRubrik->palette().color(QPalette::Text).name(), "#0000ff");
+    EXPECT_EQ(Komponente<DatenGrid>(liste, "DBGridRubrik")->palette().color(QPalette::Base).name(), "#ceffce");
+    EXPECT_EQ(Komponente<DatenGrid>(liste, "DBGridRubrik")->palette().color(QPalette::Text).name(), "#0000ff");
 }
 
 TEST_F(SchlagwortTest, AKeywordListAsTextHoldsTheNamesItShows)
@@ -111,11 +112,12 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         const char* neu;
         QString gespeichert;
     } faelle[] = {
-        {liste->DBGridSchlagwort, liste->Mn_Schlagw_umbenennen, Form_DB_Init->QSchlag, "rSchlagw", apfel, "Kiwi",
-         "Kiwi"},
-        {liste->DBGridSchlagwort, liste->Mn_Schlagw_umbenennen, Form_DB_Init->QSchlag, "rSchlagw", birne, "Kiwi",
-         "Birne"}, // the name is taken: refused, the panel stays open
-        {liste->DBGridRubrik, liste->MN_Rubrik_umbenennen, Form_DB_Init->QRubrik, "rRubrik", obst, "Beeren", "Beeren"},
+        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"),
+         Form_DB_Init->QSchlag, "rSchlagw", apfel, "Kiwi", "Kiwi"},
+        {Komponente<DatenGrid>(liste, "DBGridSchlagwort"), Komponente<QAction>(liste, "Mn_Schlagw_umbenennen"),
+         Form_DB_Init->QSchlag, "rSchlagw", birne, "Kiwi", "Birne"}, // the name is taken: refused, the panel stays open
+        {Komponente<DatenGrid>(liste, "DBGridRubrik"), Komponente<QAction>(liste, "MN_Rubrik_umbenennen"),
+         Form_DB_Init->QRubrik, "rRubrik", obst, "Beeren", "Beeren"},
     };
     liste->show();
     QApplication::setActiveWindow(liste);
@@ -134,10 +136,10 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         ASSERT_TRUE(menue);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(f.eintrag).center());
-        QTRY_VERIFY(liste->Ed_SWort_u_Rubrik_aendern->hasFocus());
+        QTRY_VERIFY(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->hasFocus());
 
-        liste->Ed_SWort_u_Rubrik_aendern->selectAll();
-        QTest::keyClicks(liste->Ed_SWort_u_Rubrik_aendern, f.neu);
+        Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->selectAll();
+        QTest::keyClicks(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern"), f.neu);
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -148,8 +150,8 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         const bool umbenannt = f.gespeichert == f.neu;
         EXPECT_EQ(dialoge.protokoll.size(), umbenannt ? 0 : 1) << dialoge.protokoll.join("|").toStdString();
         EXPECT_EQ(dialoge.meldungen().value(0).contains("gibt es schon"), !umbenannt);
-        EXPECT_EQ(liste->Pn_Schlagw_und_Rubrik_aendern->isHidden(), umbenannt);
-        liste->Pn_Schlagw_und_Rubrik_aendern->hide();
+        EXPECT_EQ(Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->isHidden(), umbenannt);
+        Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->hide();
     }
     liste->hide();
 }

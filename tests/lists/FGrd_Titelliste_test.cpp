@@ -2,6 +2,7 @@
 
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,8 +24,8 @@ struct Echte_Abfrage : Aufruf_Protokoll {
     }
     void Alle_Texte_laden() override
     {
-        suchtext_beim_laden = FGrd->EditSuchTitel->text();
-        gruppe_beim_laden = !FGrd->DBGridGruppe_B->isHidden();
+        suchtext_beim_laden = Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text();
+        gruppe_beim_laden = !Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden();
         Aufruf_Protokoll::Alle_Texte_laden();
     }
 };
@@ -38,7 +39,7 @@ protected:
         Listen_Aufrufe_setzen(&echt);
         FGrd->show();
         QApplication::setActiveWindow(FGrd);
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
     }
     void TearDown() override
     {
@@ -48,13 +49,13 @@ protected:
     // Searches a title by its first letters, shows the group list, then clicks the sort button of the important texts.
     void Wichtige_Texte_anklicken()
     {
-        FGrd->EditSuchTitel->clear();
-        QTest::keyClicks(FGrd->EditSuchTitel, "al");
-        ASSERT_EQ(FGrd->EditSuchTitel->text(), "al");
+        Komponente<QLineEdit>(FGrd, "EditSuchTitel")->clear();
+        QTest::keyClicks(Komponente<QLineEdit>(FGrd, "EditSuchTitel"), "al");
+        ASSERT_EQ(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text(), "al");
         ASSERT_EQ(Titel(), QStringList{"Alpha"}) << "the title search lists the titles it begins";
-        FGrd->DBGridGruppe_B->show();
+        Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->show();
         echt.log.clear();
-        QTest::mouseClick(FGrd->Bt_Sort_Wiedervorstellung__F2, Qt::LeftButton);
+        QTest::mouseClick(Komponente<QPushButton>(FGrd, "Bt_Sort_Wiedervorstellung__F2"), Qt::LeftButton);
         ASSERT_TRUE(echt.log.contains("Texte_neu_abfragen(3,0,0)"));
     }
 
@@ -67,9 +68,9 @@ TEST_F(FGrdTitellisteTest, ANewTitleListEmptiesTheTitleSearchAndHidesTheGroupLis
 {
     Wichtige_Texte_anklicken();
     EXPECT_EQ(Titel(), QStringList{"Alpha"});
-    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
-    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
     EXPECT_EQ(uhr_fest.gewartet, 0);
 }
 
@@ -78,15 +79,15 @@ TEST_F(FGrdTitellisteTest, AnEmptyResultWarnsFlashesRedAndListsAllTexts)
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
     Wichtige_Texte_anklicken();
     EXPECT_EQ(Titel(), (QStringList{"Alpha", "Bravo", "charlie"}));
-    EXPECT_TRUE(FGrd->Pn_Warnung->isVisible());
-    EXPECT_EQ(FGrd->LbWarnung->text(),
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isVisible());
+    EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(),
               " Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet ");
-    EXPECT_EQ(FGrd->Pn_Warnung->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Warnung")->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(uhr_fest.gewartet, 300);
-    EXPECT_EQ(FGrd->Panel_Links->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Panel_Links")->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
     // The search was emptied before the fallback; the group list went after it.
     EXPECT_EQ(echt.suchtext_beim_laden, "");
     EXPECT_TRUE(echt.gruppe_beim_laden);
-    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
-    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden());
 }

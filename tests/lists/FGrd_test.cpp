@@ -47,7 +47,7 @@ protected:
         });
         FGrd->show();
         QApplication::setActiveWindow(FGrd);
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
         protokoll.log.clear();
     }
     void TearDown() override
@@ -84,28 +84,28 @@ TEST_F(FGrdTest, WarningLineIsGreenForANoticeRedForAWarningAndCountsBytes)
     };
     for (const auto& f : faelle) {
         FGrd->Lb_Warnung_betreten(QString::fromUtf8(f.text), f.art);
-        EXPECT_TRUE(FGrd->Pn_Warnung->isVisible());
-        EXPECT_EQ(FGrd->LbWarnung->text(), " " + QString::fromUtf8(f.text) + " ");
-        EXPECT_EQ(FGrd->Pn_Warnung->width(), f.breite) << f.text;
-        EXPECT_EQ(FGrd->LbWarnung->width(), f.breite - 10);
-        EXPECT_EQ(Hintergrund(FGrd->Pn_Warnung), Farbe_von(f.farbe)) << f.text;
-        EXPECT_EQ(FGrd->Pn_Warnung->pos(), QPoint(50, 100));
+        EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isVisible());
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(), " " + QString::fromUtf8(f.text) + " ");
+        EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Warnung")->width(), f.breite) << f.text;
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->width(), f.breite - 10);
+        EXPECT_EQ(Hintergrund(Komponente<QWidget>(FGrd, "Pn_Warnung")), Farbe_von(f.farbe)) << f.text;
+        EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Warnung")->pos(), QPoint(50, 100));
     }
     // A mouse button in the title list hides it.
-    QTest::mousePress(FGrd->DBGridTitel->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(FGrd->DBGridTitel->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    QTest::mousePress(Komponente<DatenGrid>(FGrd, "DBGridTitel")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(Komponente<DatenGrid>(FGrd, "DBGridTitel")->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 }
 
 TEST_F(FGrdTest, ClickedButtonsLeaveTheFocusInTheList)
 {
-    FGrd->DBGridTitel->setFocus();
-    ASSERT_TRUE(FGrd->DBGridTitel->hasFocus());
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
+    ASSERT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridTitel")->hasFocus());
     for (const char* name : {"Bt_SortChange_Titel_F2", "BtSchlagwortVerknuepfungLoeschen"}) {
         auto* knopf = FGrd->findChild<QPushButton*>(name);
         ASSERT_NE(knopf, nullptr) << name;
         QTest::mouseClick(knopf, Qt::LeftButton);
-        EXPECT_TRUE(FGrd->DBGridTitel->hasFocus()) << name;
+        EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridTitel")->hasFocus()) << name;
     }
     EXPECT_TRUE(Enthaelt({"Texte_neu_abfragen(1,0,0)", "Schlagwort_vom_Text_loesen"}));
 }
@@ -125,15 +125,15 @@ TEST_F(FGrdTest, SortButtonsExplainOnHoverAndRestoreTheirColoursOnLeave)
     f->SortMarker_betreten(20);
     EXPECT_EQ(Hintergrund(alter2), Farbe_von(0x0000FF));
     EXPECT_EQ(Hintergrund(alphabet3), Farbe_von(0x00FF00));
-    EXPECT_EQ(f->LbSort_2->text(), " Sortierung dieser aktuellen Selektion nach dem Alphabet");
-    EXPECT_EQ(f->PnSort_2->width(), 6 * 55 + 15);
+    EXPECT_EQ(Komponente<QLabel>(f, "LbSort_2")->text(), " Sortierung dieser aktuellen Selektion nach dem Alphabet");
+    EXPECT_EQ(Komponente<QWidget>(f, "PnSort_2")->width(), 6 * 55 + 15);
 
     f->SortMarker_verlassen();
     EXPECT_EQ(Hintergrund(alter2), Farbe_von(0x14B0FC));
     EXPECT_EQ(Hintergrund(recall_panel), Farbe_von(0xFFD5D5));
     EXPECT_EQ(Hintergrund(wichtig_knopf), Farbe_von(0xFFFF80));
     EXPECT_EQ(Hintergrund(haeufig_knopf), Farbe_von(0xA704A7));
-    EXPECT_EQ(f->PnSort_2->y(), 2032);
+    EXPECT_EQ(Komponente<QWidget>(f, "PnSort_2")->y(), 2032);
 }
 
 // With the real pointer: each of the thirteen buttons turns red and shows its
@@ -152,8 +152,8 @@ TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
     FGrd->FGrd_Resizen();
     FGrd->Auswahlleiste_zeigen(true);
     QApplication::processEvents();
-    const QWidget* flaeche = FGrd->PnSort_2->parentWidget();
-    QTest::mouseMove(FGrd->DBGridTitel->viewport());
+    const QWidget* flaeche = Komponente<QWidget>(FGrd, "PnSort_2")->parentWidget();
+    QTest::mouseMove(Komponente<DatenGrid>(FGrd, "DBGridTitel")->viewport());
     for (const Sortmarker& s : Sortmarker_Liste()) {
         SCOPED_TRACE(s.code);
         QWidget* knopf = Komponente<QWidget>(FGrd, s.knopf);
@@ -164,16 +164,16 @@ TEST_F(FGrdTest, EverySortButtonExplainsItselfBesideThePointerWhilePointedAt)
         QTest::mouseMove(knopf, mitte);
         QTest::mouseMove(knopf, mitte + QPoint(1, 1));
         EXPECT_EQ(Hintergrund(rot), Farbe_von(0x0000FF));
-        EXPECT_EQ(FGrd->LbSort_2->text(), " " + QString::fromUtf8(s.erklaerung));
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbSort_2")->text(), " " + QString::fromUtf8(s.erklaerung));
         const QPoint zeiger = flaeche->mapFromGlobal(QCursor::pos());
-        const QRect erklaerung = FGrd->PnSort_2->geometry();
+        const QRect erklaerung = Komponente<QWidget>(FGrd, "PnSort_2")->geometry();
         EXPECT_FALSE(erklaerung.contains(zeiger));
         EXPECT_TRUE(erklaerung.adjusted(-60, -60, 60, 60).contains(zeiger));
         EXPECT_TRUE(flaeche->rect().contains(erklaerung));
 
-        QTest::mouseMove(FGrd->DBGridTitel->viewport());
+        QTest::mouseMove(Komponente<DatenGrid>(FGrd, "DBGridTitel")->viewport());
         EXPECT_EQ(Hintergrund(rot), Farbe_von(rotes_paar->ruhefarbe));
-        EXPECT_EQ(FGrd->PnSort_2->y(), 2032);
+        EXPECT_EQ(Komponente<QWidget>(FGrd, "PnSort_2")->y(), 2032);
     }
 }
 
@@ -194,19 +194,22 @@ TEST_F(FGrdTest, RowHeightsKeepTheTableAndNeverClipTheText)
         for (const auto& h : hoehen) {
             SCOPED_TRACE(QStringLiteral("%1 pt, %2").arg(punkte).arg(h.eintrag).toStdString());
             Komponente<QAction>(FGrd, h.eintrag)->trigger();
-            for (const DatenGrid* g : {FGrd->DBGridTitel, FGrd->DBGridSchlagwort, FGrd->DBGridRubrik,
-                                       FGrd->DBGridSchlagok, FGrd->DBGridTitelok, FGrd->DBGridGruppe_B}) {
-                const int tabelle = g == FGrd->DBGridGruppe_B ? h.gelb : h.listen;
+            for (const DatenGrid* g :
+                 {Komponente<DatenGrid>(FGrd, "DBGridTitel"), Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"),
+                  Komponente<DatenGrid>(FGrd, "DBGridRubrik"), Komponente<DatenGrid>(FGrd, "DBGridSchlagok"),
+                  Komponente<DatenGrid>(FGrd, "DBGridTitelok"), Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")}) {
+                const int tabelle = g == Komponente<DatenGrid>(FGrd, "DBGridGruppe_B") ? h.gelb : h.listen;
                 EXPECT_EQ(zeile(g), qMax(tabelle, noetig(g))) << g->objectName().toStdString();
             }
-            EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), zeile(FGrd->DBGridTitel));
+            EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->rowHeight(0),
+                      zeile(Komponente<DatenGrid>(FGrd, "DBGridTitel")));
         }
     }
     // The default font fits the table: its rows are exactly the table's.
     Schriften_Standard_setzen();
     Schriften_uebertragen();
-    EXPECT_EQ(FGrd->DBGridTitel->rowHeight(0), 17);
-    EXPECT_EQ(zeile(FGrd->DBGridGruppe_B), 15);
+    EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->rowHeight(0), 17);
+    EXPECT_EQ(zeile(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")), 15);
 }
 
 TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
@@ -216,10 +219,10 @@ TEST_F(FGrdTest, CallCountIsRaisedWithBoundValuesEvenWhenItWasNull)
     q.setSQL("SELECT rID FROM tText WHERE rTitel = 'Bravo'");
     q.Open();
     const Test_Text_ID gezeigt(q.AsString("rID"));
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
     FGrd->Historie_aktualisieren();
     FGrd->Historie_aktualisieren();
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     q.Close();
     q.setSQL("SELECT Z1 || '|' || X1 AS w FROM tText WHERE rTitel = 'Bravo'");
     q.Open();
@@ -232,11 +235,11 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
     const QString id_alpha = text->AsString("rID");
     const QString sw_id = Form_DB_Init->QSchlag->AsString("rID");
     const QString sw = Form_DB_Init->QSchlag->AsString("rSchlagw");
-    DatenGrid* titel = FGrd->DBGridTitel;
-    DatenGrid* schlag = FGrd->DBGridSchlagwort;
-    DatenGrid* rubrik = FGrd->DBGridRubrik;
-    DatenGrid* swok = FGrd->DBGridSchlagok;
-    DatenGrid* gelb = FGrd->DBGridGruppe_B;
+    DatenGrid* titel = Komponente<DatenGrid>(FGrd, "DBGridTitel");
+    DatenGrid* schlag = Komponente<DatenGrid>(FGrd, "DBGridSchlagwort");
+    DatenGrid* rubrik = Komponente<DatenGrid>(FGrd, "DBGridRubrik");
+    DatenGrid* swok = Komponente<DatenGrid>(FGrd, "DBGridSchlagok");
+    DatenGrid* gelb = Komponente<DatenGrid>(FGrd, "DBGridGruppe_B");
     enum Art { Taste, Zeichen, Mitte, Strg_Klick };
     const struct {
         DatenGrid* liste;
@@ -305,48 +308,50 @@ TEST_F(FGrdTest, InputModelCallsTheOperationsOfEachList)
 
 TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
 {
-    FGrd->DBGridTitel->setFocus();
-    QTest::keyClick(FGrd->DBGridTitel, 'k');
-    EXPECT_EQ(FGrd->EditSuchTitel->text(), "k");
-    EXPECT_EQ(FGrd->EditSuchTitel->cursorPosition(), 1);
-    EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), 'k');
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text(), "k");
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->cursorPosition(), 1);
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->hasFocus());
     EXPECT_TRUE(Enthaelt({"TitelvonBuchstabensuchen_n", "Datensatz_anzeigen(Teilweise)"}));
-    EXPECT_TRUE(FGrd->Buchstaben_Puffer.isEmpty());
+    EXPECT_TRUE(FGrd->Tastenpuffer_leer());
 
     // Up on the first row goes to the search edit; on another row it moves and shows.
     Form_DB_Init->QText->First();
-    FGrd->DBGridTitel->setFocus();
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
     protokoll.log.clear();
-    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
-    EXPECT_TRUE(FGrd->EditSuchTitel->hasFocus());
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Up);
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->hasFocus());
     EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
     Form_DB_Init->QText->setRecNo(2);
-    FGrd->DBGridTitel->setFocus();
-    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Up);
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Up);
     EXPECT_EQ(Form_DB_Init->QText->RecNo(), 1);
     EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
 }
 
 TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
 {
-    FGrd->DBGridTitel->setFocus();
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
     protokoll.log.clear(); // entering the list is not part of this test
-    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    QTest::keyPress(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Return);
     EXPECT_EQ(protokoll.log,
               (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     protokoll.log.clear();
-    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_F2); // handled there: the list does not see it
+    QTest::keyPress(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_F2); // handled there: the list does not see it
     EXPECT_EQ(protokoll.log, QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_F2)});
     protokoll.log.clear();
-    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Tab);
+    QTest::keyPress(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Tab);
     EXPECT_EQ(protokoll.log.value(1), "Popup(PoM_Titel)");
 }
 
 TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
 {
-    FGrd->DBGridTitel->setFocus();
-    const DatenGrid* ring[] = {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok, FGrd->DBGridTitelok,
-                               FGrd->DBGridTitel};
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
+    const DatenGrid* ring[] = {
+        Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"),
+        Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok"),
+        Komponente<DatenGrid>(FGrd, "DBGridTitel")};
     for (const DatenGrid* naechste : ring) {
         // The key-up reaches the list that has the focus by then.
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
@@ -356,14 +361,14 @@ TEST_F(FGrdTest, ArrowKeysCycleTheFocusRing)
             << naechste->objectName().toStdString();
         EXPECT_EQ(Hintergrund(const_cast<DatenGrid*>(naechste)), Farbe_von(Farbe_Liste_Fokus));
     }
-    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Right);
-    QTest::keyClick(FGrd->DBGridSchlagwort, Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), FGrd->DBGridTitel);
-    FGrd->DBGridGruppe_B->show();
-    FGrd->DBGridSchlagwort->setFocus();
-    QTest::keyClick(FGrd->DBGridSchlagwort, Qt::Key_Left);
-    EXPECT_EQ(QApplication::focusWidget(), FGrd->DBGridGruppe_B);
-    FGrd->DBGridGruppe_B->hide();
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Right);
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), Komponente<DatenGrid>(FGrd, "DBGridTitel"));
+    Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->show();
+    Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")->setFocus();
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), Komponente<DatenGrid>(FGrd, "DBGridGruppe_B"));
+    Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->hide();
 }
 
 // Left from the title list hands the focus to the text window's body: that
@@ -379,9 +384,9 @@ TEST_F(FGrdTest, LeftFromTheTitleListActivatesTheTextWindow)
     F_Text->show();
     FGrd->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == FGrd; }, 1000));
-    FGrd->DBGridTitel->setFocus();
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
 
-    QTest::keyClick(FGrd->DBGridTitel, Qt::Key_Left);
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Left);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
     EXPECT_EQ(QApplication::focusWidget(), F_Text->NMemoText);
 
@@ -392,7 +397,7 @@ TEST_F(FGrdTest, LeftFromTheTitleListActivatesTheTextWindow)
 TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
 {
     Form_DB_Init->QText->First();
-    QWidget* vp = FGrd->DBGridTitel->viewport();
+    QWidget* vp = Komponente<DatenGrid>(FGrd, "DBGridTitel")->viewport();
     for (int i = 0; i < 2; ++i) {
         QWheelEvent rad(QPointF(5, 5), vp->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -401,10 +406,10 @@ TEST_F(FGrdTest, WheelShowsTheTextOnceAfterTheLastNotch)
     }
     EXPECT_EQ(Form_DB_Init->QText->RecNo(), 2);
     EXPECT_FALSE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
-    EXPECT_TRUE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
+    EXPECT_TRUE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Mouse_Wheel")->isActive());
     QTest::qWait(250);
     EXPECT_EQ(protokoll.log.count("Datensatz_anzeigen(Teilweise)"), 1);
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Mouse_Wheel->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Mouse_Wheel")->isActive());
 }
 
 TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
@@ -412,45 +417,45 @@ TEST_F(FGrdTest, ColumnModeAndCategorySwitchFromTheMenu)
     // The mode as the settings file gives it at start.
     const auto modus = [] { return FGrd->Spalteneinstellungen().spaltenmodus; };
     FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 4});
-    FGrd->Mn_SpaltenbreiteClick();
+    Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->trigger();
     EXPECT_EQ(modus(), 1);
-    EXPECT_EQ(FGrd->Mn_Spaltenbreite->text(), "| Spalten-Modus: 1 |");
+    EXPECT_EQ(Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->text(), "| Spalten-Modus: 1 |");
     FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 7});
-    FGrd->Mn_SpaltenbreiteClick();
+    Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->trigger();
     EXPECT_EQ(modus(), 7); // left as it is
     FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = 0});
-    FGrd->Mn_SpaltenbreiteClick();
+    Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->trigger();
     EXPECT_EQ(modus(), 3);
-    FGrd->MN__Rubrik_ein_ausClick();
-    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik ein |");
-    EXPECT_EQ(FGrd->Panel_Rechts->width(), 0);
-    FGrd->MN__Rubrik_ein_ausClick();
-    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
+    Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->trigger();
+    EXPECT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(), "| Rubrik ein |");
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Panel_Rechts")->width(), 0);
+    Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->trigger();
+    EXPECT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(), "| Rubrik aus |");
 }
 
 // What the menus change in the list window's columns and colours returns to
 // its start with the program's reset.
 TEST_F(FGrdTest, TheProgramResetGivesTheListWindowItsStartColumnsAndColours)
 {
-    FGrd->Mn_Spaltenbreite->trigger();
-    FGrd->MN__Rubrik_ein_aus->trigger();
-    FGrd->DBGridTitel->setFocus();
+    Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->trigger();
+    Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->trigger();
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
     Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
     ASSERT_EQ(FGrd->Spalteneinstellungen().spaltenmodus, 3);
     ASSERT_EQ(FGrd->Spalteneinstellungen().spaltenfarbe, 1);
-    ASSERT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik ein |");
-    ASSERT_EQ(Hintergrund(FGrd->DBGridTitel), Farbe_von(Farbe_Liste));
+    ASSERT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(), "| Rubrik ein |");
+    ASSERT_EQ(Hintergrund(Komponente<DatenGrid>(FGrd, "DBGridTitel")), Farbe_von(Farbe_Liste));
 
     Programmzustand_zuruecksetzen();
 
     EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenmodus, 2);
     EXPECT_EQ(FGrd->Spalteneinstellungen().spaltenfarbe, 0);
     FGrd->FGrd_Resizen();
-    EXPECT_EQ(FGrd->Mn_Spaltenbreite->text(), "| Spalten-Modus: 2 |");
-    EXPECT_EQ(FGrd->MN__Rubrik_ein_aus->text(), "| Rubrik aus |");
-    EXPECT_GT(FGrd->Panel_Rechts->width(), 0);
+    EXPECT_EQ(Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->text(), "| Spalten-Modus: 2 |");
+    EXPECT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(), "| Rubrik aus |");
+    EXPECT_GT(Komponente<QWidget>(FGrd, "Panel_Rechts")->width(), 0);
     FGrd->Grid_und_Memo_Farben_reset();
-    EXPECT_EQ(Hintergrund(FGrd->DBGridTitel), Farbe_von(Farbe_Liste_Fokus));
+    EXPECT_EQ(Hintergrund(Komponente<DatenGrid>(FGrd, "DBGridTitel")), Farbe_von(Farbe_Liste_Fokus));
 }
 
 TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
@@ -485,8 +490,8 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     EXPECT_FALSE(Handbuch_aktuell);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_TRUE(FGrd->isVisible());
-    EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
-    EXPECT_TRUE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden());
+    EXPECT_TRUE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     EXPECT_FALSE(Erster_Start);
     EXPECT_TRUE(Enthaelt({"Text_finden_ID(2,Melden)", "Schlagworte_laden_und_finden(", "Datensatz_anzeigen(Voll)"}));
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Zweiter");
@@ -494,10 +499,10 @@ TEST_F(FGrdTest, StartRoutineCreatesFoldersFilesAndThePersonalDatabase)
     q.setSQL("SELECT group_concat(X1, '|') AS w FROM (SELECT X1 FROM tText ORDER BY rID)");
     q.Open();
     EXPECT_EQ(q.AsString("w"), "0|20250101  10:00:00");
-    EXPECT_EQ(FGrd->DBGridTitel->model()->rowCount(), 2);
+    EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->model()->rowCount(), 2);
     EXPECT_EQ(FGrd->Startordner_Dateidialog(), "/home/");
 
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
     Programmzustand_zuruecksetzen();
     EXPECT_TRUE(FGrd->Startordner_Dateidialog().isEmpty());
 }
@@ -512,9 +517,9 @@ TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
     } scheitern;
     Listen_Aufrufe_setzen(&scheitern);
     FGrd->findChild<QPushButton*>("Bt_alle_Texte_wieder_anzeigen")->click();
-    FGrd->DBGridTitel->setFocus();
+    Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
     scheitern.log.clear();
-    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    QTest::keyPress(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Return);
     EXPECT_EQ(dialoge.fehler(),
               (QStringList{"Bei \"Alle Titel zeigen\" ist ein Fehler aufgetreten:\n\ndatabase is locked",
                            "Bei \"Tastenbefehl\" ist ein Fehler aufgetreten:\n\ndisk I/O error"}));
@@ -522,7 +527,7 @@ TEST_F(FGrdTest, AFailingOperationShowsOneErrorNamingItAndTheWindowGoesOn)
 
     Listen_Aufrufe_setzen(&protokoll);
     protokoll.log.clear();
-    QTest::keyPress(FGrd->DBGridTitel, Qt::Key_Return);
+    QTest::keyPress(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Return);
     EXPECT_EQ(protokoll.log,
               (QStringList{QString("FormKeyDown(%1)").arg(Qt::Key_Return), "Datensatz_anzeigen(Teilweise)"}));
     EXPECT_EQ(dialoge.fehler().size(), 2);

@@ -172,7 +172,7 @@ TEST_F(AssozTest, SearchesListTheirHitsCountTheirWordsAndLeaveMarksOnlyWhenCombi
         Liste(rechts, c.rechts);
         QListWidget* aktiv = c.aktiv == 1 ? rechts : links;
         Zeigen(aktiv);
-        FGrd->LbWarnung->clear();
+        Komponente<QLabel>(FGrd, "LbWarnung")->clear();
         protokoll.log.clear();
         if (c.art == Einzeln)
             knopf("Bt_Liste_einzeln_suchen")->click();
@@ -184,7 +184,7 @@ TEST_F(AssozTest, SearchesListTheirHitsCountTheirWordsAndLeaveMarksOnlyWhenCombi
         EXPECT_EQ(Titel(), c.titel);
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
         const bool leer = c.titel == Alle;
-        EXPECT_EQ(FGrd->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz"), leer);
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("Zu Ihrer Suche passte kein Datensatz"), leer);
         EXPECT_EQ(Markiert() > 0, c.markiert);
         EXPECT_FALSE(teil("Pn_Assoz_Meldung")->isHidden());
         EXPECT_EQ(wert("Lb_Suchstrings")->text(), QString::number(c.suchworte));
@@ -300,7 +300,7 @@ TEST_F(AssozTest, AnEmptyRightListEndsTheChainWithTheFallback)
     knopf("Bt_Liste_alle_und")->click();
     EXPECT_EQ(Titel(), Alle);
     EXPECT_EQ(wert("Lb_Suchstrings")->text(), "0");
-    EXPECT_TRUE(FGrd->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz"));
+    EXPECT_TRUE(Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("Zu Ihrer Suche passte kein Datensatz"));
     // The left list ends at the message. Emptying the list hides the statistics.
     Zeigen(links);
     knopf("Bt_Liste_leeren")->click();

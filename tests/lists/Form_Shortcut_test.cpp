@@ -165,7 +165,9 @@ TEST_F(ShortcutTest, FocusCodesBringTheListWindowForwardWithTheListMarked)
     const struct {
         const char* code;
         DatenGrid* liste;
-    } faelle[] = {{"ft", FGrd->DBGridTitel}, {"fs", FGrd->DBGridSchlagwort}, {"fr", FGrd->DBGridRubrik}};
+    } faelle[] = {{"ft", Komponente<DatenGrid>(FGrd, "DBGridTitel")},
+                  {"fs", Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")},
+                  {"fr", Komponente<DatenGrid>(FGrd, "DBGridRubrik")}};
     for (const auto& f : faelle) {
         oeffnen();
         eingeben(f.code);
@@ -300,7 +302,7 @@ TEST_F(ShortcutTest, CodesThatReadTheRowOfAnEmptyListOnlySaySo)
         eingeben(QString::fromUtf8(f.code));
         EXPECT_TRUE(rekorder.log.isEmpty());
         EXPECT_FALSE(s->isVisible());
-        EXPECT_EQ(FGrd->LbWarnung->text(), " " + QString::fromUtf8(f.meldung) + " ");
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(), " " + QString::fromUtf8(f.meldung) + " ");
         f.liste->Close();
         f.liste->setSQL(sql);
         f.liste->Open();

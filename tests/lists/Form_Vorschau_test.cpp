@@ -18,7 +18,7 @@ namespace {
 void Titel_klicken()
 {
     const QPointF p(5, 5);
-    QWidget* zeilen = FGrd->DBGridTitelok->viewport();
+    QWidget* zeilen = Komponente<DatenGrid>(FGrd, "DBGridTitelok")->viewport();
     QMouseEvent hoch(QEvent::MouseButtonRelease, p, zeilen->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(zeilen, &hoch);
@@ -27,7 +27,7 @@ void Titel_klicken()
 void Maus_verlaesst_Liste()
 {
     QEvent raus(QEvent::Leave);
-    QApplication::sendEvent(FGrd->DBGridTitelok, &raus);
+    QApplication::sendEvent(Komponente<DatenGrid>(FGrd, "DBGridTitelok"), &raus);
 }
 
 class VorschauTest : public ListenTest {
@@ -83,21 +83,21 @@ TEST_F(VorschauTest, PreviewStaysWhenItTakesTheFocusOrThePointerAndGoesOtherwise
     ASSERT_TRUE(Form_DB_Init->QTextok->Locate("rTitel", "Alpha"));
     Titel_klicken();
     ASSERT_TRUE(Form_Vorschau->isVisible());
-    EXPECT_TRUE(FGrd->DBGridTitelok->hasFocus());
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridTitelok")->hasFocus());
     QApplication::setActiveWindow(Form_Vorschau);
     EXPECT_TRUE(Form_Vorschau->isVisible());
 
     // Down in the list previews the next title, and the preview stays active too.
     QApplication::setActiveWindow(FGrd);
-    ASSERT_TRUE(FGrd->DBGridTitelok->hasFocus());
-    QTest::keyClick(FGrd->DBGridTitelok, Qt::Key_Down);
+    ASSERT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridTitelok")->hasFocus());
+    QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitelok"), Qt::Key_Down);
     EXPECT_TRUE(memo->toPlainText().contains("Bravo")) << memo->toPlainText().toStdString();
     QApplication::setActiveWindow(Form_Vorschau);
     EXPECT_TRUE(Form_Vorschau->isVisible());
 
     // The focus moving to another control of the list window hides it.
     QApplication::setActiveWindow(FGrd);
-    FGrd->DBGridSchlagok->setFocus(Qt::TabFocusReason);
+    Komponente<DatenGrid>(FGrd, "DBGridSchlagok")->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(Form_Vorschau->isVisible());
 
     // The pointer leaving the list onto the preview keeps it, anywhere else hides it.

@@ -5,6 +5,7 @@
 #include "Listen_Fixture.h"
 
 #include "platform/Anweisung.h"
+#include "platform/Komponente.h"
 
 #include <QLabel>
 #include <QSet>
@@ -98,7 +99,8 @@ protected:
 
     bool Warnung_gezeigt() const
     {
-        return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text().contains("passte kein Datensatz");
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text().contains("passte kein Datensatz");
     }
 };
 

@@ -30,7 +30,8 @@ protected:
             {"Garten", "Hof", "", {}},
             {"Notiz", "Haus", "", {}},
         });
-        for (QLineEdit* e : {FGrd->EdSuch1_n, FGrd->EdSuch2_n, FGrd->Ed_SuchSchlagw})
+        for (QLineEdit* e : {Komponente<QLineEdit>(FGrd, "EdSuch1_n"), Komponente<QLineEdit>(FGrd, "EdSuch2_n"),
+                             Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")})
             e->clear();
         protokoll.log.clear();
     }
@@ -46,48 +47,48 @@ TEST_F(SuchfelderTest, FullTextFieldsSearchWithAndAndOr)
         QPushButton* knopf;
         QSet<int> ids;
     } faelle[] = {
-        {"Haus", "Garten", FGrd->BtUndverkn, Ids({1})},
-        {"Haus", "Hof", FGrd->BtODERVerkn, Ids({1, 2, 3})},
-        {"", "Notiz", FGrd->BtUndverkn, Ids({3})},
+        {"Haus", "Garten", Komponente<QPushButton>(FGrd, "BtUndverkn"), Ids({1})},
+        {"Haus", "Hof", Komponente<QPushButton>(FGrd, "BtODERVerkn"), Ids({1, 2, 3})},
+        {"", "Notiz", Komponente<QPushButton>(FGrd, "BtUndverkn"), Ids({3})},
     };
     for (const auto& c : faelle) {
-        FGrd->EdSuch1_n->setText(c.eins);
-        FGrd->EdSuch2_n->setText(c.zwei);
+        Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setText(c.eins);
+        Komponente<QLineEdit>(FGrd, "EdSuch2_n")->setText(c.zwei);
         c.knopf->click();
         EXPECT_EQ(Liste(), c.ids) << c.eins << " " << c.zwei;
     }
-    FGrd->EdSuch1_n->setText("Hof");
+    Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setText("Hof");
     EXPECT_EQ(Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_SuWo4")->text(), "Hof");
     EXPECT_EQ(Komponente<QLineEdit>(Form_Haeufige_Suchworte, "Ed_Zwischenspeicher")->text(), "Hof");
-    QTest::keyClick(FGrd->EdSuch1_n, Qt::Key_Return);
+    QTest::keyClick(Komponente<QLineEdit>(FGrd, "EdSuch1_n"), Qt::Key_Return);
     EXPECT_EQ(Liste(), Ids({2}));
-    Doppelklick(FGrd->EdSuch1_n);
-    EXPECT_TRUE(FGrd->EdSuch1_n->text().isEmpty());
+    Doppelklick(Komponente<QLineEdit>(FGrd, "EdSuch1_n"));
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EdSuch1_n")->text().isEmpty());
     EXPECT_TRUE(dialoge.fehler().isEmpty());
 }
 
 TEST_F(SuchfelderTest, KeywordFilterKeepsAllowedCharactersAndKnowsItsServiceWords)
 {
     // Space empties the edit and goes to the list; a blank put in otherwise goes.
-    FGrd->Ed_SuchSchlagw->setText("a b!");
-    EXPECT_EQ(FGrd->Ed_SuchSchlagw->text(), "ab");
-    QTest::keyClicks(FGrd->Ed_SuchSchlagw, "c");
+    Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->setText("a b!");
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->text(), "ab");
+    QTest::keyClicks(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw"), "c");
     // The key preview may hand the letter to the hot-key dispatcher first,
     // depending on which window is active; the filter's own calls are checked.
     QStringList filter_aufrufe = protokoll.log;
     filter_aufrufe.removeIf([](const QString& z) { return z.startsWith("FormKeyDown("); });
     EXPECT_EQ(filter_aufrufe, (QStringList{"SW_Knopf_Zustand", "Schlagworte_filtern(abc)"}));
-    QTest::keyClick(FGrd->Ed_SuchSchlagw, Qt::Key_Space);
-    EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
+    QTest::keyClick(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw"), Qt::Key_Space);
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->text().isEmpty());
     const Testeinstellungen ohne_grenzen([](Einstellungswerte& e) { e.Ohne_Groessenbegrenzung = true; });
-    FGrd->Ed_SuchSchlagw->setText("bq7tm");
+    Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->setText("bq7tm");
     protokoll.log.clear();
-    QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_M);
+    QTest::keyRelease(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw"), Qt::Key_M);
     EXPECT_FALSE(Ohne_Groessenbegrenzung);
-    EXPECT_TRUE(FGrd->Ed_SuchSchlagw->text().isEmpty());
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->text().isEmpty());
     EXPECT_EQ(protokoll.log, (QStringList{"Schlagworte_laden", "Schlagworte_filtern()"}));
-    FGrd->Ed_SuchSchlagw->setText("hx3fd");
-    QTest::keyRelease(FGrd->Ed_SuchSchlagw, Qt::Key_D);
+    Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->setText("hx3fd");
+    QTest::keyRelease(Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw"), Qt::Key_D);
     EXPECT_TRUE(Ohne_Groessenbegrenzung);
     EXPECT_EQ(dialoge.meldungen(), (QStringList{"Constraints aktiv", "Constraints INaktiv"}));
     EXPECT_TRUE(QFile::exists(Datei_Ini));
@@ -100,14 +101,14 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
     Form_DB_Init->QText->Locate("rID", 2);
     ::Datensatz_anzeigen(Anzeige::Voll);
     F_Text->NEditTitel->setText("Garten neu");
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
-    FGrd->EdSuch1_n->setText("Wendux");
-    FGrd->BtUndverkn->click();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
+    Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setText("Wendux");
+    Komponente<QPushButton>(FGrd, "BtUndverkn")->click();
     EXPECT_TRUE(dialoge.fehler().isEmpty());
     EXPECT_EQ(Aktuelle_Datenbank, Datei_Demo_DB);
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Datei_Demo_DB);
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
-    EXPECT_EQ(FGrd->EdSuch1_n->text(), "Wendux");
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "EdSuch1_n")->text(), "Wendux");
     Verbindung v("alt");
     v.setDatabase(alt);
     v.Connect();
@@ -122,8 +123,8 @@ TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsIn
     Schema_anlegen(Datei_Demo_DB);
     QLockFile anderes_programm(Sperrdatei(Datei_Demo_DB));
     ASSERT_TRUE(anderes_programm.tryLock(0));
-    FGrd->EdSuch1_n->setText("Wendux");
-    QTest::mouseClick(FGrd->BtUndverkn, Qt::LeftButton);
+    Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setText("Wendux");
+    QTest::mouseClick(Komponente<QPushButton>(FGrd, "BtUndverkn"), Qt::LeftButton);
     ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.meldungen()[0].contains("wird gerade von einem anderen \"Zettora\""));
     EXPECT_EQ(Aktuelle_Datenbank, alt);
@@ -133,14 +134,15 @@ TEST_F(SuchfelderTest, DemonstrationWordKeepsTheDatabaseWhenTheDemonstrationIsIn
 
 TEST_F(SuchfelderTest, ButtonsBesideTheFiltersCallTheirOperations)
 {
-    FGrd->Ed_SuchSchlagw->setText("Reise");
-    FGrd->Ed_SuchRubrik->setText("Privat");
+    Komponente<QLineEdit>(FGrd, "Ed_SuchSchlagw")->setText("Reise");
+    Komponente<QLineEdit>(FGrd, "Ed_SuchRubrik")->setText("Privat");
     Form_DB_Init->QText->Locate("rID", 3);
     const Test_Text_ID gezeigt("3");
     const QString id = Form_DB_Init->QSchlag->AsString("rId"), name = Form_DB_Init->QSchlag->AsString("rSchlagw");
     const QString rubrik = Form_DB_Init->QRubrik->AsString("rId") + "," + Form_DB_Init->QRubrik->AsString("rRubrik");
     for (QPushButton* b :
-         {FGrd->BtNeuSchlagw, FGrd->BtSchlagwverknuepfen1, FGrd->BtNeuRubrik, FGrd->Bt_Rubrik_verknuepfen})
+         {Komponente<QPushButton>(FGrd, "BtNeuSchlagw"), Komponente<QPushButton>(FGrd, "BtSchlagwverknuepfen1"),
+          Komponente<QPushButton>(FGrd, "BtNeuRubrik"), Komponente<QPushButton>(FGrd, "Bt_Rubrik_verknuepfen")})
         b->click();
     EXPECT_EQ(protokoll.log,
               (QStringList{"Schlagwort_neu(Reise)",
@@ -165,7 +167,7 @@ TEST_F(SuchfelderTest, TitleSearchRunsOnlyForAKeyPressedInItsEdit)
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '2025010110' WHERE rID = 3");
     FGrd->show();
     QApplication::setActiveWindow(FGrd);
-    QLineEdit* titel = FGrd->EditSuchTitel;
+    QLineEdit* titel = Komponente<QLineEdit>(FGrd, "EditSuchTitel");
 
     titel->setFocus();
     QTest::keyClick(titel, Qt::Key_F2);
@@ -180,7 +182,7 @@ TEST_F(SuchfelderTest, TitleSearchRunsOnlyForAKeyPressedInItsEdit)
     EXPECT_EQ(Liste(), Ids({1, 3}));
     // Nor does one pressed before the focus left the edit and came back.
     QTest::keyPress(titel, Qt::Key_Return);
-    FGrd->EdSuch1_n->setFocus();
+    Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setFocus();
     titel->setFocus();
     QTest::keyRelease(titel, Qt::Key_Return);
     EXPECT_EQ(Liste(), Ids({1, 3}));
@@ -192,7 +194,7 @@ TEST_F(SuchfelderTest, TitleSearchRunsOnlyForAKeyPressedInItsEdit)
     EXPECT_EQ(Liste(), Ids({2}));
     EXPECT_EQ(echt.log.last(), "Datensatz_anzeigen(Teilweise)");
     QTest::keyClick(titel, Qt::Key_Down);
-    EXPECT_TRUE(FGrd->DBGridTitel->hasFocus());
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridTitel")->hasFocus());
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join("|").toStdString();
     Listen_Aufrufe_setzen(&protokoll);
     FGrd->hide();

@@ -40,7 +40,7 @@ protected:
                                             "char(1, 1, 1) WHERE rID = 7");
         ASSERT_EQ(Suchwort_Platzhalter, QString("\x01kein Wort\x01\x01\x01"));
         teil<QAction>("MN_Logik_Felder_leeren")->trigger();
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
     }
     // The word window's real controls.
     template <typename T>
@@ -114,7 +114,7 @@ TEST_F(WortlogikTest, OrAndNotOverTitleBodyAndHint)
             feld(felder[i])->setText(werte[i]);
         if (!c.auswahl.isEmpty())
             Auswahl(c.auswahl);
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
         // F2 searches all texts, F3 the texts listed now, under the busy cursor.
         {
             const Cursor_Beobachter beobachter(Form_DB_Init->ZConn1->handle());

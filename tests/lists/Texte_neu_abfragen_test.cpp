@@ -3,6 +3,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/daten/Titelliste.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +28,7 @@ protected:
             {"Bravo", "2024  01  02  10:00:00", "2020  01  03  10:00:00", "0", "2025020110", "0", "0", 0, "", "y"},
         });
         protokoll.log.clear();
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
     }
 };
 
@@ -52,16 +53,16 @@ TEST_F(EngineTest, EachModeListsItsTextsInItsOrder)
         {Sort_Gemerkt, {"Alpha", "charlie"}},
     };
     for (const auto& f : faelle) {
-        FGrd->EditSuchTitel->setText("xy");
-        FGrd->DBGridGruppe_B->show();
+        Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText("xy");
+        Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->show();
         EXPECT_EQ(Texte_neu_abfragen(f.modus, 0, "0"), f.titel.size()) << "mode " << f.modus;
         EXPECT_EQ(Titel(), f.titel) << "mode " << f.modus;
-        EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
-        EXPECT_TRUE(FGrd->DBGridGruppe_B->isHidden());
+        EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
+        EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden());
         EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
     }
     EXPECT_EQ(uhr_fest.gewartet, 0);
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 }
 
 TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
@@ -69,11 +70,11 @@ TEST_F(EngineTest, EmptyResultWarnsFlashesAndListsAllTexts)
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
     EXPECT_EQ(Texte_neu_abfragen(Sort_Wichtig, 0, "0"), 0);
     EXPECT_EQ(Titel(), (QStringList{"Alpha", "Bravo", "charlie", "delta"}));
-    EXPECT_EQ(FGrd->LbWarnung->text(),
+    EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(),
               " Zu Ihrer Suche passte kein Datensatz! Es sind deshalb wieder alle Datensätze aufgelistet ");
-    EXPECT_EQ(FGrd->Pn_Warnung->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Warnung")->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(uhr_fest.gewartet, 300);
-    EXPECT_EQ(FGrd->Panel_Links->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Panel_Links")->palette().color(QPalette::Window), QColor(0xDA, 0xD3, 0xD3));
     EXPECT_TRUE(protokoll.log.contains("Alle_Texte_laden"));
 }
 
@@ -98,10 +99,10 @@ TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
         int klicks = 0;
         bool eventFilter(QObject* o, QEvent* e) override
         {
-            if (e->type() == QEvent::MouseButtonPress && o == FGrd->Panel_Links)
+            if (e->type() == QEvent::MouseButtonPress && o == Komponente<QWidget>(FGrd, "Panel_Links"))
                 ++klicks;
             if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == FGrd)
-                links_beim_malen << FGrd->Panel_Links->palette().color(QPalette::Window);
+                links_beim_malen << Komponente<QWidget>(FGrd, "Panel_Links")->palette().color(QPalette::Window);
             return false;
         }
     } zeuge;
@@ -109,8 +110,9 @@ TEST_F(EngineTest, TheFlashPaintsButHandlesNoInputMeanwhile)
     QApplication::processEvents();
     qApp->installEventFilter(&zeuge);
     const QPointF p(5, 5);
-    QCoreApplication::postEvent(FGrd->Panel_Links,
-                                new QMouseEvent(QEvent::MouseButtonPress, p, FGrd->Panel_Links->mapToGlobal(p),
+    QCoreApplication::postEvent(Komponente<QWidget>(FGrd, "Panel_Links"),
+                                new QMouseEvent(QEvent::MouseButtonPress, p,
+                                                Komponente<QWidget>(FGrd, "Panel_Links")->mapToGlobal(p),
                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET T3 = '0'");
 

@@ -2,6 +2,7 @@
 
 #include "lists/daten/Titelliste.h"
 #include "platform/DatenGrid.h"
+#include "platform/Komponente.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ protected:
         ListenTest::SetUp();
         Datenbank(Drei_Texte());
         protokoll.log.clear();
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
     }
     // Records every announcement of the engine in order.
     void Mithoeren(QObject* zeuge, QStringList& log)
@@ -32,8 +33,8 @@ protected:
 // window changes and nothing else is called.
 TEST_F(TitellisteTest, TheEngineTouchesNoWindowItself)
 {
-    FGrd->EditSuchTitel->setText("xy");
-    FGrd->DBGridGruppe_B->show();
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText("xy");
+    Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->show();
     Titelliste& engine = titelliste();
     {
         const QSignalBlocker stumm(&engine);
@@ -45,9 +46,9 @@ TEST_F(TitellisteTest, TheEngineTouchesNoWindowItself)
         engine.Bereit_melden();
     }
     EXPECT_EQ(Titel(), QStringList{}) << "the engine itself does not fall back";
-    EXPECT_EQ(FGrd->EditSuchTitel->text(), "xy");
-    EXPECT_FALSE(FGrd->DBGridGruppe_B->isHidden());
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text(), "xy");
+    EXPECT_FALSE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->isHidden());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
     EXPECT_EQ(uhr_fest.gewartet, 0);
     EXPECT_TRUE(protokoll.log.isEmpty());
 }
@@ -79,10 +80,10 @@ TEST_F(TitellisteTest, AFailingAnswerIsReportedAndTheOthersStillRun)
     Titelliste_verbinden(&Titelliste::Titelliste_neu, &zeuge, "Kaputte Antwort",
                          [](int) { throw std::runtime_error("kaputt"); });
     Mithoeren(&zeuge, log);
-    FGrd->EditSuchTitel->setText("xy");
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText("xy");
 
     EXPECT_EQ(titelliste().Neu_abfragen(Sort_Alphabet, "0"), 3);
     EXPECT_EQ(log, QStringList{"Titelliste_neu(3)"});
-    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
     EXPECT_EQ(dialoge.fehler(), QStringList{"Bei \"Kaputte Antwort\" ist ein Fehler aufgetreten:\n\nkaputt"});
 }

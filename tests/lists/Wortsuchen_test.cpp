@@ -3,6 +3,7 @@
 
 #include "lists/Texte_neu_abfragen.h"
 #include "lists/Wortsuchen.h"
+#include "platform/Komponente.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -22,7 +23,7 @@ protected:
             {"Straße", "äpfel im Korb", "axb", {}},
             {"Leer", "%%%", "y", {}},
         });
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
     }
     const QSet<int> alle = Ids({1, 2, 3, 4, 5, 6});
 };
@@ -42,7 +43,7 @@ TEST_F(WortsuchenTest, WordSearchFindsTheWordAsTypedInAnyCase)
         {"xyz", alle, true},
     };
     for (const auto& f : faelle) {
-        FGrd->Pn_Warnung->hide();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
         protokoll.log.clear();
         Wortsuche(QString::fromUtf8(f.wort));
         EXPECT_EQ(Liste(), f.ids) << f.wort;
@@ -127,16 +128,16 @@ TEST_F(WortsuchenTest, HintSearchReadsTheHintsOfAllTexts)
 TEST_F(WortsuchenTest, TitlePrefixSearchFollowsTheTypedLetters)
 {
     FGrd->show();
-    QTest::keyClicks(FGrd->EditSuchTitel, "ga");
+    QTest::keyClicks(Komponente<QLineEdit>(FGrd, "EditSuchTitel"), "ga");
     EXPECT_EQ(Liste(), Ids({2}));
     EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
-    FGrd->EditSuchTitel->setText(QStringLiteral("STRA"));
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText(QStringLiteral("STRA"));
     FGrd->TitelvonBuchstabensuchen_n();
     EXPECT_EQ(Liste(), Ids({5}));
-    FGrd->EditSuchTitel->setText(QStringLiteral("_"));
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText(QStringLiteral("_"));
     FGrd->TitelvonBuchstabensuchen_n();
     EXPECT_EQ(Liste(), alle);
-    EXPECT_TRUE(FGrd->EditSuchTitel->text().isEmpty());
+    EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Einen Text-Titel mit Ihren Vorgaben gibt es nicht!\r\n\r\nEs werden "
                                                "deshalb wieder alle Datensätze angezeigt!!"});
 }

@@ -4,6 +4,7 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "lists/FGrd.h"
 #include "platform/Komponente.h"
+#include "platform/Tafel.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Start_Deckblatt.h"
@@ -118,7 +119,8 @@ protected:
 
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
-            {"list window indicator", [] { FGrd->Pn_GespeichertClick(); }},
+            {"list window indicator",
+             [] { QTest::mouseClick(Komponente<Tafel>(FGrd, "Pn_Gespeichert"), Qt::LeftButton); }},
             {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},
             {"switch", [] { wechsel_knopf("Bt_Open_PersDB")->click(); }},
             {"program end", [] { Programm_beenden(); }},
@@ -192,13 +194,13 @@ TEST_F(Datenbankwechsel, ASwitchWithoutTextsToEncryptWarnsOfNoFailedSearch)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.weg);
-        FGrd->Pn_Warnung->hide();
-        FGrd->LbWarnung->clear();
+        Komponente<QWidget>(FGrd, "Pn_Warnung")->hide();
+        Komponente<QLabel>(FGrd, "LbWarnung")->clear();
         Form_DB_wechseln->show();
         f.wechseln();
         Aktuell_offen(persoenlich);
-        EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
-        EXPECT_EQ(FGrd->LbWarnung->text(), "");
+        EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
+        EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(), "");
     }
 }
 
@@ -381,9 +383,9 @@ TEST_F(Datenbankwechsel, MissingDefaultDatabaseIsNeitherCreatedNorMadeCurrent)
 
 TEST_F(Datenbankwechsel, F8OpensTheProgramFolderAndShowingStopsTheTimer)
 {
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
     Form_DB_wechseln->show();
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     QTest::keyClick(wechsel_knopf("Bt_Open_DB"), Qt::Key_F8);
     EXPECT_EQ(geoeffnet, QStringList{Programmordner});
     QTest::keyClick(Form_DB_wechseln, Qt::Key_Escape);

@@ -79,12 +79,12 @@ TEST_F(Ankuendigungen, OpeningBindsEveryGridAtTheGridStepOfTheOpen)
 {
     TForm_DB_Init* db = Form_DB_Init;
     const std::vector<std::pair<DatenGrid*, Datenquelle*>> bindungen = {
-        {FGrd->DBGridTitel, db->DSText},
-        {FGrd->DBGridSchlagwort, db->DSSchlag},
-        {FGrd->DBGridGruppe_B, db->DSESw_gelbe_Liste},
-        {FGrd->DBGridRubrik, db->DSRubrik},
-        {FGrd->DBGridSchlagok, db->DSSchlagok},
-        {FGrd->DBGridTitelok, db->DSTextok},
+        {Komponente<DatenGrid>(FGrd, "DBGridTitel"), db->DSText},
+        {Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), db->DSSchlag},
+        {Komponente<DatenGrid>(FGrd, "DBGridGruppe_B"), db->DSESw_gelbe_Liste},
+        {Komponente<DatenGrid>(FGrd, "DBGridRubrik"), db->DSRubrik},
+        {Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), db->DSSchlagok},
+        {Komponente<DatenGrid>(FGrd, "DBGridTitelok"), db->DSTextok},
         {Komponente<DatenGrid>(Form_SW_Gruppe, "DBGrid_Schlagw_Gruppe_alle"), db->DSSchlag_mn_Auswahl},
     };
     for (const auto& [grid, quelle] : bindungen)
@@ -130,24 +130,24 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
 
     // The titles of the chosen keyword: their count beside the list.
     Alle_Texte_laden_ok();
-    EXPECT_EQ(FGrd->Lb_weitere_Titel->text(), " 3 ");
+    EXPECT_EQ(Komponente<QLabel>(FGrd, "Lb_weitere_Titel")->text(), " 3 ");
 
     // A move of the keyword or the category list closes the rename panel.
     for (Abfrage* q : {db->QSchlag, db->QRubrik}) {
         SCOPED_TRACE(q->objectName().toStdString());
-        FGrd->Pn_Schlagw_und_Rubrik_aendern->show();
+        Komponente<QWidget>(FGrd, "Pn_Schlagw_und_Rubrik_aendern")->show();
         q->Last();
         q->First();
-        EXPECT_TRUE(FGrd->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+        EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
     }
 
     // All texts listed again: the title search is emptied.
     {
-        const QSignalBlocker ruhig(FGrd->EditSuchTitel);
-        FGrd->EditSuchTitel->setText("Gam");
+        const QSignalBlocker ruhig(Komponente<QLineEdit>(FGrd, "EditSuchTitel"));
+        Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText("Gam");
     }
     Alle_Texte_laden();
-    EXPECT_EQ(FGrd->EditSuchTitel->text(), "");
+    EXPECT_EQ(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text(), "");
     EXPECT_EQ(db->Anzahl_Texte_gesamt(), 3);
 }
 

@@ -36,8 +36,8 @@ protected:
         Programmzustand_zuruecksetzen();
         pfade.emplace(ordner.pfad());
         Schriften_Standard_setzen();
-        FGrd->Ed_Neue_Button_Groesse->setText("13");
-        FGrd->Ed_Neue_Texte_Groesse->setText("9");
+        Komponente<QLineEdit>(FGrd, "Ed_Neue_Button_Groesse")->setText("13");
+        Komponente<QLineEdit>(FGrd, "Ed_Neue_Texte_Groesse")->setText("9");
         for (QWidget* w : {static_cast<QWidget*>(F_Text), static_cast<QWidget*>(FGrd)}) {
             // bounds here are not limited by the screen
             w->setMinimumSize(0, 0);
@@ -76,7 +76,7 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
         e.Ohne_Groessenbegrenzung = true;
     });
     // The list window's column mode 3 and colour choice 1, chosen in its menus.
-    FGrd->Mn_Spaltenbreite->trigger();
+    Komponente<QAction>(FGrd, "Mn_Spaltenbreite")->trigger();
     Komponente<QAction>(FGrd, "MN_Spaltenfarbe")->trigger();
     Ini_Datei_schreiben();
     ASSERT_EQ(zeilen().size(), 56);

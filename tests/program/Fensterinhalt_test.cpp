@@ -179,14 +179,16 @@ TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
     FGrd->resize(FGrd->minimumSize());
     for (bool aus : {false, true}) {
         if (aus)
-            FGrd->MN__Rubrik_ein_ausClick();
+            Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->trigger();
         for (int modus = 1; modus <= 4; ++modus) {
             FGrd->Spalteneinstellungen_uebernehmen({.spaltenmodus = modus});
             // Two passes, as the menu entries run them.
             FGrd->FGrd_Resizen();
             FGrd->FGrd_Resizen();
             const QString wo = QStringLiteral("Modus %1%2").arg(modus).arg(aus ? " ohne Rubrik" : "");
-            ASSERT_EQ(FGrd->MN__Rubrik_ein_aus->text(), aus ? "| Rubrik ein |" : "| Rubrik aus |") << wo.toStdString();
+            ASSERT_EQ(Komponente<QAction>(FGrd, "MN__Rubrik_ein_aus")->text(),
+                      aus ? "| Rubrik ein |" : "| Rubrik aus |")
+                << wo.toStdString();
             for (const QString& m : Maengel_gezeigt(FGrd, wo))
                 if (m.contains(QLatin1String(" liegt unter ")))
                     maengel << m;
@@ -220,14 +222,14 @@ TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeav
         F_Text->show();
         Fenster_zeigen_und_pruefen(FGrd, QString());
         FGrd->show();
-        ASSERT_TRUE(FGrd->DBGridSchlagwort->isVisible());
+        ASSERT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridSchlagwort")->isVisible());
         for (const auto& f : faelle) {
             Komponente<QAction>(FGrd, f.menueeintrag)->trigger();
             QApplication::processEvents();
             const std::string was = f.fenster->objectName().toStdString() + " at " + std::to_string(desktop.width());
-            QRect frei = auf_dem_Schirm(FGrd->DBGridSchlagwort);
+            QRect frei = auf_dem_Schirm(Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"));
             if (f.mit_gruppenliste)
-                frei |= auf_dem_Schirm(FGrd->DBGridGruppe_B);
+                frei |= auf_dem_Schirm(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B"));
             // With its frame, and the title bar's room above it.
             const QRect ort = f.fenster->frameGeometry().united(f.fenster->geometry().marginsAdded(Rahmen_angenommen));
             EXPECT_TRUE(f.fenster->isVisible()) << was;

@@ -96,7 +96,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
 {
     const Testeinstellungen sicherung(
         [](Einstellungswerte& e) { e.Datum_letzte_Sicherung = "260221"; }); // 11 days before today
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
     Datensatz_anzeigen(Anzeige::Voll);
     ASSERT_EQ(F_Text->Aufrufzaehler(), 2);
 
@@ -109,7 +109,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_EQ(Datum_letzte_Sicherung, "260221");
     EXPECT_EQ(Letzte_Text_ID, "1");
     EXPECT_EQ(F_Text->Aufrufzaehler(), 0);
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
@@ -174,7 +174,7 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         Text_finden_ID("1", Fehlmeldung::Melden);
         f.oeffnen("1");
         dialoge.protokoll.clear();
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+        Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
 
         Programm_beenden(); // answer No
 
@@ -183,7 +183,8 @@ TEST_F(Programmende, OpenWorksheetOrDecryptedTextLetsTheUserStay)
         EXPECT_TRUE(dialoge.meldungen().isEmpty());
         EXPECT_FALSE(QDir(Pfad_Sicherung).exists());
         EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
-        EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive()); // steps before the question are done
+        EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")
+                         ->isActive()); // steps before the question are done
         schliessen();
 
         // The open text is shown again by the window's own id, whatever its hidden edit shows.

@@ -93,7 +93,7 @@ protected:
         Sicherung_Fixture::TearDown();
     }
 
-    static QTimer* timer() { return FGrd->Timer_Aufruf_Zaehler_und_Historie; }
+    static QTimer* timer() { return Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie"); }
 
     static QString Koerper(const QString& id)
     {
@@ -161,7 +161,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitFor([] { return !timer()->isActive(); }, 2000));
             break;
         case Schreiber::Listenklick: {
-            DatenGrid* g = FGrd->DBGridTitel;
+            DatenGrid* g = Komponente<DatenGrid>(FGrd, "DBGridTitel");
             QEvent hinein(QEvent::Enter);
             QApplication::sendEvent(g, &hinein);
             const QRect zeile = g->visualRect(g->model()->index(1, 0)); // "Zweiter"

@@ -57,8 +57,8 @@ TEST_F(SchriftenTest, TextSizesApplyInRangeAndFallBackOutside)
                       ausserhalb && !erster ? QStringList({"Wertebereich nicht plausibel"}) : QStringList())
                 << f.a << "/" << f.b << " erster Start " << erster;
             if (ausserhalb) {
-                EXPECT_EQ(FGrd->Ed_Neue_Button_Groesse->text(), "13");
-                EXPECT_EQ(FGrd->Ed_Neue_Texte_Groesse->text(), "9");
+                EXPECT_EQ(Komponente<QLineEdit>(FGrd, "Ed_Neue_Button_Groesse")->text(), "13");
+                EXPECT_EQ(Komponente<QLineEdit>(FGrd, "Ed_Neue_Texte_Groesse")->text(), "9");
             }
         }
     }
@@ -72,9 +72,10 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
     Listenschrift_setzen(liste);
     Textschrift_setzen(QFont("DejaVu Serif", 14));
     Schriften_uebertragen();
-    EXPECT_EQ(FGrd->DBGridGruppe_B->font().pointSize(), 10);
-    EXPECT_TRUE(FGrd->DBGridGruppe_B->font().italic());
-    for (QWidget* w : {FGrd->DBGridSchlagwort, FGrd->DBGridRubrik, FGrd->DBGridSchlagok, FGrd->DBGridTitelok})
+    EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->font().pointSize(), 10);
+    EXPECT_TRUE(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B")->font().italic());
+    for (QWidget* w : {Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"), Komponente<DatenGrid>(FGrd, "DBGridRubrik"),
+                       Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok")})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
     EXPECT_EQ(Komponente<DatenGrid>(Form_Import, "DBGrid_ImpExp")->font().family(), "DejaVu Sans");
     EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);
@@ -84,7 +85,7 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
     EXPECT_EQ(Textschrift().family(), "Sans");
     EXPECT_EQ(Listenschrift().pointSize(), 9);
     EXPECT_EQ(Schriftstil_als_Zahl(Listenschrift()), 0);
-    EXPECT_EQ(FGrd->Lb_Default_Wert_Button->text(), "13");
+    EXPECT_EQ(Komponente<QLabel>(FGrd, "Lb_Default_Wert_Button")->text(), "13");
 }
 
 TEST_F(SchriftenTest, WindowSettingsPlaceTheWindows)

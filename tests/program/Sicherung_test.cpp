@@ -54,7 +54,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
 {
     QDir(Pfad_Sicherung).removeRecursively(); // the first backup creates the folder
     Text_anlegen("Erster", "eins");
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->start();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
 
     F_Text->Ed_Maus_Hinweis->clear();
     // The copies are made under the busy cursor; its message comes right after them.
@@ -80,7 +80,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
     EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), Aktuelle_Datenbank); // the reopened database is named
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
 }
 
 TEST_F(Sicherung, EndOfProgramBackupCopiesBothDatabasesAndLeavesTheDatabaseClosed)

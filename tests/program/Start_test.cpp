@@ -116,14 +116,14 @@ protected:
     void starten()
     {
         knopf("Bt_okok")->click();
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
     }
     void aufraeumen()
     {
         for (QWidget* w :
              {static_cast<QWidget*>(FGrd), static_cast<QWidget*>(F_Text), static_cast<QWidget*>(Arbeitsblatt)})
             w->hide();
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
         Form_DB_Init->ZConn1->Disconnect();
         Form_DB_Init->ZWords->Disconnect();
     }
@@ -233,8 +233,8 @@ TEST_F(StartTest, FirstStartShowsTheDemonstrationNoticeInView)
     starten();
     EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, ordner.datei("Dt/bt.b"));
-    EXPECT_TRUE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
-    EXPECT_EQ(FGrd->Pn_Demo_DB->pos(), QPoint(240, 8));
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Demo_DB")->isVisibleTo(FGrd));
+    EXPECT_EQ(Komponente<QWidget>(FGrd, "Pn_Demo_DB")->pos(), QPoint(240, 8));
     aufraeumen();
 }
 
@@ -248,7 +248,7 @@ TEST_F(StartTest, CreatingThePersonalDatabaseKeepsTheDatabaseInUse)
     EXPECT_TRUE(QFile::exists(ordner.datei("Dt/ZttDaten.reza")));
     EXPECT_EQ(Aktuelle_Datenbank, meine);
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
-    EXPECT_FALSE(FGrd->Pn_Demo_DB->isVisibleTo(FGrd));
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Demo_DB")->isVisibleTo(FGrd));
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     aufraeumen();
 }
@@ -405,7 +405,7 @@ TEST_F(StartTest, ForeignFilesAreNamedAndLeftUnchanged)
         dialoge.antworten = {true};
         start_zeigen();
         QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
 
         ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
         EXPECT_TRUE(dialoge.fragen().value(0).startsWith("Die Datenbank\n\n   " + datei
@@ -475,7 +475,7 @@ TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
         dialoge.antworten = {true};
         start_zeigen();
         QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
-        FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+        Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
 
         ASSERT_EQ(dialoge.fragen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
         EXPECT_TRUE(dialoge.fragen()[0].startsWith("Die Datenbank\n\n   " + meine
@@ -506,7 +506,7 @@ TEST_F(StartTest, DatabaseInUseByAnotherProgramIsNamedAndLeftAlone)
     dialoge.protokoll.clear();
     start_zeigen();
     QTest::mouseClick(knopf("Bt_okok"), Qt::LeftButton);
-    FGrd->Timer_Aufruf_Zaehler_und_Historie->stop();
+    Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->stop();
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), meine);
     aufraeumen();

@@ -65,7 +65,7 @@ TEST(System_Menue, NewDatabasePageStartsEmptyWithTheButtonOff)
     EXPECT_TRUE(name->text().isEmpty());
     EXPECT_FALSE(Komponente<QPushButton>(Form_Start_Deckblatt, "Bt_ganz_neue_DB")->isEnabled());
     EXPECT_EQ(Komponente<QWidget>(Form_Start_Deckblatt, "Pn_Deckblatt_Leerfeld")->y(), 4200);
-    EXPECT_FALSE(FGrd->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     Form_Start_Deckblatt->hide();
 }
 

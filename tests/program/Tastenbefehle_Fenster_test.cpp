@@ -64,7 +64,8 @@ TEST(Tastenbefehle_Fenster, KeysReachTheirOperations)
     } zeilen[] = {{Qt::Key_G, 24}, {Qt::Key_K, 17}, {Qt::Key_M, 21}};
     for (const auto& z : zeilen) {
         EXPECT_TRUE(taste(Qt::ControlModifier, z.taste));
-        EXPECT_EQ(FGrd->DBGridTitel->verticalHeader()->defaultSectionSize(), z.hoehe) << z.taste;
+        EXPECT_EQ(Komponente<DatenGrid>(FGrd, "DBGridTitel")->verticalHeader()->defaultSectionSize(), z.hoehe)
+            << z.taste;
     }
 
     EXPECT_FALSE(taste(Qt::NoModifier, Qt::Key_F10));

@@ -5,6 +5,7 @@
 #include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Pfade.h"
 
@@ -37,7 +38,7 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     EXPECT_EQ(F_Text->Ed_Rubrik->text(), "#keine Rubrik zugeordnet");
     EXPECT_EQ(farbe(F_Text->Ed_Rubrik), Farbe(0x0000FF));
     EXPECT_EQ(F_Text->Wortsuche_Position(), 1);
-    EXPECT_EQ(liste->Lb_Anzahl_DS_gezeigt->text(), "4");
+    EXPECT_EQ(Komponente<QLabel>(liste, "Lb_Anzahl_DS_gezeigt")->text(), "4");
 
     // The same row again: no full display; the database is not read into the fields.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
@@ -174,11 +175,11 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
 {
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 2"), "1");
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
-    EXPECT_FALSE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 
     // The notice says so in words, below the default keyword and above the
     // loosen button, at the list window's smallest size and at a large one.
-    QPlainTextEdit* notiz = liste->Mm_SW_fehlt;
+    QPlainTextEdit* notiz = Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt");
     EXPECT_EQ(notiz->toPlainText(), "Diesem Text ist kein Schlagwort zugeordnet.");
     liste->show();
     for (const QSize& g : {liste->minimumSize(), QSize(1400, 900)}) {
@@ -187,14 +188,17 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
         QApplication::processEvents();
         SCOPED_TRACE(g.width());
         EXPECT_EQ(notiz->verticalScrollBar()->maximum(), 0);
-        const QRect zeile = liste->DBGridSchlagok->visualRect(liste->DBGridSchlagok->model()->index(0, 0));
-        for (QWidget* frei : {static_cast<QWidget*>(liste->DBGridSchlagok->viewport()),
-                              static_cast<QWidget*>(liste->BtSchlagwortVerknuepfungLoeschen)}) {
-            const QPoint mitte = frei == liste->BtSchlagwortVerknuepfungLoeschen ? frei->rect().center()
-                                                                                 : QPoint(10, zeile.center().y());
+        const QRect zeile = Komponente<DatenGrid>(liste, "DBGridSchlagok")
+                                ->visualRect(Komponente<DatenGrid>(liste, "DBGridSchlagok")->model()->index(0, 0));
+        for (QWidget* frei :
+             {static_cast<QWidget*>(Komponente<DatenGrid>(liste, "DBGridSchlagok")->viewport()),
+              static_cast<QWidget*>(Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen"))}) {
+            const QPoint mitte = frei == Komponente<QPushButton>(liste, "BtSchlagwortVerknuepfungLoeschen")
+                                     ? frei->rect().center()
+                                     : QPoint(10, zeile.center().y());
             EXPECT_EQ(liste->childAt(frei->mapTo(liste, mitte)), frei) << frei->objectName().toStdString();
         }
-        EXPECT_TRUE(notiz->geometry().intersects(liste->DBGridSchlagok->geometry()));
+        EXPECT_TRUE(notiz->geometry().intersects(Komponente<DatenGrid>(liste, "DBGridSchlagok")->geometry()));
     }
     liste->hide();
 
@@ -203,7 +207,7 @@ TEST_F(TextfensterTest, ATextWithoutKeywordGetsTheDefaultKeywordOnly)
     zeige("3");
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = 3"), "2");
     EXPECT_EQ(Form_DB_Init->QSchlagok->AsString("rSchlagw"), "MeinSchlagwort");
-    EXPECT_TRUE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 }
 
 TEST_F(TextfensterTest, HandbookReminderAtTheFifthAndEveryTwentyFirstDisplay)
@@ -262,7 +266,7 @@ TEST_F(TextfensterTest, ALocatedTextShowsUpToSevenRowsAroundItInTheTitleGrid)
         text_anlegen(QString("Text %1").arg(i, 2, 10, QChar('0')), "t", "", "");
     Alle_Texte_laden();
     Abfrage* q = Form_DB_Init->QText;
-    DatenGrid* g = liste->DBGridTitel;
+    DatenGrid* g = Komponente<DatenGrid>(liste, "DBGridTitel");
     liste->show();
     QApplication::processEvents();
     const int alle = q->RecordCount();

@@ -221,7 +221,10 @@ TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutT
 TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheShownText)
 {
     const QString hinweis = " Dieser Datensatz ist im \"Read-Only-Modus\"! ";
-    const auto hinweis_sichtbar = [&] { return !FGrd->Pn_Warnung->isHidden() && FGrd->LbWarnung->text() == hinweis; };
+    const auto hinweis_sichtbar = [&] {
+        return !Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden()
+               && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis;
+    };
     arbeitsblatt_oeffnen("2");
     ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());
@@ -237,19 +240,19 @@ TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheS
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
     EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
     EXPECT_FALSE(F_Text->NMemoHinweis->isReadOnly());
-    EXPECT_TRUE(FGrd->Pn_Warnung->isHidden());
+    EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 
     // Another warning written after the notice is not taken back with it.
     arbeitsblatt_oeffnen("2");
     ASSERT_TRUE(hinweis_sichtbar());
     Komponente<QAction>(FGrd, "MN_Sel_Gemerkte_Titel_nur1")->trigger();
-    const QString gemerkt = FGrd->LbWarnung->text();
+    const QString gemerkt = Komponente<QLabel>(FGrd, "LbWarnung")->text();
     ASSERT_NE(gemerkt, hinweis);
     dialoge.antworten = {true};
     knopf("Bt_ArbBla_abbrechen")->click();
     EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
-    EXPECT_FALSE(FGrd->Pn_Warnung->isHidden());
-    EXPECT_EQ(FGrd->LbWarnung->text(), gemerkt);
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
+    EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(), gemerkt);
 }
 
 TEST_F(ArbeitsblattTest, AltGRaisesAndAltKLowersTheThreeFonts)

@@ -58,7 +58,7 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
         SCOPED_TRACE(f.was);
         setzen("UPDATE tText SET X3 = CASE rID WHEN 2 THEN '9' ELSE '0' END");
         Alle_Texte_laden();
-        liste->LbWarnung->clear();
+        Komponente<QLabel>(liste, "LbWarnung")->clear();
         dialoge.protokoll.clear();
         EXPECT_EQ(Spalte_setzen("X3", f.wert, f.ids, f.optionen), f.gesetzt);
         EXPECT_EQ(wert("SELECT group_concat(X3, '') FROM (SELECT X3 FROM tText ORDER BY rID)"), f.x3);
@@ -68,7 +68,7 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
         erwartet.sort(Qt::CaseInsensitive);
         EXPECT_EQ(titel, erwartet);
         EXPECT_EQ(dialoge.meldungen(), f.gesetzt ? QStringList() : QStringList{Meldung_alle_angezeigt});
-        EXPECT_EQ(liste->LbWarnung->text().contains("kein Datensatz"), f.keine_treffer);
+        EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text().contains("kein Datensatz"), f.keine_treffer);
     }
     // A column name outside the fixed list never reaches the statement.
     anweisungen.clear();
@@ -155,7 +155,7 @@ TEST_F(TextfensterTest, RecallFromTheCalendarWarnsForTodayAndThePast)
     dialoge.protokoll.clear();
     Recall_setzen();
     EXPECT_EQ(spalte("T2", "2"), "20260303");
-    EXPECT_EQ(liste->LbWarnung->text(), " Eingabe abgebrochen! ");
+    EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(), " Eingabe abgebrochen! ");
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     // The calendar is the window's own, with its two buttons.
@@ -255,16 +255,17 @@ TEST_F(TextfensterTest, RememberedTexts)
     Text_merken();
     EXPECT_EQ(spalte("X3", "2"), "9");
     EXPECT_EQ(Titelliste(), QStringList{"Alpha"});
-    EXPECT_EQ(liste->LbWarnung->text(), " Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt ");
+    EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(),
+              " Der aktuelle Titel ist den \"gemerkten Texten\" hinzugefügt ");
 
     // All texts listed: only the message.
     Alle_Texte_laden();
-    liste->LbWarnung->clear();
+    Komponente<QLabel>(liste, "LbWarnung")->clear();
     dialoge.protokoll.clear();
     Auswahl_merken();
     EXPECT_EQ(dialoge.meldungen(), QStringList{Meldung_alle_angezeigt});
     EXPECT_EQ(wert("SELECT group_concat(X3, '') FROM (SELECT X3 FROM tText ORDER BY rID)"), "0900");
-    EXPECT_TRUE(liste->LbWarnung->text().isEmpty());
+    EXPECT_TRUE(Komponente<QLabel>(liste, "LbWarnung")->text().isEmpty());
 
     // A selection joins them: the texts with a link.
     setzen("UPDATE tText SET MC = 'http://b.example' WHERE rID IN (3, 4)");
@@ -275,7 +276,7 @@ TEST_F(TextfensterTest, RememberedTexts)
     QStringList gemerkt = Titelliste();
     gemerkt.sort();
     EXPECT_EQ(gemerkt, QStringList({"Alpha", "Beta", "Gamma"}));
-    EXPECT_TRUE(liste->LbWarnung->text().contains("Selektion(!!)"));
+    EXPECT_TRUE(Komponente<QLabel>(liste, "LbWarnung")->text().contains("Selektion(!!)"));
 
     zeige("3");
     Text_nicht_mehr_merken();
@@ -285,5 +286,5 @@ TEST_F(TextfensterTest, RememberedTexts)
     Gemerkte_zuruecksetzen();
     EXPECT_EQ(wert("SELECT group_concat(X3, '') FROM (SELECT X3 FROM tText ORDER BY rID)"), "0000");
     EXPECT_EQ(Titelliste().size(), 4);
-    EXPECT_EQ(liste->LbWarnung->text(), " Ihre Liste \"gemerkte Texte\" ist nun initialisiert ");
+    EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(), " Ihre Liste \"gemerkte Texte\" ist nun initialisiert ");
 }

@@ -2,6 +2,7 @@
 // all listed texts reaches exactly those.
 #include "Schlagwort_Fixture.h"
 
+#include "platform/Komponente.h"
 #include "texts/Rubriken.h"
 
 TEST_F(SchlagwortTest, DeletingACategoryMovesItsTextsToCategoryOneFirst)
@@ -76,5 +77,5 @@ TEST_F(SchlagwortTest, TextsOfACategoryAloneAmongTheListedOnesOrWithAKeyword)
     waehlen(Form_DB_Init->QRubrik, "rRubrik", "MeineRubrik");
     Texte_zur_Rubrik();
     EXPECT_EQ(q->RecordCount(), 4);
-    EXPECT_TRUE(liste->LbWarnung->text().contains("Zu Ihrer Suche passte kein Datensatz!"));
+    EXPECT_TRUE(Komponente<QLabel>(liste, "LbWarnung")->text().contains("Zu Ihrer Suche passte kein Datensatz!"));
 }

@@ -2,10 +2,9 @@
 // removal, deleting with its cascades, linking to and unlinking from all
 // listed texts, and every refusal with its message.
 #include "Schlagwort_Fixture.h"
+#include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "platform/Komponente.h"
-
-#include "datastore/Angezeigter_Text.h"
 #include "texts/Form_SW_Gruppe.h"
 #include "texts/Form_SW_verbinden.h"
 #include "texts/Rubriken.h"
@@ -61,7 +60,7 @@ TEST_F(SchlagworteTest, LinkingAnotherKeywordRemovesTheDefaultAndUnlinkingTheLas
                         Textschlagworte::Neu_zeigen);
     EXPECT_EQ(links("2"), apfel);
     EXPECT_EQ(Form_DB_Init->QSchlagok->RecordCount(), 1);
-    EXPECT_TRUE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 
     // Linking it again with the question: one link stays, and the notice.
     dialoge.antworten = {true};
@@ -73,7 +72,7 @@ TEST_F(SchlagworteTest, LinkingAnotherKeywordRemovesTheDefaultAndUnlinkingTheLas
     dialoge.antworten = {true};
     Schlagwort_vom_Text_loesen(apfel, "Apfel");
     EXPECT_EQ(links("2"), "1");
-    EXPECT_FALSE(liste->Mm_SW_fehlt->isHidden());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(liste, "Mm_SW_fehlt")->isHidden());
 
     // The default keyword may go while another keyword stays.
     verknuepfen("2", apfel);
@@ -244,7 +243,7 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
     auto umbenennen = [](int art, const QString& name) {
         return [art, name] {
             FGrd->Umbenennen_oeffnen(art);
-            FGrd->Ed_SWort_u_Rubrik_aendern->setText(name);
+            Komponente<QLineEdit>(FGrd, "Ed_SWort_u_Rubrik_aendern")->setText(name);
             FGrd->SWort_u_Rubr_aendern(art);
         };
     };
@@ -327,7 +326,7 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
         EXPECT_EQ(bestand(), vorher);
     }
     // A refused rename leaves the panel open for another name.
-    EXPECT_FALSE(FGrd->Pn_Schlagw_und_Rubrik_aendern->isHidden());
+    EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
     EXPECT_EQ(wert("SELECT rSchlagw FROM tSchlagw WHERE rID = " + birne), "Birne");
 }
 
@@ -336,8 +335,10 @@ TEST_F(SchlagworteTest, TheAssignButtonsFollowTheirListAfterANewEntry)
     const struct {
         QLineEdit* feld;
         QPushButton *eingabe, *zuordnen;
-    } faelle[] = {{liste->Ed_SuchSchlagw, liste->BtNeuSchlagw, liste->BtSchlagwverknuepfen1},
-                  {liste->Ed_SuchRubrik, liste->BtNeuRubrik, liste->Bt_Rubrik_verknuepfen}};
+    } faelle[] = {{Komponente<QLineEdit>(liste, "Ed_SuchSchlagw"), Komponente<QPushButton>(liste, "BtNeuSchlagw"),
+                   Komponente<QPushButton>(liste, "BtSchlagwverknuepfen1")},
+                  {Komponente<QLineEdit>(liste, "Ed_SuchRubrik"), Komponente<QPushButton>(liste, "BtNeuRubrik"),
+                   Komponente<QPushButton>(liste, "Bt_Rubrik_verknuepfen")}};
     liste->show();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString());

@@ -32,10 +32,10 @@ TEST_F(SchlagwortTest, AGroupListsTheTextsOfItsKeywordAndMembersOnce)
     verknuepfen("4", obst);
     Schlagworte_laden();
     Form_DB_Init->QSchlag_mn_Auswahl->Close();
-    liste->MN_SWortgruppe_erstellen->trigger(); // shows the window with all keywords
+    Komponente<QAction>(liste, "MN_SWortgruppe_erstellen")->trigger(); // shows the window with all keywords
     EXPECT_TRUE(Form_SW_Gruppe->isVisible());
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
-    DatenGrid* gelb = liste->DBGridGruppe_B;
+    DatenGrid* gelb = Komponente<DatenGrid>(liste, "DBGridGruppe_B");
 
     for (const QString& mitglied : {apfel, birne, apfel}) {
         waehlen(Form_DB_Init->QSchlag_mn_Auswahl, "rID", mitglied);
@@ -66,7 +66,7 @@ TEST_F(SchlagwortTest, TheGroupWindowListsEveryKeywordToPickAMemberWithTheMouse)
     const QString obst = schlagwort("Obst"), birne = schlagwort("Birne");
     Schlagworte_laden();
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Obst");
-    liste->MN_SWortgruppe_erstellen->trigger();
+    Komponente<QAction>(liste, "MN_SWortgruppe_erstellen")->trigger();
     DatenGrid* grid = alle_schlagworte();
     QStringList gezeigt;
     for (int r = 0; r < grid->model()->rowCount(); ++r)
@@ -100,7 +100,7 @@ TEST_F(SchlagwortTest, MergingMovesLinksAndMembershipsWithoutDuplicates)
     QTest::mouseClick(verbinden_feld("Ed_SW_verschwindet"), Qt::LeftButton);
     // The list window's menu opens it with the chosen keyword as the one that stays.
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Apfel");
-    liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
+    Komponente<QAction>(liste, "Mn_2_SWorte_zu_1_SWort_verbinden")->trigger();
     EXPECT_EQ(verbinden_feld("Ed_Zus_bleibt")->text(), "Apfel");
     EXPECT_EQ(verbinden_feld("Ed_SW_verschwindet")->text(), "");
     waehlen(Form_DB_Init->QSchlag, "rSchlagw", "Boskop");
@@ -161,7 +161,7 @@ TEST_F(SchlagwortTest, AfterAMergeTheDeleteButtonDeletesTheShownText)
         zeige("3");
 
         waehlen(Form_DB_Init->QSchlag, "rId", bleibt);
-        liste->Mn_2_SWorte_zu_1_SWort_verbinden->trigger();
+        Komponente<QAction>(liste, "Mn_2_SWorte_zu_1_SWort_verbinden")->trigger();
         waehlen(Form_DB_Init->QSchlag, "rSchlagw", QString("Weg%1").arg(f.bleibt_mit_text));
         QTest::mouseClick(verbinden_feld("Ed_SW_verschwindet"), Qt::LeftButton);
         dialoge.antworten = {true};

@@ -5,6 +5,7 @@
 #include "datastore/Angezeigter_Text.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Komponente.h"
 #include "texts/Textfenster_Nachbarn.h"
 #include "texts/Titellaenge.h"
 #include "texts/logik/Feldinhalt.h"
@@ -377,8 +378,8 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         const QString getippt = F_Text->NMemoText->toPlainText();
         dialoge.protokoll.clear();
         for (int i = 0; i < 3; ++i) {
-            senden(liste->DBGridTitel, QEvent::FocusIn);
-            senden(liste->DBGridSchlagwort, QEvent::Enter);
+            senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
+            senden(Komponente<DatenGrid>(liste, "DBGridSchlagwort"), QEvent::Enter);
             senden(F_Text->NMemoText, QEvent::FocusOut);
             senden(F_Text, QEvent::Leave);
         }
@@ -395,12 +396,12 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
 
         // An edit, then a list entered, tries again; so does a click on either indicator.
         QTest::keyClicks(F_Text->NMemoText, "e");
-        senden(liste->DBGridTitel, QEvent::FocusIn);
-        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         EXPECT_EQ(dialoge.fehler().size(), 2);
         QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 3);
-        QTest::mouseClick(liste->Pn_Gespeichert, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(liste, "Pn_Gespeichert"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 4);
         EXPECT_EQ(spalte("rText", "2"), gespeichert);
 
@@ -422,7 +423,7 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 2");
     dialoge.antworten = {false};
     for (int i = 0; i < 3; ++i) {
-        senden(liste->DBGridTitel, QEvent::FocusIn);
+        senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         senden(F_Text->NMemoText, QEvent::FocusOut);
     }
     ASSERT_EQ(dialoge.fragen().size(), 1);

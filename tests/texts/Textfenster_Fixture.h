@@ -8,6 +8,7 @@
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
 #include "lists/FGrd.h"
+#include "platform/Komponente.h"
 #include "platform/Uhr.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
@@ -152,7 +153,7 @@ protected:
     }
 
     QColor farbe(QWidget* w) const { return w->palette().color(QPalette::Window); }
-    QColor gespeichert_liste() const { return farbe(liste->Pn_Gespeichert); }
+    QColor gespeichert_liste() const { return farbe(Komponente<Tafel>(liste, "Pn_Gespeichert")); }
 
     Feste_Uhr uhr_fest;
     Skript_Dialoge dialoge;

@@ -71,12 +71,12 @@ public:
 
 TEST_F(TextfensterTest, ABodyClickCountsTheCallAtOnceAndStopsTheTimer)
 {
-    ASSERT_TRUE(liste->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    ASSERT_TRUE(Komponente<QTimer>(liste, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     QTest::mouseClick(F_Text->NMemoText->viewport(), Qt::LeftButton);
     EXPECT_EQ(spalte("Z1", "2"), "4");
     EXPECT_EQ(spalte("X1", "2"), "20260304  05:06:07");
     EXPECT_EQ(F_Text->LB_X2_Haeufigkeit->text(), "4");
-    EXPECT_FALSE(liste->Timer_Aufruf_Zaehler_und_Historie->isActive());
+    EXPECT_FALSE(Komponente<QTimer>(liste, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     EXPECT_EQ(spalte("Z1", "3"), "3");
 }
 
@@ -94,7 +94,7 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
     EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  Erster");
     EXPECT_FALSE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
     EXPECT_EQ(F_Text->Gewaehltes_Wort(), "Erster");
-    EXPECT_EQ(liste->EdSuch1_n->text(), "Erster");
+    EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch1_n")->text(), "Erster");
     EXPECT_EQ(F_Text->Wortsuche_Position(), 3);
     EXPECT_TRUE(F_Text->Pop_Mouseup->isVisible());
     F_Text->Pop_Mouseup->hide();
@@ -271,12 +271,15 @@ TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
     } faelle[] = {
         {F_Text->Ed_Rubrik, Qt::Key_F6, Qt::NoModifier, [] { return ZttUnitdb4a->isVisible(); }},
         {F_Text->BtNeuerTextA1, Qt::Key_T, Qt::AltModifier,
-         [this] { return liste->DBGridTitel->palette().color(QPalette::Base) == Farbe(Farbe_Liste_per_Taste); }},
+         [this] {
+             return Komponente<DatenGrid>(liste, "DBGridTitel")->palette().color(QPalette::Base)
+                    == Farbe(Farbe_Liste_per_Taste);
+         }},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld->objectName().toStdString());
         ZttUnitdb4a->hide();
-        Hintergrund_setzen(liste->DBGridTitel, Farbe_Weiss);
+        Hintergrund_setzen(Komponente<DatenGrid>(liste, "DBGridTitel"), Farbe_Weiss);
         Textfenster_aktivieren();
         f.feld->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), f.feld);
@@ -408,14 +411,14 @@ TEST_F(TextfensterTest, TheSearchWordEntryShowsTheWordWindowEmptyOnItsFirstSheet
 
 TEST_F(TextfensterTest, DoubleClickFillsTheFirstEmptySearchFieldAndStaysOnTheText)
 {
-    liste->EdSuch1_n->clear();
-    liste->EdSuch2_n->clear();
+    Komponente<QLineEdit>(liste, "EdSuch1_n")->clear();
+    Komponente<QLineEdit>(liste, "EdSuch2_n")->clear();
     Caret(F_Text->NMemoText, 8);
     F_Text->NMemoTextDblClick();
-    EXPECT_EQ(liste->EdSuch1_n->text(), "Text");
+    EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch1_n")->text(), "Text");
     Caret(F_Text->NMemoText, 1);
     F_Text->NMemoTextDblClick();
-    EXPECT_EQ(liste->EdSuch2_n->text(), "Erster");
+    EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch2_n")->text(), "Erster");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
 }
 
