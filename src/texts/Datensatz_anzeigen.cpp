@@ -28,38 +28,39 @@ namespace {
 
 Abfrage* titel() { return Form_DB_Init->QText; }
 
+} // namespace
+
 // Nothing typed is lost when the window is refilled: a pending edit is
 // stored to the text it belongs to before another text (or a full refill)
 // replaces the fields, and a pending link edit before the link field is
 // refilled. The title list is read again afterwards, on the same row, so that
 // it holds the stored values. False when the edit could not be stored: the
 // fields must stay as they are.
-bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
+bool TF_Text::Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
 {
     if (Aktuelle_Text_ID.isEmpty())
         return true;
-    TF_Text* f = F_Text;
-    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && f->Text_geaendert()) {
+    if ((voll == Anzeige::Voll || neue_id != Aktuelle_Text_ID) && Text_geaendert()) {
         // The failure was reported already: until the next edit or a save
         // asked for, the words stay without another try and another message.
-        if (f->Schreibfehler_offen())
+        if (Schreibfehler_offen())
             return false;
         // A failed write ends the display, so the words stay; a deleted text
         // is offered as a new one before the words are replaced.
-        if (f->Felder_speichern(Aktuelle_Text_ID))
+        if (Felder_speichern(Aktuelle_Text_ID))
             Aufrufstempel_schreiben(Aktuelle_Text_ID);
         else
-            f->Geloeschten_Text_neu_anlegen(true);
-    } else if (f->Link_geaendert()) {
+            Geloeschten_Text_neu_anlegen(true);
+    } else if (Link_geaendert()) {
         Abfrage q(Form_DB_Init->ZConn1, "Link_speichern");
         q.setSQL("UPDATE tText SET MC = :aLink WHERE rID = :aID");
-        q.ParamByName("aLink", f->Ed_Bild_Link->text());
+        q.ParamByName("aLink", Ed_Bild_Link->text());
         q.ParamByName("aID", Aktuelle_Text_ID);
         q.ExecSQL();
     } else {
         return true;
     }
-    f->Link_als_gespeichert_markieren();
+    Link_als_gespeichert_markieren();
     Abfrage* q = titel();
     q->DisableControls();
     q->Refresh();
@@ -69,31 +70,33 @@ bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll)
     return true;
 }
 
+namespace {
+
 void Auswahlleiste_zeigen()
 {
     FGrd->Auswahlleiste_zeigen(titel()->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt());
 }
 
+} // namespace
+
 // Title, body and hint read-only or editable; the red notice of the warning
 // line shows exactly while they are read-only.
-void Nur_lesen_setzen(bool nur_lesen)
+void TF_Text::Nur_lesen_setzen(bool nur_lesen)
 {
     static const QString hinweis = QStringLiteral("Dieser Datensatz ist im \"Read-Only-Modus\"!");
-    TF_Text* f = F_Text;
-    f->NEditTitel->setReadOnly(nur_lesen);
-    f->NMemoText->setReadOnly(nur_lesen);
-    f->NMemoHinweis->setReadOnly(nur_lesen);
+    NEditTitel->setReadOnly(nur_lesen);
+    NMemoText->setReadOnly(nur_lesen);
+    NMemoHinweis->setReadOnly(nur_lesen);
     if (nur_lesen)
         Warnzeile(hinweis, Warnart::Warnung);
     else
         Warnzeile_zuruecknehmen(hinweis);
 }
 
-} // namespace
+void Datensatz_anzeigen(Anzeige voll) { F_Text->Datensatz_zeigen(voll); }
 
-void Datensatz_anzeigen(Anzeige voll)
+void TF_Text::Datensatz_zeigen(Anzeige voll)
 {
-    TF_Text* f = F_Text;
     const QString id = titel()->AsString(Textspalte::rID);
     if (!Ausstehendes_sichern(id, voll)) {
         // The list goes back to the text whose words stay in the window.
@@ -110,47 +113,46 @@ void Datensatz_anzeigen(Anzeige voll)
     Auswahlleiste_zeigen();
 
     if (voll == Anzeige::Voll)
-        Text_anzeigen();
+        Text_zeigen();
 
-    f->Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
-    f->Link_als_gespeichert_markieren();
-    if (f->Ed_Bild_Link->text().size() > 2)
+    Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
+    Link_als_gespeichert_markieren();
+    if (Ed_Bild_Link->text().size() > 2)
         Link_Hinweis_zeigen();
 
-    f->PGP_Text_pruefen();
+    PGP_Text_pruefen();
 
     const QString arbla = Arbeitsblatt_Text_ID();
-    Nur_lesen_setzen(f->Text_ist_PGP() || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
+    Nur_lesen_setzen(Text_ist_PGP() || (!arbla.isEmpty() && arbla == Aktuelle_Text_ID));
 
-    f->Datensatz_angezeigt_melden();
+    Datensatz_angezeigt_melden();
 
     Anzahlen_zeigen();
     Textbuttons_ein();
     Listenfarben_zuruecksetzen();
 }
 
-void Text_anzeigen()
+void TF_Text::Text_zeigen()
 {
-    TF_Text* f = F_Text;
     const Textzeile zeile = Textzeile_lesen(*titel());
 
-    Feld_setzen(f->NEditTitel, zeile.rTitel);
-    Feld_setzen(f->NMemoText, zeile.rText);
-    Feld_setzen(f->NMemoHinweis, zeile.rHinweis);
+    Feld_setzen(NEditTitel, zeile.rTitel);
+    Feld_setzen(NMemoText, zeile.rText);
+    Feld_setzen(NMemoHinweis, zeile.rHinweis);
 
-    f->Wortsuche_von_vorn();
+    Wortsuche_von_vorn();
     Aufrufstatistik_einschalten();
-    f->Lb_akt_Aufrufe->setText(QString::number(f->Anzeige_zaehlen()));
+    Lb_akt_Aufrufe->setText(QString::number(Anzeige_zaehlen()));
 
-    f->Bt__ursprung_Undo->setEnabled(false);
-    f->Undo_Inhalt_merken();
-    if (f->Text_geaendert())
-        f->Bt__ursprung_Undo->setEnabled(true);
+    Bt__ursprung_Undo->setEnabled(false);
+    Undo_Inhalt_merken();
+    if (Text_geaendert())
+        Bt__ursprung_Undo->setEnabled(true);
 
     Speicheranzeigen_faerben(Farbe_Gespeichert);
-    f->Text_als_gespeichert_markieren();
+    Text_als_gespeichert_markieren();
 
-    if (Aktuelle_Datenbank == Datei_Demo_DB && f->Aufrufzaehler() < 2)
+    if (Aktuelle_Datenbank == Datei_Demo_DB && Aufrufzaehler() < 2)
         FGrd->Demo_Hinweis_zeigen();
     else
         Demo_Hinweis_ausblenden();
@@ -159,9 +161,9 @@ void Text_anzeigen()
 
     Markerfeld_setzen(zeile.T3);
 
-    const int recall = f->Recall_Zustand_ermitteln();
+    const int recall = Recall_Zustand_ermitteln();
     if (recall == 2) {
-        Hintergrund_setzen(f->NMemoText, Farbe_Blassrosa);
+        Hintergrund_setzen(NMemoText, Farbe_Blassrosa);
         QApplication::processEvents();
         Warnzeile(" Hier besteht ein fälliger Recall:  " + Recall_Datum() + " !", Warnart::Warnung);
         Recall_Farben();
@@ -169,7 +171,7 @@ void Text_anzeigen()
         Warnzeile(" Hier ist ein Recall vermerkt ab " + Recall_Datum(), Warnart::Hinweis);
     }
 
-    if (f->Aufrufzaehler() > 1)
+    if (Aufrufzaehler() > 1)
         Form_Recall_exist->hide();
 
     Rubrik_des_Textes_laden();
@@ -179,22 +181,22 @@ void Text_anzeigen()
     rubrik->setSQL("Select * from tRubrik ORDER BY rRubrik");
     rubrik->Open();
     Rubrik_finden(name);
-    f->Ed_Rubrik->setText(name);
-    Hintergrund_setzen(f->Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
+    Ed_Rubrik->setText(name);
+    Hintergrund_setzen(Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
 
-    f->Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
-    f->Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
+    Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
+    Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
 
-    if (!Handbuch_aktuell && (f->Aufrufzaehler() == 5 || f->Aufrufzaehler() % 21 == 0))
+    if (!Handbuch_aktuell && (Aufrufzaehler() == 5 || Aufrufzaehler() % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
-    if (f->Aufrufzaehler() == 80) {
+    if (Aufrufzaehler() == 80) {
         Tooltips_setzen(true);
         programm_aufrufe().Tooltips_anwenden();
     }
 
-    f->LB_X2_Haeufigkeit->setText(zeile.Z1);
-    Hintergrund_setzen(f->LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
+    LB_X2_Haeufigkeit->setText(zeile.Z1);
+    Hintergrund_setzen(LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
     FGrd->Bedienelemente_Hinweis_ausblenden();
 
     Schlagwort_loesen(Aktuelle_Text_ID, "1");
@@ -205,50 +207,63 @@ void Text_anzeigen()
 void Angezeigten_Text_vergessen()
 {
     Angezeigte_Text_ID_setzen(QString());
-    TF_Text* f = F_Text;
-    if (!f)
-        return;
-    f->Text_als_gespeichert_markieren();
-    f->Link_als_gespeichert_markieren();
-    f->Undo_Inhalt_vergessen();
+    if (F_Text)
+        F_Text->Felder_leeren();
+}
+
+void TF_Text::Felder_leeren()
+{
+    Text_als_gespeichert_markieren();
+    Link_als_gespeichert_markieren();
+    Undo_Inhalt_vergessen();
     {
         // Emptying the fields is no edit.
-        const QSignalBlocker t(f->NEditTitel), x(f->NMemoText), h(f->NMemoHinweis), l(f->Ed_Bild_Link);
-        f->NEditTitel->clear();
-        f->NMemoText->clear();
-        f->NMemoHinweis->clear();
-        f->Ed_Bild_Link->clear();
+        const QSignalBlocker t(NEditTitel), x(NMemoText), h(NMemoHinweis), l(Ed_Bild_Link);
+        NEditTitel->clear();
+        NMemoText->clear();
+        NMemoHinweis->clear();
+        Ed_Bild_Link->clear();
     }
-    f->Bt__ursprung_Undo->setEnabled(false);
+    Bt__ursprung_Undo->setEnabled(false);
     Speicheranzeigen_faerben(Farbe_Gespeichert);
 }
 
 void Link_Hinweis_zeigen()
 {
-    TF_Text* f = F_Text;
-    if (!f || f->Aufrufzaehler() <= 1)
+    if (F_Text)
+        F_Text->Link_Hinweis_einblenden();
+}
+
+void TF_Text::Link_Hinweis_einblenden()
+{
+    if (Aufrufzaehler() <= 1)
         return;
-    const bool link = f->Ed_Bild_Link->text().size() > 2;
-    f->Lb_Link_zugewiesen->setText(link ? "Diesem Titel ist ein Link zugewiesen"
-                                        : "Zu diesem Titel ist noch kein Link eingetragen");
-    f->Bt_Link_oeffnen->setEnabled(link);
-    f->Pn_Bild_Link->show();
-    f->Pn_Bild_Link->raise();
+    const bool link = Ed_Bild_Link->text().size() > 2;
+    Lb_Link_zugewiesen->setText(link ? "Diesem Titel ist ein Link zugewiesen"
+                                     : "Zu diesem Titel ist noch kein Link eingetragen");
+    Bt_Link_oeffnen->setEnabled(link);
+    Pn_Bild_Link->show();
+    Pn_Bild_Link->raise();
 }
 
 void Link_speichern()
 {
-    TF_Text* f = F_Text;
-    if (!f || !f->Link_geaendert())
+    if (F_Text)
+        F_Text->Link_sichern();
+}
+
+void TF_Text::Link_sichern()
+{
+    if (!Link_geaendert())
         return;
     // Always the shown text, wherever the title list's cursor stands. The flag
     // is cleared first (the display that follows must not store it again) and
     // set again when storing fails.
-    f->Link_als_gespeichert_markieren();
+    Link_als_gespeichert_markieren();
     try {
-        Spalte_setzen(Textspalte::MC, f->Eingabe().MC, Aktuelle_Text_ID);
+        Spalte_setzen(Textspalte::MC, Eingabe().MC, Aktuelle_Text_ID);
     } catch (...) {
-        f->Link_als_geaendert_markieren();
+        Link_als_geaendert_markieren();
         throw;
     }
 }

@@ -163,9 +163,8 @@ void TF_Autokeys::Wort_allg_einfuegen(const QString& text, int modus)
 
 void TF_Autokeys::Memo_Worte_in_Liste(int minimum)
 {
-    const TF_Text* t = F_Text;
-    QStringList worte = Worte_des_Textes(
-        t->NEditTitel->text() + " " + t->NMemoText->toPlainText() + " " + t->NMemoHinweis->toPlainText(), minimum);
+    const Textzeile t = F_Text->Eingabe();
+    QStringList worte = Worte_des_Textes(t.rTitel + " " + t.rText + " " + t.rHinweis, minimum);
     if (CheckBox_Worte_bereinigen->isChecked()) {
         Anweisung a(*woerter(), "SELECT 1 FROM w_allg WHERE rw_allg = :Wort");
         QStringList bleiben;

@@ -1,8 +1,8 @@
 // The text window F_Text: shows and edits the current text of the title list.
 #pragma once
 
-#include "lists/logik/Textanzeige.h"
 #include "datastore/Textzeile.h"
+#include "lists/logik/Textanzeige.h"
 #include "platform/DbFehler.h"
 #include "platform/Fehlergrenze.h"
 #include "platform/Kalender.h"
@@ -64,6 +64,18 @@ public:
     void UnDo_gemerkten_Inhalt_einlesen();
     // Layout for the window's size.
     void Form_Groesse_aendern();
+
+    // The record display (Datensatz_anzeigen.cpp): fills the window from the
+    // current row of QText; the free functions there forward to these.
+    void Datensatz_zeigen(Anzeige voll);
+    // Empties the fields and the undo snapshot without storing anything.
+    void Felder_leeren();
+    // Link label and link panel.
+    void Link_Hinweis_einblenden();
+    // Stores an edited link field into MC of the shown text.
+    void Link_sichern();
+    // The button and selection panels shown, or hidden with the pin (Textbuttons.cpp).
+    void Textbuttons_zeigen(bool an);
 
     // The word around position (a caret) of an edit or memo.
     static QString Wort_extrahieren(QWidget* feld, int position);
@@ -248,6 +260,13 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // The full display (only through Datensatz_zeigen).
+    void Text_zeigen();
+    // A pending edit stored before the fields are refilled; false when it
+    // could not be stored and the fields must stay.
+    bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll);
+    // Title, body and hint read-only or editable, with the warning line's notice.
+    void Nur_lesen_setzen(bool nur_lesen);
     void aufbauen();
     void Menues_aufbauen();
     void verbinden();

@@ -6,23 +6,24 @@
 #include "texts/F_Text.h"
 #include "texts/Textfenster_Nachbarn.h"
 
-void Textbuttons_ein()
-{
-    TF_Text* f = F_Text;
-    for (QWidget* w : {static_cast<QWidget*>(f->Pn_Text_Buttons), static_cast<QWidget*>(f->Pn_Auswahl)}) {
-        w->show();
-        w->raise();
-    }
-}
+void Textbuttons_ein() { F_Text->Textbuttons_zeigen(true); }
 
-void Textbuttons_aus()
+void Textbuttons_aus() { F_Text->Textbuttons_zeigen(false); }
+
+void TF_Text::Textbuttons_zeigen(bool an)
 {
-    TF_Text* f = F_Text;
-    f->Pn_Text_Buttons->hide();
-    f->Pn_Auswahl->hide();
-    f->Pn_PinMe_Zeichen->hide();
-    f->Ed_PinMe->hide();
-    f->NMemoText->raise();
+    if (an) {
+        for (QWidget* w : {static_cast<QWidget*>(Pn_Text_Buttons), static_cast<QWidget*>(Pn_Auswahl)}) {
+            w->show();
+            w->raise();
+        }
+        return;
+    }
+    Pn_Text_Buttons->hide();
+    Pn_Auswahl->hide();
+    Pn_PinMe_Zeichen->hide();
+    Ed_PinMe->hide();
+    NMemoText->raise();
 }
 
 void Anzahlen_zeigen()
