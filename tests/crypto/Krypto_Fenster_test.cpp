@@ -68,8 +68,9 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(mit_gpg(body, code), QByteArray("Erster Text\n"));
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_TRUE(F_Text->Text_ist_PGP());
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
-    EXPECT_EQ(farbe(F_Text->Pn__Bild_Link_oeffnen), paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn__Bild_Link_oeffnen")),
+              paranoid ? QColor(Qt::red) : QColor(0xB4, 0xBA, 0xF2));
 
     // Opening the window on the encrypted text selects its mode.
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(Cry_Modus::Classic);
@@ -96,7 +97,7 @@ TEST_P(KryptoModus, ShownTextGoesThroughEncryptionEditAndReencryption)
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, neu), code);
     EXPECT_EQ(mit_gpg(neu, code), QString("Geänderter Text\n").toUtf8());
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha neu");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), Wie_im_Memo(neu));
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), Wie_im_Memo(neu));
     EXPECT_EQ(eingabe.antworten.size(), 0u);
 }
 
@@ -216,7 +217,8 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     dialoge.protokoll.clear();
     dialoge.antworten = {true};
     m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden("88");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                              Cry_Weg::Maske);
     EXPECT_EQ(dialoge.fragen(), QStringList{Frage_Session_PW});
     EXPECT_EQ(Cry_Modus_aus_Text_auslesen(1, spalte("rText", "3")), "13");
     EXPECT_EQ(mit_gpg(spalte("rText", "3"), "13"), QByteArray("Zweiter Text\n"));
@@ -224,7 +226,8 @@ TEST_F(KryptoTest, RememberedPasswordServesLaterRunsAndStaysWhole)
     // Quick decryption asks nothing.
     eingabe.anfragen.clear();
     dialoge.protokoll.clear();
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                              Cry_Weg::Quick_Crypt);
     EXPECT_EQ(klartext()->toPlainText(), "Zweiter Text\n");
     EXPECT_TRUE(eingabe.anfragen.isEmpty());
     EXPECT_TRUE(dialoge.fragen().isEmpty());
@@ -254,9 +257,11 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
     dialoge.antworten = {true};
     verschluesseln("88");
     zeige("3");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                              Cry_Weg::Quick_Crypt);
     zeige("2");
-    m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Quick_Crypt);
+    m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                              Cry_Weg::Quick_Crypt);
     ASSERT_EQ(d->Offene_Text_ID(), "2");
     entschluesselt<QLineEdit>("Ed_DeCry_Id")->clear(); // the hidden edit only shows the id; the window's state decides
     zeige("3");
@@ -265,7 +270,7 @@ TEST_F(KryptoTest, SecondDecryptionIsRefusedWhileOneIsOpenOnBothPaths)
         dialoge.protokoll.clear();
         eingabe.anfragen.clear();
         m->Form_cry_Maske_initialisieren();
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), weg);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), weg);
         EXPECT_EQ(dialoge.meldungen(), QStringList{Offen}) << int(weg);
         EXPECT_TRUE(dialoge.fragen().isEmpty()) << int(weg);
         EXPECT_TRUE(eingabe.anfragen.isEmpty()) << int(weg);
@@ -281,8 +286,8 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     entschluesseln("12");
     ASSERT_TRUE(d->isVisible());
     zeige("3"); // the text window now shows a record with another link
-    F_Text->Ed_Bild_Link->setText("http://fremd.example");
-    QTest::keyClick(F_Text->Ed_Bild_Link, Qt::Key_Return);
+    Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://fremd.example");
+    QTest::keyClick(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), Qt::Key_Return);
     ASSERT_EQ(spalte("MC", "3"), "http://fremd.example");
     ASSERT_FALSE(F_Text->Link_geaendert());
     klartext()->setPlainText("Klartext wieder");
@@ -293,7 +298,7 @@ TEST_F(KryptoTest, StoringInPlainRemovesTheArmourAndKeepsTheRecordsOwnLink)
     EXPECT_EQ(spalte("MC", "2"), "http://a.example");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
     EXPECT_FALSE(F_Text->Text_ist_PGP());
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rText LIKE '%---BEGIN PGP MESSAGE---%'"), "0");
 }
@@ -311,21 +316,21 @@ TEST_F(KryptoTest, StoringInPlainTakesBackTheReadOnlyNotice)
     entschluesseln("12");
     ASSERT_TRUE(d->isVisible());
     ASSERT_EQ(Aktuelle_Text_ID, "2");
-    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    ASSERT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());
     klartext()->setPlainText("Klartext wieder");
 
     dialoge.antworten = {false}; // the text stays encrypted
     QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());
 
     dialoge.antworten = {true};
     QTest::keyClick(klartext(), Qt::Key_X, Qt::ControlModifier);
     ASSERT_EQ(spalte("rText", "2"), "Klartext wieder");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
-    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    EXPECT_FALSE(Komponente<QLineEdit>(F_Text, "NEditTitel")->isReadOnly());
     EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 }
 
@@ -454,8 +459,8 @@ TEST_F(KryptoTest, OnlyARealGpgFailureBlamesThePassword)
 TEST_F(KryptoTest, ATitleHoldingTheArmourWordsIsNoPartOfTheParanoidBlock)
 {
     const QString titel = QStringLiteral("X -BEGIN PGP MESSAGE- X");
-    F_Text->NEditTitel->selectAll();
-    QTest::keyClicks(F_Text->NEditTitel, titel);
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->selectAll();
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "NEditTitel"), titel);
     FGrd->findChild<QAction*>("MN_Form_VerEntSchluesselung1")->trigger();
     ASSERT_TRUE(m->isVisible());
     // The window reads its mode controls 50 ms after a click.
@@ -775,7 +780,8 @@ TEST_F(KryptoTest, TextOperationWorksInTheDirectionOfTheShownText)
         eingabe.antworten = {f.antwort};
         QStringList knopf_beim_fragen;
         eingabe.bei_anfrage = [&] { knopf_beim_fragen << krypto_knopf("Bt_Text_ver_ent_schluesseln")->text(); };
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                                  Cry_Weg::Maske);
         eingabe.bei_anfrage = nullptr;
 
         EXPECT_EQ(eingabe.anfragen, QStringList{f.verschluesselt ? "1Feld" : "2Felder"});

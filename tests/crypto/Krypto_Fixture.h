@@ -59,7 +59,8 @@ protected:
     {
         m->Aus_Cry_Modus_Zahl__Masken_Anzeige_bilden(code);
         antworten_fuer(code, false);
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                                  Cry_Weg::Maske);
     }
 
     // Opens the crypto window on the shown text and decrypts it with a typed password.
@@ -67,7 +68,8 @@ protected:
     {
         m->Form_cry_Maske_initialisieren();
         antworten_fuer(code, true);
-        m->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->NMemoText->toPlainText(), Cry_Weg::Maske);
+        m->Reza_eigenen_Text_ver_ent_cryptieren_n(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(),
+                                                  Cry_Weg::Maske);
     }
 
     // A stored body as plain gpg gives it back with the pass phrase of the

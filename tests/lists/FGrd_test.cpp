@@ -388,7 +388,7 @@ TEST_F(FGrdTest, LeftFromTheTitleListActivatesTheTextWindow)
 
     QTest::keyClick(Komponente<DatenGrid>(FGrd, "DBGridTitel"), Qt::Key_Left);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == F_Text; }, 1000));
-    EXPECT_EQ(QApplication::focusWidget(), F_Text->NMemoText);
+    EXPECT_EQ(QApplication::focusWidget(), Komponente<QPlainTextEdit>(F_Text, "NMemoText"));
 
     Listen_Aufrufe_setzen(&protokoll);
     F_Text->hide();

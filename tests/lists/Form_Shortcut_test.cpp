@@ -105,10 +105,10 @@ TEST_F(ShortcutTest, EveryCodeRunsItsOperationAndClosesTheBox)
     ASSERT_EQ(text->AsString("rTitel"), "Bravo");
     ASSERT_FALSE(sw.isEmpty());
     ASSERT_FALSE(rubrik.isEmpty());
-    F_Text->NMemoText->setPlainText("eins zwei drei");
-    QTextCursor c = F_Text->NMemoText->textCursor();
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("eins zwei drei");
+    QTextCursor c = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor();
     c.setPosition(6);
-    F_Text->NMemoText->setTextCursor(c);
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setTextCursor(c);
 
     const struct {
         const char* code;

@@ -56,9 +56,9 @@ protected:
 TEST_F(VorschauTest, AClickOnATitleShowsItsTextBesideTheTextWindowOneSizeSmaller)
 {
     F_Text->move(120, 90);
-    QFont gross = F_Text->NMemoText->font();
+    QFont gross = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->font();
     gross.setPointSize(15);
-    F_Text->NMemoText->setFont(gross);
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFont(gross);
     ASSERT_TRUE(Form_DB_Init->QTextok->Locate("rTitel", "Bravo"));
     Titel_klicken();
 

@@ -100,7 +100,7 @@ TEST_F(SuchfelderTest, DemonstrationWordStoresTheShownTextAndStopsTheStatisticsF
     Schema_anlegen(Datei_Demo_DB);
     Form_DB_Init->QText->Locate("rID", 2);
     ::Datensatz_anzeigen(Anzeige::Voll);
-    F_Text->NEditTitel->setText("Garten neu");
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Garten neu");
     Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
     Komponente<QLineEdit>(FGrd, "EdSuch1_n")->setText("Wendux");
     Komponente<QPushButton>(FGrd, "BtUndverkn")->click();

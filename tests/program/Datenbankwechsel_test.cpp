@@ -94,11 +94,11 @@ protected:
     {
         // Text 1 of the personal database, first in the list, is shown and edited.
         ASSERT_EQ(Aktuelle_Text_ID, "1");
-        F_Text->NEditTitel->setText("Aus A: Titel");
-        F_Text->NMemoText->setPlainText("Text aus A");
-        F_Text->Ed_Bild_Link->setText("http://a.example");
+        Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Aus A: Titel");
+        Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Text aus A");
+        Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://a.example");
         F_Text->Pn_Gespeichert2Click();
-        F_Text->NMemoHinweis->setPlainText("Hinweis aus A, noch nicht gespeichert");
+        Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("Hinweis aus A, noch nicht gespeichert");
         F_Text->Top_Info(Titelart::Textfeld);
         const QStringList vorher = Text_1(wie);
         ASSERT_EQ(vorher[0], "Default-Eintrag");
@@ -109,13 +109,13 @@ protected:
         EXPECT_EQ(Text_1(persoenlich).mid(0, 3),
                   (QStringList{"Aus A: Titel", "Text aus A", "Hinweis aus A, noch nicht gespeichert"}));
         EXPECT_EQ(Aktuelle_Text_ID, "1");
-        EXPECT_EQ(F_Text->NEditTitel->text(), vorher[0]);
-        EXPECT_EQ(F_Text->NMemoText->toPlainText(), vorher[1]);
-        EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), vorher[2]);
-        EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), vorher[3]);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), vorher[0]);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), vorher[1]);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->toPlainText(), vorher[2]);
+        EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Dat_geaendert")->text(), vorher[3]);
         EXPECT_FALSE(F_Text->Text_geaendert());
         EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Pfad zur DB: " + datei);
-        EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), datei);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(), datei);
 
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
             {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
@@ -461,8 +461,8 @@ void Datenbankwechsel::Bisherige_arbeitet_weiter()
 {
     Aktuell_offen(persoenlich);
     ASSERT_EQ(Aktuelle_Text_ID, "1");
-    QTest::keyClicks(F_Text->NMemoText, "Noch da ");
-    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "Noch da ");
+    QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
     EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_TRUE(Text_1(persoenlich).value(1).contains("Noch da ")) << Text_1(persoenlich).value(1).toStdString();
 }

@@ -119,14 +119,14 @@ TEST_F(Ankuendigungen, DataChangesReachTheWindowsThatShowThem)
     auto* worte = Komponente<QListWidget>(F_Autokeys, "ListBx_im_akt_Text_vorkommende_Worte");
     worte->addItem("Wort");
     for (QWidget* w : {static_cast<QWidget*>(F_Autokeys), static_cast<QWidget*>(Form_Wort_austauschen),
-                       static_cast<QWidget*>(F_Text->Pn_Bild_Link)})
+                       static_cast<QWidget*>(Komponente<Tafel>(F_Text, "Pn_Bild_Link"))})
         w->show();
     db->QText->First();
     db->QText->Next();
     EXPECT_TRUE(F_Autokeys->isHidden());
     EXPECT_EQ(worte->count(), 0);
     EXPECT_TRUE(Form_Wort_austauschen->isHidden());
-    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+    EXPECT_TRUE(Komponente<Tafel>(F_Text, "Pn_Bild_Link")->isHidden());
 
     // The titles of the chosen keyword: their count beside the list.
     Alle_Texte_laden_ok();
@@ -172,14 +172,14 @@ TEST_F(Ankuendigungen, TextWindowShowsANewDatabaseAndForgetsAnotherFile)
 {
     Datenbank_erstellen("Neu", Erfolgsmeldung::Keine);
     EXPECT_EQ(Aktuelle_Text_ID, "1");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Default-Eintrag");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Default-Eintrag");
 
     // The same file again keeps the shown text, another file forgets it.
     Datenbank_oeffnen(Pfad_Dt + "Neu.reza");
     EXPECT_EQ(Aktuelle_Text_ID, "1");
     Datenbank_oeffnen(datenbank("b.reza"));
     EXPECT_EQ(Aktuelle_Text_ID, "");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "");
 }
 
 TEST_F(Ankuendigungen, WindowMadeBeforeTheDataHolderIsRefused)

@@ -68,7 +68,7 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     text.setBold(true);
     text.setItalic(true);
     Textschrift_setzen(text);
-    F_Text->Ed_PinMe->setText("0");
+    Komponente<QLineEdit>(F_Text, "Ed_PinMe")->setText("0");
     const Testeinstellungen geschrieben([](Einstellungswerte& e) {
         e.Tooltips_an = true;
         e.Letzte_Text_ID = "42";
@@ -103,7 +103,7 @@ TEST_F(EinstellungenTest, StateSurvivesWriteAndRead)
     EXPECT_EQ(Textschrift().family(), "DejaVu Serif");
     EXPECT_EQ(Textschrift().pointSize(), 12);
     EXPECT_TRUE(Textschrift().bold() && Textschrift().italic());
-    EXPECT_EQ(F_Text->Ed_PinMe->text(), "0_");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_PinMe")->text(), "0_");
     EXPECT_EQ(zeilen()[17], "0_"); // written back at once
     EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join(" | ").toStdString();
 }

@@ -113,7 +113,7 @@ TEST_F(Programmende, NotDueMakesTheFixedNameBackupAndSaysGoodbye)
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
     EXPECT_FALSE(Form_DB_Init->ZWords->Connected());
     // The farewell stands in the text window but is no edit to store.
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Auf Wiedersehen!");
     EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(Titel_in(Aktuelle_Datenbank), QStringList{"Default-Eintrag"});
 }
@@ -238,7 +238,7 @@ TEST_F(Programmende, ClosingEitherMainWindowEndsTheProgram)
 
         EXPECT_EQ(dialoge.meldungen(), QStringList{Abschied_Text(Sicherungsergebnis::Gemacht)});
         EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
-        EXPECT_EQ(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Auf Wiedersehen!");
     }
 }
 
@@ -285,12 +285,12 @@ TEST_F(Programmende, EveryStayAfterClosingAMainWindowKeepsBothWindowsInTheirPlac
         {"failed save",
          [&] {
              sql("CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-             QTest::keyClicks(F_Text->NMemoText, "neu ");
+             QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "neu ");
          },
          [this] {
              ASSERT_EQ(dialoge.fehler().size(), 1);
              EXPECT_TRUE(dialoge.fehler()[0].contains("Ihr eingegebener Text bleibt im Textfenster erhalten."));
-             EXPECT_TRUE(F_Text->NMemoText->toPlainText().startsWith("neu "));
+             EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText().startsWith("neu "));
          },
          [&] {
              sql("DROP TRIGGER sperre");
@@ -321,7 +321,7 @@ TEST_F(Programmende, EveryStayAfterClosingAMainWindowKeepsBothWindowsInTheirPlac
             EXPECT_EQ(FGrd->geometry(), liste_ort);
             EXPECT_EQ(FGrd->minimumSize(), liste_mindestens);
             EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
-            EXPECT_NE(F_Text->NEditTitel->text(), "Auf Wiedersehen!");
+            EXPECT_NE(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Auf Wiedersehen!");
             EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Gemacht)));
             EXPECT_FALSE(dialoge.meldungen().contains(Abschied_Text(Sicherungsergebnis::Fehlgeschlagen)));
             f.aufraeumen();

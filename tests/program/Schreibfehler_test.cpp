@@ -149,11 +149,11 @@ protected:
     {
         switch (s) {
         case Schreiber::Speichern:
-            QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+            QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
             break;
         case Schreiber::Koerperklick:
             for (int i = 0; i < 4; ++i)
-                QTest::mouseClick(F_Text->NMemoText->viewport(), Qt::LeftButton);
+                QTest::mouseClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->viewport(), Qt::LeftButton);
             break;
         case Schreiber::Aufruftimer:
             ASSERT_TRUE(timer()->isActive()); // the display started it
@@ -195,8 +195,8 @@ TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
 {
     const auto [art, schreiber] = GetParam();
     if (Mit_Eingabe(schreiber))
-        QTest::keyClicks(F_Text->NMemoText, Getippt);
-    const QString eingabe = F_Text->NMemoText->toPlainText();
+        QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Getippt);
+    const QString eingabe = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
     dialoge.protokoll.clear();
 
     ASSERT_NO_FATAL_FAILURE(Fehler_an(art));
@@ -228,10 +228,10 @@ TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
 
     if (Mit_Eingabe(schreiber)) {
         // The words stand in the text window, and a save asked for stores them once the database can be written.
-        EXPECT_EQ(F_Text->NMemoText->toPlainText(), eingabe);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), eingabe);
         EXPECT_EQ(Aktuelle_Text_ID, "1");
         EXPECT_EQ(Koerper("1"), gespeichert);
-        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
         EXPECT_EQ(Koerper("1"), eingabe);
         EXPECT_FALSE(F_Text->Text_geaendert());
         return;

@@ -78,7 +78,7 @@ TEST_F(SchriftenTest, ListFontReachesListsAndGroupListIsOnePointSmaller)
                        Komponente<DatenGrid>(FGrd, "DBGridSchlagok"), Komponente<DatenGrid>(FGrd, "DBGridTitelok")})
         EXPECT_EQ(w->font().pointSize(), 11) << w->objectName().toStdString();
     EXPECT_EQ(Komponente<DatenGrid>(Form_Import, "DBGrid_ImpExp")->font().family(), "DejaVu Sans");
-    EXPECT_EQ(F_Text->NEditTitel->font().pointSize(), 14);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->font().pointSize(), 14);
     EXPECT_EQ(Komponente<QPlainTextEdit>(Form_Vorschau, "Mm__Vorschau")->font().family(), "DejaVu Serif");
 
     Schriften_Standard_setzen();

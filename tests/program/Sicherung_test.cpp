@@ -56,7 +56,7 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     Text_anlegen("Erster", "eins");
     Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->start();
 
-    F_Text->Ed_Maus_Hinweis->clear();
+    Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->clear();
     // The copies are made under the busy cursor; its message comes right after them.
     QList<int> cursor;
     dialoge.bei_eintrag = [&](const QString&) {
@@ -79,7 +79,8 @@ TEST_F(Sicherung, AutomaticBackupWritesItsThreeFilesAndReopens)
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected());
     EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
-    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), Aktuelle_Datenbank); // the reopened database is named
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(),
+              Aktuelle_Datenbank); // the reopened database is named
     EXPECT_FALSE(Komponente<QTimer>(FGrd, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
 }
 

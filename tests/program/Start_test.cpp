@@ -171,10 +171,10 @@ TEST_F(StartTest, PathsFollowTheRunningProgram)
 
 TEST_F(StartTest, TheStartPageTakesTheVersionLineFromItsSourceNotFromTheTextWindowsLabel)
 {
-    EXPECT_EQ(F_Text->Lb_Shaped->text(), Versionszeile());
-    F_Text->Lb_Shaped->setText("fremd");
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "Lb_Shaped")->text(), Versionszeile());
+    Komponente<QLabel>(F_Text, "Lb_Shaped")->setText("fremd");
     start_zeigen();
-    F_Text->Lb_Shaped->setText(Versionszeile());
+    Komponente<QLabel>(F_Text, "Lb_Shaped")->setText(Versionszeile());
     EXPECT_EQ(beschriftung("Lb_Shaped_ArbBlatt")->text(), Versionszeile());
 }
 

@@ -27,16 +27,16 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
 {
     EXPECT_EQ(F_Text->Aufrufzaehler(), 1);
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text");
-    EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), "h1");
-    EXPECT_EQ(F_Text->Pn_Dat_erstellt->text(), "2020  01  01  10:00:00");
-    EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), "2020  01  02  10:00:00");
-    EXPECT_EQ(F_Text->LB_X2_Haeufigkeit->text(), "3");
-    EXPECT_EQ(F_Text->Lb_akt_Aufrufe->text(), "1");
-    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example");
-    EXPECT_EQ(F_Text->Ed_Rubrik->text(), "#keine Rubrik zugeordnet");
-    EXPECT_EQ(farbe(F_Text->Ed_Rubrik), Farbe(0x0000FF));
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "Erster Text");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->toPlainText(), "h1");
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Dat_erstellt")->text(), "2020  01  01  10:00:00");
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Dat_geaendert")->text(), "2020  01  02  10:00:00");
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "LB_X2_Haeufigkeit")->text(), "3");
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "Lb_akt_Aufrufe")->text(), "1");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->text(), "http://a.example");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Rubrik")->text(), "#keine Rubrik zugeordnet");
+    EXPECT_EQ(farbe(Komponente<QLineEdit>(F_Text, "Ed_Rubrik")), Farbe(0x0000FF));
     EXPECT_EQ(F_Text->Wortsuche_Position(), 1);
     EXPECT_EQ(Komponente<QLabel>(liste, "Lb_Anzahl_DS_gezeigt")->text(), "4");
 
@@ -45,28 +45,28 @@ TEST_F(TextfensterTest, FullDisplayFillsTheWindowOnlyForAnotherText)
     neu_laden();
     Datensatz_anzeigen(Anzeige::Teilweise);
     EXPECT_EQ(F_Text->Aufrufzaehler(), 1);
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
     Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(F_Text->Aufrufzaehler(), 2);
-    EXPECT_EQ(F_Text->NEditTitel->text(), "anders");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "anders");
     zeige("3");
     EXPECT_EQ(F_Text->Aufrufzaehler(), 3);
-    EXPECT_EQ(F_Text->Lb_akt_Aufrufe->text(), "3");
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "Lb_akt_Aufrufe")->text(), "3");
 }
 
 TEST_F(TextfensterTest, AFillWithNewValuesEnablesUndoButLeavesTheTextStored)
 {
     zeige("3");
-    EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_TRUE(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo")->isEnabled());
     EXPECT_FALSE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), Farbe(0x008000));
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), Farbe(0x008000));
     EXPECT_EQ(gespeichert_liste(), Farbe(0x008000));
     EXPECT_EQ(F_Text->Undo_Inhalt().rTitel, "Beta");
     EXPECT_EQ(F_Text->Undo_Inhalt().rText, "Zweiter Text");
 
     // The same values again: no change at all.
     Datensatz_anzeigen(Anzeige::Voll);
-    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_FALSE(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo")->isEnabled());
     EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_TRUE(textupdates().isEmpty());
 }
@@ -89,8 +89,8 @@ TEST_F(TextfensterTest, MarkStateFollowsTheLengthOfT3)
         setzen(QString("UPDATE tText SET T3 = '%1' WHERE rID = 2").arg(f.t3));
         neu_laden();
         Datensatz_anzeigen(Anzeige::Voll);
-        EXPECT_EQ(F_Text->Ed_Marker->text(), f.text);
-        EXPECT_EQ(farbe(F_Text->Ed_Marker), Farbe(f.farbe));
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Marker")->text(), f.text);
+        EXPECT_EQ(farbe(Komponente<QLineEdit>(F_Text, "Ed_Marker")), Farbe(f.farbe));
     }
 }
 
@@ -114,24 +114,24 @@ TEST_F(TextfensterTest, RecallStateFromT2)
         neu_laden();
         Datensatz_anzeigen(Anzeige::Voll);
         EXPECT_EQ(F_Text->Recall_Zustand(), f.zustand);
-        EXPECT_EQ(F_Text->Ed_Recall->text(), f.text);
-        EXPECT_EQ(F_Text->Ed_Recall->palette().color(QPalette::Base), Farbe(f.farbe));
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Recall")->text(), f.text);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Recall")->palette().color(QPalette::Base), Farbe(f.farbe));
     }
 }
 
 TEST_F(TextfensterTest, LinkLabelNeedsThreeCharactersAndASecondDisplay)
 {
     // The first display of the run never shows the link panel.
-    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+    EXPECT_TRUE(Komponente<Tafel>(F_Text, "Pn_Bild_Link")->isHidden());
     setzen("UPDATE tText SET MC = 'ab' WHERE rID = 3");
     setzen("UPDATE tText SET MC = 'abc' WHERE rID = 4");
     neu_laden();
     zeige("3");
-    EXPECT_TRUE(F_Text->Pn_Bild_Link->isHidden());
+    EXPECT_TRUE(Komponente<Tafel>(F_Text, "Pn_Bild_Link")->isHidden());
     zeige("4");
-    EXPECT_FALSE(F_Text->Pn_Bild_Link->isHidden());
-    EXPECT_EQ(F_Text->Lb_Link_zugewiesen->text(), "Diesem Titel ist ein Link zugewiesen");
-    EXPECT_TRUE(F_Text->Bt_Link_oeffnen->isEnabled());
+    EXPECT_FALSE(Komponente<Tafel>(F_Text, "Pn_Bild_Link")->isHidden());
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "Lb_Link_zugewiesen")->text(), "Diesem Titel ist ein Link zugewiesen");
+    EXPECT_TRUE(Komponente<QPushButton>(F_Text, "Bt_Link_oeffnen")->isEnabled());
     EXPECT_FALSE(F_Text->Link_geaendert()); // filling the field is no edit
 }
 
@@ -141,22 +141,23 @@ TEST_F(TextfensterTest, ArmoredBodyAndWorksheetTextAreReadOnly)
     neu_laden();
     zeige("3");
     EXPECT_TRUE(F_Text->Text_ist_PGP());
-    for (QWidget* w : {static_cast<QWidget*>(F_Text->NEditTitel), static_cast<QWidget*>(F_Text->NMemoText),
-                       static_cast<QWidget*>(F_Text->NMemoHinweis)})
+    for (QWidget* w : {static_cast<QWidget*>(Komponente<QLineEdit>(F_Text, "NEditTitel")),
+                       static_cast<QWidget*>(Komponente<QPlainTextEdit>(F_Text, "NMemoText")),
+                       static_cast<QWidget*>(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"))})
         EXPECT_TRUE(w->property("readOnly").toBool());
-    QTest::keyClicks(F_Text->NMemoText, "z");
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "z");
     EXPECT_FALSE(F_Text->Text_geaendert());
 
     zeige("4");
     EXPECT_FALSE(F_Text->Text_ist_PGP());
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 
     arbeitsblatt_oeffnen("4");
     Datensatz_anzeigen(Anzeige::Teilweise);
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
-    EXPECT_TRUE(F_Text->NEditTitel->isReadOnly());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    EXPECT_TRUE(Komponente<QLineEdit>(F_Text, "NEditTitel")->isReadOnly());
     zeige("2");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 }
 
 TEST_F(TextfensterTest, EveryDisplayPutsAwayThePathsAndBackupWindows)
@@ -235,7 +236,7 @@ TEST_F(TextfensterTest, FindingByIdCentresShowsAndReports)
     EXPECT_TRUE(Text_finden_ID("15", Fehlmeldung::Melden));
     EXPECT_EQ(q->AsString("rID"), "15");
     EXPECT_EQ(Aktuelle_Text_ID, "15");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Text 10");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Text 10");
 
     // A miss without message: first row, no display.
     EXPECT_FALSE(Text_finden_ID("999", Fehlmeldung::Still));
@@ -312,15 +313,15 @@ TEST_F(TextfensterTest, StatusLineAndClock)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         F_Text->Zeige_Pfad(f.zusatz, f.text);
-        EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), f.zeile);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(), f.zeile);
     }
     F_Text->Zeige_Pfad("", "");
-    EXPECT_EQ(farbe(F_Text->Ed_Maus_Hinweis), Farbe(0xC0C0C0));
+    EXPECT_EQ(farbe(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")), Farbe(0xC0C0C0));
 
     F_Text->Timer_Datum_UhrTimer();
-    EXPECT_EQ(F_Text->LbAktZeit->text(), " 04.03.26   05:06 ");
-    EXPECT_EQ(F_Text->Timer_Datum_Uhr->interval(), 1000);
-    EXPECT_TRUE(F_Text->Timer_Datum_Uhr->isActive());
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "LbAktZeit")->text(), " 04.03.26   05:06 ");
+    EXPECT_EQ(Komponente<QTimer>(F_Text, "Timer_Datum_Uhr")->interval(), 1000);
+    EXPECT_TRUE(Komponente<QTimer>(F_Text, "Timer_Datum_Uhr")->isActive());
 }
 
 TEST_F(TextfensterTest, FindingByTitleTrimsAndAlwaysReportsAMiss)

@@ -4,6 +4,7 @@
 #include "Textfenster_Fixture.h"
 
 #include "lists/logik/Listenmodus.h"
+#include "platform/Komponente.h"
 #include "texts/Markierungen.h"
 #include "texts/Schlagworte.h"
 
@@ -23,12 +24,12 @@ TEST_F(TextfensterTest, StoringLeavesTheSharedQueriesAsTheyWere)
     const std::vector<std::pair<const char*, std::function<void()>>> schritte = {
         {"text saved",
          [] {
-             F_Text->NEditTitel->setText("Alpha neu");
+             Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Alpha neu");
              Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"link saved",
          [] {
-             QTest::keyClicks(F_Text->Ed_Bild_Link, "/z");
+             QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/z");
              Datensatz_anzeigen(Anzeige::Voll);
          }},
         {"keyword link removed", [] { Schlagwort_loesen("2", "1"); }},

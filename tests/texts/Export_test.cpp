@@ -177,7 +177,7 @@ TEST_F(Export, TextsMarkedForEncryptionAreOnlyExportedAfterAsking)
 TEST_F(Export, ExportedTextIsReadBackAsAnExport)
 {
     zeige("2");
-    F_Text->NMemoText->setPlainText("Erster Text, noch nicht gespeichert\n\n");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Erster Text, noch nicht gespeichert\n\n");
     Aktuellen_Text_exportieren(Exportquelle::Textfenster);
     ASSERT_EQ(dateien(Pfad_Druck), QStringList{"260304_0506_Alpha_.txt"});
     const Funktions_Rueck_globl0 r =
@@ -192,7 +192,7 @@ TEST_F(Export, CopyOfTheShownText)
     Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rFKRubrik = 21 WHERE rID = 2");
     Alle_Texte_laden();
     zeige("2");
-    F_Text->NMemoHinweis->setPlainText("h1 neu");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("h1 neu");
     syncs = {Pfad_Sicherung, 0, 0};
     Text_duplizieren();
     const Syncs gezaehlt = syncs;
@@ -210,7 +210,7 @@ TEST_F(Export, CopyOfTheShownText)
     EXPECT_TRUE(lesen(Pfad_Sicherung + "260304_0506_Alpha_.txt").contains("Rubrik      :  Haus\n\n\nText erstellt"));
     EXPECT_TRUE(dialoge.meldungen().value(0).endsWith(Pfad_Sicherung));
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
 }
 
 // The copy button before any backup made the backup folder: the copy makes
@@ -226,7 +226,7 @@ TEST_F(Export, CopyButtonMakesTheMissingBackupFolderAndShowsTheCopiedTextAgain)
     EXPECT_EQ(dateien(Pfad_Sicherung), QStringList{"260304_0506_Alpha_.txt"});
     EXPECT_FALSE(wert("SELECT rID FROM tText WHERE rTitel = '{_Alpha_20260304_050607'").isEmpty());
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
 }
 
 // A copy whose file cannot be written (a file stands where the folder
@@ -251,7 +251,7 @@ TEST_F(Export, CopyWhoseFileCannotBeWrittenLeavesNoCopyAndShowsTheCopiedText)
     EXPECT_EQ(wert("SELECT count(*) FROM tText"), texte);
     EXPECT_EQ(wert("SELECT count(*) FROM tC WHERE rFKText NOT IN (SELECT rID FROM tText)"), "0");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
     EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
     EXPECT_FALSE(Form_DB_Init->QText->Locate("rTitel", "{_Alpha_20260304_050607")) << "the list holds no copy";
 }

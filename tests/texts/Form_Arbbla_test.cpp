@@ -38,12 +38,12 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     oeffnen();
     EXPECT_TRUE(blatt()->isVisible());
     EXPECT_EQ(felder(), QStringList({"Alpha", "Erster Text", "h1", "2"}));
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 
     memo()->setPlainText("Alpha vom Blatt");
     zeige("3");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
-    F_Text->NMemoText->setPlainText("Beta im Textfenster");
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Beta im Textfenster");
     ASSERT_TRUE(F_Text->Text_geaendert());
 
     knopf("Bt_ArbBla_speichern_beenden")->click();
@@ -62,16 +62,16 @@ TEST_F(ArbeitsblattTest, StoringWritesTheWorksheetToItsTextAndTheTextWindowToThe
     memo()->setPlainText("zuletzt vom Blatt");
     knopf("Bt_ArbBla_speichern_beenden")->click();
     EXPECT_EQ(spalte("rText", "2"), "zuletzt vom Blatt");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "zuletzt vom Blatt");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "zuletzt vom Blatt");
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 }
 
 TEST_F(ArbeitsblattTest, TheWorksheetOpensOnWhatTheUserTypedAndStoresItsLinkBack)
 {
-    QTest::keyClicks(F_Text->NEditTitel, " neu");
-    QTest::keyClicks(F_Text->NMemoHinweis, "x ");
-    QTest::keyClicks(F_Text->Ed_Bild_Link, "/b");
-    F_Text->MN_Arbeitsblatt->trigger();
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "NEditTitel"), " neu");
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), "x ");
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/b");
+    Komponente<QAction>(F_Text, "MN_Arbeitsblatt")->trigger();
     EXPECT_EQ(felder(), QStringList({"Alpha neu", "Erster Text", "x h1", "2"}));
 
     memo()->setPlainText("vom Blatt");
@@ -175,7 +175,7 @@ TEST_F(ArbeitsblattTest, OpeningIsRefusedForAnEncryptedTextAndWhileOpen)
 
 TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShows)
 {
-    const QColor titel_vorher = farbe(F_Text->NEditTitel);
+    const QColor titel_vorher = farbe(Komponente<QLineEdit>(F_Text, "NEditTitel"));
     ASSERT_NE(titel_vorher, Farbe(Farbe_Rot));
     arbeitsblatt_oeffnen("2");
     EXPECT_EQ(Komponente<QLineEdit>(blatt(), "Ed_Arbla_ID")->text(), "2");
@@ -185,10 +185,10 @@ TEST_F(ArbeitsblattTest, TheWorksheetHoldsItsTextItselfWhateverItsHiddenEditShow
     EXPECT_TRUE(blatt()->Haelt_Text("2"));
     EXPECT_FALSE(blatt()->Haelt_Text("3"));
     Datensatz_anzeigen(Anzeige::Teilweise);
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
-    EXPECT_EQ(farbe(F_Text->NEditTitel), Farbe(Farbe_Rot));
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    EXPECT_EQ(farbe(Komponente<QLineEdit>(F_Text, "NEditTitel")), Farbe(Farbe_Rot));
     zeige("3");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 
     memo()->setPlainText("vom Blatt");
     knopf("Bt_ArbBla_speichern_beenden")->click();
@@ -213,7 +213,7 @@ TEST_F(ArbeitsblattTest, LeavingWithoutStoringAsksAndTheFrameNeverClosesWithoutT
     blatt()->close();
     EXPECT_FALSE(blatt()->isVisible());
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
 }
 
 // The red notice of the list window shows while the text window's fields are
@@ -226,20 +226,20 @@ TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheS
                && Komponente<QLabel>(FGrd, "LbWarnung")->text() == hinweis;
     };
     arbeitsblatt_oeffnen("2");
-    ASSERT_TRUE(F_Text->NMemoText->isReadOnly());
+    ASSERT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());
 
     dialoge.antworten = {false}; // stay on the worksheet
     knopf("Bt_ArbBla_abbrechen")->click();
-    EXPECT_TRUE(F_Text->NMemoText->isReadOnly());
+    EXPECT_TRUE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_TRUE(hinweis_sichtbar());
 
     dialoge.antworten = {true};
     knopf("Bt_ArbBla_abbrechen")->click();
     ASSERT_FALSE(blatt()->isVisible());
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
-    EXPECT_FALSE(F_Text->NEditTitel->isReadOnly());
-    EXPECT_FALSE(F_Text->NMemoHinweis->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
+    EXPECT_FALSE(Komponente<QLineEdit>(F_Text, "NEditTitel")->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->isReadOnly());
     EXPECT_TRUE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
 
     // Another warning written after the notice is not taken back with it.
@@ -250,7 +250,7 @@ TEST_F(ArbeitsblattTest, TheReadOnlyNoticeLastsExactlyWhileTheWorksheetHoldsTheS
     ASSERT_NE(gemerkt, hinweis);
     dialoge.antworten = {true};
     knopf("Bt_ArbBla_abbrechen")->click();
-    EXPECT_FALSE(F_Text->NMemoText->isReadOnly());
+    EXPECT_FALSE(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->isReadOnly());
     EXPECT_FALSE(Komponente<QWidget>(FGrd, "Pn_Warnung")->isHidden());
     EXPECT_EQ(Komponente<QLabel>(FGrd, "LbWarnung")->text(), gemerkt);
 }

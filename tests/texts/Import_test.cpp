@@ -178,7 +178,7 @@ TEST_F(Import, OneFileIsImportedAndShown)
     EXPECT_EQ(feld("DBEd_Pfad")->text(), quelle + "notiz.txt");
     knopf("Bt_Nur_ein_File_in_DB_einlesen")->click();
     EXPECT_EQ(texte(), vorher + 1);
-    EXPECT_EQ(F_Text->NEditTitel->text(), "0_notiz.txt__260304_0506");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "0_notiz.txt__260304_0506");
     EXPECT_EQ(Aktuelle_Text_ID, wert("SELECT max(rID) FROM tText"));
 }
 

@@ -141,7 +141,7 @@ TEST_F(LoeschenTest, TheDeleteButtonNamesAndDeletesTheShownText)
     zeige("3");
     ASSERT_TRUE(Form_DB_Init->QText->Locate("rID", "2")); // the list moved without a display
     dialoge.antworten = {true};
-    QTest::mouseClick(F_Text->BtText_loeschen1, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "BtText_loeschen1"), Qt::LeftButton);
     EXPECT_EQ(dialoge.fragen(), QStringList{"Soll dieser Text:\n\"Beta\"\nwirklich dauerhaft gelöscht werden?"});
     EXPECT_EQ(ids(), "1,2,4");
 }

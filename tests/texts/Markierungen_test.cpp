@@ -80,7 +80,7 @@ TEST_F(TextfensterTest, ColumnSetterFlagsDecideRefusalResetAndList)
 
 TEST_F(TextfensterTest, MarkingIsNewOnceThenRenewedAndMovesTheTextToTheTop)
 {
-    F_Text->Mn_Wichtig_Txt_als_wichtig_kennzeichnen->trigger();
+    Komponente<QAction>(F_Text, "Mn_Wichtig_Txt_als_wichtig_kennzeichnen")->trigger();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().startsWith("Die Markierung ist neu gesetzt \n\nDer Titel \n\"Alpha\""));
     EXPECT_EQ(spalte("T3", "2"), "2026030405:06:07");
@@ -110,7 +110,7 @@ TEST_F(TextfensterTest, UnmarkingClearsOnlyTheShownTextAfterYes)
     EXPECT_EQ(spalte("T3", "2"), "2026010110:00:00");
 
     dialoge.antworten = {true};
-    F_Text->Mn_Wichtig_Txt_entfernen->trigger();
+    Komponente<QAction>(F_Text, "Mn_Wichtig_Txt_entfernen")->trigger();
     EXPECT_EQ(spalte("T3", "2"), "");
     EXPECT_EQ(spalte("T3", "3"), "2026010110:00:00");
 
@@ -144,12 +144,12 @@ TEST_F(TextfensterTest, RecallFromTheCalendarWarnsForTodayAndThePast)
         SCOPED_TRACE(f.t2);
         dialoge.protokoll.clear();
         dialoge.daten = {f.tag};
-        F_Text->Mn_Recall_Txt_als_wichtig_kennzeichnen->trigger();
+        Komponente<QAction>(F_Text, "Mn_Recall_Txt_als_wichtig_kennzeichnen")->trigger();
         EXPECT_EQ(dialoge.kalender_start, QDate(2026, 3, 4));
         EXPECT_EQ(spalte("T2", "2"), f.t2);
         EXPECT_EQ(dialoge.meldungen(), f.meldungen);
         EXPECT_EQ(Titelliste(), QStringList{"Alpha"});
-        EXPECT_EQ(F_Text->Ed_Recall->text(), Recall_Datum());
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Recall")->text(), Recall_Datum());
     }
     // Cancelled: nothing changes.
     dialoge.protokoll.clear();
@@ -159,7 +159,7 @@ TEST_F(TextfensterTest, RecallFromTheCalendarWarnsForTodayAndThePast)
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     // The calendar is the window's own, with its two buttons.
-    Kalender_Dialog* k = F_Text->Kalender;
+    Kalender_Dialog* k = Komponente<Kalender_Dialog>(F_Text, "Kalender");
     EXPECT_EQ(k->Bt_Ok->text(), "&Ok");
     EXPECT_EQ(k->Bt_Abbrechen->text(), "Abbrechen");
 }
@@ -177,7 +177,7 @@ TEST_F(TextfensterTest, DeletingARecallAsksAndRefreshesTheNotice)
     EXPECT_EQ(spalte("T2", "2"), "20260301");
 
     dialoge.antworten = {true};
-    F_Text->Mn_Recall_Txt_entfernen->trigger();
+    Komponente<QAction>(F_Text, "Mn_Recall_Txt_entfernen")->trigger();
     EXPECT_EQ(spalte("T2", "2"), "0");
     EXPECT_EQ(spalte("T2", "3"), "20260301");
     EXPECT_EQ(dialoge.meldungen().last(), "Recall gelöscht");
@@ -201,10 +201,10 @@ TEST_F(TextfensterTest, MarkAndRecallFieldsShowTheStoredStateAfterEachOperation)
         std::deque<bool> antworten;
         QString marker_danach;
     } faelle[] = {
-        {F_Text->Mn_Wichtig_Txt_als_wichtig_kennzeichnen, {}, "\"wichtig\" markiert"},
-        {F_Text->Mn_Wichtig_Txt_entfernen, {true}, "nicht markiert"},
-        {F_Text->Mn_Recall_Txt_als_wichtig_kennzeichnen, {}, "nicht markiert"},
-        {F_Text->Mn_Recall_Txt_entfernen, {true}, "nicht markiert"},
+        {Komponente<QAction>(F_Text, "Mn_Wichtig_Txt_als_wichtig_kennzeichnen"), {}, "\"wichtig\" markiert"},
+        {Komponente<QAction>(F_Text, "Mn_Wichtig_Txt_entfernen"), {true}, "nicht markiert"},
+        {Komponente<QAction>(F_Text, "Mn_Recall_Txt_als_wichtig_kennzeichnen"), {}, "nicht markiert"},
+        {Komponente<QAction>(F_Text, "Mn_Recall_Txt_entfernen"), {true}, "nicht markiert"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.eintrag->objectName().toStdString());
@@ -212,9 +212,9 @@ TEST_F(TextfensterTest, MarkAndRecallFieldsShowTheStoredStateAfterEachOperation)
         dialoge.daten = {QDate(2026, 3, 20)};
         f.eintrag->trigger();
         EXPECT_EQ(Aktuelle_Text_ID, "2");
-        EXPECT_EQ(F_Text->Ed_Marker->text(), f.marker_danach);
-        EXPECT_EQ(F_Text->Ed_Marker->text(), marker());
-        EXPECT_EQ(F_Text->Ed_Recall->text(), recall());
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Marker")->text(), f.marker_danach);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Marker")->text(), marker());
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Recall")->text(), recall());
     }
     EXPECT_EQ(spalte("T2", "2"), "0");
 }

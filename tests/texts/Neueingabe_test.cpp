@@ -124,7 +124,7 @@ TEST_F(TextfensterTest, StoringFromTheMaskListsAllAndShowsTheNewTextWithTheDefau
     EXPECT_EQ(spalte("rHinweis", id), "04 03 2026   05:06:07");
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 5);
     EXPECT_EQ(Aktuelle_Text_ID, id);
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Neuer Titel");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Neuer Titel");
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + id), "1");
     EXPECT_EQ(maske.felder(), QStringList({"", "", ""}));
     EXPECT_FALSE(maske.m->isVisible());

@@ -60,7 +60,7 @@ TEST(Programm_Aufrufe, WithNothingInstalledACallFailsAndTheButtonSaysSo)
     {
         Eingesetzt keine(nullptr);
         EXPECT_THROW(programm_aufrufe(), std::logic_error);
-        QTest::mouseClick(F_Text->BTEnde, Qt::LeftButton);
+        QTest::mouseClick(Komponente<QPushButton>(F_Text, "BTEnde"), Qt::LeftButton);
     }
     ASSERT_EQ(dialoge.protokoll.size(), 1);
     EXPECT_TRUE(dialoge.protokoll[0].contains("nicht eingerichtet")) << dialoge.protokoll[0].toStdString();
@@ -78,7 +78,8 @@ TEST(Programm_Aufrufe, TheTextWindowsHandTheirKeysToTheInstalledDispatcher)
         QWidget* feld;
         std::function<QString()> inhalt;
     } faelle[] = {
-        {"text window", F_Text->NEditTitel, [] { return F_Text->NEditTitel->text(); }},
+        {"text window", Komponente<QLineEdit>(F_Text, "NEditTitel"),
+         [] { return Komponente<QLineEdit>(F_Text, "NEditTitel")->text(); }},
         {"worksheet", Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text"),
          [] { return Komponente<QPlainTextEdit>(Form_Arbbla, "Mm_Arbla_Text")->toPlainText(); }},
         {"new-text mask", Komponente<QPlainTextEdit>(ZttUnitdb4a, "MemoNotizenTextA"),

@@ -171,11 +171,11 @@ TEST_F(SchlagwortTest, AfterAMergeTheDeleteButtonDeletesTheShownText)
         const QString zeile = q->AsString("rID"), titel = q->AsString("rTitel");
         ASSERT_NE(zeile, "3");
         EXPECT_EQ(Aktuelle_Text_ID, zeile);
-        EXPECT_EQ(F_Text->NEditTitel->text(), titel);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), titel);
 
         dialoge.protokoll.clear();
         dialoge.antworten = {true};
-        QTest::mouseClick(F_Text->BtText_loeschen1, Qt::LeftButton);
+        QTest::mouseClick(Komponente<QPushButton>(F_Text, "BtText_loeschen1"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fragen(),
                   QStringList{"Soll dieser Text:\n\"" + titel + "\"\nwirklich dauerhaft gelöscht werden?"});
         EXPECT_EQ(wert("SELECT COUNT(*) FROM tText WHERE rID = " + zeile), "0");

@@ -39,12 +39,12 @@ TEST_F(TextfensterTest, TypingMarksTheTextChanged)
 {
     krypto->show();
     Datensatz_anzeigen(Anzeige::Voll); // the fields already hold these values
-    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
-    QTest::keyClicks(F_Text->NMemoText, "x");
+    EXPECT_FALSE(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo")->isEnabled());
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "x");
     EXPECT_TRUE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), rot);
     EXPECT_EQ(gespeichert_liste(), rot);
-    EXPECT_TRUE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_TRUE(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo")->isEnabled());
     EXPECT_FALSE(krypto->isVisible());
     EXPECT_TRUE(textupdates().isEmpty()); // typing itself stores nothing
 }
@@ -53,16 +53,16 @@ TEST_F(TextfensterTest, TypingMarksTheTextChanged)
 TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> ausloeser = {
-        {"title exit", [] { senden(F_Text->NEditTitel, QEvent::FocusOut); }},
-        {"body exit", [] { senden(F_Text->NMemoText, QEvent::FocusOut); }},
-        {"hint exit", [] { senden(F_Text->NMemoHinweis, QEvent::FocusOut); }},
-        {"title enter", [] { senden(F_Text->NEditTitel, QEvent::FocusIn); }},
-        {"body enter", [] { senden(F_Text->NMemoText, QEvent::FocusIn); }},
-        {"hint enter", [] { senden(F_Text->NMemoHinweis, QEvent::FocusIn); }},
-        {"mouse leaves body", [] { senden(F_Text->NMemoText, QEvent::Leave); }},
-        {"mouse leaves title", [] { senden(F_Text->NEditTitel, QEvent::Leave); }},
-        {"mouse leaves hint", [] { senden(F_Text->NMemoHinweis, QEvent::Leave); }},
-        {"mouse leaves panel", [] { senden(F_Text->Pn_Textausgabe_Gesamtfeld, QEvent::Leave); }},
+        {"title exit", [] { senden(Komponente<QLineEdit>(F_Text, "NEditTitel"), QEvent::FocusOut); }},
+        {"body exit", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusOut); }},
+        {"hint exit", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), QEvent::FocusOut); }},
+        {"title enter", [] { senden(Komponente<QLineEdit>(F_Text, "NEditTitel"), QEvent::FocusIn); }},
+        {"body enter", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusIn); }},
+        {"hint enter", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), QEvent::FocusIn); }},
+        {"mouse leaves body", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::Leave); }},
+        {"mouse leaves title", [] { senden(Komponente<QLineEdit>(F_Text, "NEditTitel"), QEvent::Leave); }},
+        {"mouse leaves hint", [] { senden(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), QEvent::Leave); }},
+        {"mouse leaves panel", [] { senden(Komponente<Tafel>(F_Text, "Pn_Textausgabe_Gesamtfeld"), QEvent::Leave); }},
         {"mouse leaves window", [] { senden(F_Text, QEvent::Leave); }},
         {"list entered", [] { Speichern_wenn_geaendert(); }},
     };
@@ -75,9 +75,9 @@ TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
         EXPECT_EQ(spalte("rDatumgeaendert", "2"), n == 0 ? "2020  01  02  10:00:00" : aenderung);
 
         const QString titel = QString("Alpha %1").arg(++n);
-        F_Text->NEditTitel->setText(titel);
-        F_Text->NMemoText->setPlainText("Körper " + titel);
-        F_Text->NMemoHinweis->setPlainText("Hinweis " + titel);
+        Komponente<QLineEdit>(F_Text, "NEditTitel")->setText(titel);
+        Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Körper " + titel);
+        Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("Hinweis " + titel);
         ausloesen();
         EXPECT_EQ(textupdates().size(), 1);
         EXPECT_EQ(spalte("rTitel", "2"), titel);
@@ -88,7 +88,7 @@ TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
         EXPECT_EQ(spalte("X1", "2"), aufruf);
         EXPECT_EQ(spalte("X1", "2").size(), 18);
         EXPECT_FALSE(F_Text->Text_geaendert());
-        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
         EXPECT_EQ(gespeichert_liste(), gruen);
         EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
         EXPECT_EQ(spalte("rTitel", "3"), "Beta"); // no other text touched
@@ -97,7 +97,7 @@ TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
 
 TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
 {
-    F_Text->NMemoText->setPlainText("O'Reilly \"zitiert\"; DROP TABLE tText; --");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("O'Reilly \"zitiert\"; DROP TABLE tText; --");
     F_Text->Pn_Gespeichert2Click();
     ASSERT_EQ(textupdates().size(), 1);
     EXPECT_EQ(textupdates().first(),
@@ -112,7 +112,8 @@ TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
 TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
-        {"text window indicator", [] { QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton); }},
+        {"text window indicator",
+         [] { QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton); }},
         {"undo", [] { F_Text->Bt__ursprung_UndoClick(); }},
         {"unpin without a prefix", [] { F_Text->Bt_Un_PinMeClick(); }},
     };
@@ -126,12 +127,12 @@ TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
         EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
         EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
         EXPECT_EQ(spalte("X1", "2"), aufruf);
-        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
         EXPECT_FALSE(F_Text->Text_geaendert());
     }
 
     // A changed link alone is a change: the text is written and dated.
-    F_Text->Ed_Bild_Link->setText("http://b.example");
+    Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://b.example");
     F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(textupdates().size(), 1);
     EXPECT_EQ(spalte("MC", "2"), "http://b.example");
@@ -140,22 +141,22 @@ TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
 
 TEST_F(TextfensterTest, ALinkEditStoresOnlyTheLink)
 {
-    F_Text->Ed_Bild_Link->setFocus();
-    QTest::keyClicks(F_Text->Ed_Bild_Link, "/x");
+    Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setFocus();
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/x");
     EXPECT_TRUE(F_Text->Link_geaendert());
     EXPECT_FALSE(F_Text->Text_geaendert());
-    QTest::keyClick(F_Text->Ed_Bild_Link, Qt::Key_Return);
+    QTest::keyClick(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), Qt::Key_Return);
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/x");
     EXPECT_FALSE(F_Text->Link_geaendert());
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
     EXPECT_EQ(spalte("X1", "2"), "0");
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
     EXPECT_TRUE(textupdates().isEmpty());
 }
 
 TEST_F(TextfensterTest, ALinkEditGoesToTheShownTextWhereverTheListStands)
 {
-    QTest::keyClicks(F_Text->Ed_Bild_Link, "/y");
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/y");
     Form_DB_Init->QText->Locate("rID", "3"); // the cursor moved, no display yet
     Link_speichern();
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/y");
@@ -164,19 +165,19 @@ TEST_F(TextfensterTest, ALinkEditGoesToTheShownTextWhereverTheListStands)
 
 TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
 {
-    QTest::keyClicks(F_Text->NEditTitel, "XYZ");
-    F_Text->NMemoText->setPlainText("weg damit");
-    senden(F_Text->NMemoText, QEvent::FocusOut);
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "NEditTitel"), "XYZ");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("weg damit");
+    senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusOut);
     ASSERT_EQ(spalte("rTitel", "2"), "AlphaXYZ");
-    F_Text->NMemoHinweis->setPlainText("noch ungespeichert");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("noch ungespeichert");
 
-    QTest::mouseClick(F_Text->Bt__ursprung_Undo, Qt::LeftButton);
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha");
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo"), Qt::LeftButton);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
     EXPECT_EQ(spalte("rHinweis", "2"), "h1");
     EXPECT_FALSE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
 
     // A second undo restores the same values; they are stored already.
     uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
@@ -194,7 +195,8 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
     Textfenster_aktivieren();
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"list row", [this] { zeige("4"); }},
-        {"next button", [] { QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton); }},
+        {"next button",
+         [] { QTest::mouseClick(Komponente<QPushButton>(F_Text, "Bt_Liste_hinterher"), Qt::LeftButton); }},
         {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
         {"locate by id", [] { Text_finden_ID("4", Fehlmeldung::Melden); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
@@ -202,7 +204,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
          [] {
              Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET X1 = '2025010' || rID || '  10:00:00' "
                                                  "WHERE rID <> 3");
-             QTest::mouseClick(F_Text->Pn__Historie, Qt::LeftButton);
+             QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn__Historie"), Qt::LeftButton);
          }},
         {"list re-queried",
          [] {
@@ -214,10 +216,10 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
     for (const auto& [name, bewegen] : wege) {
         SCOPED_TRACE(name);
         zeige("3");
-        const QString vorher = F_Text->NMemoText->toPlainText();
+        const QString vorher = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
         const QString link = "http://b.example/" + QString(name).replace(' ', '_');
-        QTest::keyClicks(F_Text->NMemoText, "!");
-        F_Text->Ed_Bild_Link->setText(link);
+        QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "!");
+        Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText(link);
         bewegen();
         ASSERT_NE(Aktuelle_Text_ID, "3");
         EXPECT_EQ(spalte("rText", "3"), "!" + vorher);
@@ -225,15 +227,15 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         EXPECT_EQ(spalte("rDatumgeaendert", "3"), aenderung);
         EXPECT_FALSE(F_Text->Text_geaendert());
         // The newly shown text is its own, untouched.
-        EXPECT_EQ(F_Text->NMemoText->toPlainText(), spalte("rText", Aktuelle_Text_ID));
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), spalte("rText", Aktuelle_Text_ID));
         EXPECT_NE(spalte("rText", Aktuelle_Text_ID).left(1), "!");
-        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
     }
 }
 
 TEST_F(TextfensterTest, ALinkEditIsKeptWhenMovingAway)
 {
-    QTest::keyClicks(F_Text->Ed_Bild_Link, "/z");
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/z");
     zeige("3");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/z");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), "2020  01  02  10:00:00");
@@ -247,18 +249,18 @@ TEST_F(TextfensterTest, ATextThatDropsOutOfTheListIsStillStored)
     q->setSQL("SELECT * FROM tText WHERE rTitel LIKE 'Al%' OR rTitel = 'Beta' ORDER BY UPPER(rTitel)");
     q->Open();
     zeige("2");
-    F_Text->NEditTitel->setText("Omega");
-    senden(F_Text->NEditTitel, QEvent::FocusOut);
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Omega");
+    senden(Komponente<QLineEdit>(F_Text, "NEditTitel"), QEvent::FocusOut);
     EXPECT_EQ(spalte("rTitel", "2"), "Omega");
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->AsString("rID"), "3"); // the list stands on its first row
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Omega");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Omega");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
 
     // When the list becomes empty it lists all texts again.
     zeige("3");
-    F_Text->NEditTitel->setText("Zeta");
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Zeta");
     F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(spalte("rTitel", "3"), "Zeta");
     EXPECT_EQ(q->RecordCount(), 4);
@@ -270,7 +272,7 @@ TEST_F(TextfensterTest, TheSaveIsNotReentered)
     // Any display or list change during the save calls the save again.
     auto verbindung = QObject::connect(Form_DB_Init->DSText, &Datenquelle::DataChange,
                                        [] { F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten(); });
-    F_Text->NMemoText->setPlainText("neu");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("neu");
     F_Text->Pn_Gespeichert2Click();
     QObject::disconnect(verbindung);
     EXPECT_EQ(textupdates().size(), 1);
@@ -292,15 +294,15 @@ TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndStore)
 TEST_F(TextfensterTest, ComingBackToAStoredTextShowsTheStoredValues)
 {
     // The list is not re-queried between the moves.
-    F_Text->NEditTitel->setText("Alpha neu");
-    F_Text->NMemoHinweis->setPlainText("Hinweis neu");
-    F_Text->Ed_Bild_Link->setText("http://neu.example");
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Alpha neu");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("Hinweis neu");
+    Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://neu.example");
     zeige("3");
     zeige("2");
-    EXPECT_EQ(F_Text->NEditTitel->text(), "Alpha neu");
-    EXPECT_EQ(F_Text->NMemoHinweis->toPlainText(), "Hinweis neu");
-    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://neu.example");
-    EXPECT_EQ(F_Text->Pn_Dat_geaendert->text(), aenderung);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha neu");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->toPlainText(), "Hinweis neu");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->text(), "http://neu.example");
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Dat_geaendert")->text(), aenderung);
     // Saving again now keeps those values.
     F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha neu");
@@ -310,16 +312,16 @@ TEST_F(TextfensterTest, ComingBackToAStoredTextShowsTheStoredValues)
 TEST_F(TextfensterTest, RefillingTheShownTextKeepsPendingEdits)
 {
     // A display of the same row refills the link field: a link edit is stored first.
-    QTest::keyClicks(F_Text->Ed_Bild_Link, "/neu");
+    QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "/neu");
     Datensatz_anzeigen(Anzeige::Teilweise);
-    EXPECT_EQ(F_Text->Ed_Bild_Link->text(), "http://a.example/neu");
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->text(), "http://a.example/neu");
     EXPECT_EQ(spalte("MC", "2"), "http://a.example/neu");
 
     // A full refill of the same text stores the pending edit first.
-    QTest::keyClicks(F_Text->NMemoText, "+");
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "+");
     Datensatz_anzeigen(Anzeige::Voll);
     EXPECT_EQ(spalte("rText", "2"), "+Erster Text");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "+Erster Text");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "+Erster Text");
     EXPECT_FALSE(F_Text->Text_geaendert());
 }
 
@@ -327,17 +329,17 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
 {
     Form_DB_Init->ZConn1->ExecuteDirect(
         "CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
-    QTest::keyClicks(F_Text->NMemoText, "x");
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "x");
     EXPECT_THROW(F_Text->Pn_Gespeichert2Click(), DbFehler);
     EXPECT_TRUE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), rot);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
 
     // Leaving the field does not try again; a click on the indicator does.
     Form_DB_Init->ZConn1->ExecuteDirect("DROP TRIGGER sperre");
-    senden(F_Text->NMemoText, QEvent::FocusOut);
+    senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusOut);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
-    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
     EXPECT_EQ(spalte("rText", "2"), "xErster Text");
     EXPECT_FALSE(F_Text->Text_geaendert());
 }
@@ -374,13 +376,13 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         f.an();
         // A long paste needs new pages of the database file.
         QApplication::clipboard()->setText(QString(20000, 'v'));
-        QTest::keyClick(F_Text->NMemoText, Qt::Key_V, Qt::ControlModifier);
-        const QString getippt = F_Text->NMemoText->toPlainText();
+        QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_V, Qt::ControlModifier);
+        const QString getippt = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
         dialoge.protokoll.clear();
         for (int i = 0; i < 3; ++i) {
             senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
             senden(Komponente<DatenGrid>(liste, "DBGridSchlagwort"), QEvent::Enter);
-            senden(F_Text->NMemoText, QEvent::FocusOut);
+            senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusOut);
             senden(F_Text, QEvent::Leave);
         }
         ASSERT_EQ(dialoge.fehler().size(), 1) << qPrintable(dialoge.protokoll.join("\n"));
@@ -388,29 +390,29 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
         EXPECT_TRUE(meldung.contains("Der Text konnte nicht gespeichert werden.\n\n" + f.grund)) << qPrintable(meldung);
         EXPECT_TRUE(meldung.contains("Ihr eingegebener Text bleibt im Textfenster erhalten."));
         EXPECT_FALSE(meldung.contains("SQLite")) << qPrintable(meldung);
-        EXPECT_EQ(F_Text->NMemoText->toPlainText(), getippt);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), getippt);
         EXPECT_EQ(spalte("rText", "2"), gespeichert);
         EXPECT_TRUE(F_Text->Text_geaendert());
-        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+        EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), rot);
         EXPECT_EQ(gespeichert_liste(), rot);
 
         // An edit, then a list entered, tries again; so does a click on either indicator.
-        QTest::keyClicks(F_Text->NMemoText, "e");
+        QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "e");
         senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
         EXPECT_EQ(dialoge.fehler().size(), 2);
-        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 3);
         QTest::mouseClick(Komponente<Tafel>(liste, "Pn_Gespeichert"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 4);
         EXPECT_EQ(spalte("rText", "2"), gespeichert);
 
         f.aus();
-        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
         EXPECT_EQ(dialoge.fehler().size(), 4);
-        EXPECT_EQ(spalte("rText", "2"), F_Text->NMemoText->toPlainText());
+        EXPECT_EQ(spalte("rText", "2"), Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText());
         EXPECT_FALSE(F_Text->Text_geaendert());
-        EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+        EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
     }
 }
 
@@ -419,25 +421,25 @@ TEST_F(TextfensterTest, AFailedWriteIsReportedOnceAndTriedAgainOnlyAfterAnEditOr
 TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewText)
 {
     const QString frage = "Der angezeigte Text ist in der Datenbank nicht mehr vorhanden";
-    QTest::keyClicks(F_Text->NMemoText, "neu ");
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "neu ");
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 2");
     dialoge.antworten = {false};
     for (int i = 0; i < 3; ++i) {
         senden(Komponente<DatenGrid>(liste, "DBGridTitel"), QEvent::FocusIn);
-        senden(F_Text->NMemoText, QEvent::FocusOut);
+        senden(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), QEvent::FocusOut);
     }
     ASSERT_EQ(dialoge.fragen().size(), 1);
     EXPECT_TRUE(dialoge.fragen()[0].startsWith(frage)) << qPrintable(dialoge.fragen()[0]);
     EXPECT_TRUE(
         dialoge.fragen()[0].endsWith("Bei \"Nein\" bleiben Ihre Eingaben ungespeichert im Textfenster stehen."));
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "neu Erster Text");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "neu Erster Text");
     EXPECT_TRUE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), rot);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), rot);
     EXPECT_EQ(gespeichert_liste(), rot);
 
     // Asked for, the save offers it again; Yes stores the words as a new text and shows it.
     dialoge.antworten = {true};
-    QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+    QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
     ASSERT_EQ(dialoge.fragen().size(), 2);
     const QString neu = wert("SELECT rID FROM tText WHERE rText = 'neu Erster Text'");
     ASSERT_FALSE(neu.isEmpty());
@@ -445,18 +447,18 @@ TEST_F(TextfensterTest, ATextDeletedMeanwhileKeepsTheWordsAndOffersThemAsANewTex
     EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + neu), "1");
     EXPECT_EQ(Aktuelle_Text_ID, neu);
     EXPECT_FALSE(F_Text->Text_geaendert());
-    EXPECT_EQ(farbe(F_Text->Pn_Gespeichert2), gruen);
+    EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), gruen);
 
     // Moving on from a deleted text asks before its words are replaced. In the
     // active window the click on the button first takes the keyboard from the
     // body, which asks as the save does; "Nein" there leaves the move to ask.
     Textfenster_aktivieren();
     zeige("3");
-    F_Text->NMemoText->setFocus();
-    QTest::keyClicks(F_Text->NMemoText, "weg ");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+    QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "weg ");
     Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tText WHERE rID = 3");
     dialoge.antworten = {false, true};
-    QTest::mouseClick(F_Text->Bt_Liste_hinterher, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Bt_Liste_hinterher"), Qt::LeftButton);
     ASSERT_EQ(dialoge.fragen().size(), 4);
     EXPECT_TRUE(dialoge.fragen()[2].endsWith("bleiben Ihre Eingaben ungespeichert im Textfenster stehen."));
     EXPECT_TRUE(dialoge.fragen()[3].endsWith("Bei \"Nein\" werden Ihre Eingaben verworfen."));
@@ -470,7 +472,9 @@ TEST_F(TextfensterTest, ASaveKeepsTheStoredBytesOfTheFieldsNotEdited)
 {
     const QStringList roh = {"54C3FF", "4BFE0D0A4C", "48FF"}; // title, body, hint
     const QStringList spalten = {"rTitel", "rText", "rHinweis"};
-    const std::vector<QWidget*> felder = {F_Text->NEditTitel, F_Text->NMemoText, F_Text->NMemoHinweis};
+    const std::vector<QWidget*> felder = {Komponente<QLineEdit>(F_Text, "NEditTitel"),
+                                          Komponente<QPlainTextEdit>(F_Text, "NMemoText"),
+                                          Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")};
     for (int bearbeitet = 0; bearbeitet < 3; ++bearbeitet) {
         SCOPED_TRACE(qPrintable(spalten[bearbeitet]));
         Form_DB_Init->ZConn1->ExecuteDirect("UPDATE tText SET rTitel = CAST(X'" + roh[0] + "' AS TEXT), rText = CAST(X'"
@@ -480,7 +484,7 @@ TEST_F(TextfensterTest, ASaveKeepsTheStoredBytesOfTheFieldsNotEdited)
         zeige("3");
         zeige("2");
         QTest::keyClicks(felder[size_t(bearbeitet)], "z");
-        QTest::mouseClick(F_Text->Pn_Gespeichert2, Qt::LeftButton);
+        QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             if (i == bearbeitet)
                 EXPECT_NE(spalte("hex(" + spalten[i] + ")", "2"), roh[i]);
@@ -510,12 +514,12 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
     text_anlegen("Delta", koerper, hinweis, ""); // rID 5
     Alle_Texte_laden();
     zeige("5");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Zeile 1\nZeile 2\n\nEnde\n");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "Zeile 1\nZeile 2\n\nEnde\n");
 
     krypto->show();
     anweisungen.clear();
     Datensatz_anzeigen(Anzeige::Voll); // a full display of the shown text
-    EXPECT_FALSE(F_Text->Bt__ursprung_Undo->isEnabled());
+    EXPECT_FALSE(Komponente<QPushButton>(F_Text, "Bt__ursprung_Undo")->isEnabled());
     EXPECT_TRUE(krypto->isVisible());
     EXPECT_FALSE(F_Text->Text_geaendert());
 
@@ -528,7 +532,7 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
     EXPECT_EQ(spalte("rDatumgeaendert", "5"), "2020  01  02  10:00:00");
 
     // An edit of the title is stored; body and hint keep their stored bytes.
-    F_Text->NEditTitel->setText("Delta neu");
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Delta neu");
     F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(spalte("rTitel", "5"), "Delta neu");
     EXPECT_EQ(wert(roh), gespeichert);
@@ -536,7 +540,7 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
 
 TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
 {
-    QLineEdit* titel = F_Text->NEditTitel;
+    QLineEdit* titel = Komponente<QLineEdit>(F_Text, "NEditTitel");
     titel->end(false);
     QApplication::clipboard()->setText(QString(100000, 'x'));
     QTest::keyClick(titel, Qt::Key_V, Qt::ControlModifier);
@@ -562,7 +566,7 @@ TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
     Alle_Texte_laden();
     zeige("3");
     EXPECT_EQ(titel->text().size(), 40000);
-    F_Text->NMemoText->setPlainText("geändert");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("geändert");
     F_Text->Pn_Gespeichert2Click();
     EXPECT_EQ(spalte("length(rTitel)", "3"), "40000");
     QApplication::processEvents();

@@ -100,9 +100,9 @@ TEST_F(Textanalyse, AnOldOrEmptyFileIsCompletedAndAnEmptiedListStaysEmpty)
 
 TEST_F(Textanalyse, WordsOfTheShownTextWithAndWithoutTheGeneralWords)
 {
-    F_Text->NEditTitel->setText("Test");
-    F_Text->NMemoText->setPlainText("Das Haus das (Haus) 2026 3fach ok.");
-    F_Text->NMemoHinweis->setPlainText("");
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Test");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Das Haus das (Haus) 2026 3fach ok.");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("");
     QListWidget* liste = teil<QListWidget>("ListBx_im_akt_Text_vorkommende_Worte");
 
     teil<QCheckBox>("CheckBox_Worte_bereinigen")->setChecked(false);

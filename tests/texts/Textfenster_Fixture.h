@@ -126,7 +126,7 @@ protected:
     void arbeitsblatt_oeffnen(const QString& id)
     {
         zeige(id);
-        F_Text->MN_Arbeitsblatt->trigger();
+        Komponente<QAction>(F_Text, "MN_Arbeitsblatt")->trigger();
         ASSERT_EQ(Form_Arbbla->Offene_Text_ID(), id);
     }
 

@@ -72,10 +72,10 @@ public:
 TEST_F(TextfensterTest, ABodyClickCountsTheCallAtOnceAndStopsTheTimer)
 {
     ASSERT_TRUE(Komponente<QTimer>(liste, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
-    QTest::mouseClick(F_Text->NMemoText->viewport(), Qt::LeftButton);
+    QTest::mouseClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->viewport(), Qt::LeftButton);
     EXPECT_EQ(spalte("Z1", "2"), "4");
     EXPECT_EQ(spalte("X1", "2"), "20260304  05:06:07");
-    EXPECT_EQ(F_Text->LB_X2_Haeufigkeit->text(), "4");
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "LB_X2_Haeufigkeit")->text(), "4");
     EXPECT_FALSE(Komponente<QTimer>(liste, "Timer_Aufruf_Zaehler_und_Historie")->isActive());
     EXPECT_EQ(spalte("Z1", "3"), "3");
 }
@@ -84,78 +84,78 @@ TEST_F(TextfensterTest, TabPicksTheWordAndStoresOnlyAChangedText)
 {
     // Tab is typed in the body of the active text window.
     Textfenster_aktivieren();
-    F_Text->NMemoText->setFocus();
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
     // Changed behind the window's back: an unchanged text is not written over.
     setzen("UPDATE tText SET rTitel = 'anders' WHERE rID = 2");
-    Caret(F_Text->NMemoText, 3);
-    QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
+    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 3);
+    QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Tab);
     EXPECT_EQ(spalte("rTitel", "2"), "anders");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "Erster Text"); // the key was consumed
-    EXPECT_EQ(F_Text->MN_Mousepopup->text(), "Ihre Anwahl:  Erster");
-    EXPECT_FALSE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "Erster Text"); // the key was consumed
+    EXPECT_EQ(Komponente<QAction>(F_Text, "MN_Mousepopup")->text(), "Ihre Anwahl:  Erster");
+    EXPECT_FALSE(Komponente<QAction>(F_Text, "MN_URL_Datei_oeffnen")->isEnabled());
     EXPECT_EQ(F_Text->Gewaehltes_Wort(), "Erster");
     EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch1_n")->text(), "Erster");
     EXPECT_EQ(F_Text->Wortsuche_Position(), 3);
-    EXPECT_TRUE(F_Text->Pop_Mouseup->isVisible());
-    F_Text->Pop_Mouseup->hide();
+    EXPECT_TRUE(Komponente<QMenu>(F_Text, "Pop_Mouseup")->isVisible());
+    Komponente<QMenu>(F_Text, "Pop_Mouseup")->hide();
 
     // A changed text is stored before the menu opens; the menu takes the
     // keyboard, and the body's focus change finds nothing left to store.
-    F_Text->NMemoText->setFocus();
-    F_Text->NMemoText->setPlainText("Neuer Text");
-    Caret(F_Text->NMemoText, 7);
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Neuer Text");
+    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 7);
     anweisungen.clear();
-    QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
+    QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Tab);
     EXPECT_EQ(spalte("rText", "2"), "Neuer Text");
     EXPECT_EQ(textupdates().size(), 1);
     EXPECT_EQ(F_Text->Gewaehltes_Wort(), "Text");
-    F_Text->Pop_Mouseup->hide();
+    Komponente<QMenu>(F_Text, "Pop_Mouseup")->hide();
 }
 
 TEST_F(TextfensterTest, APickInTheHintActsOnItsWordAndItsRebasedLink)
 {
     Desktop_Rekorder desktop;
-    F_Text->NMemoHinweis->setPlainText("Bild /media/alt/Zettora_Daten/U/b.jpg");
-    Caret(F_Text->NMemoHinweis, 10);
-    QTest::keyClick(F_Text->NMemoHinweis, Qt::Key_Tab);
-    F_Text->Pop_Mouseup->hide();
+    Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("Bild /media/alt/Zettora_Daten/U/b.jpg");
+    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), 10);
+    QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), Qt::Key_Tab);
+    Komponente<QMenu>(F_Text, "Pop_Mouseup")->hide();
     ASSERT_EQ(dialoge.meldungen().size(), 1);
     EXPECT_TRUE(dialoge.meldungen().first().startsWith("Die aufgerufene Datei befindet sich im \"Spezial\"-Ordner"));
-    EXPECT_EQ(F_Text->MN_Mousepopup->text(),
+    EXPECT_EQ(Komponente<QAction>(F_Text, "MN_Mousepopup")->text(),
               "Ihre Anwahl:  media\n   URL:  " + Programmordner + "Zettora_Daten/U/b.jpg");
-    EXPECT_TRUE(F_Text->MN_URL_Datei_oeffnen->isEnabled());
+    EXPECT_TRUE(Komponente<QAction>(F_Text, "MN_URL_Datei_oeffnen")->isEnabled());
 
-    F_Text->MN_URL_Datei_oeffnen->trigger();
+    Komponente<QAction>(F_Text, "MN_URL_Datei_oeffnen")->trigger();
     EXPECT_EQ(desktop.ziele, QStringList{Programmordner + "Zettora_Daten/U/b.jpg"});
-    F_Text->MN_Wort_in_Zwischenspeicher->trigger();
+    Komponente<QAction>(F_Text, "MN_Wort_in_Zwischenspeicher")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "media");
-    F_Text->MN_Wortfragm_Suche->trigger();
-    EXPECT_EQ(F_Text->Ed_Wort_suchen->text(), "media");
-    EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+    Komponente<QAction>(F_Text, "MN_Wortfragm_Suche")->trigger();
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen")->text(), "media");
+    EXPECT_TRUE(Komponente<Tafel>(F_Text, "Pn_Wortsuche")->isVisibleTo(F_Text));
 }
 
 TEST_F(TextfensterTest, FragmentSearchStepsThroughTheHitsAndStartsAgain)
 {
-    F_Text->NMemoText->setPlainText("Bär und bär");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Bär und bär");
     F_Text->Wortfragmentsuche("bär");
-    EXPECT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
-    EXPECT_EQ(F_Text->Pn_Wortsuche->pos(), QPoint(0, 0));
+    EXPECT_TRUE(Komponente<Tafel>(F_Text, "Pn_Wortsuche")->isVisibleTo(F_Text));
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Wortsuche")->pos(), QPoint(0, 0));
     const struct {
         int anfang, ende;
         int meldungen;
     } schritte[] = {{0, 3, 0}, {8, 11, 0}, {-1, -1, 1}, {0, 3, 1}};
     for (const auto& s : schritte) {
-        F_Text->Bt_Wort__suchen->click();
+        Komponente<QPushButton>(F_Text, "Bt_Wort__suchen")->click();
         EXPECT_EQ(dialoge.meldungen().size(), s.meldungen);
         if (s.anfang >= 0) {
-            EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), s.anfang);
-            EXPECT_EQ(F_Text->NMemoText->textCursor().selectionEnd(), s.ende);
+            EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor().selectionStart(), s.anfang);
+            EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor().selectionEnd(), s.ende);
         }
     }
     EXPECT_EQ(dialoge.meldungen().value(0), "Wort nicht gefunden!\n(Die Suche begann ab der Cursorposition!))");
-    F_Text->Bt_Wort__suchen_Ende->click();
-    EXPECT_TRUE(F_Text->Ed_Wort_suchen->text().isEmpty());
-    EXPECT_FALSE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
+    Komponente<QPushButton>(F_Text, "Bt_Wort__suchen_Ende")->click();
+    EXPECT_TRUE(Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen")->text().isEmpty());
+    EXPECT_FALSE(Komponente<Tafel>(F_Text, "Pn_Wortsuche")->isVisibleTo(F_Text));
 }
 
 // Ctrl+F in the body, a word typed into the search field, Return: the hit is
@@ -177,18 +177,19 @@ TEST_F(TextfensterTest, FragmentSearchSelectsTheHitBehindALetterLongerInLowerCas
         SCOPED_TRACE(f.wort);
         // A full display: the search starts at the top again.
         Datensatz_anzeigen(Anzeige::Voll);
-        ASSERT_EQ(F_Text->NMemoText->toPlainText(), text);
+        ASSERT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), text);
         ASSERT_EQ(F_Text->Wortsuche_Position(), 1);
-        F_Text->NMemoText->setFocus();
-        Caret(F_Text->NMemoText, 0);
-        QTest::keyClick(F_Text->NMemoText, Qt::Key_F, Qt::ControlModifier);
-        ASSERT_TRUE(F_Text->Pn_Wortsuche->isVisibleTo(F_Text));
-        F_Text->Ed_Wort_suchen->selectAll();
-        QTest::keyClicks(F_Text->Ed_Wort_suchen, f.wort);
-        QTest::keyClick(F_Text->Ed_Wort_suchen, Qt::Key_Return);
+        Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+        Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 0);
+        QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(Komponente<Tafel>(F_Text, "Pn_Wortsuche")->isVisibleTo(F_Text));
+        Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen")->selectAll();
+        QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen"), f.wort);
+        QTest::keyClick(Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen"), Qt::Key_Return);
         EXPECT_EQ(dialoge.meldungen(), QStringList());
-        EXPECT_EQ(F_Text->NMemoText->textCursor().selectionStart(), f.anfang);
-        EXPECT_EQ(F_Text->NMemoText->textCursor().selectedText(), QString::fromUtf8(f.markiert));
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor().selectionStart(), f.anfang);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor().selectedText(),
+                  QString::fromUtf8(f.markiert));
     }
     EXPECT_EQ(qt.texte.filter("QTextCursor"), QStringList());
 }
@@ -212,8 +213,9 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         {"minimised by Esc",
          [] {
              F_Text->Haupttext_Focus_geben();
-             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == F_Text->NMemoText; }, 1000));
-             QTest::keyClick(F_Text->NMemoText, Qt::Key_Escape);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] { return QApplication::focusWidget() == Komponente<QPlainTextEdit>(F_Text, "NMemoText"); }, 1000));
+             QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Escape);
              ASSERT_TRUE(F_Text->isMinimized());
              F_Text->showNormal();
          }},
@@ -229,17 +231,17 @@ TEST_F(TextfensterTest, AltYGivesTheCommandBoxTheKeyboardEveryTime)
         }
         f.vorher();
         Textfenster_aktivieren();
-        F_Text->NMemoText->setFocus();
-        const QString text = F_Text->NMemoText->toPlainText();
+        Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+        const QString text = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
 
-        QTest::keyClick(F_Text->NMemoText, Qt::Key_Y, Qt::AltModifier);
+        QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Y, Qt::AltModifier);
         EXPECT_FALSE(box->isMinimized());
         EXPECT_TRUE(QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 1000));
         EXPECT_EQ(QApplication::focusWidget(), Komponente<QLineEdit>(box, "Ed_Screenshot"));
         if (QApplication::focusWidget())
             QTest::keyClicks(QApplication::focusWidget(), "ts");
         EXPECT_FALSE(box->isVisible()); // the code ran
-        EXPECT_EQ(F_Text->NMemoText->toPlainText(), text);
+        EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), text);
     }
     F_Text->hide();
 }
@@ -250,9 +252,9 @@ TEST_F(TextfensterTest, AHandbookThatCannotBeOpenedIsReportedOnEveryPath)
 {
     Desktop_ohne_Betrachter desktop;
     Textfenster_aktivieren();
-    F_Text->NMemoText->setFocus();
-    QTest::keyClick(F_Text->NMemoText, Qt::Key_F1);
-    QTest::mouseClick(F_Text->BT__HIlfe, Qt::LeftButton);
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+    QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_F1);
+    QTest::mouseClick(Komponente<QPushButton>(F_Text, "BT__HIlfe"), Qt::LeftButton);
     Komponente<QAction>(liste, "MI_ReadMe1")->trigger();
     const QString meldung = "Das Handbuch konnte nicht geöffnet werden:\n" + Programmordner + "REZA_Handbuch.pdf";
     EXPECT_EQ(dialoge.fehler(), QStringList({meldung, meldung, meldung}));
@@ -269,8 +271,9 @@ TEST_F(TextfensterTest, HotKeysWorkFromEveryControlOfTheWindow)
         Qt::KeyboardModifiers mod;
         std::function<bool()> gewirkt;
     } faelle[] = {
-        {F_Text->Ed_Rubrik, Qt::Key_F6, Qt::NoModifier, [] { return ZttUnitdb4a->isVisible(); }},
-        {F_Text->BtNeuerTextA1, Qt::Key_T, Qt::AltModifier,
+        {Komponente<QLineEdit>(F_Text, "Ed_Rubrik"), Qt::Key_F6, Qt::NoModifier,
+         [] { return ZttUnitdb4a->isVisible(); }},
+        {Komponente<QPushButton>(F_Text, "BtNeuerTextA1"), Qt::Key_T, Qt::AltModifier,
          [this] {
              return Komponente<DatenGrid>(liste, "DBGridTitel")->palette().color(QPalette::Base)
                     == Farbe(Farbe_Liste_per_Taste);
@@ -299,12 +302,18 @@ TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
         Qt::KeyboardModifiers mod;
         QWidget* nach;
     } faelle[] = {
-        {F_Text->NMemoText, Qt::Key_Down, Qt::ControlModifier, F_Text->NMemoHinweis},
-        {F_Text->NMemoText, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier, F_Text->NEditTitel},
-        {F_Text->NMemoText, Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, F_Text->NMemoText},
-        {F_Text->NEditTitel, Qt::Key_Down, Qt::AltModifier, F_Text->NMemoText},
-        {F_Text->NMemoHinweis, Qt::Key_Up, Qt::ControlModifier, F_Text->NMemoText},
-        {F_Text->NMemoHinweis, Qt::Key_Down, Qt::ControlModifier, F_Text->NMemoHinweis},
+        {Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Down, Qt::ControlModifier,
+         Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")},
+        {Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier,
+         Komponente<QLineEdit>(F_Text, "NEditTitel")},
+        {Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier,
+         Komponente<QPlainTextEdit>(F_Text, "NMemoText")},
+        {Komponente<QLineEdit>(F_Text, "NEditTitel"), Qt::Key_Down, Qt::AltModifier,
+         Komponente<QPlainTextEdit>(F_Text, "NMemoText")},
+        {Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), Qt::Key_Up, Qt::ControlModifier,
+         Komponente<QPlainTextEdit>(F_Text, "NMemoText")},
+        {Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"), Qt::Key_Down, Qt::ControlModifier,
+         Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.von->objectName().toStdString() + " -> " + f.nach->objectName().toStdString());
@@ -312,11 +321,11 @@ TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
         QTest::keyClick(f.von, f.taste, f.mod);
         EXPECT_EQ(F_Text->focusWidget(), f.nach);
     }
-    EXPECT_EQ(F_Text->NEditTitel->cursorPosition(), 5);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->cursorPosition(), 5);
     // To the body from the title or the hint is a full display.
     const int anzeigen = F_Text->Aufrufzaehler();
-    F_Text->NEditTitel->setFocus();
-    QTest::keyClick(F_Text->NEditTitel, Qt::Key_Down, Qt::ControlModifier);
+    Komponente<QLineEdit>(F_Text, "NEditTitel")->setFocus();
+    QTest::keyClick(Komponente<QLineEdit>(F_Text, "NEditTitel"), Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(F_Text->Aufrufzaehler(), anzeigen + 1);
     EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Textfeld");
     F_Text->hide();
@@ -325,21 +334,21 @@ TEST_F(TextfensterTest, KeysMoveTheFocusBetweenTheFields)
 TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
 {
     uhr_fest.gewartet = 0; // only the wait of this hover
-    Maus_rein(F_Text->Bt_PinMe);
-    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(),
+    Maus_rein(Komponente<QPushButton>(F_Text, "Bt_PinMe"));
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(),
               "[Linksklick]: Aktueller Text erscheint ganz oben bei alphabetischer Sortierung  [Rechtsklick]: Im "
               "Titel voran gestellte Zeichen");
     EXPECT_EQ(uhr_fest.gewartet, 20);
-    Maus_raus(F_Text->Bt_PinMe);
-    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->text(), "Pfad zur DB: " + Aktuelle_Datenbank);
-    EXPECT_EQ(F_Text->Ed_Maus_Hinweis->palette().color(QPalette::Base), Farbe(Farbe_Silber));
+    Maus_raus(Komponente<QPushButton>(F_Text, "Bt_PinMe"));
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(), "Pfad zur DB: " + Aktuelle_Datenbank);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->palette().color(QPalette::Base), Farbe(Farbe_Silber));
 
     // A hover text longer than the line (as wide as in the narrowest window)
     // shows its beginning.
-    QLineEdit* zeile = F_Text->Ed_Maus_Hinweis;
+    QLineEdit* zeile = Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis");
     const QRect vorher = zeile->geometry();
     zeile->resize(522, zeile->height());
-    Maus_rein(F_Text->NMemoText);
+    Maus_rein(Komponente<QPlainTextEdit>(F_Text, "NMemoText"));
     EXPECT_TRUE(zeile->text().startsWith("[Doppelklick]: Wortsuche in der DB"));
     ASSERT_GT(zeile->fontMetrics().horizontalAdvance(zeile->text()), zeile->width());
     zeile->grab();
@@ -347,26 +356,26 @@ TEST_F(TextfensterTest, HoverTextsComeAndGoInTheStatusLine)
     zeile->setGeometry(vorher);
 
     F_Text->setWindowTitle("x");
-    Maus_rein(F_Text->NMemoHinweis);
-    EXPECT_TRUE(F_Text->Ed_Maus_Hinweis->text().startsWith("Platz für zusätzliche Hinweise"));
+    Maus_rein(Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis"));
+    EXPECT_TRUE(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text().startsWith("Platz für zusätzliche Hinweise"));
     EXPECT_EQ(F_Text->windowTitle(), "Zettora:   Textfeld");
-    EXPECT_FALSE(F_Text->Pn_Text_Buttons->isHidden());
+    EXPECT_FALSE(Komponente<Tafel>(F_Text, "Pn_Text_Buttons")->isHidden());
 }
 
 TEST_F(TextfensterTest, ListShortcutsAndButtons)
 {
     setzen("UPDATE tText SET T3 = '2026010110:00:00' WHERE rID = 3");
     setzen("UPDATE tText SET T2 = '20260401' WHERE rID = 4");
-    Maus_rein(F_Text->Pn_Schlagwort_Anwahl_MOuse_control);
-    EXPECT_TRUE(F_Text->Pop_Textfeld->isVisible());
-    F_Text->Pop_Textfeld->hide();
+    Maus_rein(Komponente<Tafel>(F_Text, "Pn_Schlagwort_Anwahl_MOuse_control"));
+    EXPECT_TRUE(Komponente<QMenu>(F_Text, "Pop_Textfeld")->isVisible());
+    Komponente<QMenu>(F_Text, "Pop_Textfeld")->hide();
     const struct {
         QAction* eintrag;
         QStringList titel;
     } faelle[] = {
-        {F_Text->MN__wichtige_Texte, {"Beta"}},
-        {F_Text->MN_Termine_Recalls, {"Gamma"}},
-        {F_Text->MN__Alle_Texte_zeigen, {"Alpha", "Beta", "Default-Eintrag", "Gamma"}},
+        {Komponente<QAction>(F_Text, "MN__wichtige_Texte"), {"Beta"}},
+        {Komponente<QAction>(F_Text, "MN_Termine_Recalls"), {"Gamma"}},
+        {Komponente<QAction>(F_Text, "MN__Alle_Texte_zeigen"), {"Alpha", "Beta", "Default-Eintrag", "Gamma"}},
     };
     for (const auto& f : faelle) {
         f.eintrag->trigger();
@@ -377,22 +386,23 @@ TEST_F(TextfensterTest, ListShortcutsAndButtons)
     }
 
     // A click on the mark or recall field lists those texts.
-    QTest::mouseClick(F_Text->Ed_Recall, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QLineEdit>(F_Text, "Ed_Recall"), Qt::LeftButton);
     EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 1);
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Gamma");
-    QTest::mouseClick(F_Text->Ed_Marker, Qt::LeftButton);
+    QTest::mouseClick(Komponente<QLineEdit>(F_Text, "Ed_Marker"), Qt::LeftButton);
     EXPECT_EQ(Form_DB_Init->QText->AsString("rTitel"), "Beta");
 
     Desktop_Rekorder desktop;
-    F_Text->Ed_Bild_Link->setText("  http://a.example  ");
-    F_Text->Bt_Link_oeffnen->click();
-    F_Text->BT__HIlfe->click();
+    Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("  http://a.example  ");
+    Komponente<QPushButton>(F_Text, "Bt_Link_oeffnen")->click();
+    Komponente<QPushButton>(F_Text, "BT__HIlfe")->click();
     EXPECT_EQ(desktop.ziele, QStringList({"  http://a.example  ", Programmordner + "REZA_Handbuch.pdf"}));
 
     F_Text->Swapfarbe_aktivieren(1);
-    EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Rot));
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn__Bild_Link_oeffnen")->palette().color(QPalette::Window), Farbe(Farbe_Rot));
     F_Text->Swapfarbe_aktivieren(0);
-    EXPECT_EQ(F_Text->Pn__Bild_Link_oeffnen->palette().color(QPalette::Window), Farbe(Farbe_Bild_Link));
+    EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn__Bild_Link_oeffnen")->palette().color(QPalette::Window),
+              Farbe(Farbe_Bild_Link));
 }
 
 TEST_F(TextfensterTest, TheSearchWordEntryShowsTheWordWindowEmptyOnItsFirstSheet)
@@ -413,10 +423,10 @@ TEST_F(TextfensterTest, DoubleClickFillsTheFirstEmptySearchFieldAndStaysOnTheTex
 {
     Komponente<QLineEdit>(liste, "EdSuch1_n")->clear();
     Komponente<QLineEdit>(liste, "EdSuch2_n")->clear();
-    Caret(F_Text->NMemoText, 8);
+    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 8);
     F_Text->NMemoTextDblClick();
     EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch1_n")->text(), "Text");
-    Caret(F_Text->NMemoText, 1);
+    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 1);
     F_Text->NMemoTextDblClick();
     EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch2_n")->text(), "Erster");
     EXPECT_EQ(Aktuelle_Text_ID, "2");

@@ -2,6 +2,7 @@
 // window's own actions, and the program's one reset gives all of them their
 // start values again.
 #include "Textfenster_Fixture.h"
+#include "platform/Komponente.h"
 
 #include <QMenu>
 #include <QTest>
@@ -43,8 +44,8 @@ TEST_F(TextfensterTest, TheResetGivesEveryValueOfTheEditingStateItsStartValue)
         std::vector<int> geaendert;
     } schritte[] = {
         {"display", [] {}, {}},
-        {"title typed", [] { QTest::keyClicks(F_Text->NEditTitel, "x"); }, {0}},
-        {"link typed", [] { QTest::keyClicks(F_Text->Ed_Bild_Link, "x"); }, {1}},
+        {"title typed", [] { QTest::keyClicks(Komponente<QLineEdit>(F_Text, "NEditTitel"), "x"); }, {0}},
+        {"link typed", [] { QTest::keyClicks(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link"), "x"); }, {1}},
         {"encrypted text with a due recall shown",
          [this] {
              Form_DB_Init->ZConn1->ExecuteDirect(
@@ -55,19 +56,19 @@ TEST_F(TextfensterTest, TheResetGivesEveryValueOfTheEditingStateItsStartValue)
          {2, 5}},
         {"fragment search step",
          [] {
-             F_Text->Ed_Wort_suchen->setText("Text");
-             F_Text->Bt_Wort__suchen->click();
+             Komponente<QLineEdit>(F_Text, "Ed_Wort_suchen")->setText("Text");
+             Komponente<QPushButton>(F_Text, "Bt_Wort__suchen")->click();
          },
          {4}},
         {"word picked in the body",
          [] {
              Textfenster_aktivieren();
-             F_Text->NMemoText->setFocus();
-             QTextCursor c = F_Text->NMemoText->textCursor();
+             Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
+             QTextCursor c = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->textCursor();
              c.setPosition(3);
-             F_Text->NMemoText->setTextCursor(c);
-             QTest::keyClick(F_Text->NMemoText, Qt::Key_Tab);
-             F_Text->Pop_Mouseup->hide();
+             Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setTextCursor(c);
+             QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Tab);
+             Komponente<QMenu>(F_Text, "Pop_Mouseup")->hide();
          },
          {4, 6}},
     };

@@ -114,14 +114,14 @@ TEST_F(TextfensterTest, ReplacingChangesExactlyTheOccurrencesInTheChosenColumn)
         if (gelaufen) {
             EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 4);
             EXPECT_EQ(Aktuelle_Text_ID, gezeigt);
-            EXPECT_EQ(F_Text->NEditTitel->text(), spalte("rTitel", gezeigt));
+            EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), spalte("rTitel", gezeigt));
         }
     }
 }
 
 TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
 {
-    F_Text->NMemoText->setPlainText("getippt: Text");
+    Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("getippt: Text");
     ASSERT_TRUE(F_Text->Text_geaendert());
     Form_Wort_austauschen->Oeffnen("Text");
     neues_wort()->setText("Wort");
@@ -129,7 +129,7 @@ TEST_F(TextfensterTest, ReplacingStoresTheShownTextFirstAndShowsItAnew)
     EXPECT_EQ(cursor.bei("= replace("), QList<int>{Qt::WaitCursor});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(spalte("rText", "2"), "getippt: Wort");
-    EXPECT_EQ(F_Text->NMemoText->toPlainText(), "getippt: Wort");
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "getippt: Wort");
     EXPECT_FALSE(F_Text->Text_geaendert());
     EXPECT_EQ(spalte("rText", "3"), "Zweiter Wort");
 
