@@ -208,6 +208,26 @@ public:
     void Bt_Text_markClick();
     void Bt_RecallClick();
 
+signals:
+    // What the text window announces; other windows answer for themselves
+    // (Textfenster_verbinden).
+    // The user changed title, body or hint.
+    void Eingabe_geaendert();
+    // Datensatz_anzeigen showed the current row (the step after the read-only check).
+    void Datensatz_angezeigt();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    // What eventFilter does, under the error boundary.
+    bool Eingabe_filtern(QObject* o, QEvent* e);
+    void resizeEvent(QResizeEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Dropped files are accepted and ignored.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
     // Components (object names as given).
     Tafel *Pn_Textausgabe_Gesamtfeld, *Pn__Bild_Link_oeffnen, *Pn_Schlagwort_Anwahl_MOuse_control, *Pn_Hinweise,
         *Pn_Text_Buttons, *Pn_Auswahl, *Pn_Bild_Link, *Pn_Ende, *Pn_Gespeichert2, *Pn_UpdUrsp, *Pn_Wortsuche,
@@ -240,26 +260,6 @@ public:
     // The link of the last word pick.
     QString Gewaehlter_Link;
 
-signals:
-    // What the text window announces; other windows answer for themselves
-    // (Textfenster_verbinden).
-    // The user changed title, body or hint.
-    void Eingabe_geaendert();
-    // Datensatz_anzeigen showed the current row (the step after the read-only check).
-    void Datensatz_angezeigt();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    // What eventFilter does, under the error boundary.
-    bool Eingabe_filtern(QObject* o, QEvent* e);
-    void resizeEvent(QResizeEvent* e) override;
-    void leaveEvent(QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    // Dropped files are accepted and ignored.
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-
-private:
     // The full display (only through Datensatz_zeigen).
     void Text_zeigen();
     // A pending edit stored before the fields are refilled; false when it
