@@ -185,28 +185,15 @@ public:
     // The whole editing state back to its start values.
     void Zustand_zuruecksetzen();
 
-    // Handlers.
+    // Handlers that tests and the crypto window still call directly.
     void Bt__ursprung_UndoClick();
     void Pn_Gespeichert2Click();
-    void Ed_Bild_LinkChange();
-    void Ed_Bild_LinkEditingDone();
-    void BtKlein3Click();
-    void BTEndeClick();
     void Bt_PinMeClick();
     void Bt_Un_PinMeClick();
     void Bt_Liste_vorherClick();
-    void Bt_Liste_hinterherClick();
-    void Pn__HistorieClick();
     void Timer_Datum_UhrTimer();
     void NMemoTextClick();
     void NMemoTextDblClick();
-    void Bt_Wort__suchenClick();
-    void Bt_Wort__suchen_EndeClick();
-    void Bt_Link_oeffnenClick();
-    void Bt_Link_SuchenClick();
-    void BT__HIlfeClick();
-    void Bt_Text_markClick();
-    void Bt_RecallClick();
 
 signals:
     // What the text window announces; other windows answer for themselves
@@ -228,6 +215,21 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // Handlers.
+    void Ed_Bild_LinkChange();
+    void Ed_Bild_LinkEditingDone();
+    void BtKlein3Click();
+    void BTEndeClick();
+    void Bt_Liste_hinterherClick();
+    void Pn__HistorieClick();
+    void Bt_Wort__suchenClick();
+    void Bt_Wort__suchen_EndeClick();
+    void Bt_Link_oeffnenClick();
+    void Bt_Link_SuchenClick();
+    void BT__HIlfeClick();
+    void Bt_Text_markClick();
+    void Bt_RecallClick();
+
     // Components (object names as given).
     Tafel *Pn_Textausgabe_Gesamtfeld, *Pn__Bild_Link_oeffnen, *Pn_Schlagwort_Anwahl_MOuse_control, *Pn_Hinweise,
         *Pn_Text_Buttons, *Pn_Auswahl, *Pn_Bild_Link, *Pn_Ende, *Pn_Gespeichert2, *Pn_UpdUrsp, *Pn_Wortsuche,
