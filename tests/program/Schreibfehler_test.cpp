@@ -79,7 +79,10 @@ protected:
         // has it: a program end in an earlier test leaves it shrunk to nothing.
         Fensterpositionen_initialisieren();
         FGrd->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FGrd));
         FGrd->FGrd_Resizen();
+        // What the show set going runs now, before any failure is switched on.
+        QApplication::processEvents();
         Text_anlegen("Zweiter", "Zweiter Text"); // rID 2, for the list click
         Alle_Texte_laden();
         Text_finden_ID("1", Fehlmeldung::Melden);
