@@ -75,14 +75,9 @@ protected:
     void SetUp() override
     {
         Sicherung_Fixture::SetUp();
-        // The list window shown at its start place and laid out, as the user
-        // has it: a program end in an earlier test leaves it shrunk to nothing.
+        // The windows at their start places: a program end in an earlier test
+        // leaves the list window shrunk to nothing.
         Fensterpositionen_initialisieren();
-        FGrd->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(FGrd));
-        FGrd->FGrd_Resizen();
-        // What the show set going runs now, before any failure is switched on.
-        QApplication::processEvents();
         Text_anlegen("Zweiter", "Zweiter Text"); // rID 2, for the list click
         Alle_Texte_laden();
         Text_finden_ID("1", Fehlmeldung::Melden);
@@ -91,6 +86,10 @@ protected:
     void TearDown() override
     {
         Fehler_aus();
+        // The list click shows the list window; hidden again, none of its
+        // events saves the typed words during another test's failure.
+        FGrd->hide();
+        QApplication::processEvents();
         timer()->stop();
         timer()->setInterval(30000);
         Sicherung_Fixture::TearDown();
@@ -197,6 +196,14 @@ protected:
 TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
 {
     const auto [art, schreiber] = GetParam();
+    if (schreiber == Schreiber::Listenklick) {
+        // The list window shown and laid out, as the user has it when he
+        // clicks a row; what the show sets going runs before anything else.
+        FGrd->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FGrd));
+        FGrd->FGrd_Resizen();
+        QApplication::processEvents();
+    }
     if (Mit_Eingabe(schreiber))
         QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Getippt);
     const QString eingabe = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
