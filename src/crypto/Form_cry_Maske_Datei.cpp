@@ -104,7 +104,7 @@ void TForm_cry_Maske::Bt_Kennung_beendenClick()
 void TForm_cry_Maske::Cry_Maske_beenden()
 {
     hide();
-    F_Text->NMemoTextClick();
+    F_Text->Zum_Text_zurueckkehren();
 }
 
 void TForm_cry_Maske::FormKeyDown(QKeyEvent* e)

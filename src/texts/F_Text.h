@@ -185,15 +185,10 @@ public:
     // The whole editing state back to its start values.
     void Zustand_zuruecksetzen();
 
-    // Handlers that tests and the crypto window still call directly.
-    void Bt__ursprung_UndoClick();
-    void Pn_Gespeichert2Click();
-    void Bt_PinMeClick();
-    void Bt_Un_PinMeClick();
-    void Bt_Liste_vorherClick();
-    void Timer_Datum_UhrTimer();
-    void NMemoTextClick();
-    void NMemoTextDblClick();
+    // What a click into the body does: the text window in front, the lists'
+    // marks and hints gone, the call counted. The crypto window comes back
+    // here when it closes.
+    void Zum_Text_zurueckkehren();
 
 signals:
     // What the text window announces; other windows answer for themselves
@@ -229,6 +224,13 @@ private:
     void BT__HIlfeClick();
     void Bt_Text_markClick();
     void Bt_RecallClick();
+    void Bt__ursprung_UndoClick();
+    void Pn_Gespeichert2Click();
+    void Bt_PinMeClick();
+    void Bt_Un_PinMeClick();
+    void Bt_Liste_vorherClick();
+    void Timer_Datum_UhrTimer();
+    void NMemoTextDblClick();
 
     // Components (object names as given).
     Tafel *Pn_Textausgabe_Gesamtfeld, *Pn__Bild_Link_oeffnen, *Pn_Schlagwort_Anwahl_MOuse_control, *Pn_Hinweise,

@@ -90,7 +90,7 @@ void TF_Text::Haupttext_Focus_geben()
     Datensatz_anzeigen(Anzeige::Voll);
 }
 
-void TF_Text::NMemoTextClick()
+void TF_Text::Zum_Text_zurueckkehren()
 {
     Listenfilter_pruefen();
     Pn_Bild_Link->hide();
@@ -197,7 +197,7 @@ bool TF_Text::Maus_im_Fenster(QObject* o, QEvent* e)
     if (!links_los)
         return false;
     if (o == NMemoText->viewport()) {
-        NMemoTextClick();
+        Zum_Text_zurueckkehren();
     } else if (o == NEditTitel) {
         Listenfilter_pruefen();
         Listenfarben_zuruecksetzen();

@@ -9,6 +9,7 @@
 #include "program/Form_Datensicherung.h"
 #include "program/Form_Start_Deckblatt.h"
 #include "program/Programm_beenden.h"
+#include "support/Klick.h"
 #include "support/Sicherung_Fixture.h"
 #include "support/Zweites_Programm.h"
 #include "texts/F_Text.h"
@@ -97,7 +98,7 @@ protected:
         Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Aus A: Titel");
         Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("Text aus A");
         Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://a.example");
-        F_Text->Pn_Gespeichert2Click();
+        Klick(F_Text, "Pn_Gespeichert2");
         Komponente<QPlainTextEdit>(F_Text, "NMemoHinweis")->setPlainText("Hinweis aus A, noch nicht gespeichert");
         F_Text->Top_Info(Titelart::Textfeld);
         const QStringList vorher = Text_1(wie);
@@ -118,7 +119,7 @@ protected:
         EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")->text(), datei);
 
         const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
-            {"text window indicator", [] { F_Text->Pn_Gespeichert2Click(); }},
+            {"text window indicator", [] { Klick(F_Text, "Pn_Gespeichert2"); }},
             {"list window indicator",
              [] { QTest::mouseClick(Komponente<Tafel>(FGrd, "Pn_Gespeichert"), Qt::LeftButton); }},
             {"backup", [] { Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe); }},

@@ -204,8 +204,12 @@ TEST_P(Schreibfehler, AnswersAtMostOnceInGermanAndKeepsTheWords)
         FGrd->FGrd_Resizen();
         QApplication::processEvents();
     }
-    if (Mit_Eingabe(schreiber))
+    if (Mit_Eingabe(schreiber)) {
+        // Typed where the keyboard is: a later click into the body is no
+        // entering of the field (which would save), whichever window is active.
+        Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setFocus();
         QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Getippt);
+    }
     const QString eingabe = Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText();
     dialoge.protokoll.clear();
 

@@ -318,8 +318,11 @@ TEST_F(TextfensterTest, StatusLineAndClock)
     F_Text->Zeige_Pfad("", "");
     EXPECT_EQ(farbe(Komponente<QLineEdit>(F_Text, "Ed_Maus_Hinweis")), Farbe(0xC0C0C0));
 
-    F_Text->Timer_Datum_UhrTimer();
-    EXPECT_EQ(Komponente<QLabel>(F_Text, "LbAktZeit")->text(), " 04.03.26   05:06 ");
+    // The clock shows the fixed time from its next tick on.
+    auto* zeit = Komponente<QLabel>(F_Text, "LbAktZeit");
+    zeit->clear();
+    EXPECT_TRUE(QTest::qWaitFor([zeit] { return !zeit->text().isEmpty(); }, 2500));
+    EXPECT_EQ(zeit->text(), " 04.03.26   05:06 ");
     EXPECT_EQ(Komponente<QTimer>(F_Text, "Timer_Datum_Uhr")->interval(), 1000);
     EXPECT_TRUE(Komponente<QTimer>(F_Text, "Timer_Datum_Uhr")->isActive());
 }

@@ -98,7 +98,7 @@ TEST_F(TextfensterTest, EachTriggerStoresAnEditOnceAndOnlyWhenChanged)
 TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
 {
     Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("O'Reilly \"zitiert\"; DROP TABLE tText; --");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     ASSERT_EQ(textupdates().size(), 1);
     EXPECT_EQ(textupdates().first(),
               " UPDATE tText SET  rTitel= :aTitel , rText= :aTxt , rHinweis= :aHinweis , rDatumgeaendert= :aDatneu ,"
@@ -112,10 +112,14 @@ TEST_F(TextfensterTest, TheUpdateIsOneParameterisedStatement)
 TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> speichern = {
-        {"text window indicator",
-         [] { QTest::mouseClick(Komponente<Tafel>(F_Text, "Pn_Gespeichert2"), Qt::LeftButton); }},
-        {"undo", [] { F_Text->Bt__ursprung_UndoClick(); }},
-        {"unpin without a prefix", [] { F_Text->Bt_Un_PinMeClick(); }},
+        {"text window indicator", [] { Klick(F_Text, "Pn_Gespeichert2"); }},
+        {"undo after an edit taken back",
+         [] {
+             QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "x");
+             QTest::keyClick(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), Qt::Key_Backspace);
+             Klick(F_Text, "Bt__ursprung_Undo");
+         }},
+        {"unpin without a prefix", [] { Klick(F_Text, "Bt_Un_PinMe"); }},
     };
     for (const auto& [name, ausloesen] : speichern) {
         SCOPED_TRACE(name);
@@ -133,7 +137,7 @@ TEST_F(TextfensterTest, AnUnconditionalSaveRewritesOnlyAChangedText)
 
     // A changed link alone is a change: the text is written and dated.
     Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->setText("http://b.example");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(textupdates().size(), 1);
     EXPECT_EQ(spalte("MC", "2"), "http://b.example");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
@@ -181,7 +185,7 @@ TEST_F(TextfensterTest, UndoRestoresTheDisplayedStateAndStoresIt)
 
     // A second undo restores the same values; they are stored already.
     uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
-    F_Text->Bt__ursprung_UndoClick();
+    Klick(F_Text, "Bt__ursprung_Undo");
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
 }
@@ -197,7 +201,7 @@ TEST_F(TextfensterTest, MovingAwayKeepsTheEditInItsOwnText)
         {"list row", [this] { zeige("4"); }},
         {"next button",
          [] { QTest::mouseClick(Komponente<QPushButton>(F_Text, "Bt_Liste_hinterher"), Qt::LeftButton); }},
-        {"previous button", [] { F_Text->Bt_Liste_vorherClick(); }},
+        {"previous button", [] { Klick(F_Text, "Bt_Liste_vorher"); }},
         {"locate by id", [] { Text_finden_ID("4", Fehlmeldung::Melden); }},
         {"locate by title", [] { Text_finden_Titel("  Gamma "); }},
         {"history",
@@ -261,7 +265,7 @@ TEST_F(TextfensterTest, ATextThatDropsOutOfTheListIsStillStored)
     // When the list becomes empty it lists all texts again.
     zeige("3");
     Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Zeta");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(spalte("rTitel", "3"), "Zeta");
     EXPECT_EQ(q->RecordCount(), 4);
     EXPECT_EQ(q->AsString("rID"), "3");
@@ -273,7 +277,7 @@ TEST_F(TextfensterTest, TheSaveIsNotReentered)
     auto verbindung = QObject::connect(Form_DB_Init->DSText, &Datenquelle::DataChange,
                                        [] { F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten(); });
     Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("neu");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     QObject::disconnect(verbindung);
     EXPECT_EQ(textupdates().size(), 1);
     EXPECT_EQ(spalte("rText", "2"), "neu");
@@ -281,12 +285,12 @@ TEST_F(TextfensterTest, TheSaveIsNotReentered)
 
 TEST_F(TextfensterTest, PinAndUnpinChangeThePrefixAndStore)
 {
-    F_Text->Bt_PinMeClick();
+    Klick(F_Text, "Bt_PinMe");
     EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
-    F_Text->Bt_PinMeClick();
-    F_Text->Bt_Un_PinMeClick();
+    Klick(F_Text, "Bt_PinMe");
+    Klick(F_Text, "Bt_Un_PinMe");
     EXPECT_EQ(spalte("rTitel", "2"), "0_Alpha");
-    F_Text->Bt_Un_PinMeClick();
+    Klick(F_Text, "Bt_Un_PinMe");
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha");
     EXPECT_EQ(spalte("rDatumgeaendert", "2"), aenderung);
 }
@@ -304,7 +308,7 @@ TEST_F(TextfensterTest, ComingBackToAStoredTextShowsTheStoredValues)
     EXPECT_EQ(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->text(), "http://neu.example");
     EXPECT_EQ(Komponente<Tafel>(F_Text, "Pn_Dat_geaendert")->text(), aenderung);
     // Saving again now keeps those values.
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(spalte("rTitel", "2"), "Alpha neu");
     EXPECT_EQ(spalte("MC", "2"), "http://neu.example");
 }
@@ -330,7 +334,10 @@ TEST_F(TextfensterTest, AFailedSaveLeavesTheTextMarkedChanged)
     Form_DB_Init->ZConn1->ExecuteDirect(
         "CREATE TRIGGER sperre BEFORE UPDATE OF rText ON tText BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     QTest::keyClicks(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), "x");
-    EXPECT_THROW(F_Text->Pn_Gespeichert2Click(), DbFehler);
+    Klick(F_Text, "Pn_Gespeichert2");
+    ASSERT_EQ(dialoge.fehler().size(), 1);
+    EXPECT_TRUE(dialoge.fehler()[0].startsWith("Bei \"Text speichern\" ist ein Fehler aufgetreten:\n\n"))
+        << qPrintable(dialoge.fehler()[0]);
     EXPECT_TRUE(F_Text->Text_geaendert());
     EXPECT_EQ(farbe(Komponente<Tafel>(F_Text, "Pn_Gespeichert2")), rot);
     EXPECT_EQ(spalte("rText", "2"), "Erster Text");
@@ -526,14 +533,14 @@ TEST_F(TextfensterTest, LineEndsOfAStoredTextAreNoEdit)
     const QString roh = "SELECT hex(rText) || '/' || hex(rHinweis) FROM tText WHERE rID = 5";
     const QString gespeichert = wert(roh);
     ASSERT_EQ(gespeichert, koerper.toUtf8().toHex().toUpper() + "/" + hinweis.toUtf8().toHex().toUpper());
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_TRUE(textupdates().isEmpty());
     EXPECT_EQ(wert(roh), gespeichert);
     EXPECT_EQ(spalte("rDatumgeaendert", "5"), "2020  01  02  10:00:00");
 
     // An edit of the title is stored; body and hint keep their stored bytes.
     Komponente<QLineEdit>(F_Text, "NEditTitel")->setText("Delta neu");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(spalte("rTitel", "5"), "Delta neu");
     EXPECT_EQ(wert(roh), gespeichert);
 }
@@ -555,7 +562,7 @@ TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
     QApplication::clipboard()->setText(QString(Titel_hoechstens - 5, 'y'));
     QTest::keyClick(titel, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(titel->text().size(), Titel_hoechstens);
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(spalte("length(rTitel)", "2"), QString::number(Titel_hoechstens));
 
     // A longer title stored by other means is shown and stored whole, unasked.
@@ -567,7 +574,7 @@ TEST_F(TextfensterTest, AnOverlongTitleIsRefusedNotCut)
     zeige("3");
     EXPECT_EQ(titel->text().size(), 40000);
     Komponente<QPlainTextEdit>(F_Text, "NMemoText")->setPlainText("geändert");
-    F_Text->Pn_Gespeichert2Click();
+    Klick(F_Text, "Pn_Gespeichert2");
     EXPECT_EQ(spalte("length(rTitel)", "3"), "40000");
     QApplication::processEvents();
     EXPECT_TRUE(dialoge.meldungen().isEmpty());

@@ -14,6 +14,7 @@
 #include "program/Programmzustand.h"
 #include "support/Arbeitsanzeige_Beobachter.h"
 #include "support/Feste_Uhr.h"
+#include "support/Klick.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Test_Text_ID.h"
 #include "support/Testeinstellungen.h"

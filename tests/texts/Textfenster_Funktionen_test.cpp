@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
+#include "support/Doppelklick.h"
 #include "support/Qt_Meldungen.h"
 #include "texts/ZttUnitdb4a.h"
 
@@ -423,11 +424,16 @@ TEST_F(TextfensterTest, DoubleClickFillsTheFirstEmptySearchFieldAndStaysOnTheTex
 {
     Komponente<QLineEdit>(liste, "EdSuch1_n")->clear();
     Komponente<QLineEdit>(liste, "EdSuch2_n")->clear();
-    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 8);
-    F_Text->NMemoTextDblClick();
+    auto* memo = Komponente<QPlainTextEdit>(F_Text, "NMemoText");
+    // A double click on the character at position p of the body.
+    const auto doppelklick = [memo](int p) {
+        QTextCursor c = memo->textCursor();
+        c.setPosition(p);
+        Doppelklick(memo->viewport(), memo->cursorRect(c).center() + QPoint(2, 0));
+    };
+    doppelklick(8);
     EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch1_n")->text(), "Text");
-    Caret(Komponente<QPlainTextEdit>(F_Text, "NMemoText"), 1);
-    F_Text->NMemoTextDblClick();
+    doppelklick(1);
     EXPECT_EQ(Komponente<QLineEdit>(liste, "EdSuch2_n")->text(), "Erster");
     EXPECT_EQ(Aktuelle_Text_ID, "2");
 }
