@@ -10,7 +10,7 @@ QString angezeigte_id = QStringLiteral("0");
 
 const QString& Aktuelle_Text_ID = angezeigte_id;
 
-void Angezeigte_Text_ID_setzen(const QString& id) { angezeigte_id = id; }
+void Angezeigte_Text_ID_setzen(Anzeige_Schluessel, const QString& id) { angezeigte_id = id; }
 
 void Angezeigte_Text_ID_zuruecksetzen() { angezeigte_id = QStringLiteral("0"); }
 

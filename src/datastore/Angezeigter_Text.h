@@ -8,9 +8,17 @@
 // the first display, "" once it is forgotten.
 extern const QString& Aktuelle_Text_ID;
 
-// The text window's display is the one writer: the id of the text it shows,
-// and "" when it forgets it (Angezeigten_Text_vergessen).
-void Angezeigte_Text_ID_setzen(const QString& id);
+class TF_Text;
+
+// Only the text window can make one, so its display is the one writer.
+class Anzeige_Schluessel {
+    friend class TF_Text;
+    Anzeige_Schluessel() = default;
+};
+
+// The id of the text the display shows, and "" when the window forgets it
+// (TF_Text::Angezeigten_Text_vergessen).
+void Angezeigte_Text_ID_setzen(Anzeige_Schluessel, const QString& id);
 
 // The start value, as before the first display.
 void Angezeigte_Text_ID_zuruecksetzen();

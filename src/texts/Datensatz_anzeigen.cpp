@@ -105,7 +105,7 @@ void TF_Text::Datensatz_zeigen(Anzeige voll)
     }
     if (id != Aktuelle_Text_ID)
         voll = Anzeige::Voll;
-    Angezeigte_Text_ID_setzen(id);
+    Angezeigte_Text_ID_setzen({}, id);
 
     Listenfilter_pruefen();
     Form_Vorschau->hide();
@@ -204,11 +204,10 @@ void TF_Text::Text_zeigen()
     SW_fehlt_anzeigen();
 }
 
-void Angezeigten_Text_vergessen()
+void TF_Text::Angezeigten_Text_vergessen()
 {
-    Angezeigte_Text_ID_setzen(QString());
-    if (F_Text)
-        F_Text->Felder_leeren();
+    Angezeigte_Text_ID_setzen({}, QString());
+    Felder_leeren();
 }
 
 void TF_Text::Felder_leeren()

@@ -8,10 +8,6 @@
 
 // Anzeige::Voll asks for a full display even when the row's rID is the shown one.
 void Datensatz_anzeigen(Anzeige voll);
-// Another database became current: the window forgets the shown text and
-// empties its fields without storing anything, so the next display is a
-// full one and no save writes the old database's text into the new one.
-void Angezeigten_Text_vergessen();
 
 // Link label and link panel.
 void Link_Hinweis_zeigen();

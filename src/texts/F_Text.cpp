@@ -71,7 +71,7 @@ void TF_Text::verbinden()
 
     // Answers to the data holder.
     Datenhalter_verbinden(&TForm_DB_Init::Andere_Datei_geoeffnet, this, "Angezeigten Text vergessen",
-                          [] { Angezeigten_Text_vergessen(); });
+                          [this] { Angezeigten_Text_vergessen(); });
     Datenhalter_verbinden(&TForm_DB_Init::Datenbank_erstellt, this, "Datensatz anzeigen", [this] {
         Aufrufzaehler_zuruecksetzen();
         Datensatz_anzeigen(Anzeige::Teilweise);

@@ -264,6 +264,10 @@ private:
     // The link of the last word pick.
     QString Gewaehlter_Link;
 
+    // Another database became current: the window forgets the shown text and
+    // empties its fields without storing anything, so the next display is a
+    // full one and no save writes the old database's text into the new one.
+    void Angezeigten_Text_vergessen();
     // The full display (only through Datensatz_zeigen).
     void Text_zeigen();
     // A pending edit stored before the fields are refilled; false when it

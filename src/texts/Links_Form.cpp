@@ -4,7 +4,7 @@
 #include "platform/Desktop.h"
 #include "platform/Fehlergrenze.h"
 #include "texts/F_Text.h"
-#include "texts/logik/Linkliste.h"
+#include "texts/Linkliste.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -10,7 +10,7 @@
 #include "support/Testordner.h"
 #include "support/Testpfade.h"
 #include "texts/Links_Form.h"
-#include "texts/logik/Linkliste.h"
+#include "texts/Linkliste.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "texts/logik/Textexport.h"
 
-#include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
 #include "platform/Ordner.h"
 

@@ -1,4 +1,4 @@
-// The file of the link list, "Links.txt" in the data folder (no widgets).
+// The file of the link list, "Links.txt" in the data folder.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "texts/logik/Linkliste.h"
+#include "texts/Linkliste.h"
 
 #include "datastore/Globale_Routinen.h"
 #include "datastore/Kleine_Routinen.h"
