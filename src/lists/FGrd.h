@@ -87,21 +87,12 @@ public:
     void PN_Demo_ausblenden();
 
     // The other menus and popups (FGrd_Menue_Extras.cpp, FGrd_Menue_Popups.cpp).
-    // Font dialog for the body field (feld 0) or the title list (feld 1).
-    void Schrift_waehlen(int feld);
 
     // Fold-out strips (FGrd_Leisten) and overlay panels (FGrd_Klappleisten.cpp).
     void Alles_einklappen();
     void Default_uebernehmen_Text_und_Buttongroessen();
 
     // Keyword and category fields (FGrd_Schlagwortfelder.cpp).
-    // Renames the chosen keyword (art 1) or category (art 2); any other kind hides the panel.
-    void SWort_u_Rubr_aendern(int art);
-    // Opens the rename panel for the chosen keyword (art 1) or category (art 2).
-    void Umbenennen_oeffnen(int art);
-    // Restore the keyword or category list when its filter left it empty.
-    void Check_Schlagwort_gibts_ned();
-    void Check_Rubrik_gibts_ned();
     // The names the list shows, as text: a line break, then each name and a line break.
     QString Schlagwortliste_erstellen();
     QString Rubrikliste_erstellen();
@@ -114,7 +105,8 @@ public:
     // What other windows ask of the list window (FGrd_Zugang.cpp).
     // Focus to a main list, coloured to show how it was chosen.
     void Liste_fokussieren(Hauptliste l, quint32 hintergrund, quint32 schrift);
-    QMenu* Listenpopup(Hauptliste l) const;
+    // Opens the popup menu of a main list at the pointer.
+    void Listenpopup_oeffnen(Hauptliste l) const;
     // The window in front and active.
     void Nach_vorn();
     // The list font: the title list's.
@@ -188,8 +180,23 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The field a font is chosen for.
+    enum class Schriftfeld { Haupttext, Titelliste };
+    // The list whose chosen entry the rename panel renames.
+    enum class Umbenennung { Keine, Schlagwort, Rubrik };
+
     // Start steps, colours, focus routines, menus, panels and search-edit
     // events that only the list window runs.
+    void Schrift_waehlen(Schriftfeld feld);
+    // Opens the rename panel for the chosen keyword or category.
+    void Umbenennen_oeffnen(Umbenennung art);
+    // Renames what the open panel was opened for; with none it hides the panel.
+    void SWort_u_Rubr_aendern();
+    // Restore the keyword or category list when its filter left it empty.
+    void Check_Schlagwort_gibts_ned();
+    void Check_Rubrik_gibts_ned();
+    // What the rename panel renames.
+    Umbenennung umbenennung = Umbenennung::Keine;
     // Work folders with their Readme texts, the association file and the link list.
     void Initialisierung_Files_einlesen_01();
     // Fixed positions set once at start.

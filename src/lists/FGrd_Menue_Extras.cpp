@@ -97,8 +97,8 @@ void TFGrd::Ansicht_Menue_fuellen()
     QMenu* s = Untermenue(m, "Mn_Schriftgroessen", "Schriftgrößen und Textfonts");
     s->menuAction()->setCheckable(true);
     s->menuAction()->setChecked(true);
-    Menuepunkt(this, s, "Mn_Schrift_Haupttextfeld", "... des Haupt-Textfeldes", [this] { Schrift_waehlen(0); });
-    Menuepunkt(this, s, "Mn_Schrift_Listenfeld", "... des Fensters \"Datensätze\"", [this] { Schrift_waehlen(1); });
+    Menuepunkt(this, s, "Mn_Schrift_Haupttextfeld", "... des Haupt-Textfeldes", [this] { Schrift_waehlen(Schriftfeld::Haupttext); });
+    Menuepunkt(this, s, "Mn_Schrift_Listenfeld", "... des Fensters \"Datensätze\"", [this] { Schrift_waehlen(Schriftfeld::Titelliste); });
     s->addSeparator();
     Menuepunkt(this, s, "Mn__Bedienelemente", "... der Bedienelemente", [this] { Mn__BedienelementeClick(); });
     s->addSeparator();
@@ -137,13 +137,14 @@ void TFGrd::Liste_Fokus_Menue(DatenGrid* liste)
     Schriftfarbe_setzen(liste, Farbe_Menue_Fokus_Schrift);
 }
 
-void TFGrd::Schrift_waehlen(int feld)
+void TFGrd::Schrift_waehlen(Schriftfeld feld)
 {
+    const bool haupttext = feld == Schriftfeld::Haupttext;
     const std::optional<QFont> schrift =
-        dialoge().Schrift_waehlen(feld == 0 ? aufrufe().Haupttext_Schrift() : DBGridTitel->font());
+        dialoge().Schrift_waehlen(haupttext ? aufrufe().Haupttext_Schrift() : DBGridTitel->font());
     if (!schrift)
         return;
-    if (feld == 0)
+    if (haupttext)
         aufrufe().Haupttext_Schrift_setzen(*schrift);
     else
         DBGridTitel->setFont(*schrift);

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -29,7 +31,10 @@ const QString Knopf_Rubrik = QStringLiteral("Rubrik umbenennen");
 // Refuses keys that Zeichen_erlaubt drops; Return renames.
 class Umbenennen_Tasten : public QObject {
 public:
-    Umbenennen_Tasten(TFGrd* f, const QPushButton* k) : QObject(f), fenster(f), knopf(k) {}
+    Umbenennen_Tasten(QObject* eltern, std::function<void()> umbenennen)
+        : QObject(eltern), umbenennen(std::move(umbenennen))
+    {
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() != QEvent::KeyPress)
@@ -37,31 +42,24 @@ public:
         auto* k = static_cast<QKeyEvent*>(e);
         return Fehlergrenze_Filter("Umbenennen", [&] {
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                fenster->SWort_u_Rubr_aendern(art());
+                umbenennen();
                 return true;
             }
             return !k->text().isEmpty() && k->text()[0].isPrint() && Zeichen_erlaubt(k->text()[0]).isNull();
         });
     }
-    int art() const
-    {
-        const QString b = knopf->text();
-        return b == Knopf_Schlagwort ? 1 : b == Knopf_Rubrik ? 2 : 0;
-    }
 
 private:
-    TFGrd* fenster;
-    const QPushButton* knopf;
+    std::function<void()> umbenennen;
 };
 
 } // namespace
 
 void TFGrd::Schlagwortfelder_verbinden()
 {
-    auto* tasten = new Umbenennen_Tasten(this, Bt_SWort_u_Rubrik__umbenennen);
-    Ed_SWort_u_Rubrik_aendern->installEventFilter(tasten);
+    Ed_SWort_u_Rubrik_aendern->installEventFilter(new Umbenennen_Tasten(this, [this] { SWort_u_Rubr_aendern(); }));
     verbinden(Bt_SWort_u_Rubrik__umbenennen, &QPushButton::clicked, this, "Umbenennen",
-              [this, tasten] { SWort_u_Rubr_aendern(tasten->art()); });
+              [this] { SWort_u_Rubr_aendern(); });
 
     auto eintrag = [this](QMenu* menue, const char* name, const QString& text, auto wirkung) {
         QAction* a = Eintrag_neu(menue, name, text);
@@ -74,7 +72,7 @@ void TFGrd::Schlagwortfelder_verbinden()
                                         "Angewähltes Schlagwort von ALLEN aktuell selektierten Titeln lösen",
                                         [] { aufrufe().Schlagwort_von_allen_loesen(); });
     Mn_Schlagw_umbenennen = eintrag(PoM_Schlagw, "Mn_Schlagw_umbenennen", "Schlagwort umbenennen / ändern",
-                                    [this] { Umbenennen_oeffnen(1); });
+                                    [this] { Umbenennen_oeffnen(Umbenennung::Schlagwort); });
     Mn_2_SWorte_zu_1_SWort_verbinden =
         eintrag(PoM_Schlagw, "Mn_2_SWorte_zu_1_SWort_verbinden", "Zwei Schlagworte zu einem verbinden",
                 [this] { Mn_2_SWorte_zu_1_SWort_verbindenClick(); });
@@ -84,35 +82,37 @@ void TFGrd::Schlagwortfelder_verbinden()
     MN_SWortliste_Speichern = eintrag(PoM_Schlagw, "MN_SWortliste_Speichern", "Schlagwortliste speichern",
                                       [this] { MN_SWortliste_SpeichernClick(); });
     MN_Rubrik_umbenennen =
-        eintrag(PoM_Rubrik, "MN_Rubrik_umbenennen", "Rubrik umbenennen / ändern", [this] { Umbenennen_oeffnen(2); });
+        eintrag(PoM_Rubrik, "MN_Rubrik_umbenennen", "Rubrik umbenennen / ändern", [this] { Umbenennen_oeffnen(Umbenennung::Rubrik); });
     MN_Rubrikliste_speichern = eintrag(PoM_Rubrik, "MN_Rubrikliste_speichern", "Rubrikliste speichern",
                                        [this] { MN_Rubrikliste_speichernClick(); });
 }
 
-void TFGrd::Umbenennen_oeffnen(int art)
+void TFGrd::Umbenennen_oeffnen(Umbenennung art)
 {
-    Abfrage* q = art == 1 ? Form_DB_Init->QSchlag : Form_DB_Init->QRubrik;
-    Bt_SWort_u_Rubrik__umbenennen->setText(art == 1 ? Knopf_Schlagwort : Knopf_Rubrik);
+    umbenennung = art;
+    const bool schlagwort = art == Umbenennung::Schlagwort;
+    Abfrage* q = schlagwort ? Form_DB_Init->QSchlag : Form_DB_Init->QRubrik;
+    Bt_SWort_u_Rubrik__umbenennen->setText(schlagwort ? Knopf_Schlagwort : Knopf_Rubrik);
     Pn_Schlagw_und_Rubrik_aendern->show();
     Pn_Schlagw_und_Rubrik_aendern->raise();
     Ed_SWort_u_Rubrik_aendern->setFocus();
-    Ed_SWort_u_Rubrik_aendern->setText(q->AsString(art == 1 ? "rSchlagw" : "rRubrik"));
+    Ed_SWort_u_Rubrik_aendern->setText(q->AsString(schlagwort ? "rSchlagw" : "rRubrik"));
     Ed_SWort_u_Rubrik_aendern->end(false);
 }
 
-void TFGrd::SWort_u_Rubr_aendern(int art)
+void TFGrd::SWort_u_Rubr_aendern()
 {
     const QString name = Ed_SWort_u_Rubrik_aendern->text();
     if (name.toUtf8().size() < 3) {
         ShowMessage("Ihre Eingabe ist zu kurz");
         return;
     }
-    if (art != 1 && art != 2) {
+    if (umbenennung == Umbenennung::Keine) {
         Pn_Schlagw_und_Rubrik_aendern->hide();
         return;
     }
     TForm_DB_Init* d = Form_DB_Init;
-    const bool schlagwort = art == 1;
+    const bool schlagwort = umbenennung == Umbenennung::Schlagwort;
     Abfrage* q = schlagwort ? d->QSchlag : d->QRubrik;
     if (name == q->AsString(schlagwort ? "rSchlagw" : "rRubrik")) {
         Pn_Schlagw_und_Rubrik_aendern->hide();

@@ -5,6 +5,7 @@
 #include "lists/FGrd_Titelspalte.h"
 #include "lists/FGrd_Wortspalte.h"
 #include "lists/FGrd_Zuordnung.h"
+#include "lists/Listen_Aufrufe.h"
 #include "lists/logik/Platz_neben.h"
 #include "platform/Bildschirm.h"
 #include "platform/DatenGrid.h"
@@ -38,17 +39,11 @@ void TFGrd::Liste_fokussieren(Hauptliste l, quint32 hintergrund, quint32 schrift
     Schriftfarbe_setzen(g, schrift);
 }
 
-QMenu* TFGrd::Listenpopup(Hauptliste l) const
+void TFGrd::Listenpopup_oeffnen(Hauptliste l) const
 {
-    switch (l) {
-    case Hauptliste::Schlagwort:
-        return PoM_Schlagw;
-    case Hauptliste::Rubrik:
-        return PoM_Rubrik;
-    case Hauptliste::Titel:
-        break;
-    }
-    return PoM_Titel;
+    aufrufe().Popup_oeffnen(l == Hauptliste::Schlagwort ? PoM_Schlagw
+                            : l == Hauptliste::Rubrik   ? PoM_Rubrik
+                                                        : PoM_Titel);
 }
 
 void TFGrd::Nach_vorn()

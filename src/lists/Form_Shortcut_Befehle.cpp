@@ -53,13 +53,13 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         Liste_fokussieren(Hauptliste::Rubrik);
         break;
     case B::Titelmenue:
-        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Titel));
+        FGrd->Listenpopup_oeffnen(Hauptliste::Titel);
         break;
     case B::Schlagwortmenue:
-        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Schlagwort));
+        FGrd->Listenpopup_oeffnen(Hauptliste::Schlagwort);
         break;
     case B::Rubrikmenue:
-        a.Popup_oeffnen(FGrd->Listenpopup(Hauptliste::Rubrik));
+        FGrd->Listenpopup_oeffnen(Hauptliste::Rubrik);
         break;
     case B::Nichts:
         break;

@@ -22,18 +22,19 @@ TEST_F(SchlagwortTest, RenamingUpdatesTheRowAndStandsOnTheNewName)
     Schlagworte_laden();
     Rubriken_laden();
     const struct {
-        int art;
+        const char* eintrag;
         Abfrage* q;
         const char* feld;
+        const char* tabelle;
         QString id;
         QString knopf;
-    } faelle[] = {{1, Form_DB_Init->QSchlag, "rSchlagw", apfel, "Schlagwort umbenennen"},
-                  {2, Form_DB_Init->QRubrik, "rRubrik", obst, "Rubrik umbenennen"}};
+    } faelle[] = {{"Mn_Schlagw_umbenennen", Form_DB_Init->QSchlag, "rSchlagw", "tSchlagw", apfel, "Schlagwort umbenennen"},
+                  {"MN_Rubrik_umbenennen", Form_DB_Init->QRubrik, "rRubrik", "tRubrik", obst, "Rubrik umbenennen"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.feld);
         ASSERT_TRUE(f.q->Locate("rID", f.id));
         const QString alt = f.q->AsString(f.feld);
-        liste->Umbenennen_oeffnen(f.art);
+        Komponente<QAction>(liste, f.eintrag)->trigger();
         EXPECT_EQ(Komponente<QPushButton>(liste, "Bt_SWort_u_Rubrik__umbenennen")->text(), f.knopf);
         EXPECT_EQ(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->text(), alt);
         // Unchanged: closes without a statement.
@@ -42,11 +43,11 @@ TEST_F(SchlagwortTest, RenamingUpdatesTheRowAndStandsOnTheNewName)
         EXPECT_TRUE(Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
         EXPECT_TRUE(anweisungen.filter("UPDATE").isEmpty());
 
-        liste->Umbenennen_oeffnen(f.art);
+        Komponente<QAction>(liste, f.eintrag)->trigger();
         QTest::keyClicks(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern"), "Neu");
         QTest::mouseClick(Komponente<QPushButton>(liste, "Bt_SWort_u_Rubrik__umbenennen"), Qt::LeftButton);
         EXPECT_EQ(
-            wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, f.art == 1 ? "tSchlagw" : "tRubrik", f.id)),
+            wert(QString("SELECT %1 FROM %2 WHERE rID = %3").arg(f.feld, f.tabelle, f.id)),
             alt + "Neu");
         EXPECT_EQ(f.q->AsString(f.feld), alt + "Neu");
         EXPECT_TRUE(Komponente<QWidget>(liste, "Pn_Schlagw_und_Rubrik_aendern")->isHidden());
@@ -74,9 +75,9 @@ TEST_F(SchlagwortTest, AListFilteredToNothingIsShownInFullAgainAtTheNextDisplay)
         EXPECT_EQ(Komponente<QLabel>(liste, "LbWarnung")->text(), f.warnung);
         EXPECT_EQ(f.q->RecordCount(), 2);
     }
-    // Called on its own (the display resets the list colours afterwards), it marks the list.
+    // Checked on its own (the display resets the list colours afterwards), it marks the list.
     Rubriken_filtern("zzz");
-    liste->Check_Rubrik_gibts_ned();
+    liste->Listenfilter_pruefen();
     EXPECT_EQ(Komponente<DatenGrid>(liste, "DBGridRubrik")->palette().color(QPalette::Base).name(), "#ceffce");
     EXPECT_EQ(Komponente<DatenGrid>(liste, "DBGridRubrik")->palette().color(QPalette::Text).name(), "#0000ff");
 }

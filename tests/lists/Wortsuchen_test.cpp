@@ -131,11 +131,11 @@ TEST_F(WortsuchenTest, TitlePrefixSearchFollowsTheTypedLetters)
     QTest::keyClicks(Komponente<QLineEdit>(FGrd, "EditSuchTitel"), "ga");
     EXPECT_EQ(Liste(), Ids({2}));
     EXPECT_EQ(protokoll.log.last(), "Datensatz_anzeigen(Teilweise)");
-    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText(QStringLiteral("STRA"));
-    FGrd->TitelvonBuchstabensuchen_n();
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->clear();
+    QTest::keyClicks(Komponente<QLineEdit>(FGrd, "EditSuchTitel"), "STRA");
     EXPECT_EQ(Liste(), Ids({5}));
-    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->setText(QStringLiteral("_"));
-    FGrd->TitelvonBuchstabensuchen_n();
+    Komponente<QLineEdit>(FGrd, "EditSuchTitel")->clear();
+    QTest::keyClicks(Komponente<QLineEdit>(FGrd, "EditSuchTitel"), "_");
     EXPECT_EQ(Liste(), alle);
     EXPECT_TRUE(Komponente<QLineEdit>(FGrd, "EditSuchTitel")->text().isEmpty());
     EXPECT_EQ(dialoge.meldungen(), QStringList{"Einen Text-Titel mit Ihren Vorgaben gibt es nicht!\r\n\r\nEs werden "

@@ -240,11 +240,14 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
     Rubriken_laden();
     Schlagworte_des_Textes("2");
     Abfrage* schlag = Form_DB_Init->QSchlag;
-    auto umbenennen = [](int art, const QString& name) {
-        return [art, name] {
-            FGrd->Umbenennen_oeffnen(art);
-            Komponente<QLineEdit>(FGrd, "Ed_SWort_u_Rubrik_aendern")->setText(name);
-            FGrd->SWort_u_Rubr_aendern(art);
+    // The rename entry of the list's popup, the name typed over the old one, Return.
+    auto umbenennen = [](const char* eintrag, const QString& name) {
+        return [eintrag, name] {
+            Komponente<QAction>(FGrd, eintrag)->trigger();
+            auto* feld = Komponente<QLineEdit>(FGrd, "Ed_SWort_u_Rubrik_aendern");
+            feld->selectAll();
+            QTest::keyClicks(feld, name);
+            QTest::keyClick(feld, Qt::Key_Return);
         };
     };
     auto in_gruppe = [=](const QString& kopf, const QString& mitglied) {
@@ -303,11 +306,11 @@ TEST_F(SchlagworteTest, RefusalsShowTheirMessageAndChangeNothing)
          "Eines der beiden Schlagworte gibt es nicht mehr.\nBitte wählen Sie beide Schlagworte neu aus."},
         {"merge without ids", verbinden("", ""),
          "Eines der beiden Schlagworte gibt es nicht mehr.\nBitte wählen Sie beide Schlagworte neu aus."},
-        {"rename too short", umbenennen(1, "ab"), "Ihre Eingabe ist zu kurz"},
-        {"rename a keyword onto another", umbenennen(1, "Birne"),
+        {"rename too short", umbenennen("Mn_Schlagw_umbenennen", "ab"), "Ihre Eingabe ist zu kurz"},
+        {"rename a keyword onto another", umbenennen("Mn_Schlagw_umbenennen", "Birne"),
          "Ein Schlagwort \"Birne\" gibt es schon!\nZwei Schlagworte führen Sie mit \"Zwei Schlagworte zu einem "
          "verbinden\" zusammen."},
-        {"rename a category onto another", umbenennen(2, "Obst"),
+        {"rename a category onto another", umbenennen("MN_Rubrik_umbenennen", "Obst"),
          "Eine Rubrik \"Obst\" gibt es schon!\nBitte wählen Sie einen anderen Namen."},
     };
     for (const auto& f : faelle) {
