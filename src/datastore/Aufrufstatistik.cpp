@@ -8,10 +8,6 @@
 
 namespace {
 
-// Long enough for another program's short write, too short for a pause the
-// user would notice at a click.
-constexpr int Kurze_Wartezeit_ms = 100;
-
 bool Nebenbei_schreiben(const QString& sql, const QString& id)
 {
     bool zahl = false;
@@ -19,11 +15,7 @@ bool Nebenbei_schreiben(const QString& sql, const QString& id)
     Verbindung* v = Form_DB_Init->ZConn1;
     if (!zahl || !v->Connected())
         return false;
-    v->Wartezeit_setzen(Kurze_Wartezeit_ms);
-    struct Wartezeit_zurueck {
-        Verbindung* v;
-        ~Wartezeit_zurueck() { v->Wartezeit_setzen(Verbindung::Wartezeit_Standard); }
-    } zurueck{v};
+    const Kurze_Wartezeit kurz(*v);
     try {
         Anweisung a(*v, sql);
         a.binden(":stempel", Datum_formatieren("yyyymmdd  tt", uhr().jetzt()));

@@ -1,6 +1,7 @@
 #include "platform/Abfrage.h"
 
 #include "platform/Anweisung.h"
+#include "platform/Speicherfehler.h"
 
 #include <QRegularExpression>
 #include <cstring>
@@ -220,12 +221,16 @@ void Abfrage::Open()
         } else {
             zeilen_lesen();
         }
+    } catch (const DbFehler& e) {
+        // A lock, a full disk, a damaged file: the rows read before stay.
+        // A fault of the statement itself leaves the query closed.
+        Nach_Fehlschlag(!Bekannter_Fehlergrund(e.code()).isEmpty());
+        throw;
     } catch (...) {
-        zeilen.clear();
-        geladen = true;
-        emit ZeilenErsetzt();
+        Nach_Fehlschlag(false);
         throw;
     }
+    vorher.reset();
     aktiv = true;
     aktuell = RecordCount() == 0 ? -1 : 0;
     umgebung = 0;
@@ -248,11 +253,50 @@ void Abfrage::Open_bei_Bedarf()
     bei_bedarf = alt;
 }
 
+void Abfrage::Nach_Fehlschlag(bool zurueck)
+{
+    if (!zurueck)
+        vorher.reset();
+    locate_index.clear();
+    nachlade_schluessel = -1;
+    if (!vorher || vorher->verbindung == 0 || vorher->verbindung != verbindung->Verbindungsnummer()) {
+        vorher.reset();
+        zeilen.clear();
+        geladen = true;
+        emit ZeilenErsetzt();
+        return;
+    }
+    hervorholen();
+    emit ZeilenErsetzt();
+    melden();
+}
+
+void Abfrage::hervorholen()
+{
+    Stand& s = *vorher;
+    sql = std::move(s.sql);
+    parameter = std::move(s.parameter);
+    bei_bedarf = s.bei_bedarf;
+    geladen = s.geladen;
+    gezaehlt = s.gezaehlt;
+    namen = std::move(s.namen);
+    namen_index = std::move(s.namen_index);
+    zeilen = std::move(s.zeilen);
+    aktuell = s.aktuell;
+    umgebung = s.umgebung;
+    eof = s.eof;
+    bof = s.bof;
+    aktiv = true;
+    vorher.reset();
+}
+
 void Abfrage::Close()
 {
     if (!aktiv)
         return;
     emit ZeilenWerdenErsetzt();
+    vorher = Stand{sql, parameter, bei_bedarf, geladen, gezaehlt, namen, namen_index, std::move(zeilen),
+                   aktuell, umgebung, eof, bof, verbindung ? verbindung->Verbindungsnummer() : 0};
     aktiv = false;
     geladen = true;
     zeilen.clear();
@@ -270,7 +314,12 @@ void Abfrage::Refresh()
     const int alte_umgebung = umgebung;
     Close();
     DisableControls();
-    Open();
+    try {
+        Open();
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
     if (alt >= 0 && RecordCount() > 0) {
         position(qMin(alt, RecordCount() - 1));
         if (aktuell == alt)

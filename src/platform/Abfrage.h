@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
 #include <vector>
 
 // The result rows of a query in one compact buffer (a tag byte and the
@@ -48,7 +49,11 @@ public:
     Abfrage(Verbindung* verbindung, const QString& name, QObject* parent = nullptr);
 
     Verbindung* Connection() const { return verbindung; }
-    void setConnection(Verbindung* v) { verbindung = v; }
+    void setConnection(Verbindung* v)
+    {
+        verbindung = v;
+        vorher.reset();
+    }
 
     // SQL text. SQL_Clear and setSQL drop the parameters set before.
     void SQL_Clear();
@@ -167,6 +172,29 @@ private:
     bool bof = true;
     int unterdrueckt = 0;
     bool verpasst = false;
+
+    // What the query held when it was last closed: an Open that fails puts it
+    // back, so a failed re-query leaves the list as it was.
+    struct Stand {
+        QString sql;
+        QHash<QString, QVariant> parameter;
+        bool bei_bedarf;
+        bool geladen;
+        int gezaehlt;
+        QStringList namen;
+        QHash<QString, int> namen_index;
+        Zeilenspeicher zeilen;
+        int aktuell;
+        int umgebung;
+        bool eof;
+        bool bof;
+        quint64 verbindung;
+    };
+    std::optional<Stand> vorher;
+    // After a failed Open: the state before back when zurueck (and when it
+    // was read over the same connect), else no rows.
+    void Nach_Fehlschlag(bool zurueck);
+    void hervorholen();
 
     mutable QHash<QString, QHash<QString, int>> locate_index;
     mutable qint64 nachlade_schluessel = -1;

@@ -30,3 +30,15 @@ void Transaktion::commit()
     Anweisung(db, QByteArrayLiteral("COMMIT")).ausfuehren();
     offen = false;
 }
+
+Lesetransaktion::Lesetransaktion(Verbindung& v)
+{
+    if (sqlite3_get_autocommit(v.handle()))
+        t.emplace(v);
+}
+
+void Lesetransaktion::commit()
+{
+    if (t)
+        t->commit();
+}

@@ -2,6 +2,8 @@
 // ROLLBACK when it goes away without commit().
 #pragma once
 
+#include <optional>
+
 struct sqlite3;
 class Verbindung;
 
@@ -20,4 +22,17 @@ public:
 private:
     sqlite3* db;
     bool offen = false;
+};
+
+// One consistent reading of several statements: while it lives no other
+// program can change what they read. BEGIN unless a transaction is open
+// already; what it began ends with commit() or, when it goes away without,
+// with a rollback.
+class Lesetransaktion {
+public:
+    explicit Lesetransaktion(Verbindung& v);
+    void commit();
+
+private:
+    std::optional<Transaktion> t;
 };

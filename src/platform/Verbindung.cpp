@@ -46,7 +46,8 @@ void Verbindung::Connect(bool erstellen)
     // The program's SQL writes string values in double quotes.
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     sqlite3_db_config(neu, SQLITE_DBCONFIG_DQS_DDL, 1, nullptr);
-    sqlite3_busy_timeout(neu, Wartezeit_Standard);
+    wartezeit = Wartezeit_Standard;
+    sqlite3_busy_timeout(neu, wartezeit);
     try {
         Like_registrieren(neu);
     } catch (...) {
@@ -54,6 +55,8 @@ void Verbindung::Connect(bool erstellen)
         throw;
     }
     db = neu;
+    static quint64 verbindungen = 0;
+    nummer = ++verbindungen;
     if (secure_delete)
         ExecuteDirect(QStringLiteral("PRAGMA secure_delete = ON"));
     for (const QString& name : id_tabellen)
@@ -67,6 +70,7 @@ void Verbindung::Disconnect()
         return;
     sqlite3_close_v2(db);
     db = nullptr;
+    nummer = 0;
     emit Getrennt();
 }
 
@@ -79,6 +83,7 @@ sqlite3* Verbindung::handle() const
 
 void Verbindung::Wartezeit_setzen(int ms)
 {
+    wartezeit = ms;
     if (db)
         sqlite3_busy_timeout(db, ms);
 }

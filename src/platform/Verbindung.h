@@ -43,12 +43,19 @@ public:
     // How long a statement waits for a lock another program holds before it
     // fails, in milliseconds; every connect starts with the standard.
     static constexpr int Wartezeit_Standard = 5000;
+    // Long enough for another program's short write, too short for a pause
+    // the user would notice at a click.
+    static constexpr int Wartezeit_kurz = 100;
     void Wartezeit_setzen(int ms);
+    int Wartezeit() const { return wartezeit; }
 
     // Turns "PRAGMA secure_delete" on at every connect.
     void setSecureDelete(bool an) { secure_delete = an; }
 
     sqlite3* handle() const;
+
+    // Unique to each connect, so a state read over an earlier connect can tell.
+    quint64 Verbindungsnummer() const { return nummer; }
 
 signals:
     void Getrennt();
@@ -57,6 +64,25 @@ signals:
 private:
     QString datei;
     sqlite3* db = nullptr;
+    quint64 nummer = 0;
+    int wartezeit = Wartezeit_Standard;
     bool secure_delete = false;
     QStringList id_tabellen;
+};
+
+// While it lives, the connection waits only briefly for another program's
+// lock; then the wait it had before.
+class Kurze_Wartezeit {
+public:
+    explicit Kurze_Wartezeit(Verbindung& v) : verbindung(v), vorher(v.Wartezeit())
+    {
+        verbindung.Wartezeit_setzen(Verbindung::Wartezeit_kurz);
+    }
+    ~Kurze_Wartezeit() { verbindung.Wartezeit_setzen(vorher); }
+    Kurze_Wartezeit(const Kurze_Wartezeit&) = delete;
+    Kurze_Wartezeit& operator=(const Kurze_Wartezeit&) = delete;
+
+private:
+    Verbindung& verbindung;
+    int vorher;
 };

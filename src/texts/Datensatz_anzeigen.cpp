@@ -8,10 +8,13 @@
 #include "datastore/Kleine_Routinen.h"
 #include "datastore/Textzeile_lesen.h"
 #include "lists/FGrd.h"
+#include "lists/Texte_neu_abfragen.h"
 #include "lists/Form_Vorschau.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Transaktion.h"
+#include "platform/Verbindung.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
 #include "texts/Form_Recall_exist.h"
@@ -23,6 +26,7 @@
 
 #include <QApplication>
 #include <QSignalBlocker>
+#include <optional>
 
 namespace {
 
@@ -95,6 +99,10 @@ void TF_Text::Nur_lesen_setzen(bool nur_lesen)
 
 void Datensatz_anzeigen(Anzeige voll) { F_Text->Datensatz_zeigen(voll); }
 
+// A display shows whole or not at all: what it needs is read first, in one
+// reading of the database, and only then are the fields filled and the shown
+// text's id set with them. A display that cannot read leaves the text shown
+// before, with its id, and the list goes back to it.
 void TF_Text::Datensatz_zeigen(Anzeige voll)
 {
     const QString id = titel()->AsString(Textspalte::rID);
@@ -103,18 +111,36 @@ void TF_Text::Datensatz_zeigen(Anzeige voll)
         titel()->Locate(Textspalte::rID, Aktuelle_Text_ID);
         return;
     }
+    if (id.isEmpty()) {
+        Keinen_Text_zeigen();
+        return;
+    }
     if (id != Aktuelle_Text_ID)
         voll = Anzeige::Voll;
-    Angezeigte_Text_ID_setzen({}, id);
 
-    Listenfilter_pruefen();
-    Form_Vorschau->hide();
-    Alle_Texte_laden_ID();
+    Verbindung& db = *Form_DB_Init->ZConn1;
+    std::optional<Angezeigte_Daten> daten;
+    try {
+        if (voll == Anzeige::Voll)
+            Default_SW_abgleichen(id);
+        Lesetransaktion lesen(db);
+        Listenfilter_pruefen();
+        Form_Vorschau->hide();
+        Alle_Texte_laden_ID();
+        if (voll == Anzeige::Voll)
+            daten = Anzeige_lesen(id);
+        lesen.commit();
+    } catch (...) {
+        if (id != Aktuelle_Text_ID && !Aktuelle_Text_ID.isEmpty())
+            titel()->Locate(Textspalte::rID, Aktuelle_Text_ID);
+        throw;
+    }
     Auswahlleiste_zeigen();
 
-    if (voll == Anzeige::Voll)
-        Text_zeigen();
+    if (daten)
+        Text_zeigen(*daten);
 
+    Ed_Bild_Link->setReadOnly(false);
     Ed_Bild_Link->setText(titel()->AsString(Textspalte::MC));
     Link_als_gespeichert_markieren();
     if (Ed_Bild_Link->text().size() > 2)
@@ -132,13 +158,49 @@ void TF_Text::Datensatz_zeigen(Anzeige voll)
     Listenfarben_zuruecksetzen();
 }
 
-void TF_Text::Text_zeigen()
+// An empty list: the empty-result handling lists all texts; a database
+// without texts leaves the window showing none, and it takes no typing.
+void TF_Text::Keinen_Text_zeigen()
 {
-    const Textzeile zeile = Textzeile_lesen(*titel());
+    Alle_Texte_laden_ID();
+    if (Form_DB_Init->Anzahl_Texte_gesamt() > 0) {
+        Leere_Auswahl_abfangen();
+        return;
+    }
+    Angezeigten_Text_vergessen();
+    NEditTitel->setReadOnly(true);
+    NMemoText->setReadOnly(true);
+    NMemoHinweis->setReadOnly(true);
+    Ed_Bild_Link->setReadOnly(true);
+    Anzahlen_zeigen();
+}
+
+// What a full display shows of the database: the row with its body, the
+// keywords and the category. Lists the text's keywords and all categories.
+TF_Text::Angezeigte_Daten TF_Text::Anzeige_lesen(const QString& id)
+{
+    Angezeigte_Daten daten{Textzeile_lesen(*titel()), {}, {}};
+    Schlagworte_des_Textes(id);
+    Rubrik_des_Textes_laden();
+    Abfrage* rubrik = Form_DB_Init->QRubrik;
+    daten.rubrik = rubrik->AsString("rRubrik");
+    rubrik->Close();
+    rubrik->setSQL("Select * from tRubrik ORDER BY rRubrik");
+    rubrik->Open();
+    Rubrik_finden(daten.rubrik);
+    daten.ohne_rubrik = rubrik->AsString("rID") == "1";
+    return daten;
+}
+
+void TF_Text::Text_zeigen(const Angezeigte_Daten& daten)
+{
+    const Textzeile& zeile = daten.zeile;
 
     Feld_setzen(NEditTitel, zeile.rTitel);
     Feld_setzen(NMemoText, zeile.rText);
     Feld_setzen(NMemoHinweis, zeile.rHinweis);
+    // The id changes together with the fields, before anything else runs.
+    Angezeigte_Text_ID_setzen({}, zeile.rID);
 
     Wortsuche_von_vorn();
     Aufrufstatistik_einschalten();
@@ -157,10 +219,21 @@ void TF_Text::Text_zeigen()
     else
         Demo_Hinweis_ausblenden();
 
-    Default_SW_sichern();
-
     Markerfeld_setzen(zeile.T3);
 
+    Ed_Rubrik->setText(daten.rubrik);
+    Hintergrund_setzen(Ed_Rubrik, daten.ohne_rubrik ? Farbe_Rot : Farbe_Gelb);
+
+    Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
+    Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
+
+    LB_X2_Haeufigkeit->setText(zeile.Z1);
+    Hintergrund_setzen(LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
+    FGrd->Bedienelemente_Hinweis_ausblenden();
+    SW_fehlt_anzeigen();
+
+    // What follows may show a message or let the event loop run: the text
+    // is shown whole by now.
     const int recall = Recall_Zustand_ermitteln();
     if (recall == 2) {
         Hintergrund_setzen(NMemoText, Farbe_Blassrosa);
@@ -174,19 +247,6 @@ void TF_Text::Text_zeigen()
     if (Aufrufzaehler() > 1)
         Form_Recall_exist->hide();
 
-    Rubrik_des_Textes_laden();
-    Abfrage* rubrik = Form_DB_Init->QRubrik;
-    const QString name = rubrik->AsString("rRubrik");
-    rubrik->Close();
-    rubrik->setSQL("Select * from tRubrik ORDER BY rRubrik");
-    rubrik->Open();
-    Rubrik_finden(name);
-    Ed_Rubrik->setText(name);
-    Hintergrund_setzen(Ed_Rubrik, rubrik->AsString("rID") == "1" ? Farbe_Rot : Farbe_Gelb);
-
-    Pn_Dat_erstellt->setText(zeile.rDatumerstellt);
-    Pn_Dat_geaendert->setText(zeile.rDatumgeaendert);
-
     if (!Handbuch_aktuell && (Aufrufzaehler() == 5 || Aufrufzaehler() % 21 == 0))
         ShowMessage(" Ihr beiliegendes \"Zettora-Handbuch\" ist nicht mehr aktuell.\n"
                     "Bitte laden Sie sich gelegentlich die aktuelle Version herunter.");
@@ -194,14 +254,6 @@ void TF_Text::Text_zeigen()
         Tooltips_setzen(true);
         programm_aufrufe().Tooltips_anwenden();
     }
-
-    LB_X2_Haeufigkeit->setText(zeile.Z1);
-    Hintergrund_setzen(LB_X2_Haeufigkeit, Farbe_Aufrufzahl);
-    FGrd->Bedienelemente_Hinweis_ausblenden();
-
-    Schlagwort_loesen(Aktuelle_Text_ID, "1");
-    Schlagworte_des_Textes(Aktuelle_Text_ID);
-    SW_fehlt_anzeigen();
 }
 
 void TF_Text::Angezeigten_Text_vergessen()

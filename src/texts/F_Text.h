@@ -268,8 +268,17 @@ private:
     // empties its fields without storing anything, so the next display is a
     // full one and no save writes the old database's text into the new one.
     void Angezeigten_Text_vergessen();
+    // What a full display reads before it fills anything.
+    struct Angezeigte_Daten {
+        Textzeile zeile;
+        QString rubrik;
+        bool ohne_rubrik;
+    };
+    Angezeigte_Daten Anzeige_lesen(const QString& id);
     // The full display (only through Datensatz_zeigen).
-    void Text_zeigen();
+    void Text_zeigen(const Angezeigte_Daten& daten);
+    // The display of an empty list.
+    void Keinen_Text_zeigen();
     // A pending edit stored before the fields are refilled; false when it
     // could not be stored and the fields must stay.
     bool Ausstehendes_sichern(const QString& neue_id, Anzeige voll);

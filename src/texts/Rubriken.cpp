@@ -141,6 +141,8 @@ void Rubrik_an_alle_zuordnen(const QString& rubrik_id)
     const QString gemerkt = d->QText->AsString(Textspalte::rID);
     Rubrik_an_Texte(*d->ZConn1, rubrik_id.toLongLong(), Zeilen_IDs(*d->QText));
     d->QText->Refresh();
+    // A list of one category may hold none of its texts now.
+    Leere_Auswahl_abfangen();
     Text_finden_ID(gemerkt, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);
 }

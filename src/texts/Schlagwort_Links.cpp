@@ -118,6 +118,20 @@ void Default_SW_sichern()
         Default_SW_zuordnen(Aktuelle_Text_ID);
 }
 
+void Default_SW_abgleichen(const QString& text_id)
+{
+    bool zahl = false;
+    const qint64 id = text_id.toLongLong(&zahl);
+    if (!zahl)
+        return;
+    const Kurze_Wartezeit kurz(db());
+    try {
+        Default_Verknuepfung_abgleichen(db(), id);
+    } catch (const DbFehler&) {
+        // A full disk, a lock or write protection: the link waits for a display that can write it.
+    }
+}
+
 void Default_SW_zuordnen(const QString& text_id)
 {
     Anweisung a(db(), SQL_Insert_tC + " VALUES ( :Ti , :Sw)");

@@ -37,6 +37,11 @@ void Schlagwort_loesen_2(const QString& text_id, const QString& schlagwort_id);
 void Schlagwort_vom_Text_loesen(const QString& schlagwort_id, const QString& name);
 // Links the default keyword (rID 1) to the shown text when its keyword list is empty.
 void Default_SW_sichern();
+// The display's bookkeeping: the text's default link made as it must be
+// (there exactly when the text has no other keyword), written only when it
+// is not so already. A database that cannot be written leaves it for a later
+// display, without a message.
+void Default_SW_abgleichen(const QString& text_id);
 void Default_SW_zuordnen(const QString& text_id);
 // The list window's notice for a text whose only keyword is the default.
 void SW_fehlt_anzeigen();

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -260,4 +261,56 @@ TEST_F(AbfrageTest, NewSqlDropsTheParametersOfTheOldOne)
     q.setSQL("SELECT rTitel FROM tText WHERE rID = 1");
     q.Open();
     EXPECT_EQ(q.AsString("rTitel"), "neu");
+}
+
+// A re-query that another program's lock breaks off leaves the rows, the SQL
+// and the current row as they were; after a reconnect nothing old comes back.
+TEST_F(AbfrageTest, AFailedRequeryUnderALockLeavesTheRowsAsTheyWere)
+{
+    Abfrage q(&v, "q");
+    q.setSQL("SELECT * FROM tText ORDER BY rID");
+    q.Open();
+    ASSERT_TRUE(q.Locate("rID", 2));
+    sqlite3* anderes = nullptr;
+    ASSERT_EQ(sqlite3_open(v.Database().toUtf8().constData(), &anderes), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    v.Wartezeit_setzen(10);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> abfragen = {
+        {"Refresh", [&] { q.Refresh(); }},
+        {"neue SQL",
+         [&] {
+             q.Close();
+             q.setSQL("SELECT * FROM tText WHERE rID = 3");
+             q.Open();
+         }},
+    };
+    for (const auto& [name, abfragen_neu] : abfragen) {
+        SCOPED_TRACE(name);
+        QSignalSpy ersetzt(&q, &Abfrage::ZeilenErsetzt);
+        EXPECT_THROW(abfragen_neu(), DbFehler);
+        EXPECT_TRUE(q.Active());
+        EXPECT_EQ(q.RecordCount(), 3);
+        EXPECT_EQ(q.AsString("rTitel"), "apfel");
+        EXPECT_EQ(q.SQL(), "SELECT * FROM tText ORDER BY rID");
+        EXPECT_FALSE(q.ControlsDisabled());
+        EXPECT_GE(ersetzt.count(), 1); // the grids read the rows again
+    }
+
+    sqlite3_close(anderes);
+    q.Refresh();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.AsString("rTitel"), "apfel");
+
+    // Rows of an earlier connect never come back.
+    q.Close();
+    v.Connect();
+    v.Wartezeit_setzen(10);
+    ASSERT_EQ(sqlite3_open(v.Database().toUtf8().constData(), &anderes), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    q.setSQL("SELECT * FROM tText");
+    EXPECT_THROW(q.Open(), DbFehler);
+    sqlite3_close(anderes);
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 0);
 }

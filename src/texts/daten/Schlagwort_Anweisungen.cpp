@@ -135,6 +135,21 @@ bool Verknuepfung_anlegen(Verbindung& v, qint64 text_id, qint64 schlagwort_id)
     return neu;
 }
 
+bool Default_Verknuepfung_abgleichen(Verbindung& v, qint64 text_id)
+{
+    const bool mit_default = zahl(v, "SELECT EXISTS (SELECT 1 FROM tC WHERE rFKText = ? AND rFKSchlagw = 1)", {text_id});
+    const bool mit_anderen = zahl(v, "SELECT EXISTS (SELECT 1 FROM tC WHERE rFKText = ? AND rFKSchlagw <> 1)", {text_id});
+    if (!mit_default && !mit_anderen) {
+        ausfuehren(v, SQL_Insert_tC + " VALUES ( ? , 1 )", {text_id});
+        return true;
+    }
+    if (mit_default && mit_anderen) {
+        ausfuehren(v, "DELETE FROM tC WHERE rFKText = ? AND rFKSchlagw = 1", {text_id});
+        return true;
+    }
+    return false;
+}
+
 int Schlagwort_an_Texte(Verbindung& v, qint64 schlagwort_id, const QList<qint64>& text_ids)
 {
     v.ID_Tabelle_fuellen(Texte_Tabelle, text_ids);

@@ -42,6 +42,11 @@ int Verknuepfung_zaehlen(Verbindung& v, qint64 text_id, qint64 schlagwort_id);
 // link was new.
 bool Verknuepfung_anlegen(Verbindung& v, qint64 text_id, qint64 schlagwort_id);
 
+// Puts the text's default link (keyword 1) as it must be: there exactly when
+// the text has no other keyword. Writes only when the links are not so
+// already; answers whether it wrote.
+bool Default_Verknuepfung_abgleichen(Verbindung& v, qint64 text_id);
+
 // Links the keyword to every text of the list that exists and lacks it and
 // removes their default links; one transaction. Answers the links added.
 int Schlagwort_an_Texte(Verbindung& v, qint64 schlagwort_id, const QList<qint64>& text_ids);
