@@ -11,7 +11,7 @@ const QString Kennung_Fenster = QStringLiteral("11222");
 QString Banner() { return QString(63, QLatin1Char('#')); }
 
 // Reads single lines; a line that is missing or holds no number keeps the
-// value given and is noted.
+// value given and is noted. Notes count lines from 1, as an editor does.
 class Leser {
 public:
     explicit Leser(const QStringList& z) : zeilen(z) {}
@@ -31,7 +31,7 @@ public:
         if (ok)
             wert = gelesen;
         else
-            fehler << QStringLiteral("Zeile %1 enthält keine Zahl: \"%2\"").arg(nr).arg(zeilen.at(nr));
+            fehler << QStringLiteral("Zeile %1 enthält keine Zahl: \"%2\"").arg(nr + 1).arg(zeilen.at(nr));
     }
 
     QStringList fehler;
@@ -74,9 +74,10 @@ Ini_Leseergebnis Ini_Zeilen_lesen(const QStringList& zeilen, const Ini_Werte& gr
     Ini_Werte& w = e.werte;
     Leser l(zeilen);
     if (zeilen.size() < Ini_Mindestzeilen)
-        l.fehler << QStringLiteral("Die Datei hat nur %1 Zeilen (mindestens %2 nötig); ab Zeile %1 fehlen die Werte.")
+        l.fehler << QStringLiteral("Die Datei hat nur %1 Zeilen (mindestens %2 nötig); ab Zeile %3 fehlen die Werte.")
                         .arg(zeilen.size())
-                        .arg(Ini_Mindestzeilen);
+                        .arg(Ini_Mindestzeilen)
+                        .arg(zeilen.size() + 1);
     l.zahl(0, w.kennzahl);
     l.zahl(1, w.text_oben);
     l.zahl(2, w.text_links);

@@ -9,5 +9,6 @@
 // error number (a write that stops short is asked again, so it names one).
 int Alles_schreiben(int handle, const QByteArray& bytes);
 
-// The reason for the system's error number of a failed write.
+// The reason for the system's error number of a failed write, in German; a
+// rare number without words of its own gives the system's text.
 QString Dateifehler_Grund(int fehlernummer);

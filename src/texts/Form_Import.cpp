@@ -15,12 +15,11 @@
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Alles_Loeschen.h"
+#include "texts/Importordner.h"
 #include "texts/Texte_einfuegen.h"
-#include "texts/Ungueltige_Dateinamen.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,6 +57,31 @@ QString Stempel_jetzt() { return Datum_formatieren("yymmdd_hhnn", uhr().jetzt())
 Textzeile Neue_Zeile(const Funktions_Rueck_globl0& r)
 {
     return {.rTitel = r.Titel, .rText = r.Text, .rHinweis = r.Hinweis, .rFKRubrik = QStringLiteral("1")};
+}
+
+// What a listing left out, one paragraph per kind; empty when nothing.
+QString Nicht_aufgelistet(const Importordner_Rest& rest)
+{
+    QStringList absaetze;
+    if (rest.ungueltige_namen > 0)
+        absaetze << QString::number(rest.ungueltige_namen)
+                        + QStringLiteral(" Datei(en) wurde(n) nicht aufgelistet: ihr Name (oder der Name ihres "
+                                         "Ordners) ist keine gültige UTF-8-Zeichenfolge und kann deshalb nicht gelesen "
+                                         "werden.\n\nBenennen Sie diese Dateien bitte um, wenn Sie sie einlesen "
+                                         "möchten.");
+    if (rest.links_ins_leere > 0)
+        absaetze << QString::number(rest.links_ins_leere)
+                        + QStringLiteral(" Verknüpfung(en) wurde(n) nicht aufgelistet: ihr Ziel gibt es nicht oder es "
+                                         "ist nicht erreichbar und kann deshalb nicht gelesen werden.\n\nLassen Sie "
+                                         "diese Verknüpfungen bitte auf eine vorhandene Datei zeigen, wenn Sie sie "
+                                         "einlesen möchten.");
+    if (rest.ordnerlinks > 0)
+        absaetze << QString::number(rest.ordnerlinks)
+                        + QStringLiteral(" Verknüpfung(en) zu Ordnern wurde(n) nicht durchsucht: aufgelistet werden "
+                                         "nur die Dateien, die im gewählten Ordner und seinen Unterordnern liegen.\n\n"
+                                         "Wählen Sie bitte den Ordner, auf den eine Verknüpfung zeigt, wenn Sie seine "
+                                         "Dateien einlesen möchten.");
+    return absaetze.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -161,31 +185,26 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
 {
     Lb_ImpExp_zaehlen->setText("Moment.......");
     QApplication::processEvents();
+    Importordner_Rest rest;
     {
         Bedienung_gesperrt gesperrt(Bedienelemente());
         const Arbeitsanzeige anzeige;
         Hintergrund_setzen(this, Farbe_Import_laeuft);
-        // Regular files only: no links, FIFOs, devices or sockets.
-        QDirIterator it(ordner, {"*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
-                        CheckBox_mit_Unterordner->isChecked() ? QDirIterator::Subdirectories
-                                                              : QDirIterator::NoIteratorFlags);
         Verbindung& w = *Form_DB_Init->ZWords;
         Transaktion t(w);
         Anweisung einfuegen(w, "INSERT INTO w_Pfad (\"rw_FileName\", \"rw_FilePfad\" ) VALUES ( :FN , :FP  )");
         int n = 0;
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            if (!info.isFile() || info.isSymLink())
-                continue;
-            ++n;
-            QApplication::processEvents();
-            einfuegen.binden(":FN", info.fileName());
-            einfuegen.binden(":FP", info.filePath());
-            einfuegen.ausfuehren();
-            einfuegen.zuruecksetzen();
-            Lb_ImpExp_zaehlen->setText(QString::number(n));
-        }
+        // Regular files, also through links; no FIFOs, devices or sockets.
+        rest = Importordner_durchgehen(ordner, CheckBox_mit_Unterordner->isChecked(),
+                                       [&](const QString& name, const QString& pfad) {
+                                           ++n;
+                                           QApplication::processEvents();
+                                           einfuegen.binden(":FN", name);
+                                           einfuegen.binden(":FP", pfad);
+                                           einfuegen.ausfuehren();
+                                           einfuegen.zuruecksetzen();
+                                           Lb_ImpExp_zaehlen->setText(QString::number(n));
+                                       });
         t.commit();
         w.ExecuteDirect("  Delete from w_pfad   Where rID  NOT IN ( Select Min(rID)  from w_pfad" + SQL_Group_by
                         + "rw_FilePfad ) ");
@@ -197,12 +216,9 @@ void TForm_Import::Ordner_auflisten(const QString& ordner)
     Lb_ImpExp_Zahl->setText(QString::number(zeilen));
     Bt_Alle_Files_in_DB_einlesen->setEnabled(zeilen > 0);
     Bt_Nur_ein_File_in_DB_einlesen->setEnabled(zeilen > 0);
-    const int ungelistet = Dateien_mit_ungueltigem_Namen(ordner, CheckBox_mit_Unterordner->isChecked());
-    if (ungelistet > 0)
-        ShowMessage(QString::number(ungelistet)
-                    + QStringLiteral(" Datei(en) wurde(n) nicht aufgelistet: ihr Name (oder der Name ihres Ordners) "
-                                     "ist keine gültige UTF-8-Zeichenfolge und kann deshalb nicht gelesen werden.\n\n"
-                                     "Benennen Sie diese Dateien bitte um, wenn Sie sie einlesen möchten."));
+    const QString meldung = Nicht_aufgelistet(rest);
+    if (!meldung.isEmpty())
+        ShowMessage(meldung);
 }
 
 void TForm_Import::BT_Datei_Liste_leerenClick()

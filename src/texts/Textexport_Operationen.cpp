@@ -32,14 +32,10 @@ const QString Druckordner_Hinweis =
                    "gelegentlich nicht mehr benötigte Dateien aus diesem Vezeichnis.\r\n\r\nMöchten Sie dieses "
                    "Verzeichnis nun öffnen?");
 
-// Deletes a copy made a moment ago; its keyword link goes with it.
-void Kopie_entfernen(qint64 kopie_id)
-{
-    Anweisung a(*Form_DB_Init->ZConn1, "DELETE FROM tText WHERE rID = :aID");
-    a.binden(":aID", QVariant(kopie_id));
-    a.ausfuehren();
-    Alle_Texte_laden_ID();
-}
+const QString Kopie_in_der_Datenbank =
+    QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, gesichert.\n"
+                   "Zusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an das Ende der Liste "
+                   "sortiert wird.\n\n");
 
 void Druckordner_anbieten(const QString& anfang)
 {
@@ -186,10 +182,7 @@ void Text_duplizieren()
     const QString kopie = "{_" + original.rTitel + "_" + Datum_formatieren("yyyymmdd_hhnnss", uhr().jetzt());
 
     Text_speichern(original);
-    const qint64 kopie_id =
-        Texte_einfuegen(
-            {{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}})
-            .value(0);
+    Texte_einfuegen({{.rTitel = kopie, .rText = original.rText, .rHinweis = original.rHinweis, .rFKRubrik = rubrik}});
     Alle_Texte_laden();
     Texte_neu_abfragen(Sort_Alphabet, Form_DB_Init->QText->AsInteger(Textspalte::rID), "0");
     Text_finden_Titel(kopie);
@@ -198,18 +191,17 @@ void Text_duplizieren()
     try {
         // Under the copy's dates and rID, as the title list now shows it.
         Form_Import->Reza_Text_in_den_Sicherungsordner_legen(Mit_Worten(original));
-    } catch (...) {
-        // No copy without its file: the copy goes again and the copied text is shown.
-        Kopie_entfernen(kopie_id);
-        Texte_neu_abfragen(Sort_Alphabet, 0, "0");
-        Text_finden_ID(id, Fehlmeldung::Still);
-        Datensatz_anzeigen(Anzeige::Voll);
-        throw;
+    } catch (const Datei_nicht_geschrieben& f) {
+        // The copy asked for stays in the database, shown; only its file is missing.
+        dialoge().Fehler(Kopie_in_der_Datenbank
+                         + QStringLiteral("Die Sicherung in den \"Sicherungs-Ordner\" von \"Zettora\" ist aber "
+                                          "fehlgeschlagen. Die Datei\n\n")
+                         + f.pfad + QStringLiteral("\n\nkonnte nicht geschrieben werden. ") + f.grund
+                         + QStringLiteral("\n\nAngezeigt wird jetzt die Kopie."));
+        return;
     }
-    ShowMessage(QStringLiteral("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem Zeitstempel, "
-                               "gesichert.\nZusätzlich werden die Zeichen \"{_\" vorangestellt, so dass die Kopie an "
-                               "das Ende der Liste sortiert wird.\n\nWeiterhin erfolgt eine Sicherung in den "
-                               "\"Sicherungs-Ordner\" von \"Zettora\":\n\n")
+    ShowMessage(Kopie_in_der_Datenbank
+                + QStringLiteral("Weiterhin erfolgt eine Sicherung in den \"Sicherungs-Ordner\" von \"Zettora\":\n\n")
                 + Pfad_Sicherung);
     Text_finden_ID(id, Fehlmeldung::Melden);
     Datensatz_anzeigen(Anzeige::Voll);

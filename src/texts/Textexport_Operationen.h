@@ -19,5 +19,7 @@ void Aktuellen_Text_exportieren(Exportquelle quelle);
 void Auswahl_exportieren();
 
 // Stores a copy of the shown text titled "{_<title>_yyyymmdd_hhmmss" and
-// writes it to the backup folder; the copied text is shown again.
+// writes it to the backup folder; the copied text is shown again. A file that
+// cannot be written stops it there: the copy stays in the database, shown,
+// and one error box says so with the reason.
 void Text_duplizieren();

@@ -114,7 +114,10 @@ TEST(Einstellungen_Zeilen, FaultyLinesTakeTheDefaultAndEveryOtherLineIsKept)
         EXPECT_EQ(e.ok(), f.ok) << f.was << ": " << e.fehler.join(" | ").toStdString();
         if (!f.ok) {
             ASSERT_EQ(e.fehler.size(), 1) << f.was;
-            EXPECT_TRUE(e.fehler[0].contains(QString("Zeile %1 ").arg(f.zeile))) << e.fehler[0].toStdString();
+            // Counted from 1, as an editor shows the line.
+            EXPECT_TRUE(
+                e.fehler[0].startsWith(QString("Zeile %1 enthält keine Zahl: \"%2\"").arg(f.zeile + 1).arg(f.wert)))
+                << e.fehler[0].toStdString();
         }
         Ini_Werte erwartet = gelesen;
         erwartet.kennzahl = 190101;
@@ -140,6 +143,7 @@ TEST(Einstellungen_Zeilen, ShortFileKeepsItsLinesAndDefaultsTheMissingOnes)
     const Ini_Leseergebnis zehn = Ini_Zeilen_lesen(gut.mid(0, 10), grund);
     ASSERT_FALSE(zehn.ok());
     EXPECT_TRUE(zehn.fehler[0].contains("nur 10 Zeilen")) << zehn.fehler[0].toStdString();
+    EXPECT_TRUE(zehn.fehler[0].contains("ab Zeile 11 fehlen")) << zehn.fehler[0].toStdString();
     EXPECT_EQ(zehn.werte.text_breite, 614);
     EXPECT_EQ(zehn.werte.grd_links, 16);
     EXPECT_EQ(zehn.werte.programmordner, "/opt/zettora/");

@@ -603,13 +603,15 @@ TEST_F(StartTest, FaultySettingsKeepTheUsersDatabaseAndEveryReadableValue)
         std::function<QStringList(QStringList)> verderben;
         QString im_text;
     } faelle[] = {
-        {"line 4 no number",
+        // Lines are counted as an editor counts them.
+        {"fourth line no number",
          [](QStringList z) {
-             z[4] = "abc";
+             z[3] = "abc";
              return z;
          },
-         "Zeile 4"},
-        {"file cut to 10 lines", [](QStringList z) { return z.mid(0, 10); }, "nur 10 Zeilen"},
+         "\n\nZeile 4 enthält keine Zahl: \"abc\"\n"},
+        {"file cut to 10 lines", [](QStringList z) { return z.mid(0, 10); },
+         "nur 10 Zeilen (mindestens 30 nötig); ab Zeile 11 fehlen"},
     };
     for (const auto& f : faelle) {
         ini_schreiben({{1, "60"}, {8, meine}});

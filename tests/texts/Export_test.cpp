@@ -15,29 +15,36 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <dlfcn.h>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
 // Every sync of this test program passes here on its way to the C library,
-// so a test can count the syncs of files in a folder and of whole file systems.
+// so a test can count the syncs of files in a folder and of whole file systems,
+// or let the syncs of files in a folder fail as on a full disk.
 namespace {
 
 struct Syncs {
     QString ordner; // counted while not empty
     int dateien = 0;
     int dateisysteme = 0;
+    int fehler = 0; // when set, a sync of a file in the folder fails with this error number
 } syncs;
 
-void datei_sync(int fd)
+// 0, or the error number the sync fails with.
+int datei_sync(int fd)
 {
     if (syncs.ordner.isEmpty())
-        return;
+        return 0;
     char pfad[4096];
     const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), pfad, sizeof pfad - 1);
-    if (n > 0 && QString::fromLocal8Bit(pfad, int(n)).startsWith(syncs.ordner))
-        ++syncs.dateien;
+    if (n <= 0 || !QString::fromLocal8Bit(pfad, int(n)).startsWith(syncs.ordner))
+        return 0;
+    ++syncs.dateien;
+    return syncs.fehler;
 }
 
 template <typename F>
@@ -50,13 +57,19 @@ F echt(const char* name)
 
 extern "C" int fsync(int fd)
 {
-    datei_sync(fd);
+    if (const int fehler = datei_sync(fd)) {
+        errno = fehler;
+        return -1;
+    }
     return echt<int (*)(int)>("fsync")(fd);
 }
 
 extern "C" int fdatasync(int fd)
 {
-    datei_sync(fd);
+    if (const int fehler = datei_sync(fd)) {
+        errno = fehler;
+        return -1;
+    }
     return echt<int (*)(int)>("fdatasync")(fd);
 }
 
@@ -229,31 +242,54 @@ TEST_F(Export, CopyButtonMakesTheMissingBackupFolderAndShowsTheCopiedTextAgain)
     EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
 }
 
-// A copy whose file cannot be written (a file stands where the folder
-// belongs) is taken back: the message names the path, the copied text is
-// shown and the database holds no copy.
-TEST_F(Export, CopyWhoseFileCannotBeWrittenLeavesNoCopyAndShowsTheCopiedText)
+// A copy whose file cannot be written (a file stands where the backup folder
+// belongs, the disk is full) stays in the database: it is what was asked for.
+// One error box says so and names the file and why, in German; the copy is
+// shown and no part of its file is left.
+TEST_F(Export, CopyWhoseFileCannotBeWrittenStaysInTheDatabaseAndIsShown)
 {
-    ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
-    QFile versperrt(QDir::cleanPath(Pfad_Sicherung));
-    ASSERT_TRUE(versperrt.open(QIODevice::WriteOnly));
-    versperrt.close();
-    const QString texte = wert("SELECT count(*) FROM tText");
-    zeige("2");
-    QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+    const struct {
+        const char* was;
+        std::function<void()> verderben;
+        QString grund;
+    } faelle[] = {
+        {"disk full", [] { syncs = {.ordner = Pfad_Sicherung, .fehler = ENOSPC}; }, "Der Datenträger ist voll."},
+        {"backup folder is a file",
+         [] {
+             ASSERT_TRUE(QDir(Pfad_Sicherung).removeRecursively());
+             QFile versperrt(QDir::cleanPath(Pfad_Sicherung));
+             ASSERT_TRUE(versperrt.open(QIODevice::WriteOnly));
+         },
+         "Ein Teil des Pfads ist kein Ordner, sondern eine Datei."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        uhr_fest.zeit = uhr_fest.zeit.addSecs(60); // a copy title of its own
+        const QString titel = "{_Alpha_" + uhr_fest.zeit.toString("yyyyMMdd_hhmmss");
+        const QString datei = Pfad_Sicherung + uhr_fest.zeit.toString("yyMMdd_hhmm") + "_Alpha_.txt";
+        const int texte = wert("SELECT count(*) FROM tText").toInt();
+        zeige("2");
+        dialoge.protokoll.clear();
+        f.verderben();
+        QTest::mouseClick(Komponente<QPushButton>(F_Text, "Sich__Kopie"), Qt::LeftButton);
+        syncs = {};
 
-    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
-    const QString meldung = dialoge.fehler().value(0);
-    EXPECT_TRUE(meldung.startsWith("Bei \"Sicherungskopie\" ist ein Fehler aufgetreten:\n\nDie Datei konnte nicht "
-                                   "geschrieben werden:\n"
-                                   + Pfad_Sicherung + "260304_0506_Alpha_.txt"))
-        << meldung.toStdString();
-    EXPECT_EQ(wert("SELECT count(*) FROM tText"), texte);
-    EXPECT_EQ(wert("SELECT count(*) FROM tC WHERE rFKText NOT IN (SELECT rID FROM tText)"), "0");
-    EXPECT_EQ(Aktuelle_Text_ID, "2");
-    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "Alpha");
-    EXPECT_EQ(Form_DB_Init->QText->AsString("rID"), "2");
-    EXPECT_FALSE(Form_DB_Init->QText->Locate("rTitel", "{_Alpha_20260304_050607")) << "the list holds no copy";
+        ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        const QString meldung = dialoge.fehler().value(0);
+        EXPECT_TRUE(meldung.startsWith("Der aktuell aufgerufene Text wurde in der Datenbank, versehen mit einem "
+                                       "Zeitstempel, gesichert.\n"))
+            << meldung.toStdString();
+        EXPECT_TRUE(meldung.contains("\n\n" + datei + "\n\nkonnte nicht geschrieben werden. " + f.grund + "\n\n"))
+            << meldung.toStdString();
+        const QString kopie = wert("SELECT rID FROM tText WHERE rTitel = '" + titel + "'");
+        ASSERT_FALSE(kopie.isEmpty());
+        EXPECT_EQ(wert("SELECT count(*) FROM tText").toInt(), texte + 1);
+        EXPECT_EQ(spalte("rText", kopie), "Erster Text");
+        EXPECT_EQ(wert("SELECT group_concat(rFKSchlagw) FROM tC WHERE rFKText = " + kopie), "1");
+        EXPECT_EQ(Aktuelle_Text_ID, kopie);
+        EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), titel);
+        EXPECT_TRUE(QDir(Pfad_Sicherung).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 TEST_F(Export, StoredCarriageReturnsEndNoLineOfTheFile)

@@ -69,17 +69,21 @@ TEST_F(Import, FolderListsRegularFilesOnlyAndEachPathOnce)
     datei(".versteckt", "V");
     datei("unter/c.txt", "C");
     ASSERT_EQ(mkfifo((quelle + "rohr").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(quelle + "rohr", quelle + "zum_rohr"));
+    // A link to a file is listed like the file.
     ASSERT_TRUE(QFile::link(quelle + "a.txt", quelle + "verweis.txt"));
 
     {
         const Cursor_Beobachter beobachter(Form_DB_Init->ZWords->handle());
         auflisten(quelle);
         // The folder is listed under the busy cursor, which is gone afterwards.
-        EXPECT_EQ(beobachter.bei("INSERT INTO w_Pfad"), (QList<int>{Qt::WaitCursor, Qt::WaitCursor}));
+        EXPECT_EQ(beobachter.bei("INSERT INTO w_Pfad"), (QList<int>{Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt"}));
-    EXPECT_EQ(zahl("Lb_ImpExp_Zahl")->text(), "2");
+    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt", "verweis.txt"}));
+    EXPECT_EQ(wort_wert("SELECT rw_FilePfad FROM w_pfad WHERE rw_FileName = 'verweis.txt'"), quelle + "verweis.txt");
+    EXPECT_EQ(zahl("Lb_ImpExp_Zahl")->text(), "3");
+    EXPECT_TRUE(dialoge.meldungen().isEmpty());
     EXPECT_TRUE(knopf("Bt_Alle_Files_in_DB_einlesen")->isEnabled());
     EXPECT_TRUE(knopf("Bt_Importverzeichnis_waehlen")->isEnabled());
 
@@ -87,7 +91,7 @@ TEST_F(Import, FolderListsRegularFilesOnlyAndEachPathOnce)
     box("CheckBox_mit_Unterordner")->setChecked(true);
     EXPECT_EQ(dialoge.meldungen().value(0), QStringLiteral("Sicher? Das können evtl. sehr, sehr viele Dateien sein!"));
     auflisten(quelle);
-    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt", "c.txt"}));
+    EXPECT_EQ(gelistet(), QStringList({".versteckt", "a.txt", "c.txt", "verweis.txt"}));
     EXPECT_EQ(wort_wert("SELECT rw_FilePfad FROM w_pfad WHERE rw_FileName = 'c.txt'"), quelle + "unter/c.txt");
 
     knopf("Bt_Importverzeichnis_waehlen")->click(); // cancelled
@@ -245,4 +249,54 @@ TEST_F(Import, FilesWhoseNamesAreNoUtf8AreCountedInAMessage)
     dialoge.dateien = {quelle};
     QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
     EXPECT_TRUE(dialoge.meldungen().isEmpty());
+}
+
+// A link to a file is listed like the file, under its own name and path, and
+// imports as the file. A link that leads nowhere (no target, a loop of links)
+// is named in the message as a file whose name cannot be read is. A link to a
+// folder is not searched, and the message says so when sub-folders are asked
+// for; so a link to a folder above ends no listing in a loop.
+TEST_F(Import, LinksToFilesAreListedAndLinksThatLeadNowhereAreNamed)
+{
+    datei("a.txt", "Inhalt von a");
+    datei("unter/c.txt", "C");
+    const QByteArray q = QFile::encodeName(quelle);
+    ASSERT_EQ(::symlink("../a.txt", (q + "unter/zu_a.txt").constData()), 0);
+    ASSERT_EQ(::symlink("weg.txt", (q + "ins_leere.txt").constData()), 0);
+    ASSERT_EQ(::symlink("kreis", (q + "kreis").constData()), 0);
+    ASSERT_EQ(::symlink("unter", (q + "ordnerlink").constData()), 0);
+    ASSERT_EQ(::symlink("..", (q + "unter/oben").constData()), 0);
+
+    const QString ins_leere = "2 Verknüpfung(en) wurde(n) nicht aufgelistet: ihr Ziel gibt es nicht oder es ist nicht "
+                              "erreichbar und kann deshalb nicht gelesen werden.";
+    struct Fall {
+        bool unterordner;
+        QStringList gelistet;
+        QString ordnerlinks; // empty: not named
+    };
+    for (const Fall& f :
+         {Fall{false, {"a.txt"}, ""},
+          Fall{true, {"a.txt", "c.txt", "zu_a.txt"}, "2 Verknüpfung(en) zu Ordnern wurde(n) nicht durchsucht"}}) {
+        SCOPED_TRACE(f.unterordner);
+        knopf("BT_Datei_Liste_leeren")->click();
+        box("CheckBox_mit_Unterordner")->setChecked(f.unterordner);
+        dialoge.protokoll.clear();
+        dialoge.dateien = {quelle};
+        QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
+        EXPECT_EQ(gelistet(), f.gelistet);
+        ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+        const QString meldung = dialoge.meldungen()[0];
+        EXPECT_TRUE(meldung.startsWith(ins_leere)) << qPrintable(meldung);
+        EXPECT_EQ(meldung.contains("zu Ordnern"), !f.ordnerlinks.isEmpty()) << qPrintable(meldung);
+        if (!f.ordnerlinks.isEmpty()) {
+            EXPECT_TRUE(meldung.contains("\n\n" + f.ordnerlinks)) << qPrintable(meldung);
+        }
+    }
+
+    // The linked file imports as the file it leads to.
+    ASSERT_TRUE(Form_DB_Init->QWords_File->Locate("rw_FileName", "zu_a.txt"));
+    EXPECT_EQ(feld("DBEd_Pfad")->text(), quelle + "unter/zu_a.txt");
+    QTest::mouseClick(knopf("Bt_Nur_ein_File_in_DB_einlesen"), Qt::LeftButton);
+    EXPECT_EQ(Komponente<QLineEdit>(F_Text, "NEditTitel")->text(), "0_zu_a.txt__260304_0506");
+    EXPECT_EQ(wert("SELECT rText FROM tText WHERE rTitel = '0_zu_a.txt__260304_0506'"), "Inhalt von a\n");
 }

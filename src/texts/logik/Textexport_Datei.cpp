@@ -10,16 +10,20 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
-#include <stdexcept>
 #include <unistd.h>
+
+Datei_nicht_geschrieben::Datei_nicht_geschrieben(const QString& pfad, const QString& grund)
+    : std::runtime_error(
+        QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1\n%2").arg(pfad, grund).toStdString()),
+      pfad(pfad), grund(grund)
+{
+}
 
 namespace {
 
 [[noreturn]] void nicht_geschrieben(const QString& pfad, int fehlernummer)
 {
-    throw std::runtime_error(QStringLiteral("Die Datei konnte nicht geschrieben werden:\n%1\n%2")
-                                 .arg(pfad, Dateifehler_Grund(fehlernummer))
-                                 .toStdString());
+    throw Datei_nicht_geschrieben(pfad, Dateifehler_Grund(fehlernummer));
 }
 
 // A new file of its own beside pfad (hidden, with a random end), opened for
