@@ -3,12 +3,19 @@
 #include "support/Sicherung_Fixture.h"
 
 #include "datastore/Angezeigter_Text.h"
+#include "datastore/Listen_laden.h"
 #include "lists/FGrd.h"
+#include "lists/Form_Assoz.h"
+#include "lists/Form_Haeufige_Suchworte.h"
+#include "lists/Form_Shortcut.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
 #include "platform/Komponente.h"
 #include "program/Form_Pfade.h"
+#include "support/Klick.h"
 #include "texts/F_Text.h"
+#include "texts/Form_SW_verbinden.h"
+#include "texts/Links_Form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +24,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -208,4 +216,88 @@ TEST_F(Tastendruecke_Fenster, FocusKeysAndEntriesKeepTheirColourAfterTheKeyIsRel
     // The next colour reset gives the normal focus look.
     FGrd->Grid_und_Memo_Farben_reset();
     EXPECT_EQ(faerbung(Liste("DBGridRubrik")), farben(Farbe_Liste_Fokus, Farbe_Liste_Fokus_Schrift));
+}
+
+TEST_F(Tastendruecke_Fenster, MergeEntryGivesTheKeyboardToTheVanishingKeyword)
+{
+    Form_DB_Init->ZConn1->ExecuteDirect("INSERT INTO tSchlagw (rSchlagw) VALUES ('Wald'), ('Wiese')");
+    Schlagworte_laden();
+    const int schlagworte = Form_DB_Init->QSchlag->RecordCount();
+    auto* popup = Komponente<QMenu>(FGrd, "PoM_Schlagw");
+    auto* bleibt = Komponente<QLineEdit>(Form_SW_verbinden, "Ed_Zus_bleibt");
+    auto* verschwindet = Komponente<QLineEdit>(Form_SW_verbinden, "Ed_SW_verschwindet");
+    // Chosen again while the window is open (behind the list window): the
+    // same as the first time.
+    for (const char* schlagwort : {"Wald", "Wiese"}) {
+        SCOPED_TRACE(schlagwort);
+        Aktiv_machen(FGrd);
+        ASSERT_TRUE(Form_DB_Init->QSchlag->Locate("rSchlagw", schlagwort));
+        Liste("DBGridSchlagwort")->setFocus();
+        // The keyword popup by Tab, its entry with Return.
+        Taste(Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        popup->setActiveAction(Komponente<QAction>(FGrd, "Mn_2_SWorte_zu_1_SWort_verbinden"));
+        Druecken(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }));
+
+        EXPECT_EQ(bleibt->text(), schlagwort);
+        EXPECT_TRUE(verschwindet->text().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Form_SW_verbinden; }));
+        EXPECT_EQ(QApplication::focusWidget(), verschwindet);
+        Loslassen(Qt::Key_Return);
+        EXPECT_TRUE(Form_SW_verbinden->isVisible());
+    }
+    EXPECT_TRUE(dialoge.protokoll.isEmpty()) << dialoge.protokoll.join("|").toStdString();
+
+    // Cancelled, the keyword list is as before.
+    Klick(Form_SW_verbinden, "BtZusokabbrechen");
+    EXPECT_FALSE(Form_SW_verbinden->isVisible());
+    EXPECT_EQ(Form_DB_Init->QSchlag->AsString("rSchlagw"), "Wiese");
+    EXPECT_EQ(Form_DB_Init->QSchlag->RecordCount(), schlagworte);
+}
+
+// Esc minimises every window; every way of showing one brings it back in
+// front, also after it was closed while minimised.
+TEST_F(Tastendruecke_Fenster, WindowsShownAfterEscAreRestoredAndActive)
+{
+    auto* extras = Komponente<QMenu>(FGrd, "Mn_Extras");
+    const struct {
+        const char* weg;
+        QWidget* fenster;
+        std::function<void()> zeigen;
+    } faelle[] = {
+        {"Menü", Form_Haeufige_Suchworte, [] { Klick(FGrd, "Bt_Diff_Wortsuche_Menue"); }},
+        {"Assoziative Suche", Form_Assoz,
+         [extras] {
+             extras->popup(FGrd->mapToGlobal(QPoint(20, 24)));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(extras));
+             QAction* punkt = Komponente<QAction>(FGrd, "MN_Assoz_Extra1");
+             QTest::mouseClick(extras, Qt::LeftButton, {}, extras->actionGeometry(punkt).center());
+         }},
+        {"Strg+L", Links_Form, [] { Taste(Qt::Key_L, Qt::ControlModifier); }},
+        {"Alt+Y", Form_Shortcut, [] { Taste(Qt::Key_Y, Qt::AltModifier); }},
+    };
+    for (bool geschlossen : {false, true}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.weg) + (geschlossen ? " closed" : ""));
+            FGrd->show();
+            Aktiv_machen(FGrd);
+            Liste("DBGridTitel")->setFocus();
+            f.zeigen();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.fenster; }));
+            Aktiv_machen(FGrd);
+            Liste("DBGridTitel")->setFocus();
+            Taste(Qt::Key_Escape);
+            ASSERT_TRUE(f.fenster->isMinimized());
+            ASSERT_TRUE(FGrd->isMinimized());
+            if (geschlossen)
+                f.fenster->close();
+            f.zeigen();
+            EXPECT_TRUE(f.fenster->isVisible());
+            EXPECT_FALSE(f.fenster->isMinimized());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f.fenster; }));
+            f.fenster->hide();
+            FGrd->setWindowState(Qt::WindowNoState);
+        }
+    }
 }
