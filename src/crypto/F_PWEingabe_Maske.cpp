@@ -9,6 +9,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -196,7 +197,7 @@ QString TF_PWEingabe_Maske::modal_zeigen(int modus, int nur_zahlen, int mindest,
     Eingabe_Titel = titel;
     QCoreApplication::processEvents();
     setWindowModality(Qt::ApplicationModal);
-    show();
+    Fenster_zeigen(this);
     QEventLoop schleife;
     modal_schleife = &schleife;
     if (isVisible())

@@ -14,6 +14,7 @@
 #include "lists/FGrd.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Feld_setzen.h"
@@ -48,7 +49,7 @@ void TForm_cry_Maske::Reza_eigenen_Text_ver_ent_cryptieren_n(const QString& text
             ShowMessage(QStringLiteral("Die \"Quick-Crypt\"-Methode funktioniert nur, wenn bereits ein "
                                        "Session-Passwort erstellt ist.\nBitte definieren Sie erst noch ein "
                                        "Session-Passwort!"));
-            show();
+            Fenster_zeigen(this);
             FGrd->PN_Demo_ausblenden();
             return;
         }

@@ -14,6 +14,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Text_speichern.h"
@@ -59,7 +60,7 @@ void TForm_decry::Entschluesselten_Text_zeigen(const QString& klartext, const QS
     Mm_Dec_Hinweis_Text->setPlainText(hinweis);
     text_id = id;
     Ed_DeCry_Id->setText(id);
-    show();
+    Fenster_zeigen(this);
 }
 
 void TForm_decry::Rotes_Textfeld_neu_verschluesseln_und_Verlassen_neu()

@@ -4,6 +4,7 @@
 #include "crypto/logik/Pruefsummen.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Hintergrundarbeit.h"
 #include "platform/Uhr.h"
 #include "texts/ZttUnitdb4a.h"
@@ -50,8 +51,6 @@ void Hash_zeigen()
 
     TZttUnitdb4a* m = ZttUnitdb4a;
     m->Felder_fuellen(b.titel, b.text.join(QLatin1Char('\n')), b.hinweis.join(QLatin1Char('\n')));
-    m->show();
-    m->raise();
-    m->activateWindow();
+    Fenster_zeigen(m);
     m->Speichern_fokussieren();
 }

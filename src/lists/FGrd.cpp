@@ -113,7 +113,14 @@ void TFGrd::Datenhalter_folgen()
     });
 }
 
-bool TFGrd::FormKeyDown(QKeyEvent* e) { return aufrufe().FormKeyDown(e); }
+bool TFGrd::FormKeyDown(QKeyEvent* e)
+{
+    const bool verbraucht = aufrufe().FormKeyDown(e);
+    // The keys held with a hot key belong to it: their release is no key-up of a control.
+    if (verbraucht)
+        Gedrueckte_Tasten.Alle_vergessen();
+    return verbraucht;
+}
 
 void TFGrd::resizeEvent(QResizeEvent* e)
 {

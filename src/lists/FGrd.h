@@ -7,6 +7,7 @@
 
 #include "lists/FGrd_Zustand.h"
 #include "lists/logik/Warnart.h"
+#include "platform/Tastendruecke.h"
 
 #include <QFont>
 #include <QRect>
@@ -362,9 +363,9 @@ private:
     // A word column its filter left empty shows all its rows again, focused and marked.
     void Wortliste_wieder_voll(FGrd_Wortspalte& spalte, void (TFGrd::*fokus)());
 
-    // The keys pressed in the title search edit and not yet released there;
-    // only their release runs the title search.
-    QSet<int> Titelsuche_Tasten;
+    // The keys pressed in the lists and the title search edit and not yet
+    // released there; a key-up of these acts only for them.
+    Tastendruecke Gedrueckte_Tasten;
 };
 
 extern TFGrd* FGrd;

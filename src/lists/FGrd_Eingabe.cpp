@@ -140,6 +140,7 @@ bool TFGrd::Eingabe_filtern(QObject* o, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
+        Gedrueckte_Tasten.Gedrueckt(g, k->key());
         if (haupt) {
             Pn_Warnung->hide();
             Zeilen_ID_vor_Taste = Feld(g, "rId");
@@ -154,7 +155,7 @@ bool TFGrd::Eingabe_filtern(QObject* o, QEvent* e)
     }
     case QEvent::KeyRelease: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->isAutoRepeat())
+        if (!k->isAutoRepeat() && Gedrueckte_Tasten.Losgelassen(g, k->key()))
             Taste_hoch(g, k);
         return false;
     }
@@ -191,8 +192,10 @@ bool TFGrd::Eingabe_filtern(QObject* o, QEvent* e)
             Maus_raus(g);
         return false;
     case QEvent::FocusIn:
-        if (!viewport)
+        if (!viewport) {
+            Gedrueckte_Tasten.Vergessen(g);
             Fokus_rein(g);
+        }
         return false;
     case QEvent::FocusOut:
         // The preview stays when it took the focus (a window manager activates it).

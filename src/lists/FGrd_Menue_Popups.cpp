@@ -13,6 +13,7 @@
 #include "lists/Form_Vorschau.h"
 #include "lists/Listen_Aufrufe.h"
 #include "platform/Dialoge.h"
+#include "platform/Fenster_zeigen.h"
 
 #include <QEvent>
 #include <QHash>
@@ -178,8 +179,7 @@ void TFGrd::Popups_fuellen()
                "Alle Titel zu dieser aktuell aufgerufenen Schlagwort(!)-Selektion zeigen",
                [] { aufrufe().Texte_aller_SW(); });
     Menuepunkt(this, s, "Mn_erweiterte_SWort_Suche", "Erweiterte / differenzierte Schlagwortsuche", [] {
-        Form_Suchlogik_Schlagwort->show();
-        Form_Suchlogik_Schlagwort->raise();
+        Fenster_zeigen(Form_Suchlogik_Schlagwort);
     });
     Menuepunkt(this, s, "MN_Schlagwort_loeschen", "Schlagwort löschen          [Entf] oder [-]",
                [db] { aufrufe().Schlagwort_loeschen(Zeile(db->QSchlag, "rId"), Zeile(db->QSchlag, "rSchlagw")); });

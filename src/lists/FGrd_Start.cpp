@@ -17,6 +17,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Dialoge.h"
 #include "platform/Digests.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Ordner.h"
 #include "platform/Uhr.h"
 #include "platform/Verbindung.h"
@@ -179,7 +180,7 @@ void TFGrd::Erster_Start_n(const QString& datenbank)
                 Handbuch_aktuell_setzen(true);
     }
 
-    show();
+    Fenster_zeigen(this);
     aufrufe().Textfenster_zeigen();
     if (!Timer_Aufruf_Zaehler_und_Historie->isActive())
         Timer_Aufruf_Zaehler_und_Historie->start();

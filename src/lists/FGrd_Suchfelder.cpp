@@ -105,7 +105,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
     case QEvent::KeyPress: {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (titel)
-            Titelsuche_Tasten.insert(k);
+            Gedrueckte_Tasten.Gedrueckt(feld, k);
         if (feld == EdSuch2_n && Ist_Return(k))
             BtUndverknClick();
         if (!schlagwort && !rubrik)
@@ -139,9 +139,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
             return false;
         const int k = taste->key();
         if (titel) {
-            // A key the hot-key dispatcher took, or one whose press moved the
-            // focus here, was not pressed in this edit.
-            if (!Titelsuche_Tasten.remove(k))
+            if (!Gedrueckte_Tasten.Losgelassen(feld, k))
                 return false;
             if (k == Qt::Key_Up) {
                 EdSuch1_n->setFocus();
@@ -195,7 +193,7 @@ bool TFGrd::Suchfeld_Ereignis(QLineEdit* feld, QEvent* e)
         return false;
     case QEvent::FocusIn:
         if (titel)
-            Titelsuche_Tasten.clear();
+            Gedrueckte_Tasten.Vergessen(feld);
         else if (schlagwort)
             a.SW_Knopf_Zustand();
         else if (rubrik)

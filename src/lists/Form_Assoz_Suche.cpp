@@ -12,6 +12,7 @@
 #include "lists/logik/Suchmuster.h"
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Kodierung.h"
 #include "platform/Uhr.h"
 
@@ -165,7 +166,7 @@ void TForm_Assoz::Assoz_oeffnen(const QPoint& ort)
 {
     Memo_laden();
     move(ort);
-    show();
+    Fenster_zeigen(this);
     Liste_li_Focus();
     Memo_Liste_Focus();
 }

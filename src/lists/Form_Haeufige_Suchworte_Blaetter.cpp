@@ -7,6 +7,7 @@
 #include "lists/logik/Blattdateien.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Uhr.h"
 
 #include <QAction>
@@ -61,8 +62,7 @@ void TForm_Haeufige_Suchworte::Wort_ins_Keywort_Blatt_eintragen(const QString& w
 {
     QPlainTextEdit* memo = Blaetter().value(PageControl1->currentIndex(), M_Key1);
     memo->setPlainText(wort + "   " + memo->toPlainText());
-    raise();
-    show();
+    Fenster_zeigen(this);
 }
 
 void TForm_Haeufige_Suchworte::Zu_Key_PopUp(QPlainTextEdit* memo)

@@ -14,6 +14,7 @@
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Transaktion.h"
 #include "platform/Uhr.h"
 
@@ -35,9 +36,8 @@ const QString Nicht_leer = QStringLiteral("nicht leer lassen!!");
 
 void TForm_Haeufige_Suchworte::Liste_Keywords_zeigen()
 {
-    show();
+    Fenster_zeigen(this);
     aufrufe().Anzahl_Listen_Eintraege();
-    raise();
     QApplication::processEvents();
     uhr().warten(1000);
 }
@@ -45,8 +45,7 @@ void TForm_Haeufige_Suchworte::Liste_Keywords_zeigen()
 void TForm_Haeufige_Suchworte::Wort_ins_Keywort_Textfeld_eintragen(const QString& wort)
 {
     Ed_Zwischenspeicher->setText(Trimmen(wort));
-    show();
-    raise();
+    Fenster_zeigen(this);
     PageControl1->setCurrentIndex(0);
 }
 
@@ -134,8 +133,7 @@ void TForm_Haeufige_Suchworte::Wort_in_die_KeywortListe_eintragen(const QString&
         ShowMessage(QStringLiteral("Keywords sollten länger als 2 Zeichen sein!"));
         return;
     }
-    raise();
-    show();
+    Fenster_zeigen(this);
     Abfrage* q = Form_DB_Init->QWords_3;
     Verbindung* v = Form_DB_Init->ZWords;
     {

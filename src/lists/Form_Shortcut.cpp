@@ -6,6 +6,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Esc_Taste.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,10 +56,7 @@ void TForm_Shortcut::Oeffnen_bei(const QPoint& ort)
 {
     move(ort);
     Ed_Screenshot->clear();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    Fenster_zeigen(this);
     Ed_Screenshot->setFocus();
     QApplication::processEvents();
 }
@@ -123,5 +121,5 @@ void TForm_Shortcut::Bt_AnwendungsbeispielClick()
     const int breite = schirm ? schirm->size().width() : 1920;
     Form_Shortcut_Beispiel->move(breite - aufrufe().Arbeitsblatt_Breite() - 30, 20);
     hide();
-    Form_Shortcut_Beispiel->show();
+    Fenster_zeigen(Form_Shortcut_Beispiel);
 }

@@ -1,6 +1,7 @@
 #include "lists/Form_Vorschau.h"
 
 #include "lists/Listen_Aufrufe.h"
+#include "platform/Fenster_zeigen.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -25,8 +26,7 @@ void TForm_Vorschau::Vorschau_zeigen(const QString& text)
 {
     aufrufe().Vorschau_ausrichten(this, Mm__Vorschau);
     Mm__Vorschau->setPlainText(text);
-    show();
-    raise();
+    Fenster_zeigen(this);
 }
 
 bool TForm_Vorschau::Ist_aktiv() const { return isVisible() && QApplication::activeWindow() == this; }

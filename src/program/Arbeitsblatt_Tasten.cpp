@@ -9,6 +9,7 @@
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/DatenGrid.h"
 #include "platform/Farben.h"
+#include "platform/Fenster_zeigen.h"
 #include "program/Anwendung.h"
 #include "program/Form_Datensicherung.h"
 #include "program/Tooltip_Anzeige.h"
@@ -80,8 +81,7 @@ void Ausfuehren(Tastenaktion aktion)
         F_Text->Fragmentsuche_am_Cursor();
         break;
     case A::Linkliste:
-        Links_Form->show();
-        Links_Form->raise();
+        Fenster_zeigen(Links_Form);
         break;
     case A::Zeile_klein:
         FGrd->Zeile_klein();
@@ -111,7 +111,7 @@ void Ausfuehren(Tastenaktion aktion)
         if (Form_cry_Maske->isVisible())
             Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Maske);
         else
-            Form_cry_Maske->show();
+            Fenster_zeigen(Form_cry_Maske);
         break;
     case A::Titelliste_Fokus_weiter:
         Liste_per_Taste(Hauptliste::Titel);

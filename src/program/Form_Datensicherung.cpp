@@ -18,6 +18,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Ordner.h"
 #include "platform/Uhr.h"
 #include "program/Eingabesperre.h"
@@ -134,8 +135,7 @@ void TForm_Datensicherung::Bt_Dasi_EndeClick() { close(); }
 void TForm_Datensicherung::Datensicherung_zeigen()
 {
     setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
+    Fenster_zeigen(this);
 }
 
 void TForm_Datensicherung::FormShow() { Lb_Dt_Pfad1->setText(Aktuelle_Datenbank); }

@@ -6,6 +6,7 @@
 #include "datastore/Sicherung_Dateinamen.h"
 #include "platform/Dialoge.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
 
@@ -79,8 +80,7 @@ void TForm_Start_Deckblatt::Neue_Datenbank_anbieten(const QPoint& ort)
     Pn_NeueDB_anlegen->setGeometry(10, 10, width() - 20, height() - 20);
     Edit_neueDB->clear();
     Bt_ganz_neue_DB->setEnabled(false);
-    show();
-    raise();
+    Fenster_zeigen(this);
 }
 
 void TForm_Start_Deckblatt::FormShow() { Edit_neueDB->setFocus(); }

@@ -12,6 +12,7 @@
 #include "lists/Form_Haeufige_Suchworte.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Datum.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Uhr.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
@@ -49,16 +50,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-void zeigen(QWidget* w)
-{
-    w->show();
-    w->raise();
-}
-
-} // namespace
 
 void Listen_Aufrufe_Programm::Datensatz_anzeigen(Anzeige voll) { ::Datensatz_anzeigen(voll); }
 bool Listen_Aufrufe_Programm::Text_finden_ID(const QString& id, Fehlmeldung meldung)
@@ -105,7 +96,7 @@ void Listen_Aufrufe_Programm::Recall_Farben() { ::Recall_Farben(); }
 void Listen_Aufrufe_Programm::Programm_beenden() { ::Programm_beenden(); }
 
 void Listen_Aufrufe_Programm::PGP_Texte_auflisten() { ::PGP_Texte_auflisten(); }
-void Listen_Aufrufe_Programm::Haeufige_Suchworte_zeigen() { Form_Haeufige_Suchworte->show(); }
+void Listen_Aufrufe_Programm::Haeufige_Suchworte_zeigen() { Fenster_zeigen(Form_Haeufige_Suchworte); }
 void Listen_Aufrufe_Programm::Assoziative_Suche_aufrufen() { FGrd->Assoziative_Suche_aufrufen(); }
 
 void Listen_Aufrufe_Programm::Schlagworte_laden_und_finden(const QString& name)
@@ -183,7 +174,7 @@ void Listen_Aufrufe_Programm::Datensatz__updaten_und_Oberflaeche_bearbeiten()
 void Listen_Aufrufe_Programm::Textfenster_zeigen()
 {
     if (F_Text)
-        F_Text->show();
+        Fenster_zeigen(F_Text);
 }
 void Listen_Aufrufe_Programm::Textfenster_heben()
 {
@@ -270,30 +261,29 @@ void Listen_Aufrufe_Programm::Als_Text_speichern(const QString& titel_anfang, co
 void Listen_Aufrufe_Programm::Datensicherung_zeigen() { Form_Datensicherung->Datensicherung_zeigen(); }
 void Listen_Aufrufe_Programm::DB_wechseln_zeigen()
 {
-    Form_DB_wechseln->show();
-    Form_DB_wechseln->raise();
+    Fenster_zeigen(Form_DB_wechseln);
 }
 void Listen_Aufrufe_Programm::Neue_DatBank_Maske_zeigen()
 {
     Form_Start_Deckblatt->Neue_Datenbank_anbieten(F_Text->Ort_versetzt(100, 100));
 }
-void Listen_Aufrufe_Programm::Pfade_zeigen() { Form_Pfade->show(); }
-void Listen_Aufrufe_Programm::Links_zeigen() { zeigen(Links_Form); }
+void Listen_Aufrufe_Programm::Pfade_zeigen() { Fenster_zeigen(Form_Pfade); }
+void Listen_Aufrufe_Programm::Links_zeigen() { Fenster_zeigen(Links_Form); }
 void Listen_Aufrufe_Programm::Links_laden()
 {
     if (Links_Form)
         Links_Form->Links_laden();
 }
-void Listen_Aufrufe_Programm::Textanalyse_zeigen() { zeigen(F_Autokeys); }
+void Listen_Aufrufe_Programm::Textanalyse_zeigen() { Fenster_zeigen(F_Autokeys); }
 void Listen_Aufrufe_Programm::Wort_austauschen_zeigen() { Form_Wort_austauschen->Oeffnen(QString()); }
-void Listen_Aufrufe_Programm::Import_zeigen() { zeigen(Form_Import); }
+void Listen_Aufrufe_Programm::Import_zeigen() { Fenster_zeigen(Form_Import); }
 void Listen_Aufrufe_Programm::Loeschfunktionen_zeigen() { Form_Alles_Loeschen->Oeffnen(); }
-void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { zeigen(Form_cry_Maske); }
+void Listen_Aufrufe_Programm::Verschluesselung_zeigen() { Fenster_zeigen(Form_cry_Maske); }
 void Listen_Aufrufe_Programm::Reza_eigenen_Text_ver_ent_cryptieren_n()
 {
     Form_cry_Maske->Reza_eigenen_Text_ver_ent_cryptieren_n(F_Text->Eingabe().rText, Cry_Weg::Quick_Crypt);
 }
-void Listen_Aufrufe_Programm::HD_Saeubern_zeigen() { zeigen(Form_HD_Saeubern); }
+void Listen_Aufrufe_Programm::HD_Saeubern_zeigen() { Fenster_zeigen(Form_HD_Saeubern); }
 void Listen_Aufrufe_Programm::Hash_zeigen() { ::Hash_zeigen(); }
 void Listen_Aufrufe_Programm::Recall_Fenster_heben()
 {
@@ -303,7 +293,7 @@ void Listen_Aufrufe_Programm::Recall_Fenster_heben()
 void Listen_Aufrufe_Programm::SW_Gruppe_zeigen(const QPoint& ort)
 {
     Form_SW_Gruppe->move(FGrd->Platz_neben_Schlagwortliste(Form_SW_Gruppe, ort, true));
-    zeigen(Form_SW_Gruppe);
+    Fenster_zeigen(Form_SW_Gruppe);
 }
 void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort)
 {

@@ -2,6 +2,7 @@
 
 #include "crypto/Form_cry_Maske.h"
 #include "lists/FGrd.h"
+#include "platform/Fenster_zeigen.h"
 #include "program/Anwendung.h"
 #include "program/Arbeitsblatt.h"
 #include "program/Einstellungen.h"
@@ -24,7 +25,7 @@ public:
     void Verschluesselung_zeigen() override
     {
         Form_cry_Maske->move(FGrd->pos() + QPoint(330, 30));
-        Form_cry_Maske->show();
+        Fenster_zeigen(Form_cry_Maske);
     }
 };
 

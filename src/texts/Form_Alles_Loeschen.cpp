@@ -9,6 +9,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Form_Arbbla.h"
 #include "texts/Markierungen.h"
@@ -146,8 +147,7 @@ void TForm_Alles_Loeschen::Datensaetze_loeschen(int modus)
 void TForm_Alles_Loeschen::Oeffnen()
 {
     move(F_Text->Ort_versetzt(50, 40));
-    show();
-    raise();
+    Fenster_zeigen(this);
 }
 
 void TForm_Alles_Loeschen::Ende_loeschen()

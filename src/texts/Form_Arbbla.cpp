@@ -8,6 +8,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/Als_neuer_Text.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
@@ -128,7 +129,7 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Textzeile& eingabe, const QStri
     for (QWidget* w : {static_cast<QWidget*>(Ed_Arbla_Titel), static_cast<QWidget*>(Mm_Arbla_Text),
                        static_cast<QWidget*>(Mm_Arbbla_Hinweise)})
         Schriftgroesse_setzen(w, punkte);
-    show();
+    Fenster_zeigen(this);
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     if (Mm_Arbla_Text->toPlainText().isEmpty() && Ed_Arbla_Titel->text().isEmpty()) {

@@ -4,6 +4,7 @@
 #include "platform/Bausteine.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 
 TForm_Recall_exist* Form_Recall_exist = nullptr;
 
@@ -30,7 +31,7 @@ TForm_Recall_exist::TForm_Recall_exist(QWidget* parent) : QWidget(parent)
 void TForm_Recall_exist::Recalls_zeigen(const QPoint& ort, const QStringList& zeilen, bool faellige)
 {
     move(ort);
-    show();
+    Fenster_zeigen(this);
     Mm_Recall_exist->setPlainText(zeilen.join('\n'));
     Hintergrund_setzen(Mm_Recall_exist, faellige ? Farbe_Rot : Farbe_Recall_Liste);
 }

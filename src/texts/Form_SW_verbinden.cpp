@@ -7,6 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/Schlagworte.h"
 #include "texts/daten/Schlagwort_Anweisungen.h"
 
@@ -87,8 +88,7 @@ void TForm_SW_verbinden::Oeffnen_mit_bleibendem(const QString& schlagwort_id, co
     Ed_Zus_bleibt->setText(schlagwort);
     if (FGrd)
         move(FGrd->Platz_neben_Schlagwortliste(this, FGrd->pos() + QPoint(300, 40)));
-    show();
-    raise();
+    Fenster_zeigen(this);
     Ed_SW_verschwindet->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/F_Text.h"
 #include "texts/Programm_Aufrufe.h"
@@ -94,7 +95,7 @@ TForm_Wort_austauschen::TForm_Wort_austauschen(QWidget* parent) : QWidget(parent
     verbinden(Bt_Wort_tauschen_Hinweisfeld, &QPushButton::clicked, this, "Wort tauschen", [this] { Wort_Tauschen(2); });
     verbinden(Bt_Dasi_zeit, &QPushButton::clicked, this, "Datensicherung", [this] {
         programm_aufrufe().Datensicherung_n(Sicherungsart::Mit_Zeitangabe);
-        show();
+        Fenster_zeigen(this);
     });
     verbinden(Bt_Ende, &QPushButton::clicked, this, "Fenster schließen", [this] { hide(); });
 }
@@ -105,8 +106,7 @@ void TForm_Wort_austauschen::Oeffnen(const QString& wort)
     Ed_Worttausch_neues_Wort->setText(wort);
     Lb_Worttausch_altes_Wort->clear();
     Lb_Worttausch_neues_Wort->clear();
-    show();
-    raise();
+    Fenster_zeigen(this);
 }
 
 void TForm_Wort_austauschen::Wort_Tauschen(int feld)

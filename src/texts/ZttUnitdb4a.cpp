@@ -7,6 +7,7 @@
 #include "platform/Dialoge.h"
 #include "platform/Farben.h"
 #include "platform/Fehlergrenze.h"
+#include "platform/Fenster_zeigen.h"
 #include "platform/Uhr.h"
 #include "texts/Datensatz_anzeigen.h"
 #include "texts/Form_Import.h"
@@ -74,9 +75,7 @@ void Neueingabe_Maske_zeigen()
 {
     TZttUnitdb4a* m = ZttUnitdb4a;
     m->resize(m->width(), 673);
-    m->show();
-    m->raise();
-    m->activateWindow();
+    Fenster_zeigen(m);
     m->EdNotizenTitelA->setFocus();
 }
 

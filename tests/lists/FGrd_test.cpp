@@ -330,6 +330,61 @@ TEST_F(FGrdTest, TypingIntoTheTitleListStartsTheTitleSearch)
     EXPECT_TRUE(protokoll.log.contains("Datensatz_anzeigen(Teilweise)"));
 }
 
+// A popup entry chosen with Return runs; the release of that Return reaches
+// the list under the popup, whose key-up leaves it alone, while a key pressed
+// in the list still acts at its release.
+TEST_F(FGrdTest, AMenusReturnActsInTheMenuOnlyNotInTheListBelow)
+{
+    struct Echte_Popups : Aufruf_Protokoll {
+        void Popup_oeffnen(QMenu* m) override
+        {
+            Aufruf_Protokoll::Popup_oeffnen(m);
+            Listen_Aufrufe_Programm::Popup_oeffnen(m);
+        }
+    } popups;
+    Listen_Aufrufe_setzen(&popups);
+    const auto taste = [](QEvent::Type art, Qt::Key k) {
+        if (art == QEvent::KeyPress)
+            QTest::keyPress(FGrd->windowHandle(), k);
+        else
+            QTest::keyRelease(FGrd->windowHandle(), k);
+    };
+    const struct {
+        const char* liste;
+        const char* popup;
+        const char* eintrag;    // what the popup's first entry runs
+        const char* taste_hoch; // what a key-up of the list runs
+    } faelle[] = {
+        {"DBGridTitel", "PoM_Titel", "Texte_neu_abfragen(0,0,0)", "Datensatz_anzeigen(Teilweise)"},
+        {"DBGridSchlagwort", "PoM_Schlagw", "Schlagwort_zuordnen(", "Gruppe_zeigen("},
+        {"DBGridRubrik", "PoM_Rubrik", "Rubrik_zuordnen(", "Texte_zum_Schlagwort_ok"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.liste);
+        Form_DB_Init->QText->First();
+        Komponente<DatenGrid>(FGrd, f.liste)->setFocus();
+        popups.log.clear();
+        taste(QEvent::KeyPress, Qt::Key_Down);
+        taste(QEvent::KeyRelease, Qt::Key_Down);
+        EXPECT_EQ(popups.log.filter(f.taste_hoch).size(), 1) << popups.log.join(" ; ").toStdString();
+
+        taste(QEvent::KeyPress, Qt::Key_Tab);
+        auto* menue = Komponente<QMenu>(FGrd, f.popup);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
+        taste(QEvent::KeyRelease, Qt::Key_Tab);
+        taste(QEvent::KeyPress, Qt::Key_Down);
+        taste(QEvent::KeyRelease, Qt::Key_Down);
+        popups.log.clear();
+        taste(QEvent::KeyPress, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menue->isVisible(); }));
+        taste(QEvent::KeyRelease, Qt::Key_Return);
+        EXPECT_TRUE(Komponente<DatenGrid>(FGrd, f.liste)->hasFocus());
+        EXPECT_FALSE(popups.log.filter(f.eintrag).isEmpty()) << popups.log.join(" ; ").toStdString();
+        EXPECT_TRUE(popups.log.filter(f.taste_hoch).isEmpty()) << popups.log.join(" ; ").toStdString();
+    }
+    Listen_Aufrufe_setzen(&protokoll);
+}
+
 TEST_F(FGrdTest, TheHotKeyDispatcherSeesKeysFirst)
 {
     Komponente<DatenGrid>(FGrd, "DBGridTitel")->setFocus();
