@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -47,6 +48,9 @@ protected:
         Schriften_uebertragen();
         Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
         Bildschirm_waehlen(QRect(0, 0, 1920, 1080));
+        // The heads' counts of a database in daily use, not of the test's
+        // nearly empty one.
+        FGrd->Anzahlen_zeigen(5000, 500, 50);
     }
     void TearDown() override
     {
@@ -196,6 +200,30 @@ TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
     }
     FGrd->hide();
     EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
+}
+
+// A count that grows after the layout still shows whole in the keyword head of
+// the narrowest list window; the caption takes its short form only while the
+// number needs the room.
+TEST_F(FensterinhaltTest, TheKeywordHeadMakesRoomForItsCountAtTheSmallestWidth)
+{
+    Flag_Constraints_einstellen();
+    FGrd->show();
+    FGrd->resize(FGrd->minimumSize());
+    // Two passes, as after the resize timer: the right-hand parts follow one pass late.
+    FGrd->FGrd_Resizen();
+    FGrd->FGrd_Resizen();
+    const QLabel* beschriftung = Komponente<QLabel>(FGrd, "Lb_Schlagw");
+    for (const int schlagworte : {7, 500, 12345, 7}) {
+        FGrd->Anzahlen_zeigen(5000, schlagworte, 50);
+        const QString wo = QString::number(schlagworte);
+        EXPECT_EQ(beschriftung->text(), QString(schlagworte < 10 ? "Schlagw" : "SW")) << wo.toStdString();
+        // No layout since the resize: the head is arranged for the count alone.
+        QApplication::processEvents();
+        const QStringList maengel = Fenster_Maengel(FGrd);
+        EXPECT_TRUE(maengel.isEmpty()) << wo.toStdString() << ": " << maengel.join(QLatin1Char('\n')).toStdString();
+    }
+    FGrd->hide();
 }
 
 // The windows that ask the user to pick a keyword in the list window stay
