@@ -188,18 +188,8 @@ void TFGrd::FGrd_Resizen()
     for (auto it = g.beschriftung.cbegin(); it != g.beschriftung.cend(); ++it)
         Beschriftung_setzen(Komponente<QObject>(this, it.key()), it.value());
     aufrufe().Andere_Rubrik_freigeben(g.BtAndereRubrik_an);
-    Lb_Schlagw->adjustSize();
-    LbSchlag_DS_gezeigt->move(Lb_Schlagw->width() + 13, LbSchlag_DS_gezeigt->y());
-    // The sort buttons of the heads stay at the right end; the counts before them give way.
-    const struct {
-        QWidget *knopf, *anzahl;
-    } koepfe[] = {{Bt_SortBuchstaben_Schlagworte_F2, LbSchlag_DS_gezeigt},
-                  {Bt_SortBuchstaben_Rubriken_F2, LbRubrik_DS_gezeigt}};
-    for (const auto& k : koepfe) {
-        QWidget* w = k.knopf->parentWidget();
-        w->move(qMax(0, w->parentWidget()->width() - w->width() - 2), w->y());
-        k.anzahl->resize(qBound(0, w->x() - k.anzahl->x() - 2, 50), k.anzahl->height());
-    }
+    Schlagwortspalte->Kopf_anordnen(g.beschriftung.value("Lb_Schlagw"));
+    Rubrikspalte->Kopf_anordnen(Rubrikspalte->Beschriftung->text());
     update();
 }
 

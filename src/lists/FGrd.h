@@ -37,6 +37,11 @@ class QMouseEvent;
 // The three main lists, as others name them.
 enum class Hauptliste { Titel, Schlagwort, Rubrik };
 
+// What a window that asks for a keyword leaves in view of the list window:
+// the keyword list; with it the keyword-group list; or with it the title
+// column, and where the desktop has no room for both, the title column.
+enum class Im_Blick { Schlagwortliste, Schlagwort_und_Gruppenliste, Titel_und_Schlagwortliste };
+
 // The values of the control-size fields.
 struct Neue_Groessen {
     QString button;
@@ -149,10 +154,10 @@ public:
     // list window as a tool window, so that it stays above it while it is open.
     void Werkzeugfenster_aufnehmen(QWidget* fenster);
     // Where such a window opens: at the wished place of its frame, or beside
-    // the keyword list where that place would cover it (and the keyword-group
-    // list with it when `mit_gruppenliste`), on the desktop.
+    // the lists it must leave in view where that place would cover them, on
+    // the desktop.
     QPoint Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch,
-                                       bool mit_gruppenliste = false) const;
+                                       Im_Blick im_blick = Im_Blick::Schlagwortliste) const;
 
     // The window's own state (FGrd_Zustand): the column mode and colour
     // choice for the settings file, and those read from it at start, which

@@ -22,6 +22,7 @@ const Wortspalte_Art Schlagwortspalte_Art = {
     .beschriftung = "Lb_Schlagw",
     .titel = "Schlagwort",
     .titelbreite = 70,
+    .kurztitel = "SW",
     .anzahl = "LbSchlag_DS_gezeigt",
     .anzahl_links = 83,
     .sortcode = 31,
@@ -46,6 +47,7 @@ const Wortspalte_Art Rubrikspalte_Art = {
     .beschriftung = "LbRubriktop",
     .titel = "Rubrik",
     .titelbreite = 54,
+    .kurztitel = nullptr,
     .anzahl = "LbRubrik_DS_gezeigt",
     .anzahl_links = 62,
     .sortcode = 32,
@@ -63,7 +65,7 @@ const Wortspalte_Art Rubrikspalte_Art = {
 };
 
 FGrd_Wortspalte::FGrd_Wortspalte(QObject* besitzer, QWidget* klient, const Wortspalte_Art& a)
-    : QObject(besitzer), art(a)
+    : QObject(besitzer), art(a), kopftitel(QString::fromUtf8(a.titel))
 {
     const int b = art.breite;
     Panel = Panel_neu(klient, art.panel, QRect(art.links, 3, b, 600), Farbe_Listenfenster);
@@ -92,7 +94,30 @@ void FGrd_Wortspalte::Suche_leeren() { Suche->clear(); }
 
 void FGrd_Wortspalte::Verknuepfbar(bool ja) { Verknuepfen->setEnabled(ja); }
 
-void FGrd_Wortspalte::Anzahl_zeigen(int n) { Anzahl->setText(QString::number(n)); }
+void FGrd_Wortspalte::Anzahl_zeigen(int n)
+{
+    Anzahl->setText(QString::number(n));
+    Kopf_anordnen(kopftitel);
+}
+
+void FGrd_Wortspalte::Kopf_anordnen(const QString& titel)
+{
+    kopftitel = titel;
+    QWidget* sortpaar = Sortknopf->parentWidget();
+    sortpaar->move(qMax(0, sortpaar->parentWidget()->width() - sortpaar->width() - 2), sortpaar->y());
+    const auto platz = [&] { return sortpaar->x() - Anzahl->x() - 2; };
+    if (art.kurztitel) {
+        const auto beschriften = [&](const QString& text) {
+            Beschriftung->setText(text);
+            Beschriftung->adjustSize();
+            Anzahl->move(Beschriftung->width() + 13, Anzahl->y());
+        };
+        beschriften(titel);
+        if (platz() < Anzahl->fontMetrics().horizontalAdvance(Anzahl->text()))
+            beschriften(QString::fromUtf8(art.kurztitel));
+    }
+    Anzahl->resize(qBound(0, platz(), 50), Anzahl->height());
+}
 
 void FGrd_Wortspalte::Liste_faerben(quint32 hintergrund, quint32 schrift)
 {

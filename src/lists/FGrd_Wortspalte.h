@@ -24,6 +24,10 @@ struct Wortspalte_Art {
     const char* beschriftung;
     const char* titel;
     int titelbreite;
+    // The head's count follows the caption, 13 further; where its number does
+    // not fit there, the caption takes this short form. None: caption and count
+    // stay where they are built.
+    const char* kurztitel;
     const char* anzahl;
     int anzahl_links;
     int sortcode;
@@ -55,7 +59,12 @@ public:
     void Suche_leeren();
     // The link button ("...zuordnen"), usable or not.
     void Verknuepfbar(bool ja);
+    // The count of listed names; the head is arranged anew for it.
     void Anzahl_zeigen(int n);
+    // Arranges the head for its width with the caption the layout chose: the
+    // sort button at the right end, the count before it in the room it leaves
+    // (up to 50), the caption in its short form where the count's number needs it.
+    void Kopf_anordnen(const QString& titel);
     // Colours of the list, showing how it got the focus.
     void Liste_faerben(quint32 hintergrund, quint32 schrift);
     // The names the list shows, as text: a line break, then each name and a line
@@ -73,4 +82,5 @@ public:
 
 private:
     const Wortspalte_Art& art;
+    QString kopftitel;
 };

@@ -138,18 +138,22 @@ void Aufrufstatistik_ein()
 
 void TFGrd::Werkzeugfenster_aufnehmen(QWidget* fenster) { fenster->setParent(this, Qt::Tool); }
 
-QPoint TFGrd::Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch, bool mit_gruppenliste) const
+QPoint TFGrd::Platz_neben_Schlagwortliste(const QWidget* fenster, const QPoint& wunsch, Im_Blick im_blick) const
 {
     const auto auf_dem_Schirm = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    QRect frei;
-    if (DBGridSchlagwort->isVisible())
-        frei = auf_dem_Schirm(DBGridSchlagwort);
+    QRect schlagworte, titel;
+    if (DBGridSchlagwort->isVisible()) {
+        schlagworte = auf_dem_Schirm(DBGridSchlagwort);
+        titel = auf_dem_Schirm(Panel_Links);
+    }
     // The group list shows once the keyword has members.
-    if (mit_gruppenliste && !frei.isEmpty())
-        frei |= auf_dem_Schirm(DBGridGruppe_B);
-    const QMargins rahmen = Fensterrahmen(fenster);
-    const QSize aussen = fenster->size().grownBy(rahmen);
-    return Platz_neben(aussen, frei, Bildschirmbereich(frameGeometry().center()), wunsch);
+    if (im_blick == Im_Blick::Schlagwort_und_Gruppenliste && !schlagworte.isEmpty())
+        schlagworte |= auf_dem_Schirm(DBGridGruppe_B);
+    const QSize aussen = fenster->size().grownBy(Fensterrahmen(fenster));
+    const QRect bereich = Bildschirmbereich(frameGeometry().center());
+    if (im_blick == Im_Blick::Titel_und_Schlagwortliste)
+        return Platz_neben_erstem(aussen, {titel | schlagworte, titel}, bereich, wunsch);
+    return Platz_neben(aussen, schlagworte, bereich, wunsch);
 }
 
 Spalten_Einstellungen TFGrd::Spalteneinstellungen() const { return {zustand.Spaltenmodus, zustand.Spaltenfarbe}; }

@@ -110,7 +110,8 @@ void TForm_Suchlogik_Schlagwort::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (FGrd)
-        move(FGrd->Platz_neben_Schlagwortliste(this, FGrd->pos() + QPoint(360, -30)));
+        move(FGrd->Platz_neben_Schlagwortliste(this, FGrd->pos() + QPoint(360, -30),
+                                               Im_Blick::Titel_und_Schlagwortliste));
 }
 
 bool TForm_Suchlogik_Schlagwort::eventFilter(QObject* o, QEvent* e)

@@ -292,7 +292,7 @@ void Listen_Aufrufe_Programm::Recall_Fenster_heben()
 }
 void Listen_Aufrufe_Programm::SW_Gruppe_zeigen(const QPoint& ort)
 {
-    Form_SW_Gruppe->move(FGrd->Platz_neben_Schlagwortliste(Form_SW_Gruppe, ort, true));
+    Form_SW_Gruppe->move(FGrd->Platz_neben_Schlagwortliste(Form_SW_Gruppe, ort, Im_Blick::Schlagwort_und_Gruppenliste));
     Fenster_zeigen(Form_SW_Gruppe);
 }
 void Listen_Aufrufe_Programm::SW_verbinden_zeigen(const QString& schlagwort_id, const QString& schlagwort)

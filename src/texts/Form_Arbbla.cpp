@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TForm_Arbbla* Form_Arbbla = nullptr;
 
@@ -66,13 +67,20 @@ TForm_Arbbla::TForm_Arbbla(QWidget* parent) : QWidget(parent)
     Ed_Arbla_Link = Baustein<QLineEdit>(this, "Ed_Arbla_Link", QRect(100, 3000, 200, 22));
 
     Pn_Erklaerung = Panel_neu(this, "Pn_Erklaerung", QRect(120, Ausser_Sicht, 560, 52), Farbe_Hellgelb);
-    Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung1",
-                     QStringLiteral(" Schrift größer oder kleiner machen. Ebenso mit [Alt] + oder [Alt]+[G]   und   "
-                                    "[Alt] - oder [Alt]+[K] "),
-                     {4, 4, 552, 20});
-    Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung2",
-                     QStringLiteral(" Die Fenstergröße ist mit der Maus in einem großen Bereich veränderbar "),
-                     {4, 28, 552, 20});
+    // The panel takes the size its two lines need in the font in force.
+    auto* zeilen = new QVBoxLayout(Pn_Erklaerung);
+    zeilen->setSizeConstraint(QLayout::SetFixedSize);
+    zeilen->setContentsMargins(4, 4, 4, 4);
+    zeilen->setSpacing(4);
+    zeilen->addWidget(Beschriftung_neu(
+        Pn_Erklaerung, "Lb_Erklaerung1",
+        QStringLiteral(" Schrift größer oder kleiner machen. Ebenso mit [Alt] + oder [Alt]+[G]   und   "
+                       "[Alt] - oder [Alt]+[K] "),
+        {4, 4, 552, 20}));
+    zeilen->addWidget(Beschriftung_neu(Pn_Erklaerung, "Lb_Erklaerung2",
+                                       QStringLiteral(" Die Fenstergröße ist mit der Maus in einem großen Bereich "
+                                                      "veränderbar "),
+                                       {4, 28, 552, 20}));
     Pn_Hilfe_Arbeitsblatt =
         Panel_neu(this, "Pn_Hilfe_Arbeitsblatt", QRect(40, Ausser_Sicht, 600, 320), Farbe_Arbeitsblatt);
     MM_Hilfe_Arbeitsplatz = Memo_neu(

@@ -25,3 +25,26 @@ TEST(Platz_neben, TheWindowOpensBesideTheListOnTheDesktop)
         EXPECT_EQ(QRect(p, fenster).intersects(f.frei), !f.frei_bleibt) << f.was;
     }
 }
+
+TEST(Platz_neben, TheWindowLeavesTheFirstAreaInViewThatTheDesktopHasRoomFor)
+{
+    const QSize fenster(456, 606);
+    const QRect titel(654, 57, 232, 637), beide = titel | QRect(895, 177, 124, 517);
+    const struct {
+        const char* was;
+        QRect bereich;
+        QPoint wunsch, erwartet;
+        QRect frei;
+    } faelle[] = {
+        {"room beside both lists", {0, 0, 1280, 800}, {1008, 30}, {194, 30}, beide},
+        {"room beside the title column only", {250, 0, 1100, 800}, {700, 30}, {890, 30}, titel},
+    };
+    for (const auto& f : faelle) {
+        const QPoint p = Platz_neben_erstem(fenster, {beide, titel}, f.bereich, f.wunsch);
+        EXPECT_EQ(p, f.erwartet) << f.was;
+        EXPECT_FALSE(QRect(p, fenster).intersects(f.frei)) << f.was;
+    }
+    // Room beside neither: beside the last, on its side with more room, as far
+    // out as the desktop allows.
+    EXPECT_EQ(Platz_neben_erstem(fenster, {beide, titel}, {250, 0, 1050, 800}, {700, 30}), QPoint(844, 30));
+}

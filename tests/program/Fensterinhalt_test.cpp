@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -47,6 +48,9 @@ protected:
         Schriften_uebertragen();
         Textgroessen_nn(Standardgroesse_Buttontexte, Standardgroesse_Texte);
         Bildschirm_waehlen(QRect(0, 0, 1920, 1080));
+        // The heads' counts of a database in daily use, not of the test's
+        // nearly empty one.
+        FGrd->Anzahlen_zeigen(5000, 500, 50);
     }
     void TearDown() override
     {
@@ -128,6 +132,19 @@ QStringList Bedarfsteile_pruefen(const QString& wo)
     return maengel;
 }
 
+// A part of the list window where it lies on the screen.
+QRect auf_dem_Schirm(const char* name)
+{
+    const QWidget* w = Komponente<QWidget>(FGrd, name);
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// A window with its frame, and the title bar's room above it.
+QRect Fensterort(const QWidget* fenster)
+{
+    return fenster->frameGeometry().united(fenster->geometry().marginsAdded(Rahmen_angenommen));
+}
+
 } // namespace
 
 TEST_F(FensterinhaltTest, EveryWindowShowsItsControlsAndCaptionsWholeOnALargeAndASmallScreen)
@@ -198,22 +215,46 @@ TEST_F(FensterinhaltTest, TextAndListWindowsShowEverythingAtEverySizeTheyAllow)
     EXPECT_TRUE(maengel.isEmpty()) << maengel.join(QLatin1Char('\n')).toStdString();
 }
 
+// A count that grows after the layout still shows whole in the keyword head of
+// the narrowest list window; the caption takes its short form only while the
+// number needs the room.
+TEST_F(FensterinhaltTest, TheKeywordHeadMakesRoomForItsCountAtTheSmallestWidth)
+{
+    Flag_Constraints_einstellen();
+    FGrd->show();
+    FGrd->resize(FGrd->minimumSize());
+    // Two passes, as after the resize timer: the right-hand parts follow one pass late.
+    FGrd->FGrd_Resizen();
+    FGrd->FGrd_Resizen();
+    const QLabel* beschriftung = Komponente<QLabel>(FGrd, "Lb_Schlagw");
+    for (const int schlagworte : {7, 500, 12345, 7}) {
+        FGrd->Anzahlen_zeigen(5000, schlagworte, 50);
+        const QString wo = QString::number(schlagworte);
+        EXPECT_EQ(beschriftung->text(), QString(schlagworte < 10 ? "Schlagw" : "SW")) << wo.toStdString();
+        // No layout since the resize: the head is arranged for the count alone.
+        QApplication::processEvents();
+        const QStringList maengel = Fenster_Maengel(FGrd);
+        EXPECT_TRUE(maengel.isEmpty()) << wo.toStdString() << ": " << maengel.join(QLatin1Char('\n')).toStdString();
+    }
+    FGrd->hide();
+}
+
 // The windows that ask the user to pick a keyword in the list window stay
 // above it (tool windows it owns) and open where they leave its keyword list
-// in view, and the group list with it for the group window.
-TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeaveItsKeywordListInView)
+// in view, the group list with it for the group window, and the title column
+// with it for the keyword-logic search.
+TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeaveItsListsInView)
 {
-    const auto auf_dem_Schirm = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     Fenster_Einpasser einpasser;
     qApp->installEventFilter(&einpasser);
     const struct {
         QWidget* fenster;
         const char* menueeintrag;
-        bool mit_gruppenliste;
+        Im_Blick im_blick;
     } faelle[] = {
-        {Form_SW_verbinden, "Mn_2_SWorte_zu_1_SWort_verbinden", false},
-        {Form_SW_Gruppe, "MN_SWortgruppe_erstellen", true},
-        {Form_Suchlogik_Schlagwort, "Mn_erweiterte_SWort_Suche", false},
+        {Form_SW_verbinden, "Mn_2_SWorte_zu_1_SWort_verbinden", Im_Blick::Schlagwortliste},
+        {Form_SW_Gruppe, "MN_SWortgruppe_erstellen", Im_Blick::Schlagwort_und_Gruppenliste},
+        {Form_Suchlogik_Schlagwort, "Mn_erweiterte_SWort_Suche", Im_Blick::Titel_und_Schlagwortliste},
     };
     for (const QRect& desktop : {QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 770)}) {
         Bildschirmbereich_vorgeben(desktop);
@@ -227,11 +268,12 @@ TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeav
             Komponente<QAction>(FGrd, f.menueeintrag)->trigger();
             QApplication::processEvents();
             const std::string was = f.fenster->objectName().toStdString() + " at " + std::to_string(desktop.width());
-            QRect frei = auf_dem_Schirm(Komponente<DatenGrid>(FGrd, "DBGridSchlagwort"));
-            if (f.mit_gruppenliste)
-                frei |= auf_dem_Schirm(Komponente<DatenGrid>(FGrd, "DBGridGruppe_B"));
-            // With its frame, and the title bar's room above it.
-            const QRect ort = f.fenster->frameGeometry().united(f.fenster->geometry().marginsAdded(Rahmen_angenommen));
+            QRect frei = auf_dem_Schirm("DBGridSchlagwort");
+            if (f.im_blick == Im_Blick::Schlagwort_und_Gruppenliste)
+                frei |= auf_dem_Schirm("DBGridGruppe_B");
+            if (f.im_blick == Im_Blick::Titel_und_Schlagwortliste)
+                frei |= auf_dem_Schirm("Panel_Links");
+            const QRect ort = Fensterort(f.fenster);
             EXPECT_TRUE(f.fenster->isVisible()) << was;
             EXPECT_EQ(f.fenster->windowType(), Qt::Tool) << was;
             EXPECT_EQ(f.fenster->parentWidget(), FGrd) << was;
@@ -243,5 +285,34 @@ TEST_F(FensterinhaltTest, WindowsThatAskForAKeywordStayAboveTheListWindowAndLeav
         F_Text->hide();
         FGrd->hide();
     }
+    qApp->removeEventFilter(&einpasser);
+}
+
+// Where the desktop has no room beside both the title column and the keyword
+// list, the keyword-logic search leaves the title column in view, where its
+// result shows.
+TEST_F(FensterinhaltTest, TheKeywordLogicSearchKeepsTheTitleColumnInViewWhereThereIsNoRoomForBothLists)
+{
+    Fenster_Einpasser einpasser;
+    qApp->installEventFilter(&einpasser);
+    const QRect desktop(0, 0, 1366, 768);
+    Bildschirm_waehlen(desktop);
+    // A list window wider than its limits allow: the title column needs the room.
+    const Testeinstellungen ohne_grenzen([](Einstellungswerte& e) { e.Ohne_Groessenbegrenzung = true; });
+    Flag_Constraints_einstellen();
+    FGrd->show();
+    FGrd->setGeometry(300, 40, 1060, 700);
+    FGrd->FGrd_Resizen();
+    FGrd->FGrd_Resizen();
+    QApplication::processEvents();
+    Komponente<QAction>(FGrd, "Mn_erweiterte_SWort_Suche")->trigger();
+    QApplication::processEvents();
+    const QRect ort = Fensterort(Form_Suchlogik_Schlagwort);
+    EXPECT_TRUE(desktop.contains(ort));
+    EXPECT_FALSE(ort.intersects(auf_dem_Schirm("Panel_Links")));
+    // There was no room beside both.
+    EXPECT_TRUE(ort.intersects(auf_dem_Schirm("DBGridSchlagwort")));
+    Form_Suchlogik_Schlagwort->hide();
+    FGrd->hide();
     qApp->removeEventFilter(&einpasser);
 }

@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -176,6 +177,15 @@ TEST_F(StartTest, TheStartPageTakesTheVersionLineFromItsSourceNotFromTheTextWind
     start_zeigen();
     Komponente<QLabel>(F_Text, "Lb_Shaped")->setText(Versionszeile());
     EXPECT_EQ(beschriftung("Lb_Shaped_ArbBlatt")->text(), Versionszeile());
+}
+
+TEST_F(StartTest, TheStartPageAndTheTextWindowNameTheProgramAndItsVersion)
+{
+    start_zeigen();
+    const QRegularExpression versionszeile(QStringLiteral("^Zettora  -  Version [0-9]+\\.[0-9]+$"));
+    EXPECT_TRUE(versionszeile.match(beschriftung("Lb_Shaped_ArbBlatt")->text()).hasMatch())
+        << beschriftung("Lb_Shaped_ArbBlatt")->text().toStdString();
+    EXPECT_EQ(Komponente<QLabel>(F_Text, "Lb_Shaped")->text(), beschriftung("Lb_Shaped_ArbBlatt")->text());
 }
 
 TEST_F(StartTest, FirstStartShowsConsentAndAgreeingWritesTheFirstFile)

@@ -120,11 +120,12 @@ inline void Pruefen(const QWidget* eltern, const QString& pfad, QStringList& mae
             continue;
         }
         const QRect r = w->geometry();
-        // A panel moved far out of its parent is parked there until it is needed.
-        if (!r.intersects(innen.adjusted(-Parkabstand, -Parkabstand, Parkabstand, Parkabstand)))
-            continue;
         const QString ort = pfad + "/" + Name(w);
-        if (!innen.contains(r))
+        // A panel moved far out of its parent is parked there until it is
+        // needed: where it shows then is its opener's business, what it shows
+        // is checked now.
+        const bool geparkt = !r.intersects(innen.adjusted(-Parkabstand, -Parkabstand, Parkabstand, Parkabstand));
+        if (!geparkt && !innen.contains(r))
             maengel << QStringLiteral("%1: (%2, %3, %4 x %5) ragt aus %6 x %7")
                            .arg(ort)
                            .arg(r.x())

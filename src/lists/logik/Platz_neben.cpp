@@ -35,3 +35,15 @@ QPoint Platz_neben(const QSize& groesse, const QRect& frei, const QRect& bereich
     }
     return QPoint(x, oben);
 }
+
+QPoint Platz_neben_erstem(const QSize& groesse, std::initializer_list<QRect> frei, const QRect& bereich,
+                          const QPoint& wunsch, int abstand)
+{
+    QPoint ort = wunsch;
+    for (const QRect& f : frei) {
+        ort = Platz_neben(groesse, f, bereich, wunsch, abstand);
+        if (!QRect(ort, groesse).intersects(f))
+            break;
+    }
+    return ort;
+}

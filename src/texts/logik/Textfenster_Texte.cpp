@@ -9,7 +9,7 @@ QString Statuszeile_Text(const QString& zusatz, const QString& text)
 
 QString Statuszeile_Datenbank(const QString& datenbank) { return "Pfad zur DB: " + datenbank; }
 
-QString Versionszeile() { return QString(); }
+QString Versionszeile() { return QStringLiteral("Zettora  -  Version " ZETTORA_VERSION); }
 
 QString Fenstertitel(Titelart art, const QString& datenbank)
 {

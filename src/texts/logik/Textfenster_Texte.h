@@ -14,7 +14,7 @@ QString Statuszeile_Text(const QString& zusatz, const QString& text);
 QString Statuszeile_Datenbank(const QString& datenbank);
 
 // Caption of the text window's version label, which the start page shows
-// too (none is given).
+// too: the program's name and version.
 QString Versionszeile();
 
 // Window caption: "Textfeld" or the database path.
