@@ -25,7 +25,9 @@ const Schreiber Alle_Schreiber[] = {
          return Zeilen_sicher_speichern({"a", "b"}, ordner + "z.txt");
      }},
     {"database copy (backups)",
-     [](const QString& ordner, const QString& quelle) { return Datenbank_sicher_kopieren(quelle, ordner + "k.reza"); }},
+     [](const QString& ordner, const QString& quelle) {
+         return bool(Datenbank_sicher_kopieren(quelle, ordner + "k.reza"));
+     }},
     {"export file (print folder, text copy)",
      [](const QString& ordner, const QString&) {
          try {

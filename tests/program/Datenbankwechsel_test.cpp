@@ -335,7 +335,9 @@ TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
     dialoge.dateien = {andere};
     wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(andere);
-    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
+    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!\n\nDer Ordner\n   "
+                                             + QDir::cleanPath(Pfad_Sicherung) + "\nkann nicht angelegt werden."))
+        << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.meldungen().last().startsWith(
         "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde NICHT gesichert\n"));
 }
