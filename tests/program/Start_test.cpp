@@ -535,6 +535,36 @@ TEST_F(StartTest, AFullDiskAtStartIsNamedAsTheReason)
     aufraeumen();
 }
 
+// The start writes the settings file twice (after reading it and at its
+// end), the consent once more before: on a full disk that is one box. A
+// write that succeeds in between lets the next failure be told again.
+TEST_F(StartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
+{
+    const QString gescheitert = "Meldung: Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.";
+    const auto voll = [](const std::function<void()>& schritt) {
+        Schreibgrenze grenze(8);
+        ASSERT_TRUE(grenze.gesetzt);
+        schritt();
+    };
+
+    ini_schreiben();
+    const QByteArray vorher = Datei_lesen(ini());
+    voll([] { start_zeigen(); });
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.protokoll[0].startsWith(gescheitert)) << dialoge.protokoll[0].toStdString();
+    EXPECT_EQ(Datei_lesen(ini()), vorher);
+
+    start_zeigen();
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+
+    QFile::remove(ini());
+    start_zeigen(); // the consent page
+    voll([] { knopf("Bt____ja_einverstanden")->click(); });
+    ASSERT_EQ(dialoge.protokoll.size(), 2) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.protokoll[1].startsWith(gescheitert)) << dialoge.protokoll[1].toStdString();
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
 TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
 {
     datenbank("ZttDaten.reza");
