@@ -2,6 +2,7 @@
 
 #include "datastore/Schreibprobe.h"
 #include "platform/Dateifehler.h"
+#include "platform/Schreibrechte.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,7 @@ bool Datenbank_sperren(const QString& pfad)
     // whose program no longer runs is still taken over.
     sperre->setStaleLockTime(0);
     if (sperre->tryLock(0)) {
+        Schreibrechte_begrenzen(Sperrdatei(pfad));
         const int fd = Dateisperre(pfad); // the lock file goes again when this throws
         Sperre& s = Sperren().emplace_back();
         s.schluessel = Schluessel(pfad);

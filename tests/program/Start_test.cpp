@@ -19,6 +19,7 @@
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
+#include "support/Offene_Umask.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -563,6 +564,30 @@ TEST_F(StartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
     ASSERT_EQ(dialoge.protokoll.size(), 2) << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.protokoll[1].startsWith(gescheitert)) << dialoge.protokoll[1].toStdString();
     EXPECT_FALSE(QFile::exists(ini()));
+}
+
+// A umask that lets everyone write: what the first run makes (work folders,
+// settings, lists, locks, databases, backups) only its owner may write.
+TEST_F(StartTest, WhatTheProgramMakesOnlyItsOwnerMayWrite)
+{
+    datenbank("bt.b");
+    // The folder as it ships, whatever umask the tests run under.
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.datei("Dt")).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.datei("Dt/bt.b")).constData(), 0644), 0);
+    const Offene_Umask offen;
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
+    starten();
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+
+    for (const char* gemacht : {"Dt/RezA.ini", "Dt/Assoz.txt", "Dt/ZttDaten.reza", "Dt/dbWords.reza", "Dt/bt.b.lock",
+                                "Print_Files/Readme.txt", "ZttDaSi"})
+        EXPECT_TRUE(QFile::exists(ordner.datei(gemacht))) << gemacht;
+    EXPECT_EQ(QDir(ordner.datei("ZttDaSi")).entryList(QDir::Files).size(), 3)
+        << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Fremd_beschreibbar(ordner.pfad()), QStringList());
+    aufraeumen();
 }
 
 TEST_F(StartTest, UnopenableDemonstrationDatabaseEndsTheProgram)
