@@ -8,6 +8,7 @@
 #include "platform/Datum.h"
 #include "platform/Desktop.h"
 #include "platform/Dialoge.h"
+#include "platform/Schreibrechte.h"
 #include "platform/Uhr.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ QString Saat_erzeugen(const QString& saatdatei)
                     + saat.errorString());
         return QString();
     }
+    Schreibrechte_begrenzen(saat.handle());
     QByteArray pp = Wipe_Passphrase.toUtf8();
     const GPG_Ergebnis e = GPG_Aufruf_ausfuehren(GPG_ASCII, pp, Datei_Demo_DB, {}, &saat);
     Geheimnis_loeschen(pp);
@@ -86,6 +88,7 @@ void TForm_HD_Saeubern::Bt_Vorgang_startenClick()
         ShowMessage(QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" kann nicht angelegt werden."));
         return;
     }
+    Schreibrechte_begrenzen(ordner);
     const QString saat = Saat_erzeugen(saatdatei);
     if (saat.isEmpty())
         return;

@@ -7,6 +7,7 @@
 #include "crypto/logik/Zeilen.h"
 #include "platform/Datum.h"
 #include "platform/Dialoge.h"
+#include "platform/Schreibrechte.h"
 #include "platform/Uhr.h"
 
 #include <QFile>
@@ -68,6 +69,7 @@ QString GPG_Datei_ver_ent_schluesseln(const QString& eingabe, const QString& aus
         fehlschlag_melden(operation, paranoid);
         return QString();
     }
+    Schreibrechte_begrenzen(ausgabedatei.handle());
 
     QByteArray pp = passphrase.toUtf8();
     bool ok = false;

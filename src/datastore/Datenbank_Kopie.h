@@ -6,12 +6,18 @@
 #include <QString>
 #include <functional>
 
+// What a copy came to: made, or why not (in German words for the user).
+struct Kopierergebnis {
+    QString fehler;
+    explicit operator bool() const { return fehler.isEmpty(); }
+};
+
 // Copies the SQLite database quelle to ziel within one read transaction of
 // quelle (so the copy is one committed state), checks the copy and renames it
 // over ziel with the permissions of quelle; its folder is made when missing.
-// False when quelle cannot be read, the copy fails or the check
+// Fails when quelle cannot be read, the copy cannot be written or the check
 // finds a fault; ziel is then left as it was and no temporary file remains.
-bool Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel);
+Kopierergebnis Datenbank_sicher_kopieren(const QString& quelle, const QString& ziel);
 
 // The temporary copy lies beside the target under the target's name and this
 // ending (its X replaced); its journal adds "-journal".

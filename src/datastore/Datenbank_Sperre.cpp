@@ -2,7 +2,9 @@
 
 #include "datastore/Schreibprobe.h"
 #include "platform/Dateifehler.h"
+#include "platform/Schreibrechte.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -32,6 +34,39 @@ QString Kennung(const QString& pfad)
     return QString::number(st.st_dev) + ":" + QString::number(st.st_ino);
 }
 
+const QString Belegt_Anfang = QStringLiteral("Die Datenbank wird gerade von einem anderen \"Zettora\"");
+const QString Nur_ein_Programm = QStringLiteral("\nEs kann immer nur ein Programm mit einer Datenbank arbeiten.");
+
+// Who holds the lock file: " (auf dem Rechner "...", Prozessnummer ...)",
+// empty when the file does not tell.
+QString Halter(const QLockFile& sperre)
+{
+    qint64 pid = 0;
+    QString rechner, programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm))
+        return QString();
+    return QStringLiteral(" (auf dem Rechner \"%1\", Prozessnummer %2)").arg(rechner).arg(pid);
+}
+
+// The file is held under another of its names. The program that holds it
+// is named when its lock file lies in the same folder.
+QString Anderer_Name_belegt(const QString& pfad)
+{
+    const QString kennung = Kennung(pfad);
+    const QDir ordner = QFileInfo(Schluessel(pfad)).dir();
+    for (const QString& name : ordner.entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden)) {
+        const QString sperrdatei = ordner.filePath(name);
+        const QString datei = sperrdatei.chopped(5);
+        if (kennung.isEmpty() || Kennung(datei) != kennung || sperrdatei == Sperrdatei(pfad))
+            continue;
+        const QString wer = Halter(QLockFile(sperrdatei));
+        if (!wer.isEmpty())
+            return Belegt_Anfang + wer + " unter einem anderen Namen derselben Datei benutzt:\n   " + datei
+                   + Nur_ein_Programm;
+    }
+    return Belegt_Anfang + " benutzt (womöglich unter einem anderen Namen derselben Datei)." + Nur_ein_Programm;
+}
+
 // A byte of the database file beyond those SQLite locks, write-locked while
 // the program holds the database: the kernel ties the lock to the file, not
 // to its name, and ends it with the program.
@@ -55,9 +90,7 @@ int Dateisperre(const QString& pfad)
     const int fehler = errno;
     close(fd);
     if (fehler == EAGAIN || fehler == EACCES)
-        throw Datenbank_belegt(QStringLiteral(
-            "Die Datenbank wird gerade von einem anderen \"Zettora\" benutzt (womöglich unter einem anderen "
-            "Namen derselben Datei).\nEs kann immer nur ein Programm mit einer Datenbank arbeiten."));
+        throw Datenbank_belegt(Anderer_Name_belegt(pfad));
     return -1;
 }
 
@@ -115,6 +148,7 @@ bool Datenbank_sperren(const QString& pfad)
     // whose program no longer runs is still taken over.
     sperre->setStaleLockTime(0);
     if (sperre->tryLock(0)) {
+        Schreibrechte_begrenzen(Sperrdatei(pfad));
         const int fd = Dateisperre(pfad); // the lock file goes again when this throws
         Sperre& s = Sperren().emplace_back();
         s.schluessel = Schluessel(pfad);
@@ -123,17 +157,10 @@ bool Datenbank_sperren(const QString& pfad)
         s.fd = fd;
         return true;
     }
-    if (sperre->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString rechner, programm;
-        QString wer;
-        if (sperre->getLockInfo(&pid, &rechner, &programm))
-            wer = QStringLiteral(" (auf dem Rechner \"%1\", Prozessnummer %2)").arg(rechner).arg(pid);
-        throw Datenbank_belegt("Die Datenbank wird gerade von einem anderen \"Zettora\"" + wer
-                               + " benutzt.\nEs kann immer nur ein Programm mit einer Datenbank arbeiten.\n\nFalls "
-                                 "dort kein \"Zettora\" mehr läuft, löschen Sie bitte die Sperrdatei:\n   "
+    if (sperre->error() == QLockFile::LockFailedError)
+        throw Datenbank_belegt(Belegt_Anfang + Halter(*sperre) + " benutzt." + Nur_ein_Programm
+                               + "\n\nFalls dort kein \"Zettora\" mehr läuft, löschen Sie bitte die Sperrdatei:\n   "
                                + Sperrdatei(pfad));
-    }
     throw Datenbank_abgelehnt(Sperrdatei_Fehler(pfad));
 }
 

@@ -19,6 +19,7 @@ const int& Standardgroesse_Buttontexte = werte.Standardgroesse_Buttontexte;
 const int& Standardgroesse_Texte = werte.Standardgroesse_Texte;
 const QStringList& Ini_Liste = werte.Ini_Liste;
 const int& Ini_Kennzahl = werte.Ini_Kennzahl;
+const bool& Ini_Schreibfehler_gemeldet = werte.Ini_Schreibfehler_gemeldet;
 
 void Erster_Start_setzen(bool erster) { werte.Erster_Start = erster; }
 void Tooltips_setzen(bool an) { werte.Tooltips_an = an; }
@@ -36,6 +37,7 @@ void Standardgroessen_setzen(int buttontexte, int texte)
 
 void Ini_Liste_setzen(const QStringList& zeilen) { werte.Ini_Liste = zeilen; }
 void Ini_Kennzahl_setzen(int kennzahl) { werte.Ini_Kennzahl = kennzahl; }
+void Ini_Schreibfehler_gemeldet_setzen(bool gemeldet) { werte.Ini_Schreibfehler_gemeldet = gemeldet; }
 
 void Einstellungswerte_zuruecksetzen() { werte = Einstellungswerte(); }
 

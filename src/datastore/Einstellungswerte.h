@@ -26,6 +26,9 @@ struct Einstellungswerte {
     QStringList Ini_Liste;
     // Settings line 0 as read (not used otherwise).
     int Ini_Kennzahl = 0;
+    // A failed write of the settings file was reported; the writes that follow
+    // fail without another message until one succeeds.
+    bool Ini_Schreibfehler_gemeldet = false;
 };
 
 // The values in use, read-only, by their field names.
@@ -40,6 +43,7 @@ extern const int& Standardgroesse_Buttontexte;
 extern const int& Standardgroesse_Texte;
 extern const QStringList& Ini_Liste;
 extern const int& Ini_Kennzahl;
+extern const bool& Ini_Schreibfehler_gemeldet;
 
 // The changes, each by the one who makes it. The start: the first-start
 // consent page and the end of the list window's start, today's date, the
@@ -55,6 +59,7 @@ void Datum_letzte_Sicherung_setzen(const QString& yymmdd);
 void Standardgroessen_setzen(int buttontexte, int texte);
 void Ini_Liste_setzen(const QStringList& zeilen);
 void Ini_Kennzahl_setzen(int kennzahl);
+void Ini_Schreibfehler_gemeldet_setzen(bool gemeldet);
 
 // Every value at its start value, as a new run of the program has them.
 void Einstellungswerte_zuruecksetzen();

@@ -1,6 +1,7 @@
 #include "datastore/Sicherung_Kopie.h"
 
 #include "platform/Ordner.h"
+#include "platform/Schreibrechte.h"
 
 #include <QSaveFile>
 
@@ -16,7 +17,7 @@ bool Zeilen_sicher_speichern(const QStringList& zeilen, const QString& ziel)
 {
     Ordner_der_Datei_bereitstellen(ziel);
     QSaveFile aus(ziel);
-    if (!aus.open(Schreibart))
+    if (!aus.open(Schreibart) || !Schreibrechte_begrenzen(aus.handle()))
         return false;
     QByteArray bytes;
     for (const QString& zeile : zeilen)

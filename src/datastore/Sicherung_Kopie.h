@@ -7,5 +7,5 @@
 #include <QStringList>
 
 // Writes the lines, each ended by "\n", in UTF-8, into the target's folder
-// (made when missing); false on failure.
+// (made when missing), writable by its owner only; false on failure.
 bool Zeilen_sicher_speichern(const QStringList& zeilen, const QString& ziel);

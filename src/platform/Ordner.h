@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// Makes the folder, with its parents, when it is missing. False when it is
-// still missing afterwards (the write that follows then reports why).
+// Makes the folder, with its parents, when it is missing, each writable by
+// its owner only (Schreibrechte.h). False when it is still missing afterwards
+// (the write that follows then reports why).
 bool Ordner_bereitstellen(const QString& ordner);
 
 // The same for the folder the file lies in.

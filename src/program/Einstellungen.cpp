@@ -130,7 +130,11 @@ Ini_Werte Ini_Grundwerte()
 void Ini_Datei_schreiben(const QString& datenbank)
 {
     Ini_Liste_setzen(Ini_Zeilen_bauen(Ini_Werte_sammeln(datenbank)));
-    if (!Ini_Zeilen_speichern(Datei_Ini, Ini_Liste))
+    const bool geschrieben = Ini_Zeilen_speichern(Datei_Ini, Ini_Liste);
+    // One failure, one message: the start, say, writes the file twice.
+    const bool melden = !geschrieben && !Ini_Schreibfehler_gemeldet;
+    Ini_Schreibfehler_gemeldet_setzen(!geschrieben);
+    if (melden)
         ShowMessage("Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.\n\n Pfad:  " + Datei_Ini
                     + "\n\nDies führt NICHT zu einem Datenverlust.\n\nDer Fehler könnte an den "
                       "Sicherheitseinstellungen\nvon \"Windows\" liegen: Virenscanner? Firewall?\n\nOft "

@@ -236,13 +236,13 @@ Sicherungsergebnis TForm_Datensicherung::Sicherung_im_Ordner(Sicherungsart art)
     const Sicherung_Dateien namen = Sicherung_Dateinamen(suffix, Aktuelle_Datenbank);
 
     const QString kopie = Pfad_Sicherung + namen.datenbank;
-    if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie)) {
-        ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!");
+    if (const Kopierergebnis k = Datenbank_sicher_kopieren(Aktuelle_Datenbank, kopie); !k) {
+        ShowMessage("Die Sicherung der Datenbank war fehlerhaft!!!\n\n" + k.fehler);
         return Sicherungsergebnis::Fehlgeschlagen;
     }
     Form_DB_Init->ZWords->Disconnect();
-    if (!Datenbank_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter)) {
-        ShowMessage("Die Sicherung von DB_Words war fehlerhaft!!!");
+    if (const Kopierergebnis k = Datenbank_sicher_kopieren(Datei_Wortdatenbank, Pfad_Sicherung + namen.woerter); !k) {
+        ShowMessage("Die Sicherung von DB_Words war fehlerhaft!!!\n\n" + k.fehler);
         return Sicherungsergebnis::Fehlgeschlagen;
     }
     Wortdatenbank_oeffnen();
@@ -272,8 +272,8 @@ Sicherungsergebnis TForm_Datensicherung::Freie_Sicherung()
         ShowMessage("Sicherungsvorgang abgebrochen! Den File-Namen gibt es bereits!");
         return Sicherungsergebnis::Fehlgeschlagen;
     }
-    if (!Datenbank_sicher_kopieren(Aktuelle_Datenbank, ziel)) {
-        ShowMessage("Fehler bei der Datensicherung!");
+    if (const Kopierergebnis k = Datenbank_sicher_kopieren(Aktuelle_Datenbank, ziel); !k) {
+        ShowMessage("Fehler bei der Datensicherung!\n\n" + k.fehler);
         return Sicherungsergebnis::Fehlgeschlagen;
     }
     ShowMessage("Ihre aktuelle Datenbank:\n" + Aktuelle_Datenbank + "\n" + "wurde gespeichert als:" + "\n" + ziel);

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -290,7 +291,8 @@ TEST_F(Datenbankwechsel, DatabaseInUseKeepsTheCurrentOneAndASwitchFreesTheOld)
 }
 
 // A second name of the same file (a hard link) leads to the same database: a
-// second program gets it under neither name while one works on it.
+// second program gets it under neither name while one works on it, and is
+// told which program holds it, as under the same name.
 TEST_F(Datenbankwechsel, HardLinkToADatabaseInUseIsRefused)
 {
     const QString verknuepfung = Pfad_Dt + "Verknuepfung.reza";
@@ -304,7 +306,13 @@ TEST_F(Datenbankwechsel, HardLinkToADatabaseInUseIsRefused)
         Form_DB_wechseln->show();
         QTest::keyClick(Form_DB_wechseln, Qt::Key_F5);
         ASSERT_EQ(dialoge.meldungen().size(), 3) << dialoge.protokoll.join(" | ").toStdString();
-        EXPECT_TRUE(dialoge.meldungen()[2].startsWith("Die Datenbank\n\n   " + verknuepfung + belegt))
+        EXPECT_TRUE(dialoge.meldungen()[2].startsWith(
+            "Die Datenbank\n\n   " + verknuepfung + belegt
+            + QString(" (auf dem Rechner \"%1\", Prozessnummer %2) unter einem anderen Namen derselben Datei "
+                      "benutzt:\n   %3\n")
+                  .arg(QSysInfo::machineHostName())
+                  .arg(anderes_programm.prozessnummer())
+                  .arg(andere)))
             << dialoge.meldungen()[2].toStdString();
         Aktuell_offen(persoenlich);
         EXPECT_EQ(Dateiinhalt(andere), vorher);
@@ -335,7 +343,9 @@ TEST_F(Datenbankwechsel, FailedBackupIsNotReportedAsMade)
     dialoge.dateien = {andere};
     wechsel_knopf("Bt_Open_DB")->click();
     Aktuell_offen(andere);
-    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!"));
+    EXPECT_TRUE(dialoge.meldungen().contains("Die Sicherung der Datenbank war fehlerhaft!!!\n\nDer Ordner\n   "
+                                             + QDir::cleanPath(Pfad_Sicherung) + "\nkann nicht angelegt werden."))
+        << dialoge.protokoll.join(" | ").toStdString();
     EXPECT_TRUE(dialoge.meldungen().last().startsWith(
         "Die aktuell bearbeitete Datenbank\n- - > ZttDaten.reza\nwurde NICHT gesichert\n"));
 }

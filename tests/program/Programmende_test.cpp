@@ -142,7 +142,8 @@ TEST_F(Programmende, FailedTwoWeeklyBackupKeepsTheDateAndSaysSo)
     Programm_beenden();
 
     EXPECT_EQ(Datum_letzte_Sicherung, "0");
-    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!",
+    EXPECT_EQ(dialoge.meldungen(), (QStringList{"Die Sicherung der Datenbank war fehlerhaft!!!\n\nDer Ordner\n   "
+                                                    + QDir::cleanPath(Pfad_Sicherung) + "\nkann nicht angelegt werden.",
                                                 Abschied_Text(Sicherungsergebnis::Fehlgeschlagen)}));
     EXPECT_FALSE(Form_DB_Init->ZConn1->Connected());
 }

@@ -38,7 +38,8 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
             *s = "7";
         for (int* i : {&e.Datum_heute, &e.Standardgroesse_Buttontexte, &e.Standardgroesse_Texte, &e.Ini_Kennzahl})
             *i = 7;
-        for (bool* b : {&e.Erster_Start, &e.Tooltips_an, &e.Ohne_Groessenbegrenzung, &e.Handbuch_aktuell})
+        for (bool* b : {&e.Erster_Start, &e.Tooltips_an, &e.Ohne_Groessenbegrenzung, &e.Handbuch_aktuell,
+                        &e.Ini_Schreibfehler_gemeldet})
             *b = true;
         e.Ini_Liste = QStringList{"7"};
     });
@@ -51,8 +52,8 @@ TEST(Programmzustand, ResetGivesEverySharedValueItsStartValue)
     EXPECT_EQ((std::vector<int>{db->Anzahl_Texte_gesamt(), db->Anzahl_Schlagworte(), Datum_heute,
                                 Standardgroesse_Buttontexte, Standardgroesse_Texte, Ini_Kennzahl}),
               (std::vector<int>{0, 0, 0, 13, 9, 0}));
-    for (bool b :
-         {db->Schlagwortliste_gefiltert(), Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung, Handbuch_aktuell})
+    for (bool b : {db->Schlagwortliste_gefiltert(), Erster_Start, Tooltips_an, Ohne_Groessenbegrenzung,
+                   Handbuch_aktuell, Ini_Schreibfehler_gemeldet})
         EXPECT_FALSE(b);
     EXPECT_TRUE(Ini_Liste.isEmpty());
     db->ZConn1->Disconnect();

@@ -24,7 +24,7 @@ namespace {
 
 class Sicherung : public Sicherung_Fixture {};
 
-const QString Db_Fehler = "Die Sicherung der Datenbank war fehlerhaft!!!";
+const QString Db_voll = "Die Sicherung der Datenbank war fehlerhaft!!!\n\nDer Datenträger ist voll.";
 
 // Every row of every table of a database file, so two files that hold the
 // same data compare equal.
@@ -147,7 +147,7 @@ TEST_F(Sicherung, FailingCopyKeepsTheOldBackupAndAnswersZero)
         dialoge.bei_eintrag = nullptr;
     }
 
-    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_voll});
     EXPECT_EQ(Dateiinhalt(alt), alter_inhalt);
     EXPECT_EQ(Sicherungsdateien().size(), 3);       // no temporary file left behind
     EXPECT_TRUE(Form_DB_Init->ZConn1->Connected()); // reopened after the failure
@@ -168,8 +168,42 @@ TEST_F(Sicherung, BackupBrokenOffInTheDatabaseCopyLeavesNoAssociationList)
         QTest::keyClick(Form_Datensicherung, Qt::Key_F6);
         dialoge.bei_eintrag = nullptr;
     }
-    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_Fehler});
+    EXPECT_EQ(dialoge.meldungen(), QStringList{Db_voll});
     EXPECT_TRUE(Sicherungsdateien().isEmpty()) << Sicherungsdateien().join(' ').toStdString();
+}
+
+// The disk stays full through the whole backup, the reopening included: one
+// box, naming the full disk, and the database is open again.
+TEST_F(Sicherung, AFullDiskIsReportedInOneBoxWithItsReason)
+{
+    const struct {
+        Qt::Key taste;
+        QStringList kaesten; // after the free backup's note on the name
+    } faelle[] = {
+        {Qt::Key_F5, {"Meldung: " + Db_voll}},
+        {Qt::Key_F6, {"Meldung: " + Db_voll}},
+        {Qt::Key_F7, {"Meldung: Fehler bei der Datensicherung!\n\nDer Datenträger ist voll."}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        dialoge.protokoll.clear();
+        dialoge.dateien = {Pfad_Dt + "Frei.reza"};
+        Form_Datensicherung->show();
+        {
+            Schreibgrenze grenze(8);
+            ASSERT_TRUE(grenze.gesetzt);
+            QTest::keyClick(Form_Datensicherung, fall.taste);
+        }
+        if (fall.taste == Qt::Key_F7) {
+            ASSERT_FALSE(dialoge.protokoll.isEmpty());
+            EXPECT_TRUE(dialoge.protokoll.takeFirst().startsWith("Meldung: Ihre Namenseingabe"));
+        }
+        EXPECT_EQ(dialoge.protokoll, fall.kaesten);
+        EXPECT_TRUE(Sicherungsdateien().isEmpty()) << Sicherungsdateien().join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(Pfad_Dt + "Frei.reza"));
+        EXPECT_TRUE(Form_DB_Init->ZConn1->Connected());
+        EXPECT_EQ(Form_DB_Init->ZConn1->Database(), Aktuelle_Datenbank);
+    }
 }
 
 // Another program commits to the database all the while; every copy must
@@ -241,7 +275,8 @@ TEST_F(Sicherung, MissingWordDatabaseFailsWithItsMessage)
     uhr_fest.zeit = uhr_fest.zeit.addSecs(60);
 
     EXPECT_EQ(Form_Datensicherung->Datensicherung_n(Sicherungsart::Mit_Zeitangabe), Sicherungsergebnis::Fehlgeschlagen);
-    EXPECT_EQ(dialoge.meldungen(), QStringList{"Die Sicherung von DB_Words war fehlerhaft!!!"});
+    EXPECT_EQ(dialoge.meldungen(), QStringList{"Die Sicherung von DB_Words war fehlerhaft!!!\n\nDie Datei\n   "
+                                               + Datei_Wortdatenbank + "\ngibt es nicht."});
     EXPECT_FALSE(QFile::exists(Pfad_Sicherung + "dbWords__DaSi_mit_Zeitangabe_20260304_050707.reza"));
     EXPECT_TRUE(Form_DB_Init->ZWords->Connected()); // made and opened again afterwards
 }

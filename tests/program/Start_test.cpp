@@ -19,6 +19,7 @@
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
 #include "support/Feste_Uhr.h"
+#include "support/Offene_Umask.h"
 #include "support/Schreibgrenze.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -542,6 +543,60 @@ TEST_F(StartTest, AFullDiskAtStartIsNamedAsTheReason)
         << dialoge.fragen()[0].toStdString();
     // Nothing is left of the lock file nor of the look at the folder.
     EXPECT_EQ(QDir(ordner.datei("Dt")).entryList({"*.lock", ".zettora*"}, QDir::Files | QDir::Hidden), QStringList());
+    aufraeumen();
+}
+
+// The start writes the settings file twice (after reading it and at its
+// end), the consent once more before: on a full disk that is one box. A
+// write that succeeds in between lets the next failure be told again.
+TEST_F(StartTest, ASettingsFileThatCannotBeWrittenIsReportedOnce)
+{
+    const QString gescheitert = "Meldung: Die Sicherung von \"RezA.ini\" ist fehlgeschlagen.";
+    const auto voll = [](const std::function<void()>& schritt) {
+        Schreibgrenze grenze(8);
+        ASSERT_TRUE(grenze.gesetzt);
+        schritt();
+    };
+
+    ini_schreiben();
+    const QByteArray vorher = Datei_lesen(ini());
+    voll([] { start_zeigen(); });
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.protokoll[0].startsWith(gescheitert)) << dialoge.protokoll[0].toStdString();
+    EXPECT_EQ(Datei_lesen(ini()), vorher);
+
+    start_zeigen();
+    ASSERT_EQ(dialoge.protokoll.size(), 1) << dialoge.protokoll.join(" | ").toStdString();
+
+    QFile::remove(ini());
+    start_zeigen(); // the consent page
+    voll([] { knopf("Bt____ja_einverstanden")->click(); });
+    ASSERT_EQ(dialoge.protokoll.size(), 2) << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_TRUE(dialoge.protokoll[1].startsWith(gescheitert)) << dialoge.protokoll[1].toStdString();
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+// A umask that lets everyone write: what the first run makes (work folders,
+// settings, lists, locks, databases, backups) only its owner may write.
+TEST_F(StartTest, WhatTheProgramMakesOnlyItsOwnerMayWrite)
+{
+    datenbank("bt.b");
+    // The folder as it ships, whatever umask the tests run under.
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.datei("Dt")).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.datei("Dt/bt.b")).constData(), 0644), 0);
+    const Offene_Umask offen;
+    start_zeigen();
+    knopf("Bt____ja_einverstanden")->click();
+    starten();
+    Form_Datensicherung->show();
+    QTest::mouseClick(Komponente<QPushButton>(Form_Datensicherung, "BTSicherungDB3"), Qt::LeftButton);
+
+    for (const char* gemacht : {"Dt/RezA.ini", "Dt/Assoz.txt", "Dt/ZttDaten.reza", "Dt/dbWords.reza", "Dt/bt.b.lock",
+                                "Print_Files/Readme.txt", "ZttDaSi"})
+        EXPECT_TRUE(QFile::exists(ordner.datei(gemacht))) << gemacht;
+    EXPECT_EQ(QDir(ordner.datei("ZttDaSi")).entryList(QDir::Files).size(), 3)
+        << dialoge.protokoll.join(" | ").toStdString();
+    EXPECT_EQ(Fremd_beschreibbar(ordner.pfad()), QStringList());
     aufraeumen();
 }
 

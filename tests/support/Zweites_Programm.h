@@ -32,6 +32,8 @@ public:
     Zweites_Programm(const Zweites_Programm&) = delete;
     Zweites_Programm& operator=(const Zweites_Programm&) = delete;
 
+    // Its process number.
+    qint64 prozessnummer() const { return prozess.processId(); }
     // Its next line of output, empty when none comes within ms.
     QString zeile(int ms = 20000)
     {

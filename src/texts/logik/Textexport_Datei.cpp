@@ -2,6 +2,7 @@
 
 #include "platform/Dateifehler.h"
 #include "platform/Ordner.h"
+#include "platform/Schreibrechte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ namespace {
 }
 
 // A new file of its own beside pfad (hidden, with a random end), opened for
-// writing with the usual rights; answers its descriptor.
+// writing with the program's permissions; answers its descriptor.
 int temporaer_anlegen(const QString& pfad, QByteArray& name)
 {
     const QFileInfo ziel(pfad);
@@ -35,6 +36,8 @@ int temporaer_anlegen(const QString& pfad, QByteArray& name)
         name = QFile::encodeName(ziel.path() + "/." + ziel.fileName() + "."
                                  + QString::number(QRandomGenerator::global()->generate(), 36));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            Schreibrechte_begrenzen(fd);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
