@@ -30,25 +30,7 @@ const char* const Leere_Spalten_Bedingung =
 const char* const Leere_Spalten[] = {"X1", "X2", "X3", "X4", "X5", "Y1", "Y2",
                                      "Y3", "Y4", "T1", "T2", "T3", "T4", "T5"};
 
-const QString Schmale_Spalten = QStringList{Textspalte::rID,
-                                            Textspalte::rTitel,
-                                            Textspalte::rHinweis,
-                                            Textspalte::rFKRubrik,
-                                            Textspalte::rDatumerstellt,
-                                            Textspalte::rDatumgeaendert,
-                                            "T1",
-                                            Textspalte::T2,
-                                            Textspalte::T3,
-                                            "T4",
-                                            "T5",
-                                            Textspalte::X1,
-                                            "X2",
-                                            "X4",
-                                            "X5",
-                                            "X6",
-                                            Textspalte::MC,
-                                            Textspalte::Z1}
-                                    .join(", ");
+const QString Schmale_Spalten = Textspalte::Schmal.join(", ");
 
 QStringList Indizes()
 {

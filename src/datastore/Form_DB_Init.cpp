@@ -8,47 +8,6 @@
 
 TForm_DB_Init* Form_DB_Init = nullptr;
 
-namespace {
-
-const QStringList tText_alle = {Textspalte::rID,
-                                Textspalte::rTitel,
-                                Textspalte::rText,
-                                Textspalte::rHinweis,
-                                Textspalte::rFKRubrik,
-                                Textspalte::rDatumerstellt,
-                                Textspalte::rDatumgeaendert,
-                                "T1",
-                                Textspalte::T2,
-                                Textspalte::T3,
-                                "T4",
-                                "T5",
-                                Textspalte::X1,
-                                "X2",
-                                "Y1",
-                                "Y2",
-                                Textspalte::X3,
-                                "X4",
-                                "X5",
-                                "Y3",
-                                "Y4",
-                                "X6",
-                                Textspalte::MC,
-                                Textspalte::Z1};
-
-// Title lists keep for all rows the columns of the narrow index: every
-// column but the body, the search marks Y1-Y4 and the remembered state X3,
-// which the current row reads by rID when asked for.
-QStringList schmal(const QStringList& felder)
-{
-    QStringList aus = felder;
-    for (const QString& lang : {Textspalte::rText, QStringLiteral("Y1"), QStringLiteral("Y2"), QStringLiteral("Y3"),
-                                QStringLiteral("Y4"), Textspalte::X3})
-        aus.removeAll(lang);
-    return aus;
-}
-
-} // namespace
-
 TForm_DB_Init::TForm_DB_Init(QObject* parent) : QObject(parent)
 {
     setObjectName("Form_DB_Init");
@@ -56,7 +15,7 @@ TForm_DB_Init::TForm_DB_Init(QObject* parent) : QObject(parent)
     ZConn1->setSecureDelete(true);
     ZWords = new Verbindung("ZWords", this);
 
-    QText = neue_abfrage(ZConn1, "QText", "Select * from tText ORDER BY rTitel COLLATE NOCASE ASC", tText_alle);
+    QText = neue_abfrage(ZConn1, "QText", "Select * from tText ORDER BY rTitel COLLATE NOCASE ASC", Textspalte::Alle);
     QText_ID = neue_abfrage(ZConn1, "QText_ID", "Select * from tText ORDER BY rTitel",
                             {Textspalte::rID, Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis,
                              Textspalte::rFKRubrik, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert, "T1",
@@ -65,7 +24,7 @@ TForm_DB_Init::TForm_DB_Init(QObject* parent) : QObject(parent)
                            {Textspalte::rID, Textspalte::rTitel, Textspalte::rText, Textspalte::rHinweis,
                             Textspalte::rFKRubrik, Textspalte::rDatumerstellt, Textspalte::rDatumgeaendert, "Y1"});
     for (Abfrage* a : {QText, QText_ID, QTextok})
-        a->setSchmaleFelder("tText", Textspalte::rID, schmal(tText_alle));
+        a->setSchmaleFelder("tText", Textspalte::rID, Textspalte::Schmal);
     // QText_ID is re-opened for counting all texts at every display and save.
     QText_ID->setZeilen_bei_Bedarf(true);
     QSchlag = neue_abfrage(ZConn1, "QSchlag", "Select * from tSchlagw ORDER BY rSchlagw",

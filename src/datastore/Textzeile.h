@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The column names of tText.
 namespace Textspalte {
@@ -19,6 +20,43 @@ inline const QString X1 = QStringLiteral("X1");
 inline const QString X3 = QStringLiteral("X3");
 inline const QString MC = QStringLiteral("MC");
 inline const QString Z1 = QStringLiteral("Z1");
+
+// Every column of tText, in the order the title lists hold them.
+inline const QStringList Alle = {rID,
+                                 rTitel,
+                                 rText,
+                                 rHinweis,
+                                 rFKRubrik,
+                                 rDatumerstellt,
+                                 rDatumgeaendert,
+                                 "T1",
+                                 T2,
+                                 T3,
+                                 "T4",
+                                 "T5",
+                                 X1,
+                                 "X2",
+                                 "Y1",
+                                 "Y2",
+                                 X3,
+                                 "X4",
+                                 "X5",
+                                 "Y3",
+                                 "Y4",
+                                 "X6",
+                                 MC,
+                                 Z1};
+
+// The columns of the narrow index ix_tText_schmal, which the title lists keep
+// for all rows: every column but the body, the search marks Y1-Y4 and the
+// remembered state X3.
+inline const QStringList Schmal = [] {
+    QStringList aus = Alle;
+    for (const QString& lang :
+         {rText, QStringLiteral("Y1"), QStringLiteral("Y2"), QStringLiteral("Y3"), QStringLiteral("Y4"), X3})
+        aus.removeAll(lang);
+    return aus;
+}();
 } // namespace Textspalte
 
 // Every value as text, as the query fields give it (NULL reads as empty).

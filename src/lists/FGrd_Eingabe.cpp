@@ -33,7 +33,7 @@ const char* const Hinweis_gelb = "Zu dieser Liste finden Sie sehr wichtige Hinwe
 
 Abfrage* Abfrage_von(DatenGrid* g) { return g && g->DataSource() ? g->DataSource()->DataSet() : nullptr; }
 
-QString Feld(DatenGrid* g, const char* feld)
+QString Feld(DatenGrid* g, const QString& feld)
 {
     Abfrage* q = Abfrage_von(g);
     return q ? q->AsString(feld) : QString();
@@ -227,7 +227,7 @@ bool TFGrd::Taste_runter(DatenGrid* g, QKeyEvent* e)
             return true;
         }
         if (k == Qt::Key_Space) {
-            const QString id = Feld(g, "rId");
+            const QString id = Feld(g, Textspalte::rID);
             a.Alle_Texte_laden();
             a.Text_finden_ID(id, Fehlmeldung::Melden);
             return true;
@@ -422,7 +422,7 @@ void TFGrd::Taste_hoch(DatenGrid* g, QKeyEvent* e)
             return;
         }
         if (k == Qt::Key_Delete) {
-            a.Text_loeschen(Feld(g, "rId"));
+            a.Text_loeschen(Feld(g, Textspalte::rID));
             return;
         }
         if (!Buchstaben_Puffer.isEmpty()) {

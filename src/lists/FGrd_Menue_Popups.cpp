@@ -259,7 +259,7 @@ void TFGrd::Popups_fuellen()
     // Titles of the chosen keyword.
     QMenu* a = PoM_Titel_in_Arbeitsblatt;
     Menuepunkt(this, a, "MN_Text_Aufrufen", "Diesen Text im Haupttextfeld aufrufen [Doppelklick]", [db] {
-        const QString id = Zeile(db->QTextok, "rId");
+        const QString id = Zeile(db->QTextok, Textspalte::rID);
         aufrufe().Alle_Texte_laden();
         aufrufe().Text_finden_ID(id, Fehlmeldung::Melden);
         Form_Vorschau->hide();

@@ -67,7 +67,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         a.Texte_neu_abfragen(s.modus, 0, "0");
         break;
     case B::Alphabetisch_mit_aktuellem_Titel: {
-        const QString id = titel->RecordCount() > 0 ? titel->AsString("rId") : QString();
+        const QString id = titel->RecordCount() > 0 ? titel->AsString(Textspalte::rID) : QString();
         a.Texte_neu_abfragen(Sort_Alphabet, 0, "0");
         if (!id.isEmpty())
             a.Text_finden_ID(id, Fehlmeldung::Melden);
@@ -95,7 +95,7 @@ void TForm_Shortcut::Ausfuehren(const Shortcut& s)
         break;
     case B::Arbeitsblatt:
         if (Zeile_vorhanden(titel, QStringLiteral("Titelliste")))
-            a.Arbeitsblatt_oeffnen_nn(titel->AsString("rId"));
+            a.Arbeitsblatt_oeffnen_nn(titel->AsString(Textspalte::rID));
         break;
     case B::Assoziative_Suche:
         a.Assoziative_Suche_aufrufen();

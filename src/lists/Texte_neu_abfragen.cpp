@@ -1,6 +1,7 @@
 #include "lists/Texte_neu_abfragen.h"
 
 #include "datastore/Form_DB_Init.h"
+#include "datastore/Textzeile.h"
 #include "lists/Listen_Aufrufe.h"
 #include "lists/daten/Titelliste.h"
 
@@ -20,7 +21,7 @@ QString Auswahl_ID_Liste()
 {
     Abfrage* q = Form_DB_Init->QText;
     const bool leer = q->RecordCount() == 0;
-    const QString gemerkt = q->AsString("rId");
+    const QString gemerkt = q->AsString(Textspalte::rID);
     const QString liste = titelliste().ID_Liste();
     if (!leer)
         aufrufe().Text_finden_ID(gemerkt, Fehlmeldung::Melden);

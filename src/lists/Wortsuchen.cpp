@@ -183,7 +183,7 @@ void Wort_in_Hinweise(const QString& wort)
     }
     if (wort.toUtf8().size() <= 1)
         return;
-    const QString gemerkt = q->AsString("rID");
+    const QString gemerkt = q->AsString(Textspalte::rID);
     q->DisableControls();
     try {
         Verbindung* v = q->Connection();
@@ -191,7 +191,7 @@ void Wort_in_Hinweise(const QString& wort)
         Anweisung aendern(*v, "UPDATE tText SET rHinweis = :Hinweis WHERE rID = :ID");
         for (int i = 0; i < q->RecordCount(); ++i) {
             aendern.binden(":Hinweis", wort + "  " + q->Wert(i, Textspalte::rHinweis).toString());
-            aendern.binden(":ID", q->Wert(i, "rID"));
+            aendern.binden(":ID", q->Wert(i, Textspalte::rID));
             aendern.ausfuehren();
             aendern.zuruecksetzen();
         }

@@ -3,6 +3,7 @@
 #include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Bausteine.h"
 #include "platform/Dialoge.h"
@@ -161,7 +162,7 @@ void TForm_Arbbla::Arbeitsblatt_oeffnen_nn(const Textzeile& eingabe, const QStri
 void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
 {
     Abfrage* q = Form_DB_Init->QText;
-    QString gemerkt = q->AsString("rID");
+    QString gemerkt = q->AsString(Textspalte::rID);
     // The text window's words go to the text it shows.
     F_Text->Datensatz__updaten_und_Oberflaeche_bearbeiten();
 
@@ -174,7 +175,7 @@ void TForm_Arbbla::Arbbla_beenden_und_Text_aendern()
     } else {
         Alle_Texte_laden_ID();
         if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt())
-            Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+            Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
     }
     q->Refresh();
     Arbeitsblatt_schliessen();

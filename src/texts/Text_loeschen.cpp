@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
 #include "platform/Dialoge.h"
@@ -42,7 +43,7 @@ void Text_loeschen(QString text_id)
     Abfrage* q = Form_DB_Init->QText;
     Alle_Texte_laden_ID();
     if (q->RecordCount() < Form_DB_Init->Anzahl_Texte_gesamt()) {
-        Texte_neu_abfragen(Sort_Alphabet, q->AsString("rID").toInt(), Auswahl_ID_Liste());
+        Texte_neu_abfragen(Sort_Alphabet, q->AsString(Textspalte::rID).toInt(), Auswahl_ID_Liste());
         Leere_Auswahl_abfangen();
         if (q->RecordCount() < 2) {
             Alle_Texte_laden();

@@ -3,6 +3,7 @@
 #include "datastore/Angezeigter_Text.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "datastore/Textzeile_lesen.h"
 #include "lists/Texte_neu_abfragen.h"
 #include "platform/Anweisung.h"
@@ -61,7 +62,7 @@ int Exporttexte_lesen(const Abfrage& titel, QList<QPair<qint64, Exporttext>>& te
     QList<qint64> ids;
     ids.reserve(titel.RecordCount());
     for (int i = 0; i < titel.RecordCount(); ++i)
-        ids << titel.Wert(i, "rID").toLongLong();
+        ids << titel.Wert(i, Textspalte::rID).toLongLong();
     Verbindung& db = *Form_DB_Init->ZConn1;
     db.ID_Tabelle_fuellen("tExport_ID", ids);
 

@@ -2,6 +2,7 @@
 #include "datastore/Datenbank_Erstellung.h"
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "platform/Anweisung.h"
 #include "program/Programmstart.h"
 #include "support/Skript_Dialoge.h"
@@ -98,6 +99,11 @@ TEST_F(SchemaTest, OpeningUpgradesAnOldFileAndRepairsValues)
     // Opening again: every upgrade step fails silently, nothing changes.
     Datenbank_oeffnen(pfad);
     EXPECT_EQ(wert("SELECT count(*) FROM pragma_table_info('tText')"), "24");
+    // The one column list of the program names every column of the table.
+    QStringList spalten = Textspalte::Alle;
+    spalten.sort();
+    EXPECT_EQ(wert("SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info('tText') ORDER BY name)"),
+              spalten.join(","));
     EXPECT_TRUE(dialoge.protokoll.isEmpty());
 }
 
@@ -245,6 +251,11 @@ TEST_F(SchemaTest, OpenAddsTheIndexesAndReadsNoWholeTable)
               "ix_tText_cry,ix_tText_gemerkt,ix_tText_leer,ix_tText_marken,ix_tText_pgp,ix_tText_rFKRubrik,"
               "ix_tText_schmal");
     EXPECT_EQ(wert("SELECT count(*) FROM pragma_table_info('tText')"), "24");
+    // The one column list of the program names every column of the table.
+    QStringList spalten = Textspalte::Alle;
+    spalten.sort();
+    EXPECT_EQ(wert("SELECT group_concat(name) FROM (SELECT name FROM pragma_table_info('tText') ORDER BY name)"),
+              spalten.join(","));
     EXPECT_EQ(wert("SELECT count(*) FROM sqlite_stat1 WHERE idx = 'ix_tText_schmal' AND stat LIKE '% sz=%'"), "1");
 }
 

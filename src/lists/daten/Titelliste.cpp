@@ -2,6 +2,7 @@
 
 #include "datastore/Form_DB_Init.h"
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 
 int Titelliste::Neu_abfragen(Listenmodus modus, const QString& id_liste)
 {
@@ -38,7 +39,7 @@ QString Titelliste::ID_Liste() const
     ids.reserve(q->RecordCount());
     q->DisableControls();
     for (int i = 0; i < q->RecordCount(); ++i)
-        ids << q->Wert(i, "rId").toLongLong();
+        ids << q->Wert(i, Textspalte::rID).toLongLong();
     q->EnableControls();
     return ID_Liste_bilden(ids);
 }

@@ -1,6 +1,7 @@
 #include "texts/daten/Schlagwort_Anweisungen.h"
 
 #include "datastore/Globale_Routinen.h"
+#include "datastore/Textzeile.h"
 #include "platform/Abfrage.h"
 #include "platform/Anweisung.h"
 #include "platform/Transaktion.h"
@@ -58,7 +59,7 @@ QList<qint64> Zeilen_IDs(const Abfrage& q)
     QList<qint64> ids;
     ids.reserve(q.RecordCount());
     for (int i = 0; i < q.RecordCount(); ++i)
-        ids << q.Wert(i, "rID").toLongLong();
+        ids << q.Wert(i, Textspalte::rID).toLongLong();
     return ids;
 }
 

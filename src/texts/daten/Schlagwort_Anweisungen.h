@@ -9,7 +9,7 @@
 class Abfrage;
 class Verbindung;
 
-// The rID of every row of a query, in row order.
+// The rID of every row of a title list, in row order.
 QList<qint64> Zeilen_IDs(const Abfrage& q);
 
 // Duplicate removals after an insert: the lowest id of each group stays;
