@@ -236,8 +236,8 @@ void Leere_Spalten_nullen()
 const char* const Wortdatenbank_Tabellen[3] = {
     "CREATE TABLE \"w_allg\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_allg\" VARCHAR)  ",
     "CREATE TABLE \"w_key\"  (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_key\"  VARCHAR) ",
-    "CREATE TABLE \"w_pfad\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_FileName\" VARCHAR , "
-    "\"rw_FilePfad\" VARCHAR )  "};
+    ("CREATE TABLE \"w_pfad\" (\"rID\" INTEGER PRIMARY KEY  AUTOINCREMENT  NOT NULL , \"rw_FileName\" VARCHAR , "
+     "\"rw_FilePfad\" VARCHAR )  ")};
 
 void Wortdatenbank_oeffnen()
 {

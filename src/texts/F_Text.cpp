@@ -170,7 +170,7 @@ bool TF_Text::Eingabe_filtern(QObject* o, QEvent* e)
 
 void TF_Text::leaveEvent(QEvent* e)
 {
-    Fehlergrenze("Text speichern", [this] { Speichern_wenn_geaendert(); });
+    Fehlergrenze("Text speichern", [] { Speichern_wenn_geaendert(); });
     QWidget::leaveEvent(e);
 }
 

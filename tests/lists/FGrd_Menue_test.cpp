@@ -411,7 +411,7 @@ TEST_F(MenueTest, AboutPanelChosenWithTheMouseStaysWhenItsMenuCloses)
     const QPoint ort = menue->actionGeometry(punkt).center();
     QCursor::setPos(menue->mapToGlobal(ort));
     QTest::mouseClick(menue, Qt::LeftButton, {}, ort);
-    QTRY_VERIFY(!menue->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([menue] { return !menue->isVisible(); }));
     // The window is entered again where the menu was: over the panel.
     const QPoint unter_dem_menue = FGrd->mapFromGlobal(menue->mapToGlobal(ort));
     QEnterEvent e(unter_dem_menue, unter_dem_menue, FGrd->mapToGlobal(unter_dem_menue));

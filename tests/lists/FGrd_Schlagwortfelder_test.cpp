@@ -137,7 +137,8 @@ TEST_F(SchlagwortTest, RenamingWithReturnFromThePopupKeepsTheTitleListAndTheShow
         ASSERT_TRUE(menue);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menue));
         QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(f.eintrag).center());
-        QTRY_VERIFY(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->hasFocus());
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->hasFocus(); }));
 
         Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern")->selectAll();
         QTest::keyClicks(Komponente<QLineEdit>(liste, "Ed_SWort_u_Rubrik_aendern"), f.neu);

@@ -9,7 +9,7 @@
 #include "platform/DatenGrid.h"
 #include "platform/Komponente.h"
 #include "program/Einstellungen.h"
-#include "support/Schreibgrenze.h"
+#include "support/Datenbankfehler.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 #include "texts/Rubriken.h"
@@ -24,28 +24,10 @@
 
 namespace {
 
-enum class Fehlerart { Keiner, Datentraeger_voll, Schreibgeschuetzt, Gesperrt, Offene_Transaktion };
 // What the click shows: a text without any keyword link, one with the
 // default link beside another keyword, or a list left empty by a category
 // given to all its texts.
 enum class Anzeigeart { Ohne_Verknuepfung, Default_und_Schlagwort, Leere_Liste };
-
-const char* Name(Fehlerart a)
-{
-    switch (a) {
-    case Fehlerart::Keiner:
-        return "Keiner";
-    case Fehlerart::Datentraeger_voll:
-        return "Datentraeger_voll";
-    case Fehlerart::Schreibgeschuetzt:
-        return "Schreibgeschuetzt";
-    case Fehlerart::Gesperrt:
-        return "Gesperrt";
-    case Fehlerart::Offene_Transaktion:
-        return "Offene_Transaktion";
-    }
-    return "";
-}
 
 const char* Name(Anzeigeart a)
 {
@@ -125,45 +107,8 @@ protected:
                     + id + " ORDER BY rFKSchlagw)");
     }
 
-    void Fehler_an(Fehlerart art)
-    {
-        switch (art) {
-        case Fehlerart::Keiner:
-            break;
-        case Fehlerart::Datentraeger_voll:
-            grenze = std::make_unique<Schreibgrenze>(8);
-            ASSERT_TRUE(grenze->gesetzt);
-            break;
-        case Fehlerart::Schreibgeschuetzt:
-            Ausfuehren("PRAGMA query_only = 1");
-            nur_lesen = true;
-            break;
-        case Fehlerart::Gesperrt:
-        case Fehlerart::Offene_Transaktion:
-            ASSERT_EQ(sqlite3_open(Aktuelle_Datenbank.toUtf8().constData(), &anderes_programm), SQLITE_OK);
-            // Exclusive: nobody else reads or writes. Immediate, with a row
-            // written: others read, but nobody else writes.
-            ASSERT_EQ(sqlite3_exec(anderes_programm,
-                                   art == Fehlerart::Gesperrt
-                                       ? "BEGIN EXCLUSIVE"
-                                       : "BEGIN IMMEDIATE; UPDATE tText SET X5 = X5 WHERE rID = 3",
-                                   nullptr, nullptr, nullptr),
-                      SQLITE_OK);
-            break;
-        }
-    }
-
-    void Fehler_aus()
-    {
-        grenze.reset();
-        if (anderes_programm) {
-            sqlite3_close(anderes_programm);
-            anderes_programm = nullptr;
-        }
-        if (nur_lesen && Form_DB_Init->ZConn1->Connected())
-            Ausfuehren("PRAGMA query_only = 0");
-        nur_lesen = false;
-    }
+    void Fehler_an(Fehlerart art) { stoerung.an(art); }
+    void Fehler_aus() { stoerung.aus(); }
 
     // The user's step: a click on the row of "Ziel", or the category
     // "Rezepte" given to all listed texts from the category list's menu.
@@ -190,9 +135,7 @@ protected:
     static QString Titelfeld() { return Komponente<QLineEdit>(F_Text, "NEditTitel")->text(); }
     static QString Koerperfeld() { return Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(); }
 
-    std::unique_ptr<Schreibgrenze> grenze;
-    sqlite3* anderes_programm = nullptr;
-    bool nur_lesen = false;
+    Datenbankfehler stoerung;
     QString schlagwort;
 };
 

@@ -11,6 +11,7 @@
 #include "program/Einstellungen.h"
 #include "program/Form_DB_wechseln.h"
 #include "program/Form_Datensicherung.h"
+#include "support/Datenbankfehler.h"
 #include "support/Sicherung_Fixture.h"
 #include "texts/F_Text.h"
 
@@ -24,21 +25,7 @@
 
 namespace {
 
-enum class Fehlerart { Datentraeger_voll, Gesperrt, Schreibgeschuetzt };
 enum class Schreiber { Speichern, Koerperklick, Aufruftimer, Listenklick, Ende, Datensicherung, Wechsel };
-
-const char* Name(Fehlerart a)
-{
-    switch (a) {
-    case Fehlerart::Datentraeger_voll:
-        return "Datentraeger_voll";
-    case Fehlerart::Gesperrt:
-        return "Gesperrt";
-    case Fehlerart::Schreibgeschuetzt:
-        return "Schreibgeschuetzt";
-    }
-    return "";
-}
 
 const char* Name(Schreiber s)
 {
@@ -115,37 +102,8 @@ protected:
         return a.schritt() ? QString::fromUtf8(a.text(0)) : QString("leer");
     }
 
-    void Fehler_an(Fehlerart art)
-    {
-        switch (art) {
-        case Fehlerart::Datentraeger_voll:
-            // No file of the program can grow: not the database, nor its journal.
-            grenze = std::make_unique<Schreibgrenze>(8);
-            ASSERT_TRUE(grenze->gesetzt);
-            break;
-        case Fehlerart::Gesperrt:
-            ASSERT_EQ(sqlite3_open(Aktuelle_Datenbank.toUtf8().constData(), &anderes_programm), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(anderes_programm, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-            break;
-        case Fehlerart::Schreibgeschuetzt:
-            // The connection the program works on can only read.
-            Form_DB_Init->ZConn1->ExecuteDirect("PRAGMA query_only = 1");
-            nur_lesen = true;
-            break;
-        }
-    }
-
-    void Fehler_aus()
-    {
-        grenze.reset();
-        if (anderes_programm) {
-            sqlite3_close(anderes_programm);
-            anderes_programm = nullptr;
-        }
-        if (nur_lesen && Form_DB_Init->ZConn1->Connected())
-            Form_DB_Init->ZConn1->ExecuteDirect("PRAGMA query_only = 0");
-        nur_lesen = false;
-    }
+    void Fehler_an(Fehlerart art) { stoerung.an(art); }
+    void Fehler_aus() { stoerung.aus(); }
 
     void Schreiben(Schreiber s)
     {
@@ -185,9 +143,7 @@ protected:
         }
     }
 
-    std::unique_ptr<Schreibgrenze> grenze;
-    sqlite3* anderes_programm = nullptr;
-    bool nur_lesen = false;
+    Datenbankfehler stoerung;
     QString gespeichert;
 };
 

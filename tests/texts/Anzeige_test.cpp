@@ -340,3 +340,36 @@ TEST_F(TextfensterTest, FindingByTitleTrimsAndAlwaysReportsAMiss)
               QStringList{"Text-Eintrag nicht gefunden:\n\n\"gamma\"\n\n\nWahrscheinlich haben Sie diesen Text-Eintrag "
                           "zwischenzeitlich gelöscht oder den Titel geändert."});
 }
+
+// An empty list falls back to all texts; a database without any text leaves
+// the window showing none, and typed keys go nowhere instead of into a
+// text that is not there.
+TEST_F(TextfensterTest, AnEmptyListShowsAllTextsAndNoTextTakesNoTyping)
+{
+    auswahl({"999"});
+    EXPECT_EQ(Form_DB_Init->QText->RecordCount(), 4);
+    EXPECT_EQ(Aktuelle_Text_ID, Form_DB_Init->QText->AsString("rID"));
+    EXPECT_TRUE(Komponente<QLabel>(liste, "LbWarnung")->text().contains("Zu Ihrer Suche passte kein Datensatz!"));
+
+    setzen("DELETE FROM tText");
+    Alle_Texte_laden();
+    Datensatz_anzeigen(Anzeige::Teilweise);
+    EXPECT_TRUE(Aktuelle_Text_ID.isEmpty());
+    QPlainTextEdit* koerper = Komponente<QPlainTextEdit>(F_Text, "NMemoText");
+    EXPECT_TRUE(koerper->toPlainText().isEmpty());
+    EXPECT_TRUE(Komponente<QLineEdit>(F_Text, "NEditTitel")->text().isEmpty());
+    Textfenster_aktivieren();
+    koerper->setFocus();
+    QTest::keyClicks(koerper, "verloren");
+    EXPECT_TRUE(koerper->toPlainText().isEmpty());
+    EXPECT_FALSE(F_Text->Text_geaendert());
+    EXPECT_TRUE(dialoge.fehler().isEmpty()) << qPrintable(dialoge.protokoll.join("\n"));
+
+    // A text again: the window shows it and takes typing.
+    text_anlegen("Neu", "Neuer Text", "", "");
+    Alle_Texte_laden();
+    Datensatz_anzeigen(Anzeige::Teilweise);
+    EXPECT_EQ(koerper->toPlainText(), "Neuer Text");
+    EXPECT_FALSE(koerper->isReadOnly());
+    EXPECT_FALSE(Komponente<QLineEdit>(F_Text, "Ed_Bild_Link")->isReadOnly());
+}
