@@ -13,7 +13,7 @@ bool Nebenbei_schreiben(const QString& sql, const QString& id)
     bool zahl = false;
     const qint64 rid = id.toLongLong(&zahl);
     Verbindung* v = Form_DB_Init->ZConn1;
-    if (!zahl || !v->Connected())
+    if (!zahl || !v->Connected() || !v->Datei_beschreibbar())
         return false;
     const Kurze_Wartezeit kurz(*v);
     try {

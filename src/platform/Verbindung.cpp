@@ -4,8 +4,10 @@
 #include "platform/Like_Unicode.h"
 #include "platform/Transaktion.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +81,11 @@ sqlite3* Verbindung::handle() const
     if (!db)
         throw DbFehler(QStringLiteral("Keine Verbindung zur Datenbank"));
     return db;
+}
+
+bool Verbindung::Datei_beschreibbar() const
+{
+    return db && ::access(QFile::encodeName(datei).constData(), W_OK) == 0;
 }
 
 void Verbindung::Wartezeit_setzen(int ms)

@@ -54,6 +54,11 @@ public:
 
     sqlite3* handle() const;
 
+    // False when the file cannot be written now (write-protected while open,
+    // e.g. made immutable). A write that fails there would leave a journal
+    // that no read can roll back until the protection is lifted.
+    bool Datei_beschreibbar() const;
+
     // Unique to each connect, so a state read over an earlier connect can tell.
     quint64 Verbindungsnummer() const { return nummer; }
 

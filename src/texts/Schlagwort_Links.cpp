@@ -122,7 +122,7 @@ void Default_SW_abgleichen(const QString& text_id)
 {
     bool zahl = false;
     const qint64 id = text_id.toLongLong(&zahl);
-    if (!zahl)
+    if (!zahl || !db().Datei_beschreibbar())
         return;
     const Kurze_Wartezeit kurz(db());
     try {

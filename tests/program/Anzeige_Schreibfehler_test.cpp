@@ -3,6 +3,7 @@
 // to write nothing answers a fault with no box and no wait, and words typed
 // before the fault are saved into their own text once it is lifted.
 #include "datastore/Angezeigter_Text.h"
+#include "datastore/Aufrufstatistik.h"
 #include "datastore/Listen_laden.h"
 #include "lists/FGrd.h"
 #include "platform/Anweisung.h"
@@ -20,7 +21,9 @@
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
+#include <cstdlib>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -297,4 +300,27 @@ TEST_F(Sicherung_Fixture, RepeatedDisplaysWriteNoKeywordLinkThatIsAlreadyRight)
     }
     EXPECT_EQ(hoechste(), danach);
     EXPECT_TRUE(dialoge.fehler().isEmpty());
+}
+
+// A database file made immutable while the program runs: a write that fails
+// there leaves a journal no read can roll back, so the bookkeeping writes
+// are not even tried. The clicked text is shown whole, without a box.
+TEST_F(Sicherung_Fixture, AnImmutableDatabaseFileGetsNoBookkeepingWriteAndShowsTheText)
+{
+    Text_anlegen("Zweiter", "Zweiter Text");
+    Form_DB_Init->ZConn1->ExecuteDirect("DELETE FROM tC WHERE rFKText = 2");
+    Alle_Texte_laden();
+    if (geteuid() != 0 || std::system(("chattr +i '" + Aktuelle_Datenbank + "' 2>/dev/null").toUtf8().constData()) != 0)
+        GTEST_SKIP() << "making a file immutable needs root and a file system with the attribute";
+    struct Schutz_aufheben {
+        ~Schutz_aufheben() { std::system(("chattr -i '" + Aktuelle_Datenbank + "'").toUtf8().constData()); }
+    } aufheben;
+    EXPECT_FALSE(Form_DB_Init->ZConn1->Datei_beschreibbar());
+    for (const char* id : {"2", "1", "2"}) {
+        Text_finden_ID(id, Fehlmeldung::Melden);
+        EXPECT_EQ(Aktuelle_Text_ID, id);
+    }
+    EXPECT_EQ(Komponente<QPlainTextEdit>(F_Text, "NMemoText")->toPlainText(), "Zweiter Text");
+    EXPECT_FALSE(Aufruf_zaehlen("2"));
+    EXPECT_TRUE(dialoge.fehler().isEmpty()) << qPrintable(dialoge.protokoll.join("\n"));
 }
