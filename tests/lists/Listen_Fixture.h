@@ -11,6 +11,7 @@
 #include "program/Listen_Aufrufe_Programm.h"
 #include "program/Programmstart.h"
 #include "program/Programmzustand.h"
+#include "support/Gelistete_Titel.h"
 #include "support/Feste_Uhr.h"
 #include "support/Skript_Dialoge.h"
 #include "support/Testordner.h"
@@ -201,14 +202,7 @@ protected:
         Datenbank_oeffnen(pfad);
     }
 
-    QStringList Titel() const
-    {
-        QStringList aus;
-        Abfrage* q = Form_DB_Init->QText;
-        for (int i = 0; i < q->RecordCount(); ++i)
-            aus << q->Wert(i, "rTitel").toString();
-        return aus;
-    }
+    QStringList Titel() const { return Gelistete_Titel(); }
 
     Testordner ordner;
     std::optional<Testpfade> pfade;

@@ -1,5 +1,6 @@
 // Keys in the running program: a key-up acts only where its key was pressed,
 // and the focus items keep the colours they give.
+#include "support/Gelistete_Titel.h"
 #include "support/Sicherung_Fixture.h"
 
 #include "datastore/Angezeigter_Text.h"
@@ -101,14 +102,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !menue->isVisible(); }));
         QTest::keyRelease(FGrd->windowHandle(), Qt::Key_Return);
     }
-    QStringList Titel() const
-    {
-        QStringList aus;
-        Abfrage* q = Form_DB_Init->QText;
-        for (int i = 0; i < q->RecordCount(); ++i)
-            aus << q->Wert(i, "rTitel").toString();
-        return aus;
-    }
+    QStringList Titel() const { return Gelistete_Titel(); }
 };
 
 } // namespace

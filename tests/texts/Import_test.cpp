@@ -58,6 +58,15 @@ protected:
         dialoge.dateien = {pfad};
         knopf("Bt_Importverzeichnis_waehlen")->click();
     }
+    // Empties the list and lists the folder anew with the mouse, with or without sub-folders.
+    void neu_auflisten(const QString& pfad, bool unterordner)
+    {
+        knopf("BT_Datei_Liste_leeren")->click();
+        box("CheckBox_mit_Unterordner")->setChecked(unterordner);
+        dialoge.protokoll.clear();
+        dialoge.dateien = {pfad};
+        QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
+    }
 
     TForm_Import* fenster = nullptr;
     QString quelle;
@@ -232,11 +241,7 @@ TEST_F(Import, FilesWhoseNamesAreNoUtf8AreCountedInAMessage)
     for (const Fall& f : {Fall{false, {"gut.txt"}, "1 Datei(en) wurde(n) nicht aufgelistet"},
                           Fall{true, {"gut.txt"}, "3 Datei(en) wurde(n) nicht aufgelistet"}}) {
         SCOPED_TRACE(f.unterordner);
-        knopf("BT_Datei_Liste_leeren")->click();
-        box("CheckBox_mit_Unterordner")->setChecked(f.unterordner);
-        dialoge.protokoll.clear();
-        dialoge.dateien = {quelle};
-        QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
+        neu_auflisten(quelle, f.unterordner);
         EXPECT_EQ(gelistet(), f.gelistet);
         ASSERT_EQ(dialoge.meldungen().size(), 1);
         EXPECT_TRUE(dialoge.meldungen()[0].startsWith(f.meldung)) << qPrintable(dialoge.meldungen()[0]);
@@ -278,11 +283,7 @@ TEST_F(Import, LinksToFilesAreListedAndLinksThatLeadNowhereAreNamed)
          {Fall{false, {"a.txt"}, ""},
           Fall{true, {"a.txt", "c.txt", "zu_a.txt"}, "2 Verknüpfung(en) zu Ordnern wurde(n) nicht durchsucht"}}) {
         SCOPED_TRACE(f.unterordner);
-        knopf("BT_Datei_Liste_leeren")->click();
-        box("CheckBox_mit_Unterordner")->setChecked(f.unterordner);
-        dialoge.protokoll.clear();
-        dialoge.dateien = {quelle};
-        QTest::mouseClick(knopf("Bt_Importverzeichnis_waehlen"), Qt::LeftButton);
+        neu_auflisten(quelle, f.unterordner);
         EXPECT_EQ(gelistet(), f.gelistet);
         ASSERT_EQ(dialoge.meldungen().size(), 1) << dialoge.protokoll.join(" | ").toStdString();
         const QString meldung = dialoge.meldungen()[0];
